@@ -1,0 +1,20 @@
+#include "core/AppState.h"
+
+QString AppState::AlarmTimeText;
+QTime AppState::AlarmTime;
+bool AppState::AlarmOn = false;
+QString AppState::AlarmSoundFile;
+int AppState::StickerSerial = 0;
+int AppState::OpenStickerCount = 0;
+bool AppState::RemindPending = false;
+
+void AppState::reset()
+{
+    AlarmTimeText.clear();
+    AlarmTime = QTime();
+    AlarmOn = false;
+    AlarmSoundFile.clear();
+    StickerSerial = 0;
+    OpenStickerCount = 0;
+    RemindPending = false;
+}

@@ -1,0 +1,74 @@
+#include "core/Forms.h"
+
+#include <QMetaMethod>
+
+namespace {
+struct Entry {
+    QString name;
+    QPointer<QObject> object;
+};
+QList<Entry> &entries()
+{
+    static QList<Entry> list;
+    return list;
+}
+void prune()
+{
+    auto &list = entries();
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Entry &e) { return e.object.isNull(); }),
+               list.end());
+}
+} // namespace
+
+QObject *Forms::find(const QString &name)
+{
+    prune();
+    for (const Entry &e : entries())
+        if (e.name == name)
+            return e.object;
+    return nullptr;
+}
+
+void Forms::add(QObject *window)
+{
+    const QString name = QLatin1String(window->metaObject()->className());
+    prune();
+    for (const Entry &e : entries())
+        if (e.name == name)
+            return;
+    entries().append({name, window});
+}
+
+void Forms::unload(const QString &name)
+{
+    QObject *o = find(name);
+    if (!o)
+        return;
+    const QMetaObject *mo = o->metaObject();
+    if (mo->indexOfMethod("Form_Unload()") >= 0)
+        QMetaObject::invokeMethod(o, "Form_Unload", Qt::DirectConnection);
+    prune();
+    auto &list = entries();
+    for (int i = 0; i < list.size(); ++i)
+        if (list[i].object == o)
+            list.removeAt(i--);
+    if (auto *w = qobject_cast<QWidget *>(o))
+        w->hide();
+    delete o;
+}
+
+QStringList Forms::loadedNames()
+{
+    prune();
+    QStringList out;
+    for (const Entry &e : entries())
+        out << e.name;
+    return out;
+}
+
+void Forms::unloadAll()
+{
+    const QStringList names = loadedNames();
+    for (int i = names.size() - 1; i >= 0; --i)
+        unload(names.at(i));
+}

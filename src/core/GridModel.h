@@ -1,0 +1,36 @@
+#pragma once
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+// Rows of text cells with a colour per row: the lists the program keeps
+// (the Remind List, the Priority List) without any widget behind them.
+// Row 0 is the empty placeholder row the lists keep at their top.
+class GridModel : public QObject {
+    Q_OBJECT
+public:
+    explicit GridModel(QObject *parent = nullptr);
+
+    int rows() const { return m_cells.size(); }
+    int cols() const { return m_cols; }
+    // Resizes, keeping what fits; new cells are empty.
+    void setSize(int rows, int cols);
+    QString text(int row, int col = 0) const;
+    void setText(int row, int col, const QString &text);
+    QColor rowColor(int row) const;
+    void setRowColor(int row, const QColor &color);
+    void insertRow(int row);
+    void removeRow(int row);
+    // One placeholder row, one column.
+    void clear();
+    void assign(const GridModel &other);
+
+signals:
+    void changed();
+
+private:
+    QList<QStringList> m_cells;
+    QList<QColor> m_colors;
+    int m_cols = 1;
+};

@@ -1,0 +1,50 @@
+#include "core/Startup.h"
+#include "core/ClockFormat.h"
+#include "core/Forms.h"
+#include "core/frmStart.h"
+#include "core/frmnotes.h"
+#include "platform/Prompts.h"
+#include "platform/SingleInstance.h"
+
+#include <QApplication>
+
+void PreferX11()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+void ShowAlreadyRunning()
+{
+    platform::Prompts::current().message(nullptr, QStringLiteral("Malvorin is already running!"),
+                                         platform::Prompts::Exclamation, platform::Prompts::OkOnly,
+                                         QStringLiteral("Malvorin Warning"));
+}
+
+int RunProgram(QApplication &app)
+{
+    app.setApplicationName(QStringLiteral("Malvorin"));
+    app.setOrganizationName(QStringLiteral("Malvorin"));
+    app.setApplicationVersion(QStringLiteral(MALVORIN_VERSION));
+    // The program lives on in the tray with no window shown.
+    app.setQuitOnLastWindowClosed(false);
+
+    static platform::SingleInstance instance;
+    if (!instance.acquire()) {
+        // The running copy is not told anything, and nothing is written.
+        ShowAlreadyRunning();
+        return 0;
+    }
+
+    // The clock shows the user's format from the first second.
+    LoadTimeFormatIndex();
+
+    if (!frmStart::showHub)
+        frmStart::showHub = [] { Forms::get<frmnotes>()->show(); };
+    if (!frmStart::hubToTray)
+        frmStart::hubToTray = [] { Forms::get<frmnotes>()->Pocni(); };
+    Forms::get<frmStart>()->Form_Load();
+    return app.exec();
+}

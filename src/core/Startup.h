@@ -1,0 +1,13 @@
+#pragma once
+class QApplication;
+
+// Where both X11 and Wayland are offered, use X11: only there do stickers stay
+// on top and windows go where they are put. An explicit QT_QPA_PLATFORM wins.
+void PreferX11();
+
+// Main: refuses a second copy, reads the clock format, loads the start window
+// (which shows the hub or sends it to the tray) and runs the event loop.
+int RunProgram(QApplication &app);
+
+// The second copy's message, shown before it ends.
+void ShowAlreadyRunning();

@@ -1,0 +1,33 @@
+#include "core/frmStart.h"
+#include "core/Check.h"
+#include "core/Settings.h"
+
+std::function<void()> frmStart::showHub;
+std::function<void()> frmStart::hubToTray;
+std::function<void()> frmStart::loadStoredReminders;
+
+frmStart::frmStart()
+{
+    setObjectName(QStringLiteral("frmStart"));
+    Timer23.setInterval(1000);
+    connect(&Timer23, &QTimer::timeout, this, [] { CheckAlarmAndReminders(); });
+}
+
+void frmStart::Form_Load()
+{
+    if (loadStoredReminders)
+        loadStoredReminders();
+    const QVariant start = GetRegSetting(QStringLiteral("Malvorin"), QStringLiteral("Reg"),
+                                         QStringLiteral("Start"), QStringLiteral("0"));
+    bool ok = false;
+    const double n = start.toString().trimmed().toDouble(&ok);
+    if (ok && n == 1.0) {
+        if (hubToTray)
+            hubToTray();
+    } else if (showHub) {
+        showHub();
+    }
+    Timer23.start();
+}
+
+void frmStart::Form_Unload() { Timer23.stop(); }

@@ -1,0 +1,31 @@
+#pragma once
+#include "core/GridModel.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+// The start window: never seen, loaded first and kept until the end. It owns
+// the one-second timer that drives the alarm and reminder check, and the
+// hidden copy of the Remind List that the check scans.
+class frmStart : public QObject {
+    Q_OBJECT
+public:
+    frmStart();
+
+    QTimer Timer23;     // 1000 ms; each tick runs CheckAlarmAndReminders
+    GridModel MS2;      // hidden copy of the Remind List
+    QString lblVreme;   // its own clock text, written every tick
+    QString lblAlarm;   // emptied when the alarm stops
+
+    // Step 1 to 4 of start-up, after the single-instance check: read
+    // "Start", then send the hub to the tray or show it.
+    void Form_Load();
+    Q_INVOKABLE void Form_Unload();
+
+    // Start-up hooks that later parts of the program fill in (the hub's
+    // Pocni / Show, and loading the stored reminders).
+    static std::function<void()> showHub;
+    static std::function<void()> hubToTray;
+    static std::function<void()> loadStoredReminders;
+};

@@ -1,0 +1,30 @@
+#pragma once
+#include <QString>
+
+namespace platform {
+
+// Where the program keeps its data files ("tmp2.brf", "Vazno.rtf", ...) and
+// where it finds its own resources (skins, "Alarm.wav", help pages).
+class Paths {
+public:
+    // MALVORIN_HOME when set; else the program's own folder when writable;
+    // else the per-user application data folder. Created when missing.
+    static QString dataDir();
+    // Tests point this at a temporary folder; an empty path restores the rule above.
+    static void setDataDir(const QString &dir);
+    // dataDir() + "/" + name
+    static QString dataFile(const QString &name);
+
+    // The program's resources: beside the program, else in the build or
+    // installed share folder. Found once, then kept.
+    static QString resourceDir();
+    static void setResourceDir(const QString &dir);
+    static QString resource(const QString &relative);
+
+    // The settings file. MALVORIN_HOME keeps it beside the data, so a
+    // separate home is a separate user; otherwise the per-user config folder.
+    static QString settingsFile();
+    static void setSettingsFile(const QString &file);
+};
+
+} // namespace platform

@@ -1,0 +1,228 @@
+#include "platform/Prompts.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace platform {
+namespace {
+WidgetPrompts *g_real = nullptr;
+Prompts *g_current = nullptr;
+
+QMessageBox::Icon toIcon(Prompts::Icon icon)
+{
+    switch (icon) {
+    case Prompts::Critical: return QMessageBox::Critical;
+    case Prompts::Question: return QMessageBox::Question;
+    case Prompts::Exclamation: return QMessageBox::Warning;
+    case Prompts::Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+} // namespace
+
+Prompts &Prompts::current()
+{
+    if (g_current)
+        return *g_current;
+    if (!g_real)
+        g_real = new WidgetPrompts;
+    return *g_real;
+}
+
+void Prompts::install(Prompts *prompts) { g_current = prompts; }
+
+QString Prompts::toQtFilter(const QString &pipeFilter)
+{
+    if (!pipeFilter.contains(QLatin1Char('|')))
+        return pipeFilter;
+    QStringList parts = pipeFilter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString name = parts.at(i);
+        const QString pattern = QString(parts.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' '));
+        if (name.isEmpty() && pattern.isEmpty())
+            continue;
+        out << (name.contains(QLatin1Char('(')) ? name : name + QStringLiteral(" (") + pattern + QLatin1Char(')'));
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+Prompts::Button WidgetPrompts::message(QWidget *parent, const QString &text, Icon icon,
+                                       Buttons buttons, const QString &title)
+{
+    QMessageBox box(toIcon(icon), title.isEmpty() ? appTitle() : title, text, QMessageBox::NoButton, parent);
+    struct Map { QMessageBox::StandardButton q; Button b; };
+    QList<Map> map;
+    switch (buttons) {
+    case OkOnly: map = {{QMessageBox::Ok, Ok}}; break;
+    case OkCancel: map = {{QMessageBox::Ok, Ok}, {QMessageBox::Cancel, Cancel}}; break;
+    case AbortRetryIgnore: map = {{QMessageBox::Abort, Abort}, {QMessageBox::Retry, Retry}, {QMessageBox::Ignore, Ignore}}; break;
+    case YesNoCancel: map = {{QMessageBox::Yes, Yes}, {QMessageBox::No, No}, {QMessageBox::Cancel, Cancel}}; break;
+    case YesNo: map = {{QMessageBox::Yes, Yes}, {QMessageBox::No, No}}; break;
+    case RetryCancel: map = {{QMessageBox::Retry, Retry}, {QMessageBox::Cancel, Cancel}}; break;
+    }
+    QMessageBox::StandardButtons set;
+    for (const Map &m : map)
+        set |= m.q;
+    box.setStandardButtons(set);
+    const int r = box.exec();
+    for (const Map &m : map)
+        if (r == m.q)
+            return m.b;
+    // Closing the box with Escape or the title bar is the box's cancel.
+    return set.testFlag(QMessageBox::Cancel) ? Cancel : (buttons == YesNo ? No : Ok);
+}
+
+Prompts::FileAnswer WidgetPrompts::openFile(QWidget *parent, const FileRequest &req)
+{
+    QFileDialog dlg(parent, req.title, req.fileName, toQtFilter(req.filter));
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    const QStringList filters = dlg.nameFilters();
+    if (req.filterIndex >= 1 && req.filterIndex <= filters.size())
+        dlg.selectNameFilter(filters.at(req.filterIndex - 1));
+    FileAnswer a;
+    if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
+        a.accepted = true;
+        a.fileName = dlg.selectedFiles().first();
+        a.filterIndex = filters.indexOf(dlg.selectedNameFilter()) + 1;
+    }
+    return a;
+}
+
+Prompts::FileAnswer WidgetPrompts::saveFile(QWidget *parent, const FileRequest &req)
+{
+    QFileDialog dlg(parent, req.title, req.fileName, toQtFilter(req.filter));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    const QStringList filters = dlg.nameFilters();
+    if (req.filterIndex >= 1 && req.filterIndex <= filters.size())
+        dlg.selectNameFilter(filters.at(req.filterIndex - 1));
+    FileAnswer a;
+    if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
+        a.accepted = true;
+        a.fileName = dlg.selectedFiles().first();
+        a.filterIndex = filters.indexOf(dlg.selectedNameFilter()) + 1;
+    }
+    return a;
+}
+
+bool WidgetPrompts::chooseFont(QWidget *parent, QFont *font)
+{
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, *font, parent);
+    if (ok)
+        *font = f;
+    return ok;
+}
+
+bool WidgetPrompts::chooseColor(QWidget *parent, QColor *color)
+{
+    const QColor c = QColorDialog::getColor(*color, parent);
+    if (!c.isValid())
+        return false;
+    *color = c;
+    return true;
+}
+
+bool WidgetPrompts::choosePrinter(QWidget *parent, QPrinter *printer)
+{
+    QPrintDialog dlg(printer, parent);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+bool WidgetPrompts::askText(QWidget *parent, const QString &title, const QString &label, QString *text)
+{
+    bool ok = false;
+    const QString t = QInputDialog::getText(parent, title, label, QLineEdit::Normal, *text, &ok);
+    if (ok)
+        *text = t;
+    return ok;
+}
+
+// ---- scripted ----
+
+Prompts::Button ScriptedPrompts::message(QWidget *, const QString &text, Icon icon, Buttons buttons,
+                                         const QString &title)
+{
+    shown.append({QStringLiteral("message"), title.isEmpty() ? appTitle() : title, text, int(icon), int(buttons)});
+    if (!messageAnswers.isEmpty())
+        return messageAnswers.takeFirst();
+    switch (buttons) {
+    case OkOnly: return Ok;
+    case YesNo: return No;
+    default: return Cancel;
+    }
+}
+
+Prompts::FileAnswer ScriptedPrompts::openFile(QWidget *, const FileRequest &req)
+{
+    shown.append({QStringLiteral("open"), req.title, req.filter, 0, 0});
+    return fileAnswers.isEmpty() ? FileAnswer{} : fileAnswers.takeFirst();
+}
+
+Prompts::FileAnswer ScriptedPrompts::saveFile(QWidget *, const FileRequest &req)
+{
+    shown.append({QStringLiteral("save"), req.title, req.filter, 0, 0});
+    return fileAnswers.isEmpty() ? FileAnswer{} : fileAnswers.takeFirst();
+}
+
+bool ScriptedPrompts::chooseFont(QWidget *, QFont *font)
+{
+    shown.append({QStringLiteral("font"), {}, {}, 0, 0});
+    if (fontAnswers.isEmpty())
+        return false;
+    const QVariant v = fontAnswers.takeFirst();
+    if (!v.isValid())
+        return false;
+    *font = v.value<QFont>();
+    return true;
+}
+
+bool ScriptedPrompts::chooseColor(QWidget *, QColor *color)
+{
+    shown.append({QStringLiteral("color"), {}, {}, 0, 0});
+    if (colorAnswers.isEmpty())
+        return false;
+    const QVariant v = colorAnswers.takeFirst();
+    if (!v.isValid())
+        return false;
+    *color = v.value<QColor>();
+    return true;
+}
+
+bool ScriptedPrompts::choosePrinter(QWidget *, QPrinter *printer)
+{
+    shown.append({QStringLiteral("print"), {}, {}, 0, 0});
+    const bool ok = printAnswers.isEmpty() ? false : printAnswers.takeFirst();
+    if (ok && onPrinter)
+        onPrinter(printer);
+    return ok;
+}
+
+bool ScriptedPrompts::askText(QWidget *, const QString &title, const QString &label, QString *text)
+{
+    shown.append({QStringLiteral("text"), title, label, 0, 0});
+    if (textAnswers.isEmpty())
+        return false;
+    const QVariant v = textAnswers.takeFirst();
+    if (!v.isValid())
+        return false;
+    *text = v.toString();
+    return true;
+}
+
+QStringList ScriptedPrompts::messages() const
+{
+    QStringList out;
+    for (const Shown &s : shown)
+        if (s.kind == QLatin1String("message"))
+            out << s.text;
+    return out;
+}
+
+} // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+
+namespace platform {
+
+// A per-user store of short text values under "key path" + "name", standing
+// where the program once used the registry. Every part of a path and every
+// value name matches without regard to letter case, as the registry did:
+// "SOFTWARE/Malvorin/Slova" and "Software/Malvorin/Slova" are one key.
+// Backed by an INI file through QSettings.
+class SettingsStore {
+public:
+    // The value, or an invalid QVariant when there is none. A stored integer
+    // (written by hand as a number) reads back as an int.
+    static QVariant read(const QString &keyPath, const QString &name);
+    // False when the store could not be written.
+    static bool write(const QString &keyPath, const QString &name, const QString &value);
+    static bool remove(const QString &keyPath, const QString &name);
+    // Drops the cached store, e.g. after a test swapped the settings file.
+    static void reload();
+};
+
+} // namespace platform

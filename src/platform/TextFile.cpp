@@ -1,0 +1,147 @@
+#include "platform/TextFile.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace platform {
+namespace TextCodec {
+namespace {
+// Windows-1252 0x80..0x9F; 0 marks the five undefined bytes, which map to the
+// C1 control of the same number as everyone else's decoders do.
+const char16_t kHigh[32] = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+
+int cp1252Byte(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return u;
+    for (int i = 0; i < 32; ++i)
+        if (kHigh[i] == u || (kHigh[i] == 0 && u == 0x80 + i))
+            return 0x80 + i;
+    return -1;
+}
+} // namespace
+
+QString fromCp1252(const QByteArray &bytes)
+{
+    QString out;
+    out.reserve(bytes.size());
+    for (char ch : bytes) {
+        const unsigned char b = static_cast<unsigned char>(ch);
+        if (b >= 0x80 && b <= 0x9F)
+            out.append(QChar(kHigh[b - 0x80] ? kHigh[b - 0x80] : char16_t(b)));
+        else
+            out.append(QChar(b));
+    }
+    return out;
+}
+
+bool fitsCp1252(const QString &text)
+{
+    for (QChar c : text)
+        if (cp1252Byte(c) < 0)
+            return false;
+    return true;
+}
+
+QByteArray toCp1252(const QString &text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        const int b = cp1252Byte(c);
+        out.append(char(b < 0 ? '?' : b));
+    }
+    return out;
+}
+
+QString decode(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder dec(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        return dec.decode(bytes.mid(2));
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString s = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return s;
+    return fromCp1252(bytes);
+}
+
+QByteArray encode(const QString &text)
+{
+    if (fitsCp1252(text))
+        return toCp1252(text);
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+} // namespace TextCodec
+
+bool saveFileAtomic(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    if (f.write(bytes) != bytes.size()) {
+        if (error)
+            *error = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool readFile(const QString &path, QByteArray *bytes, QString *error)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    *bytes = f.readAll();
+    return true;
+}
+
+bool readTextFile(const QString &path, QString *text, QString *error)
+{
+    QByteArray bytes;
+    if (!readFile(path, &bytes, error))
+        return false;
+    *text = TextCodec::decode(bytes);
+    return true;
+}
+
+bool writeTextFile(const QString &path, const QString &text, QString *error)
+{
+    return saveFileAtomic(path, TextCodec::encode(text), error);
+}
+
+QString keepDamagedCopy(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return {};
+    const QString copy = path + QStringLiteral(".damaged-")
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    if (QFile::exists(copy))
+        return copy;
+    return QFile::copy(path, copy) ? copy : QString();
+}
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// Text in the program's files. Older files are Windows-1252; newer text may
+// hold any character, so it is written as UTF-8 with a byte-order mark when
+// Windows-1252 cannot hold it. Nothing a user typed ever turns into "?".
+namespace TextCodec {
+// BOM -> UTF-8/UTF-16; else valid UTF-8 -> UTF-8; else Windows-1252.
+QString decode(const QByteArray &bytes);
+// Windows-1252 when every character fits, else UTF-8 with a BOM.
+QByteArray encode(const QString &text);
+bool fitsCp1252(const QString &text);
+QByteArray toCp1252(const QString &text); // characters that do not fit become '?'
+QString fromCp1252(const QByteArray &bytes);
+}
+
+// Writes through a temporary file and renames it over the old one, so a
+// failed write leaves the old file whole. False (with a reason) on failure.
+bool saveFileAtomic(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// Reads a whole file; false when it cannot be read.
+bool readFile(const QString &path, QByteArray *bytes, QString *error = nullptr);
+
+bool readTextFile(const QString &path, QString *text, QString *error = nullptr);
+bool writeTextFile(const QString &path, const QString &text, QString *error = nullptr);
+
+// Copies an unreadable data file aside ("name.damaged-yyyyMMdd-hhmmss") once,
+// before anything is saved over it; returns the copy's path or empty.
+QString keepDamagedCopy(const QString &path);
+
+} // namespace platform

@@ -1,0 +1,41 @@
+#include "TestEnv.h"
+#include "core/AppState.h"
+#include "core/ClockFormat.h"
+#include "core/Forms.h"
+#include "core/SharedRoutines.h"
+#include "platform/Paths.h"
+#include "platform/SettingsStore.h"
+
+#include <QDir>
+
+TestEnv::TestEnv()
+{
+    platform::Paths::setDataDir(dir.path() + QStringLiteral("/data"));
+    platform::Paths::setSettingsFile(dir.path() + QStringLiteral("/settings.ini"));
+    platform::SettingsStore::reload();
+    platform::Clock::install(&clock);
+    platform::Prompts::install(&prompts);
+    platform::Shell::install(&shell);
+    platform::Sound::install(&sound);
+    AppState::reset();
+    TimeFormatIndex = 0;
+    EndProcess = [] {};
+}
+
+TestEnv::~TestEnv()
+{
+    Forms::unloadAll();
+    platform::Clock::install(nullptr);
+    platform::Prompts::install(nullptr);
+    platform::Shell::install(nullptr);
+    platform::Sound::install(nullptr);
+    platform::Paths::setDataDir(QString());
+    platform::SettingsStore::reload();
+}
+
+QString TestEnv::file(const QString &name) const { return platform::Paths::dataFile(name); }
+
+QString testSourceDir()
+{
+    return qEnvironmentVariable("MALVORIN_SOURCE_DIR") + QStringLiteral("/tests");
+}

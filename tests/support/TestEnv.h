@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/Clock.h"
+#include "platform/Prompts.h"
+#include "platform/Shell.h"
+#include "platform/Sound.h"
+
+#include <QTemporaryDir>
+
+// Everything a test needs so that nothing touches the real user: its own data
+// folder and settings file, a clock that stands still, scripted dialogs, a
+// shell and a sound that only record. Restores the real ones when it goes.
+struct TestEnv {
+    TestEnv();
+    ~TestEnv();
+    QString file(const QString &name) const; // path in the data folder
+
+    QTemporaryDir dir;
+    platform::FakeClock clock;
+    platform::ScriptedPrompts prompts;
+    platform::RecordingShell shell;
+    platform::FakeSound sound;
+};
+
+// The folder of committed fixtures and reference files of the tests.
+QString testSourceDir();
