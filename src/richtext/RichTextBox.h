@@ -1,0 +1,76 @@
+#pragma once
+#include <QColor>
+#include <QTextEdit>
+#include <QVariant>
+
+// The rich-text box every window with formatted text uses: text and RTF in
+// and out, the selection and its attributes, find, undo and the clipboard.
+// Positions count characters of the document, a paragraph end and a picture
+// each counting one. Selection attributes read as an invalid QVariant
+// ("mixed") where the selection holds more than one value.
+class RichTextBox : public QTextEdit {
+    Q_OBJECT
+public:
+    enum WrapMode { WrapNone = 0, WrapWindow = 1, WrapPage = 2 };
+    enum Alignment { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 };
+    enum FindOption { FindWholeWord = 2, FindMatchCase = 4, FindNoHighlight = 8 };
+    enum FileType { RtfFile = 0, TextFile = 1 };
+
+    explicit RichTextBox(QWidget *parent = nullptr);
+
+    // Whole content.
+    QString Text() const;               // plain text: paragraph ends as "\r\n", nothing lost
+    void setText(const QString &text);
+    QString TextRTF() const;            // the whole document as RTF
+    bool setTextRTF(const QString &rtf); // false (content unchanged) when it is not RTF
+
+    // Files. Load replaces the content only on success; error gets a clear reason.
+    bool LoadFile(const QString &path, FileType type = RtfFile, QString *error = nullptr);
+    bool SaveFile(const QString &path, FileType type = RtfFile, QString *error = nullptr) const; // atomic
+
+    // Selection.
+    int SelStart() const;
+    void setSelStart(int pos);          // collapses the selection there
+    int SelLength() const;
+    void setSelLength(int len);         // from SelStart
+    QString SelText() const;
+    void setSelText(const QString &text); // replaces the selection with plain text
+    QString SelRTF() const;             // the selection as a whole RTF document
+    void setSelRTF(const QString &rtf);  // inserts RTF at the caret, replacing the selection
+
+    // Selection attributes: get (invalid = mixed) and set (applies to the
+    // selection, or to the next typed text when nothing is selected).
+    QVariant SelBold() const;       void setSelBold(bool on);
+    QVariant SelItalic() const;     void setSelItalic(bool on);
+    QVariant SelUnderline() const;  void setSelUnderline(bool on);
+    QVariant SelStrikethru() const; void setSelStrikethru(bool on);
+    QVariant SelColor() const;      void setSelColor(const QColor &c);
+    QVariant SelFontName() const;   void setSelFontName(const QString &name);
+    QVariant SelFontSize() const;   void setSelFontSize(double points);
+    QVariant SelAlignment() const;  void setSelAlignment(Alignment a);
+    QVariant SelBullet() const;     void setSelBullet(bool on);
+    QVariant SelIndent() const;     void setSelIndent(int twips);       // left indent
+    QVariant SelRightIndent() const; void setSelRightIndent(int twips);
+    QVariant SelHangingIndent() const; void setSelHangingIndent(int twips); // first line relative to the rest
+
+    // Find `text` between start and end (end -1: the end of the document);
+    // selects the match and returns its position, or -1.
+    int Find(const QString &text, int start = 0, int end = -1, int options = 0);
+
+    bool CanUndo() const;
+    void Undo();
+    bool CanPaste() const;
+    void Cut();
+    void Copy();
+    void Paste();
+
+    WrapMode wrapMode() const { return m_wrap; }
+    void setWrapMode(WrapMode mode);
+
+signals:
+    // Any change of the content, typing and formatting alike.
+    void Change();
+
+private:
+    WrapMode m_wrap = WrapWindow;
+};
