@@ -1,5 +1,6 @@
 #include "core/Forms.h"
 
+#include <QHash>
 #include <QMetaMethod>
 
 namespace {
@@ -19,6 +20,37 @@ void prune()
                list.end());
 }
 } // namespace
+
+namespace {
+QHash<QString, Forms::Factory> &factories()
+{
+    static QHash<QString, Forms::Factory> map;
+    return map;
+}
+} // namespace
+
+void Forms::registerFactory(const QString &name, Factory factory) { factories().insert(name, std::move(factory)); }
+
+QObject *Forms::byName(const QString &name)
+{
+    if (QObject *o = find(name))
+        return o;
+    const auto it = factories().constFind(name);
+    if (it == factories().constEnd() || !*it)
+        return nullptr;
+    QObject *o = (*it)();
+    if (o)
+        add(o);
+    return o;
+}
+
+QWidget *Forms::show(const QString &name)
+{
+    auto *w = qobject_cast<QWidget *>(byName(name));
+    if (w)
+        w->show();
+    return w;
+}
 
 QObject *Forms::find(const QString &name)
 {

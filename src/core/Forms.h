@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 // The program's windows exist once each, created on first use and reached by
 // name from anywhere (Forms::get<frmnotes1>()). The class name is the
@@ -25,6 +26,15 @@ public:
         return static_cast<T *>(find(QLatin1String(T::staticMetaObject.className())));
     }
     static bool isLoaded(const QString &name) { return find(name) != nullptr; }
+    // Windows of libraries the core does not link (the sections) are made
+    // by name: each section registers its factory once at start.
+    using Factory = std::function<QObject *()>;
+    static void registerFactory(const QString &name, Factory factory);
+    // The window by name, created (through its factory) on first use;
+    // nullptr when no such window is known.
+    static QObject *byName(const QString &name);
+    // Shows the window by name, creating it on first use.
+    static QWidget *show(const QString &name);
     static QObject *find(const QString &name);
     // Registers a window created elsewhere under its class name.
     static void add(QObject *window);

@@ -66,6 +66,7 @@ QString Paths::resourceDir()
         if (!app.isEmpty())
             candidates << app + QStringLiteral("/resources")
                        << app + QStringLiteral("/../resources")
+                       << app + QStringLiteral("/../../resources")
                        << app + QStringLiteral("/../share/malvorin");
         const QString bin = qEnvironmentVariable("MALVORIN_BINARY_DIR");
         if (!bin.isEmpty())

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Saves pictures of the program's windows and controls into screenshots/
+# (or $1) for people to look at. Runs every *_gallery program of the build
+# with the output folder, then the desktop shots under Xvfb.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${MALVORIN_BUILD_DIR:-$root/build}
+out=${1:-$root/screenshots}
+mkdir -p "$out"
+while IFS= read -r g; do
+  echo "gallery: $g"
+  QT_QPA_PLATFORM=offscreen "$g" "$out"
+done < <(find "$build" -type f -perm -u+x -name '*_gallery' | sort)
+for s in "$root"/tools/shots.d/*.sh; do
+  [ -e "$s" ] || continue
+  echo "shots: $s"
+  bash "$s" "$build" "$out"
+done
+echo "saved in $out"
