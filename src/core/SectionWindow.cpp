@@ -158,11 +158,12 @@ SectionWindow::~SectionWindow() = default;
 
 void SectionWindow::wireDragSurface(MouseLabel *label)
 {
-    connect(label, &MouseLabel::mouseDown, this,
-            [this](Qt::MouseButton b, Qt::KeyboardModifiers s, const QPoint &p) { Form_MouseDown(b, s, p); });
-    connect(label, &MouseLabel::mouseMove, this, [this](Qt::MouseButtons buttons, const QPoint &) {
+    connect(label, &MouseLabel::mouseDown, this, [this, label](Qt::MouseButton b, Qt::KeyboardModifiers s, const QPoint &p) {
+        Form_MouseDown(b, s, label->mapTo(this, p));
+    });
+    connect(label, &MouseLabel::mouseMove, this, [this, label](Qt::MouseButtons buttons, const QPoint &p) {
         if (m_manualDrag && (buttons & Qt::LeftButton))
-            move(QCursor::pos() - m_dragOffset);
+            move(label->mapToGlobal(p) - m_dragOffset);
     });
     connect(label, &MouseLabel::mouseUp, this, [this](Qt::MouseButton b, const QPoint &) {
         if (b == Qt::LeftButton)
@@ -266,11 +267,11 @@ void SectionWindow::switchTo(const QString &target)
     }
 }
 
-void SectionWindow::Form_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &)
+void SectionWindow::Form_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, const QPoint &pos)
 {
     if (button != Qt::LeftButton)
         return;
-    beginDrag(QCursor::pos());
+    beginDrag(mapToGlobal(pos));
 }
 
 void SectionWindow::beginDrag(const QPoint &globalPos)

@@ -93,7 +93,8 @@ public:
     // Hides this window and shows the target (created on first use).
     virtual void switchTo(const QString &target);
 
-    // Public frame operations.
+    // Public frame operations. A press on the background or the drag label
+    // (pos in the window's coordinates): the left button drags the window.
     void Form_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, const QPoint &pos);
     virtual void SetAlarm0();
     virtual void ClearAlarmDisplay();
