@@ -300,7 +300,13 @@ void SectionWindow::imgHelp_MouseDown(Qt::MouseButton button)
 {
     if (button != Qt::LeftButton)
         return;
-    Forms::get<frmdel1>()->popup(frmdel1::Help, this);
+    // Popped once the press has been handled, so the menu (and a modal box
+    // opened from it) does not run inside the picture's mouse handler.
+    QPointer<SectionWindow> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self)
+            Forms::get<frmdel1>()->popup(frmdel1::Help, self);
+    });
 }
 
 void SectionWindow::setAlarmCaption(const QString &text)

@@ -18,7 +18,7 @@ QString frmAbout::versionText(const QString &version)
 
 const char *frmAbout::makerNotice()
 {
-    return "Copyright 2026 The Malvorin Authors. All rights reserved. www.malvorin.example";
+    return "\u00a9 2026 The Malvorin Authors. All rights reserved. malvorin.example";
 }
 
 frmAbout::frmAbout() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)

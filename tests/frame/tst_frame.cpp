@@ -357,9 +357,11 @@ void FrameTest::helpMenu()
     hub->show();
     QTest::mousePress(hub->imgHelp, Qt::RightButton);
     QTest::mousePress(hub->imgHelp, Qt::MiddleButton);
+    QCoreApplication::processEvents();
     QVERIFY(popped.isEmpty());
     QTest::mousePress(hub->imgHelp, Qt::LeftButton);
     QTest::mousePress(rem->imgHelp, Qt::LeftButton);
+    QCoreApplication::processEvents();
     frmdel1::execMenu = saved;
     QCOMPARE(popped, (QStringList{"mnuhelp", "mnuhelp"}));
     auto *holder = Forms::loaded<frmdel1>();
