@@ -132,6 +132,8 @@ void QvToolTip::popUp(const QPoint &globalPos)
         topLeft.setX(qBound(area.left(), topLeft.x(), qMax(area.left(), area.right() - width())));
     }
     move(topLeft);
+    // The offscreen platform (tests, screenshots) knows no masks or stacking.
+    const bool headless = QGuiApplication::platformName() == QLatin1String("offscreen");
     if (m_balloon) {
         // The shape itself is painted; the mask only keeps the corners out.
         QPainterPath path;
@@ -144,12 +146,14 @@ void QvToolTip::popUp(const QPoint &globalPos)
         else
             tail << QPoint(tx, height() - kTail - 2) << QPoint(tx, height() - 1) << QPoint(tx + kTail, height() - kTail - 2);
         path.addPolygon(tail);
-        setMask(QRegion(path.simplified().toFillPolygon().toPolygon()));
-    } else {
+        if (!headless)
+            setMask(QRegion(path.simplified().toFillPolygon().toPolygon()));
+    } else if (!headless) {
         clearMask();
     }
     show();
-    raise();
+    if (!headless)
+        raise();
     m_hideTimer.start(visibleMs());
 }
 

@@ -112,12 +112,26 @@ QList<ButtonLook> renderButtonLooks()
         delete b;
     }
     {
+        auto *other = make(&host, "Other");
+        other->move(100, 10);
         auto *b = make(&host, "Focus");
+        other->show();
         b->show();
+        host.activateWindow();
+        for (int i = 0; i < 50 && !host.isActiveWindow(); ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        other->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
         b->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         out.append({"focus", grabButton(b)});
         delete b;
+        delete other;
     }
     return out;
+}
+
+QString testSourceDirComponents()
+{
+    return qEnvironmentVariable("MALVORIN_SOURCE_DIR") + "/tests/components";
 }

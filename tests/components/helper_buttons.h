@@ -21,3 +21,6 @@ struct ButtonLook {
 // Renders the chosen looks of a button (normal, hover, pressed, disabled,
 // with picture, ...) offscreen by driving it as the mouse would.
 QList<ButtonLook> renderButtonLooks();
+
+// tests/components in the source tree (MALVORIN_SOURCE_DIR).
+QString testSourceDirComponents();
