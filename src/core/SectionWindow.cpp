@@ -1,4 +1,5 @@
 #include "core/SectionWindow.h"
+#include "core/AlarmWidgets.h"
 #include "core/ClockFormat.h"
 #include "core/Forms.h"
 #include "core/frmdel1.h"
@@ -117,6 +118,9 @@ SectionWindow::SectionWindow(const FrameSpec &spec, QWidget *parent)
         lblAlarm->setPalette(pal);
     }
     lblAlarm->setCursor(Qt::ArrowCursor);
+    alarmWidgets = new AlarmWidgets(this, imgSet, imgStop, lblAlarm);
+    alarmWidgets->UpdateTrayTip = [this] { UpdateTrayTip(); };
+    bAlarmShown = alarmWidgets->bAlarmShown;
 
     // The clock.
     lblVreme = new MouseLabel(this, QStringLiteral("lblVreme"));

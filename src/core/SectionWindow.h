@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 
+class AlarmWidgets;
 class frmSysTray;
 
 // Places and sizes in twips (15 to a pixel at 96 dots per inch).
@@ -64,7 +65,9 @@ public:
     // Tray pictures: 0 normal, 1 alarm armed.
     QPixmap imgIcon[2];
 
-    bool bAlarmShown = false;
+    // The alarm display of this window (follows the program's alarm state).
+    AlarmWidgets *alarmWidgets = nullptr;
+    bool bAlarmShown = false; // mirrors alarmWidgets->bAlarmShown
     frmSysTray *m_frmSysTray = nullptr;
 
     // A picture button with its twins, in its hover group. The title
