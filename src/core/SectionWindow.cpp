@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -227,6 +228,27 @@ void SectionWindow::ResetHoverImages()
     for (const Hover &h : m_hover)
         if (showsHover(h.button))
             h.button->setPicture(h.b->picture());
+}
+
+void SectionWindow::addHoverResetSurface(QWidget *surface)
+{
+    if (!surface)
+        return;
+    QList<QWidget *> targets{surface};
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(surface))
+        targets << area->viewport();
+    for (QWidget *t : targets) {
+        t->setMouseTracking(true);
+        t->installEventFilter(this);
+        m_resetSurfaces << t;
+    }
+}
+
+bool SectionWindow::eventFilter(QObject *watched, QEvent *e)
+{
+    if (e->type() == QEvent::MouseMove && m_resetSurfaces.contains(watched))
+        ResetHoverImages();
+    return QWidget::eventFilter(watched, e);
 }
 
 MouseLabel *SectionWindow::addSwitchLabel(const QString &name, const QString &caption, const QRect &geo,

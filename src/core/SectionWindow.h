@@ -86,6 +86,10 @@ public:
     void hoverOver(MouseLabel *button);
     // Restores the normal look of every picture button showing its hover look.
     virtual void ResetHoverImages();
+    // A control of the window whose mouse moves restore the hover looks
+    // (frames, text boxes covering large parts of the window); for a
+    // scrolling box its viewport counts.
+    void addHoverResetSurface(QWidget *surface);
 
     // A label that switches to another section window. onPress: reacts to
     // the press of any button (the Reminder window); else to a click.
@@ -153,6 +157,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void changeEvent(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     struct Hover {
@@ -166,6 +171,7 @@ private:
     FrameSpec m_spec;
     QPixmap m_skin;
     QList<Hover> m_hover;
+    QList<QPointer<QObject>> m_resetSurfaces;
     bool m_shownOnce = false;
     bool m_justShown = false;
     bool m_manualDrag = false;

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QTextBrowser>
+#include <QTextEdit>
 #include <QTest>
 
 namespace {
@@ -202,6 +203,20 @@ void FrameTest::hoverGroups()
     sendMove(w, bareBackground(w));
     QVERIFY(!w->showsHover(w->imgMini));
     QVERIFY(!w->showsHover(tool2));
+
+    // A text box named as a reset surface restores the looks; another does not.
+    auto *box = new QTextEdit(w);
+    box->setGeometry(20, 100, 200, 100);
+    auto *other = new QTextEdit(w);
+    other->setGeometry(240, 100, 200, 100);
+    w->addHoverResetSurface(box);
+    box->show();
+    other->show();
+    sendMove(w->imgExit, QPoint(2, 2));
+    sendMove(other->viewport(), QPoint(5, 5));
+    QVERIFY(w->showsHover(w->imgExit));
+    sendMove(box->viewport(), QPoint(5, 5));
+    QVERIFY(!w->showsHover(w->imgExit));
 }
 
 void FrameTest::drag_data()
