@@ -56,6 +56,7 @@ private slots:
     void manualDragWhenRefused();
     void sizeAndPlaces();
     void clock();
+    void activation();
     void helpMenu();
     void contentsHelp();
     void aboutBox();
@@ -358,6 +359,30 @@ void FrameTest::clock()
     QCOMPARE(hub->lblVreme->font().pointSize(), 16);
     if (!QFontDatabase::hasFamily(QStringLiteral("Digital SF")))
         QCOMPARE(hub->lblVreme->font().family(), QStringLiteral("Arial"));
+}
+
+void FrameTest::activation()
+{
+    // Showing runs the window's activation step once; coming back to it
+    // from another of the program's windows runs it again.
+    TestEnv env;
+    FrameFixture fx;
+    SectionWindow *w = fx.window(QStringLiteral("frmnotes3"));
+    int runs = 0;
+    connect(w, &SectionWindow::activated, this, [&runs] { ++runs; });
+    w->show();
+    QCOMPARE(runs, 1);
+    w->activateWindow();
+    QTest::qWait(50);
+    QCOMPARE(runs, 1); // the activation that follows showing is the same one
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+    w->activateWindow();
+    QTRY_VERIFY(w->isActiveWindow());
+    QCOMPARE(runs, 2);
+    QVERIFY(ActivationFromOwnWindow());
 }
 
 void FrameTest::helpMenu()
