@@ -1,0 +1,172 @@
+#include "notes/NotesDocument.h"
+
+#include "core/ProtectedFiles.h"
+#include "platform/Prompts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextDocument>
+
+using platform::Prompts;
+
+NotesDocument::NotesDocument(RichTextBox *editor, RichTextBox *viewer, QWidget *dialogParent,
+                             QObject *parent)
+    : QObject(parent), m_editor(editor), m_viewer(viewer), m_parent(dialogParent)
+{
+    takeSnapshot();
+    connect(m_editor, &RichTextBox::Change, this, &NotesDocument::refresh);
+}
+
+void NotesDocument::setChanged(bool on)
+{
+    if (on == m_changed)
+        return;
+    m_changed = on;
+    emit changedChanged(on);
+}
+
+void NotesDocument::takeSnapshot()
+{
+    m_snapshot = m_editor->document()->toPlainText();
+    m_formatted = false;
+    // The document's own flag goes back to false when undo returns to here.
+    m_editor->document()->setModified(false);
+    setChanged(false);
+}
+
+void NotesDocument::markFormatted()
+{
+    m_formatted = true;
+    refresh();
+}
+
+void NotesDocument::refresh()
+{
+    QTextDocument *doc = m_editor->document();
+    if (!doc->isModified()) {
+        setChanged(false);
+        return;
+    }
+    setChanged(m_formatted || doc->toPlainText() != m_snapshot);
+}
+
+bool NotesDocument::askDiscard(bool okCancel)
+{
+    refresh();
+    if (!m_changed)
+        return true;
+    const auto answer = Prompts::current().message(
+        m_parent, QStringLiteral("Changes have been made. Continue?"), Prompts::Exclamation,
+        okCancel ? Prompts::OkCancel : Prompts::YesNo, QStringLiteral("Save Changes"));
+    return answer == (okCancel ? Prompts::Ok : Prompts::Yes);
+}
+
+bool NotesDocument::newDocument()
+{
+    if (!askDiscard(false))
+        return false;
+    m_editor->setText(QString());
+    takeSnapshot();
+    m_editorTitle = QStringLiteral("Untitled");
+    m_path.clear();
+    emit titlesChanged();
+    return true;
+}
+
+bool NotesDocument::open()
+{
+    Prompts::FileRequest req;
+    req.filter = QStringLiteral("RTF (*.rtf)|*.rtf|Text (*.txt)|*.txt|All Files (*.*)|*.*");
+    const Prompts::FileAnswer a = Prompts::current().openFile(m_parent, req);
+    if (!a.accepted || a.fileName.isEmpty())
+        return false;
+    return openFile(a.fileName);
+}
+
+bool NotesDocument::openFile(const QString &path)
+{
+    const QFileInfo fi(path);
+    if (!fi.isFile()) {
+        Prompts::current().message(m_parent, QStringLiteral("File not found!"), Prompts::Information);
+        return false;
+    }
+    QString error;
+    // The box keeps what it showed unless the whole file was read.
+    if (!m_viewer->LoadFile(fi.absoluteFilePath(), fileTypeFor(path), &error)) {
+        Prompts::current().message(
+            m_parent,
+            QStringLiteral("Can't open %1.\n%2").arg(QDir::toNativeSeparators(fi.absoluteFilePath()), error),
+            Prompts::Exclamation);
+        return false;
+    }
+    m_viewerPath = fi.absoluteFilePath();
+    m_viewerTitle = fi.fileName();
+    emit titlesChanged();
+    return true;
+}
+
+bool NotesDocument::edit()
+{
+    if (!askDiscard(false))
+        return false;
+    if (!m_editor->setTextRTF(m_viewer->TextRTF()))
+        return false;
+    takeSnapshot();
+    m_editorTitle = m_viewerTitle;
+    // The editor now holds the viewer's file (none when the viewer is untitled).
+    m_path = m_viewerPath;
+    emit titlesChanged();
+    return true;
+}
+
+bool NotesDocument::saveAs()
+{
+    Prompts &p = Prompts::current();
+    for (;;) {
+        Prompts::FileRequest req;
+        req.filter = QStringLiteral("Notes (*.rtf)|*.rtf|Text (*.txt)|*.txt");
+        const Prompts::FileAnswer a = p.saveFile(m_parent, req);
+        if (!a.accepted || a.fileName.isEmpty())
+            return false;
+        const QString path = QFileInfo(a.fileName).absoluteFilePath();
+        if (IsProtectedDataFile(path)) {
+            ShowProtectedFileMessage(m_parent);
+            continue;
+        }
+        if (QFileInfo::exists(path)) {
+            const auto r = p.message(m_parent,
+                                     QStringLiteral("The File ") + QDir::toNativeSeparators(path)
+                                         + QStringLiteral(" already exists.\nDo you want to replace it?"),
+                                     Prompts::NoIcon, Prompts::OkCancel);
+            if (r != Prompts::Ok)
+                continue;
+        }
+        return saveTo(path);
+    }
+}
+
+bool NotesDocument::saveTo(const QString &path)
+{
+    const QFileInfo fi(path);
+    const RichTextBox::FileType type = fileTypeFor(path);
+    QString error;
+    if (!m_editor->SaveFile(fi.absoluteFilePath(), type, &error)) {
+        // The old file is whole and the note still counts as unsaved.
+        Prompts::current().message(
+            m_parent,
+            QStringLiteral("The note was not saved to %1.\n%2").arg(QDir::toNativeSeparators(fi.absoluteFilePath()), error),
+            Prompts::Critical);
+        refresh();
+        return false;
+    }
+    if (type == RichTextBox::TextFile) {
+        // Show what was saved: the plain text, without formatting. A failed
+        // read-back leaves the editor as it was.
+        m_editor->LoadFile(fi.absoluteFilePath(), RichTextBox::TextFile);
+    }
+    m_path = fi.absoluteFilePath();
+    m_editorTitle = fi.fileName();
+    takeSnapshot();
+    emit titlesChanged();
+    return true;
+}
