@@ -6,10 +6,20 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-NoteFinder::NoteFinder(QTextDocument *doc, QObject *parent) : QObject(parent), m_doc(doc)
+NoteFinder::NoteFinder(QTextDocument *doc, QObject *parent) : QObject(parent)
 {
+    setDocument(doc);
+}
+
+void NoteFinder::setDocument(QTextDocument *doc)
+{
+    if (doc == m_doc)
+        return;
+    disconnect(m_conn);
+    m_doc = doc;
+    m_valid = false;
     // Any edit, formatting included, may move text: read it afresh next time.
-    connect(doc, &QTextDocument::contentsChange, this, [this](int, int, int) { m_valid = false; });
+    m_conn = connect(doc, &QTextDocument::contentsChange, this, [this](int, int, int) { m_valid = false; });
 }
 
 const QString &NoteFinder::text() const
@@ -93,6 +103,11 @@ NoteSearch::NoteSearch(QTextEdit *editor, QWidget *dialogParent)
 {
 }
 
+void NoteSearch::follow()
+{
+    m_finder.setDocument(m_editor->document());
+}
+
 void NoteSearch::select(int pos, int len)
 {
     QTextCursor c = m_editor->textCursor();
@@ -111,6 +126,7 @@ void NoteSearch::notFound()
 
 bool NoteSearch::searchFrom(const QString &what, int from, int options)
 {
+    follow();
     const int pos = m_finder.find(what, from, options);
     if (pos < 0) {
         notFound();
@@ -136,6 +152,7 @@ bool NoteSearch::next(const QString &what, int options)
 
 bool NoteSearch::replace(const QString &what, const QString &with, int options)
 {
+    follow();
     const QTextCursor sel = m_editor->textCursor();
     const bool onMatch = m_findPos >= 0 && sel.hasSelection() && sel.selectionStart() == m_findPos
                          && sel.selectionEnd() - sel.selectionStart() == what.size()
@@ -151,6 +168,7 @@ bool NoteSearch::replace(const QString &what, const QString &with, int options)
 
 int NoteSearch::replaceAll(const QString &what, const QString &with, int options)
 {
+    follow();
     const int caret = m_editor->textCursor().position();
     const int n = m_finder.replaceAll(what, with, options);
     if (n > 0) {

@@ -17,6 +17,9 @@ public:
     enum Option { WholeWord = 2, MatchCase = 4 };
 
     explicit NoteFinder(QTextDocument *doc, QObject *parent = nullptr);
+    // The editor may be given a fresh document (a file opened into it).
+    void setDocument(QTextDocument *doc);
+    QTextDocument *document() const { return m_doc; }
 
     // First match of `what` at or after `from`, or -1. An empty `what` never matches.
     int find(const QString &what, int from, int options) const;
@@ -35,7 +38,8 @@ public:
     static bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
 
 private:
-    QTextDocument *m_doc;
+    QTextDocument *m_doc = nullptr;
+    QMetaObject::Connection m_conn;
     mutable QString m_text;
     mutable bool m_valid = false;
 };
@@ -63,6 +67,7 @@ public:
     NoteFinder &finder() { return m_finder; }
 
 private:
+    void follow();
     bool searchFrom(const QString &what, int from, int options);
     void select(int pos, int len);
     void notFound();

@@ -14,7 +14,7 @@ NotesDocument::NotesDocument(RichTextBox *editor, RichTextBox *viewer, QWidget *
     : QObject(parent), m_editor(editor), m_viewer(viewer), m_parent(dialogParent)
 {
     takeSnapshot();
-    connect(m_editor, &RichTextBox::Change, this, &NotesDocument::refresh);
+    connect(m_editor, &RichTextBox::Change, this, &NotesDocument::onChange);
 }
 
 void NotesDocument::setChanged(bool on)
@@ -25,9 +25,20 @@ void NotesDocument::setChanged(bool on)
     emit changedChanged(on);
 }
 
+void NotesDocument::onChange()
+{
+    // The same text after a change of the content: the change was formatting.
+    const QString now = m_editor->document()->toPlainText();
+    if (now == m_lastText && m_editor->document()->isModified())
+        m_formatted = true;
+    m_lastText = now;
+    refresh();
+}
+
 void NotesDocument::takeSnapshot()
 {
     m_snapshot = m_editor->document()->toPlainText();
+    m_lastText = m_snapshot;
     m_formatted = false;
     // The document's own flag goes back to false when undo returns to here.
     m_editor->document()->setModified(false);

@@ -53,6 +53,7 @@ signals:
     void titlesChanged();
 
 private:
+    void onChange();
     void takeSnapshot();
     void setChanged(bool on);
 
@@ -60,6 +61,7 @@ private:
     RichTextBox *m_viewer;
     QWidget *m_parent;
     QString m_snapshot;          // the editor's plain text when last saved or taken over
+    QString m_lastText;          // its plain text at the last change
     bool m_formatted = false;    // formatting changed since then
     bool m_changed = false;
     QString m_editorTitle = QStringLiteral("Untitled");
