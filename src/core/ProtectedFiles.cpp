@@ -1,31 +1,81 @@
 #include "core/ProtectedFiles.h"
 
 #include "platform/Paths.h"
-#include "platform/Prompts.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-bool IsProtectedDataFile(const QString &path)
+namespace {
+QString normalised(const QString &path)
 {
-    static const char *const names[] = {"Vazno.rtf", "weekly.rtf", "tmp1.brf",
-                                        "tmp2.brf", "address1.dat", "Msg.txt"};
-    if (path.isEmpty())
+    const QFileInfo fi(path);
+    const QString canonical = fi.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+    // Not there yet: resolve the folder, keep the name.
+    const QString dir = QFileInfo(fi.absolutePath()).canonicalFilePath();
+    if (!dir.isEmpty())
+        return QDir::cleanPath(dir + QLatin1Char('/') + fi.fileName());
+    return QDir::cleanPath(fi.absoluteFilePath());
+}
+} // namespace
+
+namespace ProtectedFiles {
+
+QStringList names()
+{
+    return {QStringLiteral("Vazno.rtf"), QStringLiteral("weekly.rtf"), QStringLiteral("tmp1.brf"),
+            QStringLiteral("tmp2.brf"),  QStringLiteral("address1.dat"), QStringLiteral("Msg.txt")};
+}
+
+bool isProtected(const QString &path)
+{
+    if (path.trimmed().isEmpty())
         return false;
-    const QString target = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    for (const char *n : names) {
-        const QString own = QDir::cleanPath(
-            QFileInfo(platform::Paths::dataFile(QLatin1String(n))).absoluteFilePath());
-        if (target == own)
+    const QString target = normalised(path);
+    for (const QString &name : names())
+        if (target == normalised(platform::Paths::dataFile(name)))
             return true;
-    }
     return false;
 }
 
-void ShowProtectedFileMessage(QWidget *parent)
+QString message()
 {
-    platform::Prompts::current().message(
-        parent,
-        QStringLiteral("Can't overwrite files needed for Malvorin. Choose a different name for backup file."),
-        platform::Prompts::Critical, platform::Prompts::OkOnly, QStringLiteral("Warning"));
+    return QStringLiteral("Can't overwrite files needed for Malvorin. Choose a different name for backup file.");
 }
+
+void showRefusal(QWidget *parent)
+{
+    platform::Prompts::current().message(parent, message(), platform::Prompts::Critical, platform::Prompts::OkOnly,
+                                         QStringLiteral("Warning"));
+}
+
+QString overwriteQuestion(const QString &path)
+{
+    return QStringLiteral("The File ") + path + QStringLiteral(" already exists.\nDo you want to replace it?");
+}
+
+QString chooseSavePath(QWidget *parent, const platform::Prompts::FileRequest &request, int *filterIndex)
+{
+    auto &prompts = platform::Prompts::current();
+    // Each round needs an answer from the user; a script that runs out
+    // answers Cancel, so this always ends.
+    for (;;) {
+        const auto answer = prompts.saveFile(parent, request);
+        if (!answer.accepted || answer.fileName.isEmpty())
+            return QString();
+        if (isProtected(answer.fileName)) {
+            showRefusal(parent);
+            continue;
+        }
+        if (QFileInfo::exists(answer.fileName)
+            && prompts.message(parent, overwriteQuestion(answer.fileName), platform::Prompts::NoIcon,
+                               platform::Prompts::OkCancel) != platform::Prompts::Ok)
+            continue;
+        if (filterIndex)
+            *filterIndex = answer.filterIndex;
+        return answer.fileName;
+    }
+}
+
+} // namespace ProtectedFiles

@@ -132,28 +132,13 @@ bool NotesDocument::edit()
 
 bool NotesDocument::saveAs()
 {
-    Prompts &p = Prompts::current();
-    for (;;) {
-        Prompts::FileRequest req;
-        req.filter = QStringLiteral("Notes (*.rtf)|*.rtf|Text (*.txt)|*.txt");
-        const Prompts::FileAnswer a = p.saveFile(m_parent, req);
-        if (!a.accepted || a.fileName.isEmpty())
-            return false;
-        const QString path = QFileInfo(a.fileName).absoluteFilePath();
-        if (IsProtectedDataFile(path)) {
-            ShowProtectedFileMessage(m_parent);
-            continue;
-        }
-        if (QFileInfo::exists(path)) {
-            const auto r = p.message(m_parent,
-                                     QStringLiteral("The File ") + QDir::toNativeSeparators(path)
-                                         + QStringLiteral(" already exists.\nDo you want to replace it?"),
-                                     Prompts::NoIcon, Prompts::OkCancel);
-            if (r != Prompts::Ok)
-                continue;
-        }
-        return saveTo(path);
-    }
+    Prompts::FileRequest req;
+    req.filter = QStringLiteral("Notes (*.rtf)|*.rtf|Text (*.txt)|*.txt");
+    // Refuses the program's data files and asks before replacing a file.
+    const QString path = ProtectedFiles::chooseSavePath(m_parent, req);
+    if (path.isEmpty())
+        return false;
+    return saveTo(path);
 }
 
 bool NotesDocument::saveTo(const QString &path)

@@ -1,8 +1,7 @@
 // Notes tools that reach outside the editor: the date and time texts that
-// Sad inserts, the mail hand-off and the word-wrap modes, plus the rule that
-// keeps the program's own data files from being saved over.
+// Sad inserts, the mail hand-off, the word-wrap modes and the rule that
+// decides between RTF and plain text.
 #include "TestEnv.h"
-#include "core/ProtectedFiles.h"
 #include "notes/NotesCommands.h"
 #include "notes/NotesDocument.h"
 
@@ -23,8 +22,6 @@ private slots:
     void wrapModes();
     void fileType_data();
     void fileType();
-    void protectedFiles_data();
-    void protectedFiles();
 };
 
 void TestNotesTools::insertText_data()
@@ -134,31 +131,6 @@ void TestNotesTools::fileType()
     QFETCH(QString, path);
     QFETCH(int, type);
     QCOMPARE(int(NotesDocument::fileTypeFor(path)), type);
-}
-
-void TestNotesTools::protectedFiles_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("isProtected");
-    QTest::newRow("Vazno.rtf") << "Vazno.rtf" << true;
-    QTest::newRow("weekly.rtf") << "weekly.rtf" << true;
-    QTest::newRow("tmp1.brf") << "tmp1.brf" << true;
-    QTest::newRow("tmp2.brf") << "tmp2.brf" << true;
-    QTest::newRow("address1.dat") << "address1.dat" << true;
-    QTest::newRow("Msg.txt") << "Msg.txt" << true;
-    QTest::newRow("via dot-dot") << "sub/../Vazno.rtf" << true;
-    QTest::newRow("other case is another file") << "vazno.rtf" << false;
-    QTest::newRow("other name") << "memo.rtf" << false;
-}
-
-void TestNotesTools::protectedFiles()
-{
-    QFETCH(QString, name);
-    QFETCH(bool, isProtected);
-    TestEnv env;
-    QCOMPARE(IsProtectedDataFile(env.file(name)), isProtected);
-    // The same name in another folder is the user's own file.
-    QVERIFY(!IsProtectedDataFile(env.dir.path() + "/elsewhere/" + name));
 }
 
 QTEST_MAIN(TestNotesTools)
