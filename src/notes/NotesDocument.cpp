@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTextCursor>
 #include <QTextDocument>
 
 using platform::Prompts;
@@ -158,6 +159,10 @@ bool NotesDocument::saveTo(const QString &path)
     if (type == RichTextBox::TextFile) {
         // Show what was saved: the plain text, without formatting. A failed
         // read-back leaves the editor as it was.
+        QTextCursor plain = m_editor->textCursor();
+        plain.clearSelection();
+        plain.setCharFormat(QTextCharFormat());
+        m_editor->setTextCursor(plain);
         m_editor->LoadFile(fi.absoluteFilePath(), RichTextBox::TextFile);
     }
     m_path = fi.absoluteFilePath();
