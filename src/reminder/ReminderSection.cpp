@@ -15,6 +15,7 @@
 #include "reminder/GridTableModel.h"
 #include "reminder/HoverPicture.h"
 #include "reminder/WeeklyPlanner.h"
+#include "components/QvCommand.h"
 #include "richtext/RichTextBox.h"
 
 #include <QAction>
@@ -39,7 +40,6 @@ namespace {
 using P = platform::Prompts;
 const QString kChanged = QStringLiteral("promena");
 const QString kRule19 = QString(19, QLatin1Char('_'));
-const QColor kActiveTab(0x00, 0x00, 0xC0); // &HC00000
 const QColor kPanelBack(0xF8, 0xFC, 0xFF); // &HFFFCF8
 
 P &prompts() { return P::current(); }
@@ -50,13 +50,27 @@ QRect tw(int left, int top, int width, int height) { return QRect(left / 15, top
 
 QPushButton *button(const QString &caption, QWidget *parent) { return new QPushButton(caption, parent); }
 
-void styleTab(QPushButton *tab, const QColor &fore)
+QvCommand *qv(const QString &caption, QWidget *parent)
 {
-    tab->setStyleSheet(QStringLiteral("QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                                      "stop:0 #e0e0e0, stop:1 #86bdcb); border: 1px solid #a0a0a0; color: %1; }"
-                                      "QPushButton:hover { color: #008080; }")
-                           .arg(fore.name()));
+    auto *b = new QvCommand(parent);
+    b->setCaption(caption);
+    b->setCaptionAlignment(4); // centred
+    return b;
 }
+
+// The page tabs: grey to the skin's blue, teal caption on hover.
+QvCommand *tab(const QString &caption, QWidget *parent)
+{
+    QvCommand *b = qv(caption, parent);
+    b->setBackColor(0xE0E0E0);
+    b->setUseGradientFill(true);
+    b->setGradientFromColor(0xE0E0E0);
+    b->setGradientToColor(0xCBBD86);
+    b->setUseHoverProperties(true);
+    b->setFontColorOnHover(0x808000);
+    return b;
+}
+const quint32 kActiveTabOle = 0xC00000;
 } // namespace
 
 ReminderSection::ReminderSection(QWidget *parent) : QWidget(parent)
@@ -179,16 +193,16 @@ void ReminderSection::build()
     Check1->setGeometry(8, 68, 120, 20);
     Check2 = new QCheckBox(QStringLiteral("&Whole word only"), Frame1);
     Check2->setGeometry(8, 90, 140, 20);
-    FindButton = button(QStringLiteral("Find"), Frame1);
+    FindButton = qv(QStringLiteral("Find"), Frame1);
     FindButton->setGeometry(8, 130, 70, 22);
-    FindNextButton = button(QStringLiteral("Next"), Frame1);
+    FindNextButton = qv(QStringLiteral("Next"), Frame1);
     FindNextButton->setGeometry(86, 130, 70, 22);
-    imgBack = button(QStringLiteral("Back"), Frame1);
+    imgBack = qv(QStringLiteral("Back"), Frame1);
     imgBack->setGeometry(184, 130, 70, 22);
     Frame1->hide();
-    connect(FindButton, &QPushButton::clicked, this, &ReminderSection::find);
-    connect(FindNextButton, &QPushButton::clicked, this, &ReminderSection::findNext);
-    connect(imgBack, &QPushButton::clicked, this, &ReminderSection::closeFind);
+    connect(FindButton, &QvCommand::Click, this, &ReminderSection::find);
+    connect(FindNextButton, &QvCommand::Click, this, &ReminderSection::findNext);
+    connect(imgBack, &QvCommand::Click, this, &ReminderSection::closeFind);
     Text1->installEventFilter(this);
 
     MonthView1 = new QCalendarWidget(this);
@@ -207,12 +221,11 @@ void ReminderSection::build()
     const char *captions[] = {"Remind", "Priority", "To-Do", "Weekly"};
     const int tabLeft[] = {7920, 6900, 5940, 8880};
     for (int k = 0; k < 4; ++k) {
-        cmdmenu[k] = button(QString::fromLatin1(captions[k]), this);
+        cmdmenu[k] = tab(QString::fromLatin1(captions[k]), this);
         cmdmenu[k]->setObjectName(QStringLiteral("cmdmenu%1").arg(k));
         cmdmenu[k]->setGeometry(tw(tabLeft[k], 780, 975, 315));
-        m_tabFore[k] = k == 3 ? palette().color(QPalette::ButtonText) : QColor(Qt::black);
-        styleTab(cmdmenu[k], m_tabFore[k]);
-        connect(cmdmenu[k], &QPushButton::clicked, this, [this, k] { ShowPage(k); });
+        cmdmenu[k]->setForeColor(k == 3 ? 0x80000012u : 0u);
+        connect(cmdmenu[k], &QvCommand::Click, this, [this, k] { ShowPage(k); });
     }
 
     auto makeListPage = [this](GridModel *grid, QTableView **view, GridTableModel **model, QPushButton **save) {
@@ -261,19 +274,19 @@ void ReminderSection::build()
     rt2 = new RichTextBox(weekPage);
     rt2->setObjectName(QStringLiteral("rt2"));
     rt2->setGeometry(0, 0, 262, 270);
-    Button4 = button(QStringLiteral("New"), weekPage);
-    imgOpen = button(QStringLiteral("Open"), weekPage);
-    imgoe = button(QStringLiteral("Save"), weekPage);
-    Button5 = button(QStringLiteral("Save As"), weekPage);
-    Button6 = button(QStringLiteral("Font"), weekPage);
-    QPushButton *weekButtons[] = {Button4, imgOpen, imgoe, Button5, Button6};
+    Button4 = qv(QStringLiteral("New"), weekPage);
+    imgOpen = qv(QStringLiteral("Open"), weekPage);
+    imgoe = qv(QStringLiteral("Save"), weekPage);
+    Button5 = qv(QStringLiteral("Save As"), weekPage);
+    Button6 = qv(QStringLiteral("Font"), weekPage);
+    QvCommand *weekButtons[] = {Button4, imgOpen, imgoe, Button5, Button6};
     for (int i = 0; i < 5; ++i)
         weekButtons[i]->setGeometry(i * 52, 276, 50, 22);
-    connect(Button4, &QPushButton::clicked, this, &ReminderSection::todo1);
-    connect(imgOpen, &QPushButton::clicked, this, &ReminderSection::todo2);
-    connect(imgoe, &QPushButton::clicked, this, [this] { todo3(); });
-    connect(Button5, &QPushButton::clicked, this, &ReminderSection::todo4);
-    connect(Button6, &QPushButton::clicked, this, &ReminderSection::todo5);
+    connect(Button4, &QvCommand::Click, this, &ReminderSection::todo1);
+    connect(imgOpen, &QvCommand::Click, this, &ReminderSection::todo2);
+    connect(imgoe, &QvCommand::Click, this, [this] { todo3(); });
+    connect(Button5, &QvCommand::Click, this, &ReminderSection::todo4);
+    connect(Button6, &QvCommand::Click, this, &ReminderSection::todo5);
     OwnerFrame->addWidget(weekPage);
 
     // The clear menu.
@@ -347,16 +360,15 @@ void ReminderSection::ShowPage(int index)
 {
     if (index < 0 || index > 3)
         return;
-    for (int k = 0; k < 4; ++k) {
-        m_tabFore[k] = k == index ? kActiveTab : QColor(Qt::black);
-        styleTab(cmdmenu[k], m_tabFore[k]);
-    }
+    for (int k = 0; k < 4; ++k)
+        cmdmenu[k]->setForeColor(0);
+    cmdmenu[index]->setForeColor(kActiveTabOle);
     OwnerFrame->setCurrentIndex(index);
 }
 
 bool ReminderSection::pageActive(int index) const
 {
-    return index >= 0 && index < 4 && m_tabFore[index] != QColor(Qt::black);
+    return index >= 0 && index < 4 && cmdmenu[index]->ForeColor() != 0;
 }
 
 void ReminderSection::Sacremi()

@@ -19,6 +19,7 @@ class QMenu;
 class QPushButton;
 class QStackedWidget;
 class QTableView;
+class QvCommand;
 class RichTextBox;
 
 // Everything inside the Reminder window's frame: the message composer and
@@ -43,14 +44,14 @@ public:
     QLabel *Label4;
     QLineEdit *Text1;
     QCheckBox *Check1, *Check2;
-    QPushButton *FindButton, *FindNextButton, *imgBack;
+    QvCommand *FindButton, *FindNextButton, *imgBack;
     QCalendarWidget *MonthView1;
-    QPushButton *cmdmenu[4];
+    QvCommand *cmdmenu[4];
     QStackedWidget *OwnerFrame;
     QTableView *MS3Grid, *MS1Grid;
     QPushButton *imgso, *imgsoo, *imstodo;
     RichTextBox *rt1a, *rt2;
-    QPushButton *Button4, *imgOpen, *imgoe, *Button5, *Button6;
+    QvCommand *Button4, *imgOpen, *imgoe, *Button5, *Button6;
     HoverPicture *imgNew, *imgSave, *imgDel, *imgFind, *imgNot;
     QMenu *mnibrisi;
     QAction *mnusamo, *mnusve, *mnuclpr1, *mnuclpr2, *mnuclr1, *mnuclr2;
@@ -71,7 +72,6 @@ public:
     void Form_Activate();
     void ShowPage(int index);
     bool pageActive(int index) const;
-    QColor tabColor(int index) const { return m_tabFore[index]; }
     void Sacremi();
     // Close's own step: asks to save an unsaved message. False when the
     // message could not be saved and the window must stay.
@@ -142,7 +142,6 @@ private:
 
     GridTableModel *m_ms1Model = nullptr;
     GridTableModel *m_ms3Model = nullptr;
-    QColor m_tabFore[4];
     QStringList m_blockedDocs; // unreadable documents that could not be copied aside
     bool m_settingTime = false;
 };
