@@ -1,6 +1,7 @@
 #include "core/SectionWindow.h"
 #include "core/AlarmWidgets.h"
 #include "core/ClockFormat.h"
+#include "core/SectionTray.h"
 #include "core/Forms.h"
 #include "core/frmdel1.h"
 #include "platform/Clock.h"
@@ -155,6 +156,12 @@ SectionWindow::SectionWindow(const FrameSpec &spec, QWidget *parent)
     imgIcon[0] = resourcePicture(QStringLiteral("tray/%1.png").arg(spec.iconStem), QSize(32, 32), QColor(0x3e, 0x5c, 0x76));
     imgIcon[1] = resourcePicture(QStringLiteral("tray/%1_alarm.png").arg(spec.iconStem), QSize(32, 32), QColor(0xc0, 0x50, 0x4d));
     setWindowIcon(imgIcon[0]);
+
+    trayRoad = new SectionTray(this, spec.trayName);
+    trayRoad->alarmShown = [this] { return lblAlarm->text(); };
+    trayRoad->clearAlarmDisplay = [this] { ClearAlarmDisplay(); };
+    trayRoad->imgIcon[0] = QIcon(imgIcon[0]);
+    trayRoad->imgIcon[1] = QIcon(imgIcon[1]);
 
     fitToSkin();
 }

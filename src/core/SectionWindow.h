@@ -9,6 +9,7 @@
 #include <functional>
 
 class AlarmWidgets;
+class SectionTray;
 class frmSysTray;
 
 // Places and sizes in twips (15 to a pixel at 96 dots per inch).
@@ -68,7 +69,9 @@ public:
     // The alarm display of this window (follows the program's alarm state).
     AlarmWidgets *alarmWidgets = nullptr;
     bool bAlarmShown = false; // mirrors alarmWidgets->bAlarmShown
-    frmSysTray *m_frmSysTray = nullptr;
+    // The window's road to the tray and back; its tray icon while there.
+    SectionTray *trayRoad = nullptr;
+    frmSysTray *m_frmSysTray = nullptr; // mirrors trayRoad->tray()
 
     // A picture button with its twins, in its hover group. The title
     // pictures are group 0; a window adds its toolbar pictures in groups of
@@ -113,7 +116,8 @@ public:
     // windows (being shown, or the focus back from another of its windows).
     virtual void Form_Activate();
 
-    // Click handlers of the frame's pictures.
+    // Click handlers of the frame's pictures. A window's unsaved-changes
+    // question before Close goes in through Closing::registerQuestion.
     virtual void imgMini_Click();
     virtual void imgExit_Click();
     virtual void imgSet_Click();
@@ -122,9 +126,6 @@ public:
     void setAlarmCaption(const QString &text);
     // Runs on every change of the alarm label's text.
     virtual void lblAlarm_Change();
-    // Close's own step of a window between the alarm refusal and the rest
-    // (unsaved changes); false stops the Close.
-    virtual bool confirmClose() { return true; }
 
     // One clock tick: the clock shows the time in the chosen format.
     void clockTick();
