@@ -45,10 +45,10 @@ struct FrameSpec {
 class SectionWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit SectionWindow(const FrameSpec &spec, QWidget *parent = nullptr);
+    explicit SectionWindow(const FrameSpec &layout, QWidget *parent = nullptr);
     ~SectionWindow() override;
 
-    const FrameSpec &frameSpec() const { return m_spec; }
+    const FrameSpec &frameSpec() const { return m_layout; }
 
     // Title pictures and their hidden twins (a: hover look, b: normal look).
     MouseLabel *imgMini, *imgMinia, *imgMinib;
@@ -169,7 +169,7 @@ private:
     void beginDrag(const QPoint &globalPos);
     void wireDragSurface(MouseLabel *label);
 
-    FrameSpec m_spec;
+    FrameSpec m_layout;
     QPixmap m_skin;
     QList<Hover> m_hover;
     QList<QPointer<QObject>> m_resetSurfaces;
