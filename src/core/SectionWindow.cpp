@@ -58,6 +58,15 @@ QPixmap SectionWindow::resourcePicture(const QString &relative, const QSize &siz
     return pm;
 }
 
+QCursor SectionWindow::handCursor()
+{
+    const QString path = platform::Paths::resource(QStringLiteral("cursors/hand.png"));
+    QPixmap pm;
+    if (QFileInfo(path).isFile() && pm.load(path))
+        return QCursor(pm, 9, 2);
+    return QCursor(Qt::PointingHandCursor);
+}
+
 SectionWindow::SectionWindow(const FrameSpec &layout, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_layout(layout)
 {
@@ -73,7 +82,7 @@ SectionWindow::SectionWindow(const FrameSpec &layout, QWidget *parent)
     sizeRef->hide();
 
     if (layout.hub)
-        setCursor(Qt::PointingHandCursor);
+        setCursor(handCursor());
 
     // Title pictures, group 0, in the order the hover reset takes them.
     imgMini = makePictureButton(QStringLiteral("imgMini"), QStringLiteral("title/mini"), layout.imgMini, 0,
@@ -97,12 +106,12 @@ SectionWindow::SectionWindow(const FrameSpec &layout, QWidget *parent)
     imgSet->setGeometry(layout.imgSet);
     imgSet->setPicture(resourcePicture(QStringLiteral("alarm/set.png"), layout.imgSet.size(), QColor(0x5b, 0x8e, 0x7d)));
     imgSet->setToolTip(layout.setTip);
-    imgSet->setCursor(Qt::PointingHandCursor);
+    imgSet->setCursor(handCursor());
     imgStop = new MouseLabel(this, QStringLiteral("imgStop"));
     imgStop->setGeometry(layout.imgStop);
     imgStop->setPicture(resourcePicture(QStringLiteral("alarm/stop.png"), layout.imgStop.size(), QColor(0xc0, 0x50, 0x4d)));
     imgStop->setToolTip(QStringLiteral(" STOP "));
-    imgStop->setCursor(Qt::PointingHandCursor);
+    imgStop->setCursor(handCursor());
     imgStop->hide();
     connect(imgSet, &MouseLabel::clicked, this, [this] { imgSet_Click(); });
     connect(imgStop, &MouseLabel::clicked, this, [this] { imgStop_Click(); });
@@ -268,7 +277,7 @@ MouseLabel *SectionWindow::addSwitchLabel(const QString &name, const QString &ca
     l->setFont(f);
     l->move(geo.topLeft());
     l->adjustSize(); // sized to its caption
-    l->setCursor(Qt::PointingHandCursor);
+    l->setCursor(handCursor());
     if (onPress)
         connect(l, &MouseLabel::mouseDown, this, [this, target] { switchTo(target); });
     else

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/MouseLabel.h"
 
+#include <QCursor>
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
@@ -143,6 +144,9 @@ public:
 
     // The picture from the resources, or a plain one of the given size when
     // the file is missing, so a window keeps its size without artwork.
+    // The program's hand pointer (the system's when its picture is missing).
+    static QCursor handCursor();
+
     static QPixmap resourcePicture(const QString &relative, const QSize &size, const QColor &fill);
 
     void setVisible(bool visible) override;

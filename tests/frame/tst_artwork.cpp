@@ -49,6 +49,7 @@ void ArtworkTest::pictures_data()
     QTest::newRow("launcher notes") << "launcher/notes_b.png" << QSize(25, 73);
     QTest::newRow("launcher address") << "launcher/address_a.png" << QSize(25, 65);
     QTest::newRow("launcher password") << "launcher/password_b.png" << QSize(25, 73);
+    QTest::newRow("hand pointer") << "cursors/hand.png" << QSize(32, 32);
     QTest::newRow("about banner") << "about/banner.png" << QSize(400, 77);
     QTest::newRow("about second picture") << "about/banner2.png" << QSize(400, 77);
 }
