@@ -100,6 +100,11 @@ struct Walk {
 
     void control(QWidget *w) const
     {
+        // The pictures named as fixed-size are that, whatever widget shows them.
+        if (w == keep[0] || w == keep[1] || w == keep[2]) {
+            geometry(w, false, false, true, true);
+            return;
+        }
         switch (clsResize::kindOf(w)) {
         case clsResize::TextBox:
         case clsResize::RichText:
@@ -254,6 +259,11 @@ clsResize::Kind clsResize::kindOf(const QWidget *w)
         return CommandButton;
     if (auto *label = qobject_cast<const QLabel *>(w)) {
         if (!label->pixmap().isNull() && label->text().isEmpty())
+            return Image;
+        // Picture controls that paint their own picture go by their names:
+        // "img..." and "Image..." are pictures, everything else a label.
+        const QString name = label->objectName();
+        if (name.startsWith(QLatin1String("img")) || name.startsWith(QLatin1String("Image")))
             return Image;
         return Label;
     }

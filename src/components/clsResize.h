@@ -43,7 +43,8 @@ public:
 
     // What kind of control a widget counts as. A widget may name its kind in
     // the dynamic property "resizeKind" (e.g. "image", "shape",
-    // "picturebox", "none"); otherwise its class decides.
+    // "picturebox", "none"); otherwise its class decides, and for labels
+    // without text or pixmap the name: "img..." or "Image..." is a picture.
     enum Kind {
         Unlisted, TextBox, Shape, RichText, MonthCalendar, Line, Frame, OptionButton, CheckBox,
         CommandButton, Label, ComboBox, ProgressBar, QvCommandButton, Toolbar, PictureBox, Image

@@ -105,6 +105,7 @@ private slots:
     void zeroCurrentWidthKeepsPlaces();
     void onlyOncePerWindow();
     void qtScaledPictureGivesNoSecondScaling();
+    void picturesByName();
 };
 
 void TestClsResize::unchangedAt96_data()
@@ -267,6 +268,41 @@ void TestClsResize::qtScaledPictureGivesNoSecondScaling()
     r.ResizeForm(&w.form, 4800, clsResize::twipsWidth(w.reference), w.reference, w.imgSet, w.imgStop);
     QCOMPARE(w.label->geometry(), QRect(100, 40, 60, 20));
     QCOMPARE(w.button->font().pointSize(), 7); // 12 / 1.6
+}
+
+void TestClsResize::picturesByName()
+{
+    // A control that paints its own picture (no QLabel pixmap) counts as a
+    // picture by its name; one passed as fixed-size keeps its size anyway.
+    DisplayGuard guard(120, 800);
+    QWidget form;
+    auto *imgHelp = new QLabel(&form);
+    imgHelp->setObjectName("imgHelp");
+    imgHelp->setGeometry(100, 100, 20, 20);
+    imgHelp->setFont(pointFont(12));
+    auto *imgSet = new QLabel(&form);
+    imgSet->setObjectName("imgSet");
+    imgSet->setGeometry(100, 50, 40, 20);
+    auto *lblAlarm = new QLabel(&form);
+    lblAlarm->setObjectName("lblAlarm");
+    lblAlarm->setGeometry(10, 10, 50, 15);
+    lblAlarm->setFont(pointFont(12));
+    auto *shape = new QWidget(&form);
+    shape->setProperty("resizeKind", "shape");
+    shape->setGeometry(50, 50, 50, 50);
+    QCOMPARE(clsResize::kindOf(imgHelp), clsResize::Image);
+    QCOMPARE(clsResize::kindOf(lblAlarm), clsResize::Label);
+    QCOMPARE(clsResize::kindOf(shape), clsResize::Shape);
+    auto *image5 = new QLabel(&form);
+    image5->setPixmap(picture(320, 480));
+    clsResize r;
+    r.ResizeForm(&form, 4800, 3840, image5, imgSet, new QLabel(&form));
+    QCOMPARE(imgHelp->geometry(), QRect(80, 80, 16, 16));
+    QCOMPARE(imgHelp->font().pointSize(), 12); // pictures keep their font
+    QCOMPARE(imgSet->geometry(), QRect(80, 40, 40, 20));
+    QCOMPARE(lblAlarm->geometry(), QRect(8, 8, 40, 12));
+    QCOMPARE(lblAlarm->font().pointSize(), 12); // factor 1 at 800 wide
+    QCOMPARE(shape->geometry(), QRect(40, 40, 40, 40));
 }
 
 QTEST_MAIN(TestClsResize)
