@@ -753,6 +753,10 @@ void QvCommand::changeEvent(QEvent *event)
         redraw(0, false);
         mark("Font");
     } else if (event->type() == QEvent::EnabledChange) {
+        // The face stays as it was, but a disabled button holds no pointer:
+        // once enabled again the next move over it enters afresh.
+        if (!isEnabled())
+            resetMouseState();
         mark("Enabled");
     }
     QWidget::changeEvent(event);

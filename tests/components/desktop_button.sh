@@ -35,13 +35,13 @@ app=$!
 pids+=($app)
 
 win=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   win=$(xdotool search --onlyvisible --name '^QvCommand probe$' 2>/dev/null | head -n1)
   [ -n "$win" ] && break
   kill -0 "$app" 2>/dev/null || { cat "$work/probe.log"; echo "FAIL: probe ended"; exit 1; }
   sleep 0.1
 done
-[ -n "$win" ] || { echo "FAIL: probe window not shown"; exit 1; }
+[ -n "$win" ] || { cat "$work/probe.log"; echo "FAIL: probe window not shown"; exit 1; }
 sleep 0.3
 info=$(xwininfo -id "$win")
 wx=$(echo "$info" | awk '/Absolute upper-left X:/ {print $4}')
