@@ -189,6 +189,10 @@ private:
                     o += ' ';
                     m_needSpace = false;
                 }
+                if (inTable && u == ';') {
+                    o += "\\'3b";
+                    continue;
+                }
                 if (u == '\\' || u == '{' || u == '}')
                     o += '\\';
                 o += char(u);
