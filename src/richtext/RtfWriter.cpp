@@ -199,7 +199,12 @@ private:
                 continue;
             }
             switch (u) {
-            case u'\t': word(inTable ? "\\'09" : "\\tab"); continue;
+            case u'\t':
+                if (inTable)
+                    raw("\\'09");
+                else
+                    word("\\tab");
+                continue;
             case 0x2028: word("\\line"); continue;
             case 0x00A0: raw("\\~"); continue;
             case 0x00AD: raw("\\-"); continue;

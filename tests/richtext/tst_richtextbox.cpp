@@ -28,6 +28,7 @@ private slots:
     void plainTextFilesRoundTrip();
     void selRtfReplacesSelection();
     void notRtfLeavesBoxAndFile();
+    void picturesFromClipboardAndFile();
 };
 
 void TestRichTextBox::textKeepsParagraphsBreaksAndNoBreakSpaces()
@@ -345,6 +346,42 @@ void TestRichTextBox::notRtfLeavesBoxAndFile()
     QCOMPARE(f.readAll(), QByteArray("just some text, not rich text"));
     QVERIFY(!box.setTextRTF(QStringLiteral("nope")));
     QCOMPARE(box.Text(), QStringLiteral("keep me"));
+}
+
+void TestRichTextBox::picturesFromClipboardAndFile()
+{
+    TestEnv env;
+    QImage img(20, 10, QImage::Format_RGB32);
+    img.fill(Qt::green);
+    QApplication::clipboard()->setImage(img);
+    RichTextBox box;
+    box.setText(QStringLiteral("ab"));
+    box.setSelStart(1);
+    QVERIFY(box.CanPaste());
+    box.Paste();
+    QCOMPARE(box.Text(), QStringLiteral("a") + QChar(QChar::ObjectReplacementCharacter) + QStringLiteral("b"));
+    QVERIFY(box.TextRTF().contains(QStringLiteral("{\\pict\\pngblip\\picw20\\pich10")));
+
+    const QString jpg = env.file(QStringLiteral("p.jpg"));
+    QVERIFY(img.save(jpg, "JPEG"));
+    QVERIFY(box.InsertPicture(jpg));
+    QVERIFY(box.TextRTF().contains(QStringLiteral("\\jpegblip")));
+    QCOMPARE(box.Text().count(QChar(QChar::ObjectReplacementCharacter)), 2);
+    RichTextBox other;
+    QVERIFY(other.setTextRTF(box.TextRTF()));
+    QCOMPARE(other.TextRTF(), box.TextRTF());
+
+    // Not a picture: nothing inserted, a reason given.
+    const QString bad = env.file(QStringLiteral("bad.bmp"));
+    QFile f(bad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("not a picture");
+    f.close();
+    QString err;
+    const bool inserted = box.InsertPicture(bad, &err);
+    QVERIFY(!inserted);
+    QVERIFY(!err.isEmpty());
+    QCOMPARE(box.Text().count(QChar(QChar::ObjectReplacementCharacter)), 2);
 }
 
 QTEST_MAIN(TestRichTextBox)
