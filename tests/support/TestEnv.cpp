@@ -8,6 +8,9 @@
 
 #include <QDir>
 
+#include <csignal>
+#include <sys/resource.h>
+
 TestEnv::TestEnv()
 {
     platform::Paths::setDataDir(dir.path() + QStringLiteral("/data"));
@@ -38,4 +41,22 @@ QString TestEnv::file(const QString &name) const { return platform::Paths::dataF
 QString testSourceDir()
 {
     return qEnvironmentVariable("MALVORIN_SOURCE_DIR") + QStringLiteral("/tests");
+}
+
+WriteLimit::WriteLimit(qint64 bytes)
+{
+    std::signal(SIGXFSZ, SIG_IGN); // a failed write, not a dead process
+    rlimit rl{};
+    getrlimit(RLIMIT_FSIZE, &rl);
+    m_old = qint64(rl.rlim_cur);
+    rl.rlim_cur = rlim_t(bytes);
+    setrlimit(RLIMIT_FSIZE, &rl);
+}
+
+WriteLimit::~WriteLimit()
+{
+    rlimit rl{};
+    getrlimit(RLIMIT_FSIZE, &rl);
+    rl.rlim_cur = rlim_t(m_old);
+    setrlimit(RLIMIT_FSIZE, &rl);
 }

@@ -21,5 +21,15 @@ struct TestEnv {
     platform::FakeSound sound;
 };
 
+// While it lives, no file of this process may grow past `bytes`: writes
+// beyond fail as on a full disk (also for root), so tests can make a save
+// fail for real.
+struct WriteLimit {
+    explicit WriteLimit(qint64 bytes);
+    ~WriteLimit();
+private:
+    qint64 m_old = -1;
+};
+
 // The folder of committed fixtures and reference files of the tests.
 QString testSourceDir();

@@ -1,0 +1,103 @@
+#include "TestEnv.h"
+#include "platform/TextFile.h"
+
+#include <QFile>
+#include <QtTest>
+
+using namespace platform;
+
+class TestTextFile : public QObject {
+    Q_OBJECT
+private slots:
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ascii") << "Hello\r\nWorld" << QByteArray("Hello\r\nWorld");
+        QTest::newRow("cp1252 letters") << QString::fromUtf8("Café Šž") << QByteArray("Caf\xe9 \x8a\x9e");
+        QTest::newRow("cp1252 punctuation") << QString::fromUtf8("€ – — “x” ‘y’ … •")
+                                            << QByteArray("\x80 \x96 \x97 \x93x\x94 \x91y\x92 \x85 \x95");
+        QTest::newRow("no-break space") << QString::fromUtf8("a\u00a0b") << QByteArray("a\xa0" "b");
+        QTest::newRow("đ is not in cp1252") << QString::fromUtf8("Đurđa") << QByteArray("\xef\xbb\xbf") + QString::fromUtf8("Đurđa").toUtf8();
+        QTest::newRow("cyrillic needs utf-8") << QString::fromUtf8("Ђорђе") << QByteArray("\xef\xbb\xbf") + QString::fromUtf8("Ђорђе").toUtf8();
+        QTest::newRow("mixed needs utf-8") << QString::fromUtf8("€ and 漢字") << QByteArray("\xef\xbb\xbf") + QString::fromUtf8("€ and 漢字").toUtf8();
+        QTest::newRow("empty") << QString("") << QByteArray();
+    }
+    void roundTrip()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(TextCodec::encode(text), bytes);
+        QCOMPARE(TextCodec::decode(bytes), text);
+    }
+
+    void decodesWhatOthersWrote_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("utf-8 without bom") << QString::fromUtf8("Ђ€").toUtf8() << QString::fromUtf8("Ђ€");
+        QTest::newRow("utf-16le bom") << QByteArray("\xff\xfe" "A\0\x10\x04", 6) << QString::fromUtf8("AА");
+        QTest::newRow("utf-16be bom") << QByteArray("\xfe\xff\0A\x04\x10", 6) << QString::fromUtf8("AА");
+        // Looks like a start of UTF-8 but is not: Windows-1252.
+        QTest::newRow("invalid utf-8 is cp1252") << QByteArray("na\xefve \xc3") << QString::fromUtf8("naïve Ã");
+        QTest::newRow("undefined cp1252 bytes kept") << QByteArray("\x81\x8d") << QString(QChar(0x81)) + QChar(0x8d);
+    }
+    void decodesWhatOthersWrote()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(TextCodec::decode(bytes), text);
+    }
+
+    void fileRoundTrip()
+    {
+        TestEnv env;
+        const QString path = env.file("Msg.txt");
+        const QString text = QString::fromUtf8("Wake up — ☀ Ђ\r\nline two");
+        QVERIFY(writeTextFile(path, text));
+        QString back;
+        QVERIFY(readTextFile(path, &back));
+        QCOMPARE(back, text);
+        QString err;
+        QVERIFY(!readTextFile(env.file("missing.txt"), &back, &err));
+        QVERIFY(!err.isEmpty());
+    }
+
+    void failedSaveLeavesOldFileWhole()
+    {
+        TestEnv env;
+        const QString path = env.file("tmp2.brf");
+        const QByteArray old("3 1\r\n\r\nkey\r\ntext\r\n");
+        QVERIFY(saveFileAtomic(path, old));
+        QString err;
+        {
+            WriteLimit limit(64); // the disk is full after 64 bytes
+            QVERIFY(!saveFileAtomic(path, QByteArray(100000, 'x'), &err));
+        }
+        QVERIFY(!err.isEmpty());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), old);
+        // No temporary file is left beside it.
+        QCOMPARE(QDir(env.file("")).entryList(QDir::Files), QStringList{"tmp2.brf"});
+        // A save into a folder that does not exist fails too, and says so.
+        QVERIFY(!saveFileAtomic(env.file("no/such/folder/x.txt"), "x", &err));
+    }
+
+    void damagedFileIsCopiedAsideOnce()
+    {
+        TestEnv env;
+        const QString path = env.file("Vazno.rtf");
+        QVERIFY(saveFileAtomic(path, "not rtf at all"));
+        const QString copy = keepDamagedCopy(path);
+        QVERIFY(!copy.isEmpty());
+        QCOMPARE(keepDamagedCopy(path).isEmpty(), false);
+        QFile f(copy);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("not rtf at all"));
+        QVERIFY(keepDamagedCopy(env.file("missing")).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestTextFile)
+#include "tst_textfile.moc"
