@@ -326,6 +326,25 @@ void TestRichTextBox::selRtfReplacesSelection()
     dst.setSelLength(5);
     QCOMPARE(dst.SelItalic().toBool(), true);
     QVERIFY(dst.CanUndo());
+
+    // Whole paragraphs with bullets and a centred line keep their form.
+    src.setText(QStringLiteral("item one\nitem two\ncentred"));
+    src.setSelStart(0);
+    src.setSelLength(12);
+    src.setSelBullet(true);
+    src.setSelStart(20);
+    src.setSelAlignment(RichTextBox::AlignCenter);
+    src.setSelStart(0);
+    src.setSelLength(src.Text().size() - 2);
+    dst.setText(QString());
+    dst.setSelRTF(src.SelRTF());
+    QCOMPARE(dst.Text(), src.Text());
+    dst.setSelStart(0);
+    dst.setSelLength(12);
+    QCOMPARE(dst.SelBullet().toBool(), true);
+    dst.setSelStart(20);
+    QCOMPARE(dst.SelAlignment().toInt(), int(RichTextBox::AlignCenter));
+    QCOMPARE(dst.SelBullet().toBool(), false);
 }
 
 void TestRichTextBox::notRtfLeavesBoxAndFile()
