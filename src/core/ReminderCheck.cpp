@@ -6,12 +6,35 @@
 #include "core/GridFile.h"
 #include "core/ReminderKey.h"
 #include "core/frmStart.h"
+#include "core/xn.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "platform/Sound.h"
 
-std::function<void(const QString &)> ReminderCheck::ShowReminderNote;
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace {
+// A new note window (several can be open): "REMINDER:", an empty line, then
+// the message in bold blue.
+void showNoteWindow(const QString &message)
+{
+    auto *note = new xn;
+    QTextEdit *box = note->Text1;
+    box->setPlainText(QStringLiteral("REMINDER:\n"));
+    QTextCursor c(box->document());
+    c.movePosition(QTextCursor::End);
+    QTextCharFormat f;
+    f.setFontWeight(QFont::Bold);
+    f.setForeground(QColor(0x00, 0x00, 0xFF)); // &HFF0000
+    c.insertText(QStringLiteral("\n") + message, f);
+    note->show();
+    note->raise();
+}
+} // namespace
+
+std::function<void(const QString &)> ReminderCheck::ShowReminderNote = showNoteWindow;
 int ReminderCheck::soundTimeoutMs = 20000;
 
 ReminderCheck &ReminderCheck::instance()

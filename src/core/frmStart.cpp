@@ -10,7 +10,7 @@ frmStart::frmStart()
 {
     setObjectName(QStringLiteral("frmStart"));
     Timer23.setInterval(1000);
-    connect(&Timer23, &QTimer::timeout, this, [] { CheckAlarmAndReminders(); });
+    RegisterCheckTimer(&Timer23);
 }
 
 void frmStart::Form_Load()

@@ -9,7 +9,7 @@
 #include "core/frmStart.h"
 #include "platform/Paths.h"
 #include "reminder/HoverPicture.h"
-#include "reminder/ReminderSection.h"
+#include "reminder/ReminderContent.h"
 #include "richtext/RichTextBox.h"
 
 #include <QCalendarWidget>
@@ -51,15 +51,15 @@ void writeList(const QString &path, const QStringList &rows)
 const QDate kToday(2026, 3, 2);
 } // namespace
 
-class TestReminderSection : public QObject {
+class TestReminderContent : public QObject {
     Q_OBJECT
     TestEnv *env = nullptr;
-    ReminderSection *w = nullptr;
+    ReminderContent *w = nullptr;
 
-    ReminderSection *open()
+    ReminderContent *open()
     {
         delete w;
-        w = new ReminderSection;
+        w = new ReminderContent;
         return w;
     }
     void setTime(const QString &h, const QString &m)
@@ -75,6 +75,7 @@ private slots:
         env->clock.set(QDateTime(kToday, QTime(9, 0)));
         GridFile::resetDamageMemory();
         ReminderCheck::instance().reset();
+        ResetCheck();
         Forms::get<frmStart>();
         w = nullptr;
     }
@@ -189,11 +190,12 @@ private slots:
         // and the saved reminder fires from the check
         ReminderCheck::install();
         QStringList notes;
+        const auto savedNote = ReminderCheck::ShowReminderNote;
         ReminderCheck::ShowReminderNote = [&](const QString &m) { notes << m; };
         env->clock.set(QDateTime(kToday, QTime(18, 30)));
         CheckAlarmAndReminders();
         env->sound.finish();
-        ReminderCheck::ShowReminderNote = nullptr;
+        ReminderCheck::ShowReminderNote = savedNote;
         QCOMPARE(notes, QStringList{"Buy milk"});
     }
 
@@ -458,5 +460,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestReminderSection)
+QTEST_MAIN(TestReminderContent)
 #include "tst_remindersection.moc"
