@@ -1,4 +1,4 @@
-#include "reminder/ReminderSection.h"
+#include "reminder/ReminderInstall.h"
 #include "reminder/frmnotes1.h"
 #include "core/Forms.h"
 
