@@ -9,6 +9,7 @@
 #include "core/ReminderKey.h"
 #include "core/Settings.h"
 #include "core/frmStart.h"
+#include "core/frmdel1.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
@@ -108,7 +109,7 @@ void ReminderContent::build()
     connect(imgSave, &HoverPicture::clicked, this, [this] { SaveMessage(); });
     connect(imgDel, &HoverPicture::pressed, this, [this](Qt::MouseButton b) {
         if (b == Qt::LeftButton)
-            popupClearMenu(QCursor::pos());
+            popupClearMenu();
     });
     connect(imgFind, &HoverPicture::clicked, this, &ReminderContent::openFind);
     connect(imgNot, &HoverPicture::clicked, this, [this] {
@@ -240,11 +241,10 @@ void ReminderContent::build()
         (*view)->setSelectionMode(QAbstractItemView::SingleSelection);
         (*view)->setStyleSheet(QStringLiteral("QTableView { background: white; gridline-color: #a0c8b0; "
                                               "selection-background-color: #b0c8a0; selection-color: black; }"));
-        (*view)->setContextMenuPolicy(Qt::CustomContextMenu);
+        (*view)->setContextMenuPolicy(Qt::NoContextMenu);
+        (*view)->viewport()->installEventFilter(this);
         (*view)->setGeometry(0, 0, 262, 270);
         (*view)->installEventFilter(this);
-        connect(*view, &QWidget::customContextMenuRequested, this,
-                [this, v = *view](const QPoint &p) { popupClearMenu(v->viewport()->mapToGlobal(p)); });
         *save = button(QStringLiteral("Save"), page);
         (*save)->setGeometry(190, 276, 70, 22);
         OwnerFrame->addWidget(page);
@@ -260,10 +260,9 @@ void ReminderContent::build()
     rt1a = new RichTextBox(todoPage);
     rt1a->setObjectName(QStringLiteral("rt1a"));
     rt1a->setGeometry(0, 0, 262, 270);
-    rt1a->setContextMenuPolicy(Qt::CustomContextMenu);
+    rt1a->setContextMenuPolicy(Qt::NoContextMenu);
     rt1a->installEventFilter(this);
-    connect(rt1a, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &p) { popupClearMenu(rt1a->mapToGlobal(p)); });
+    rt1a->viewport()->installEventFilter(this);
     imstodo = button(QStringLiteral("Save"), todoPage);
     imstodo->setGeometry(190, 276, 70, 22);
     connect(imstodo, &QPushButton::clicked, this, [this] { saveTodo(); });
@@ -288,16 +287,30 @@ void ReminderContent::build()
     connect(Button6, &QvCommand::Click, this, &ReminderContent::todo5);
     OwnerFrame->addWidget(weekPage);
 
-    // The clear menu.
-    mnibrisi = new QMenu(QStringLiteral("Brisi"), this);
-    mnusamo = mnibrisi->addAction(QStringLiteral("Clear To-Do &Selection"), this, &ReminderContent::clearTodoSelection);
-    mnusve = mnibrisi->addAction(QStringLiteral("Clear To-Do &List"), this, &ReminderContent::clearTodoList);
-    mnibrisi->addSeparator();
-    mnuclpr1 = mnibrisi->addAction(QStringLiteral("Clear Selected &Priority"), this, &ReminderContent::clearSelectedPriority);
-    mnuclpr2 = mnibrisi->addAction(QStringLiteral("Clear &All Priorities"), this, &ReminderContent::clearAllPriorities);
-    mnibrisi->addSeparator();
-    mnuclr1 = mnibrisi->addAction(QStringLiteral("Clear Selected &Reminder"), this, &ReminderContent::clearSelectedReminder);
-    mnuclr2 = mnibrisi->addAction(QStringLiteral("Clear All Re&minders"), this, &ReminderContent::clearAllReminders);
+    // The clear menu lives in the menu holder; its items act on the window
+    // that popped it.
+    frmdel1 *holder = Forms::get<frmdel1>();
+    mnibrisi = holder->mnibrisi;
+    mnusamo = holder->mnusamo;
+    mnusve = holder->mnusve;
+    mnuclpr1 = holder->mnuclpr1;
+    mnuclpr2 = holder->mnuclpr2;
+    mnuclr1 = holder->mnuclr1;
+    mnuclr2 = holder->mnuclr2;
+    const auto wire = [this](QAction *a, void (ReminderContent::*item)()) {
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this, item] {
+            frmdel1 *h = Forms::loaded<frmdel1>();
+            if (h && h->poppedFrom() == window())
+                (this->*item)();
+        });
+    };
+    wire(mnusamo, &ReminderContent::clearTodoSelection);
+    wire(mnusve, &ReminderContent::clearTodoList);
+    wire(mnuclpr1, &ReminderContent::clearSelectedPriority);
+    wire(mnuclpr2, &ReminderContent::clearAllPriorities);
+    wire(mnuclr1, &ReminderContent::clearSelectedReminder);
+    wire(mnuclr2, &ReminderContent::clearAllReminders);
 
     // Moving over these brings the toolbar's normal look back.
     for (QWidget *w : {static_cast<QWidget *>(Frame1), static_cast<QWidget *>(Frame2),
@@ -417,6 +430,14 @@ void ReminderContent::mousePressEvent(QMouseEvent *event)
 
 bool ReminderContent::eventFilter(QObject *watched, QEvent *event)
 {
+    // The right button on the lists or the To-Do page pops the clear menu;
+    // it does not select, so the items act on the row chosen before.
+    if (event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton
+        && (watched == MS1Grid->viewport() || watched == MS3Grid->viewport() || watched == rt1a->viewport())) {
+        popupClearMenu();
+        return true;
+    }
     if (event->type() == QEvent::MouseMove) {
         if (watched != MS1Grid && watched != MS3Grid && watched != rt1a)
             ResetHoverImages();
@@ -825,7 +846,7 @@ void ReminderContent::clearAllReminders()
     sv3();
 }
 
-void ReminderContent::popupClearMenu(const QPoint &globalPos) { mnibrisi->popup(globalPos); }
+void ReminderContent::popupClearMenu() { Forms::get<frmdel1>()->popup(frmdel1::Brisi, window()); }
 
 bool ReminderContent::RemoveFiredReminder(const QString &key, const QString &message)
 {

@@ -53,6 +53,7 @@ public:
     RichTextBox *rt1a, *rt2;
     QvCommand *Button4, *imgOpen, *imgoe, *Button5, *Button6;
     HoverPicture *imgNew, *imgSave, *imgDel, *imgFind, *imgNot;
+    // The clear menu and its items (the menu holder's).
     QMenu *mnibrisi;
     QAction *mnusamo, *mnusve, *mnuclpr1, *mnuclpr2, *mnuclr1, *mnuclr2;
 
@@ -105,7 +106,8 @@ public:
     void clearAllReminders();
     int currentRow(bool remind) const;
     void setCurrentRow(bool remind, int row);
-    void popupClearMenu(const QPoint &globalPos);
+    // Pops the clear menu of the menu holder at the pointer.
+    void popupClearMenu();
     // The check's step after a reminder fired: the entry leaves the Remind
     // List, which is stored ("tmp2.brf") and copied to the hidden copy.
     Q_INVOKABLE bool RemoveFiredReminder(const QString &key, const QString &message);

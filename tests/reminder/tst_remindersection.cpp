@@ -7,8 +7,11 @@
 #include "core/ReminderKey.h"
 #include "core/Settings.h"
 #include "core/frmStart.h"
+#include "core/frmdel1.h"
 #include "platform/Paths.h"
 #include "reminder/HoverPicture.h"
+#include "reminder/ReminderInstall.h"
+#include "reminder/frmnotes1.h"
 #include "reminder/ReminderContent.h"
 #include "richtext/RichTextBox.h"
 
@@ -323,6 +326,32 @@ private slots:
         QCOMPARE(Forms::get<frmStart>()->MS2.rows(), 1);
     }
 
+    // The right button pops the holder's clear menu without selecting; the
+    // chosen item acts on the row selected before.
+    void clearMenuByRightButton()
+    {
+        const QString k1 = ReminderKey::format(kToday, QTime(10, 0));
+        const QString k2 = ReminderKey::format(kToday, QTime(11, 0));
+        writeList(env->file("tmp2.brf"), {"", k1, "one", k2, "two"});
+        open();
+        w->resize(700, 430);
+        w->show();
+        w->ShowPage(0);
+        w->setCurrentRow(true, 1);
+        QStringList shown;
+        const auto savedExec = frmdel1::execMenu;
+        frmdel1::execMenu = [&](QMenu *menu, const QPoint &) {
+            shown << menu->title();
+            w->mnuclr1->trigger();
+        };
+        const QRect lastRow = w->MS3Grid->visualRect(w->MS3Grid->model()->index(4, 0));
+        QTest::mousePress(w->MS3Grid->viewport(), Qt::RightButton, {}, lastRow.center());
+        frmdel1::execMenu = savedExec;
+        QCOMPARE(shown, QStringList{"Brisi"});
+        QCOMPARE(rowsOf(w->MS3), (QStringList{"", k2, "two"}));
+        QCOMPARE(fileRows(env->file("tmp2.brf")), rowsOf(w->MS3));
+    }
+
     // The check takes a fired entry off the window's list too, keeping the
     // other entries and their unsaved edits in order.
     void firedEntryLeavesTheWindowList()
@@ -338,6 +367,40 @@ private slots:
         QCOMPARE(rowsOf(w->MS3), (QStringList{"", k2, "Lunch"}));
         QCOMPARE(fileRows(env->file("tmp2.brf")), rowsOf(w->MS3));
         QCOMPARE(rowsOf(Forms::get<frmStart>()->MS2), rowsOf(w->MS3));
+    }
+
+    // The check fires while the window was never opened: the window is
+    // made unseen, with its files, and its list follows.
+    void windowMadeUnseenByTheCheck()
+    {
+        InstallReminderSection();
+        const QString k1 = ReminderKey::format(kToday, QTime(9, 30));
+        const QString k2 = ReminderKey::format(kToday, QTime(12, 0));
+        writeList(env->file("tmp2.brf"), {"", k1, "Stand-up", k2, "Lunch"});
+        ReminderCheck::install();
+        const auto savedNote = ReminderCheck::ShowReminderNote;
+        ReminderCheck::ShowReminderNote = [](const QString &) {};
+        frmStart::showHub = [] {};
+        Forms::get<frmStart>()->Form_Load();
+        Forms::get<frmStart>()->Timer23.stop();
+        QVERIFY(!Forms::isLoaded("frmnotes1"));
+        env->clock.set(QDateTime(kToday, QTime(9, 30)));
+        CheckAlarmAndReminders();
+        env->sound.finish();
+        ReminderCheck::ShowReminderNote = savedNote;
+        auto *win = qobject_cast<frmnotes1 *>(Forms::find("frmnotes1"));
+        QVERIFY(win);
+        QVERIFY(!win->isVisible());
+        QCOMPARE(rowsOf(win->content->MS3), (QStringList{"", k2, "Lunch"}));
+        QCOMPARE(fileRows(env->file("tmp2.brf")), rowsOf(win->content->MS3));
+
+        // Close asks about the unsaved message first; Yes saves it.
+        win->content->rt1->setText("Unsaved words");
+        env->prompts.clear();
+        env->prompts.messageAnswers = {P::Yes};
+        QVERIFY(win->confirmClose());
+        QCOMPARE(env->prompts.messages(), QStringList{"Save changes before you quit?"});
+        QVERIFY(win->content->rt1a->toPlainText().contains("Unsaved words"));
     }
 
     void toolbarHover()
