@@ -101,10 +101,11 @@ void ReminderContent::build()
     imgDel->setObjectName(QStringLiteral("imgDel"));
     imgFind->setObjectName(QStringLiteral("imgFind"));
     imgNot->setObjectName(QStringLiteral("imgNot"));
-    const int lefts[] = {690, 1440, 2190, 2970, 3735};
+    // In a row right of the skin's title, with a gap of background between
+    // the pictures.
     HoverPicture *pics[] = {imgNew, imgSave, imgDel, imgFind, imgNot};
     for (int i = 0; i < 5; ++i)
-        pics[i]->move(lefts[i] / 15, 75 / 15);
+        pics[i]->move(160 + i * 50, 4);
     connect(imgNew, &HoverPicture::clicked, this, &ReminderContent::NewMessage);
     connect(imgSave, &HoverPicture::clicked, this, [this] { SaveMessage(); });
     connect(imgDel, &HoverPicture::pressed, this, [this](Qt::MouseButton b) {
@@ -209,9 +210,12 @@ void ReminderContent::build()
     MonthView1->setObjectName(QStringLiteral("MonthView1"));
     MonthView1->setToolTip(QStringLiteral("Click on Calendar Item to change it"));
     MonthView1->setGridVisible(false);
-    const QRect cal = tw(0, 3660, 3285, 2610);
-    MonthView1->setGeometry(Frame2->x() + (Frame2->width() - qMax(cal.width(), 240)) / 2, cal.y(),
-                            qMax(cal.width(), 240), qMax(cal.height(), 174));
+    MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // Weeks run Sunday to Saturday, as the planner's do.
+    MonthView1->setFirstDayOfWeek(Qt::Sunday);
+    // Centred under the left panel, above the skin's bottom bar.
+    const int calWidth = 240, calHeight = 156;
+    MonthView1->setGeometry(Frame2->x() + (Frame2->width() - calWidth) / 2, 231, calWidth, calHeight);
     connect(MonthView1, &QCalendarWidget::clicked, this, &ReminderContent::DateClick);
 
     // Pages and their tabs.

@@ -489,6 +489,7 @@ private slots:
         w->todo1(); // empty page: no question
         QVERIFY(env->prompts.messages().isEmpty());
         QVERIFY(w->rt2->toPlainText().startsWith("WEEKLY PLANNER\n\nWEEK No: 42 / Oktober 2004\nFrom Oktober 10 To 16\n"));
+        QVERIFY(!w->rt2->isHidden()); // built on a page not shown, it shows with its page
         QVERIFY(QFile::exists(env->file("weekly.rtf")));
         const QByteArray before = [&] { QFile f(env->file("weekly.rtf")); f.open(QIODevice::ReadOnly); return f.readAll(); }();
         w->MonthView1->setSelectedDate(QDate(2004, 1, 1));
