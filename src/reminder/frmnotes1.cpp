@@ -1,5 +1,6 @@
 #include "reminder/frmnotes1.h"
 
+#include "core/Closing.h"
 #include "core/SectionSpecs.h"
 #include "core/frmstick.h"
 #include "reminder/ReminderContent.h"
@@ -16,7 +17,12 @@ frmnotes1::frmnotes1() : SectionWindow(sectionFrameSpec(1))
         s->show();
     };
     addSectionLabels(this, 1);
+    // Its unsaved message is asked about by its own Close and by every
+    // other road that ends the program (the tray menu's Exit).
+    Closing::registerQuestion(this, [this] { return content->askSaveBeforeQuit(); });
 }
+
+frmnotes1::~frmnotes1() { Closing::unregisterQuestion(this); }
 
 bool frmnotes1::sv1() { return content->sv1(); }
 bool frmnotes1::sv3() { return content->sv3(); }
@@ -46,4 +52,4 @@ void frmnotes1::ResetHoverImages()
     content->ResetHoverImages();
 }
 
-bool frmnotes1::confirmClose() { return content->askSaveBeforeQuit(); }
+bool frmnotes1::confirmClose() { return Closing::askWindow(this); }

@@ -9,6 +9,7 @@ class frmnotes1 : public SectionWindow {
     Q_OBJECT
 public:
     frmnotes1();
+    ~frmnotes1() override;
 
     ReminderContent *content;
 

@@ -1,6 +1,7 @@
 #include "TestEnv.h"
 #include "core/AppState.h"
 #include "core/Check.h"
+#include "core/Closing.h"
 #include "core/Forms.h"
 #include "core/GridFile.h"
 #include "core/ReminderCheck.h"
@@ -202,6 +203,29 @@ private slots:
         QCOMPARE(notes, QStringList{"Buy milk"});
     }
 
+    // A list file that cannot be written: the user is told, and the hidden
+    // copy takes the list as it is rather than the stale file.
+    void failedSaveKeepsTheList()
+    {
+        QDir().mkpath(env->file("tmp2.brf")); // a folder where the file should be
+        open();
+        QCOMPARE(env->prompts.messages().size(), 1); // could not be read
+        env->prompts.clear();
+        w->rt1->setText("Body");
+        w->chkRemind->click();
+        setTime("10", "00");
+        w->rtMs2->setText("Still here");
+        QVERIFY(w->ReminderOK());
+        QVERIFY(w->SaveMessage());
+        QCOMPARE(env->prompts.messages().size(), 1);
+        QVERIFY(env->prompts.messages().first().contains("tmp2.brf"));
+        QCOMPARE(env->prompts.shown.first().icon, int(P::Critical));
+        const QStringList expected{"", ReminderKey::dateText(kToday) + "/10:00:00", "Still here"};
+        QCOMPARE(rowsOf(w->MS3), expected);
+        QCOMPARE(rowsOf(Forms::get<frmStart>()->MS2), expected);
+        QVERIFY(QFileInfo(env->file("tmp2.brf")).isDir());
+    }
+
     void cancelKeepsMessage()
     {
         open();
@@ -401,6 +425,12 @@ private slots:
         QVERIFY(win->confirmClose());
         QCOMPARE(env->prompts.messages(), QStringList{"Save changes before you quit?"});
         QVERIFY(win->content->rt1a->toPlainText().contains("Unsaved words"));
+        // the same question when the program ends from elsewhere (tray Exit)
+        win->content->rt1->setText("More words");
+        env->prompts.clear();
+        env->prompts.messageAnswers = {P::No};
+        QVERIFY(Closing::askAll());
+        QCOMPARE(env->prompts.messages(), QStringList{"Save changes before you quit?"});
     }
 
     void toolbarHover()
