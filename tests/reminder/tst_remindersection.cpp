@@ -497,6 +497,34 @@ private slots:
         QVERIFY(w->Frame2->isVisibleTo(w));
     }
 
+    // Enter in the search box finds; F3 there and in the page finds the next;
+    // F3 in the page with an empty search box does nothing.
+    void findKeys()
+    {
+        open();
+        w->rt1a->setText("one two one two");
+        w->openFind();
+        QTest::keyClicks(w->Text1, "two");
+        QTest::keyClick(w->Text1, Qt::Key_Return);
+        QCOMPARE(w->finder.FindPos, 4);
+        QTest::keyClick(w->Text1, Qt::Key_F3);
+        QCOMPARE(w->finder.FindPos, 12);
+        w->closeFind();
+        env->prompts.clear();
+        QTest::keyClick(w->rt1a, Qt::Key_F3);
+        QCOMPARE(env->prompts.messages(), QStringList{"String not found."});
+        w->Text1->clear();
+        env->prompts.clear();
+        QTest::keyClick(w->rt1a, Qt::Key_F3);
+        QVERIFY(env->prompts.messages().isEmpty());
+        QCOMPARE(w->finder.FindPos, -1);
+        // Enter in an empty list changes nothing
+        w->setCurrentRow(true, 0);
+        w->typeInList(true, 13);
+        QCOMPARE(w->MS3.rows(), 1);
+        QCOMPARE(w->currentRow(true), 0);
+    }
+
     void unreadableTodoKeptAside()
     {
         QDir().mkpath(platform::Paths::dataDir());
