@@ -16,7 +16,9 @@
 
 #include <QActionGroup>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -283,6 +285,7 @@ void frmnotes2::buildToolbars()
     Toolbar2->addSeparator();
     tbDouble = Toolbar2->addAction(glyphIcon(QStringLiteral("▯▯")), QStringLiteral("Double Page"));
     tbSingle = Toolbar2->addAction(glyphIcon(QStringLiteral("▯")), QStringLiteral("Single Page "));
+    tbSingle->setToolTip(QStringLiteral("Single Page "));
     Toolbar2->addSeparator();
     tbWrap = Toolbar2->addAction(glyphIcon(QStringLiteral("↵")), QStringLiteral("Toggle Word Wrap"));
     tbWrap->setCheckable(true);
@@ -576,9 +579,10 @@ void frmnotes2::imgSlika_Click()
     m_lastPicture = a.fileName;
     // Straight into the editor: the user's clipboard is not touched.
     QString error;
-    if (!rt1->InsertPicture(a.fileName, &error))
-        Prompts::current().message(this, error.isEmpty() ? QStringLiteral("The picture could not be inserted.") : error,
-                                   Prompts::Exclamation);
+    if (!QImageReader(a.fileName).canRead() || !rt1->InsertPicture(a.fileName, &error) || !error.isEmpty())
+        Prompts::current().message(
+            this, QStringLiteral("%1 is not a picture that can be inserted.").arg(QDir::toNativeSeparators(a.fileName)),
+            Prompts::Exclamation);
     rt1->setFocus();
 }
 
