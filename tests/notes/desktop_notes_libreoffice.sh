@@ -102,7 +102,7 @@ click_at "$notes" 416 52
 sleep 0.5
 # Type a line at the end of the note.
 click_at "$notes" 150 300
-xdotool key ctrl+End
+xdotool key ctrl+End Return
 xdotool type --delay 20 "Typed under Xvfb"
 sleep 0.3
 
@@ -120,8 +120,11 @@ html="$work/out/edited.html"
 flat=$(tr '\n' ' ' <"$html")
 check() { echo "$flat" | grep -Eiq "$1" || { echo "$flat" | head -c 3000; fail "$2"; }; }
 check 'Typed under Xvfb' "the typed line is missing"
-check '<b>[^<]*Bold start|font-weight: ?bold[^>]*>[^<]*Bold start' "bold is lost"
-check '<i>[^<]*italic words|font-style: ?italic[^>]*>[^<]*italic words' "italic is lost"
-check '(color="?#ff0000"?|color: ?#ff0000)[^>]*>[^<]*red text' "the red colour is lost"
-check '(align="?center"?|text-align: ?center)[^>]*>[^<]*(<[^>]*>)*[^<]*Centered line' "the centred line is not centred"
+tags='(<[^>]*>)*'
+check "(<b>|font-weight: ?bold[^>]*>)${tags}Bold start" "bold is lost"
+check "(<i>|font-style: ?italic[^>]*>)${tags}italic words" "italic is lost"
+check "(color=\"?#ff0000\"?|color: ?#ff0000)[^>]*>${tags}red text" "the red colour is lost"
+check "(align=\"?center\"?|text-align: ?center)[^>]*>${tags}Centered line" "the centred line is not centred"
+# The bold stops where it stopped.
+check "Bold start</b>" "bold runs on"
 echo "PASS"
