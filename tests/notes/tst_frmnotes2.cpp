@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -69,6 +70,7 @@ private slots:
     void closeAsksAboutChanges();
     void findPanel();
     void mailUsesEditorsFile();
+    void toolbarPictureHover();
 };
 
 void TestFrmNotes2::startsAsLoaded()
@@ -503,6 +505,34 @@ void TestFrmNotes2::mailUsesEditorsFile()
              (QStringList{"--attach", QFileInfo(env.file("mail.rtf")).absoluteFilePath()}));
     QCOMPARE(w->Label3->text(), QString("mail.rtf"));
     QCOMPARE(w->Label1->text(), QString("other.txt"));
+}
+
+void TestFrmNotes2::toolbarPictureHover()
+{
+    TestEnv env;
+    auto *w = Forms::get<frmnotes2>();
+    const auto over = [](MouseLabel *m) { emit m->mouseMove(Qt::NoButton, QPoint(2, 2)); };
+    over(w->imgOpen);
+    QVERIFY(w->showsHover(w->imgOpen));
+    over(w->imgSave);
+    QVERIFY(!w->showsHover(w->imgOpen));
+    QVERIFY(w->showsHover(w->imgSave));
+    // imgFind is restored only by imgMail and the background.
+    over(w->imgFind);
+    over(w->imgSlika);
+    QVERIFY(w->showsHover(w->imgFind));
+    QVERIFY(w->showsHover(w->imgSlika));
+    QVERIFY(!w->showsHover(w->imgSave));
+    over(w->imgMail);
+    QVERIFY(!w->showsHover(w->imgFind));
+    QVERIFY(!w->showsHover(w->imgSlika));
+    // Every list names imgMail.
+    over(w->imgNew);
+    QVERIFY(!w->showsHover(w->imgMail));
+    // The viewer page restores them all.
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w->rt1a->viewport(), &move);
+    QVERIFY(!w->showsHover(w->imgNew));
 }
 
 QTEST_MAIN(TestFrmNotes2)
