@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPainterPath>
 #include <QToolBar>
 
 using platform::Prompts;
@@ -46,6 +47,83 @@ QIcon glyphIcon(const QString &glyph, bool bold = false, bool italic = false, bo
     p.setFont(f);
     p.setPen(color);
     p.drawText(pm.rect(), Qt::AlignCenter, glyph);
+    return QIcon(pm);
+}
+
+// Small line drawings for the commands that have no letter of their own.
+QIcon drawnIcon(const QString &what)
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen pen(QColor(0x20, 0x20, 0x20));
+    pen.setWidthF(1.2);
+    p.setPen(pen);
+    if (what == QLatin1String("cut")) {
+        p.drawLine(QPointF(4, 2), QPointF(10, 11));
+        p.drawLine(QPointF(12, 2), QPointF(6, 11));
+        p.drawEllipse(QPointF(4.5, 12.5), 2.2, 2.2);
+        p.drawEllipse(QPointF(11.5, 12.5), 2.2, 2.2);
+    } else if (what == QLatin1String("copy")) {
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(2.5, 2.5, 7, 9));
+        p.drawRect(QRectF(6.5, 5.5, 7, 9));
+    } else if (what == QLatin1String("paste")) {
+        p.setBrush(QColor(0xd9, 0xb3, 0x6c));
+        p.drawRect(QRectF(2.5, 3.5, 10, 11));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(5.5, 1.5, 4, 3));
+        p.drawRect(QRectF(7.5, 7.5, 6, 7));
+    } else if (what == QLatin1String("undo")) {
+        QPainterPath path;
+        path.moveTo(4, 6);
+        path.cubicTo(9, 1, 15, 5, 12, 12);
+        p.drawPath(path);
+        p.drawLine(QPointF(4, 6), QPointF(4, 2));
+        p.drawLine(QPointF(4, 6), QPointF(8, 6.5));
+    } else if (what == QLatin1String("find")) {
+        p.drawEllipse(QPointF(6.5, 6.5), 4, 4);
+        pen.setWidthF(2);
+        p.setPen(pen);
+        p.drawLine(QPointF(9.5, 9.5), QPointF(14, 14));
+    } else if (what == QLatin1String("more") || what == QLatin1String("less")) {
+        for (int y : {3, 12})
+            p.drawLine(2, y, 14, y);
+        for (int y : {6, 9})
+            p.drawLine(8, y, 14, y);
+        if (what == QLatin1String("more")) {
+            p.drawLine(QPointF(2, 5.5), QPointF(5, 7.5));
+            p.drawLine(QPointF(5, 7.5), QPointF(2, 9.5));
+        } else {
+            p.drawLine(QPointF(5, 5.5), QPointF(2, 7.5));
+            p.drawLine(QPointF(2, 7.5), QPointF(5, 9.5));
+        }
+    } else if (what == QLatin1String("double") || what == QLatin1String("single")) {
+        p.setBrush(Qt::white);
+        if (what == QLatin1String("double")) {
+            p.drawRect(QRectF(1.5, 2.5, 6, 11));
+            p.drawRect(QRectF(8.5, 2.5, 6, 11));
+        } else {
+            p.drawRect(QRectF(4.5, 2.5, 7, 11));
+        }
+    } else if (what == QLatin1String("bullets")) {
+        p.setBrush(QColor(0x20, 0x20, 0x20));
+        for (int y : {4, 8, 12}) {
+            p.drawEllipse(QPointF(3, y), 1.2, 1.2);
+            p.drawLine(6, y, 14, y);
+        }
+    } else if (what == QLatin1String("wrap")) {
+        p.drawLine(2, 4, 13, 4);
+        QPainterPath path;
+        path.moveTo(2, 9);
+        path.lineTo(11, 9);
+        path.cubicTo(15, 9, 15, 13, 11, 13);
+        path.lineTo(7, 13);
+        p.drawPath(path);
+        p.drawLine(QPointF(7, 13), QPointF(9, 11));
+        p.drawLine(QPointF(7, 13), QPointF(9, 15));
+    }
     return QIcon(pm);
 }
 
@@ -237,6 +315,10 @@ void frmnotes2::buildToolbars()
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setGeometry(twips(480, 5580, 3915, 330));
     Toolbar1->setIconSize(QSize(16, 16));
+    // Thirteen places on a bar as wide as the editor: keep the buttons tight.
+    const QString tight = QStringLiteral("QToolBar { spacing: 0px; padding: 0px; border: 0px; }"
+                                         "QToolButton { padding: 1px; margin: 0px; }");
+    Toolbar1->setStyleSheet(tight);
     auto *align = new QActionGroup(this);
     tbLeft = Toolbar1->addAction(alignIcon(0), QStringLiteral("Left"));
     tbCenter = Toolbar1->addAction(alignIcon(2), QStringLiteral("Center"));
@@ -253,11 +335,11 @@ void frmnotes2::buildToolbars()
     for (QAction *a : {tbBold, tbItalic, tbUnderline})
         a->setCheckable(true);
     Toolbar1->addSeparator();
-    tbCut = Toolbar1->addAction(QIcon::fromTheme(QStringLiteral("edit-cut"), glyphIcon(QStringLiteral("✂"))), QStringLiteral("Cut"));
-    tbCopy = Toolbar1->addAction(QIcon::fromTheme(QStringLiteral("edit-copy"), glyphIcon(QStringLiteral("⧉"))), QStringLiteral("Copy"));
-    tbPaste = Toolbar1->addAction(QIcon::fromTheme(QStringLiteral("edit-paste"), glyphIcon(QStringLiteral("📋"))), QStringLiteral("Paste"));
+    tbCut = Toolbar1->addAction(drawnIcon(QStringLiteral("cut")), QStringLiteral("Cut"));
+    tbCopy = Toolbar1->addAction(drawnIcon(QStringLiteral("copy")), QStringLiteral("Copy"));
+    tbPaste = Toolbar1->addAction(drawnIcon(QStringLiteral("paste")), QStringLiteral("Paste"));
     Toolbar1->addSeparator();
-    tbUndo = Toolbar1->addAction(QIcon::fromTheme(QStringLiteral("edit-undo"), glyphIcon(QStringLiteral("↶"))), QStringLiteral("Undo"));
+    tbUndo = Toolbar1->addAction(drawnIcon(QStringLiteral("undo")), QStringLiteral("Undo"));
 
     connect(tbLeft, &QAction::triggered, this, [this] { rt1->setSelAlignment(RichTextBox::AlignLeft); formatted(); });
     connect(tbCenter, &QAction::triggered, this, [this] { rt1->setSelAlignment(RichTextBox::AlignCenter); formatted(); });
@@ -274,24 +356,25 @@ void frmnotes2::buildToolbars()
     Toolbar2->setObjectName(QStringLiteral("Toolbar2"));
     Toolbar2->setGeometry(twips(480, 5940, 3915, 330));
     Toolbar2->setIconSize(QSize(16, 16));
+    Toolbar2->setStyleSheet(tight);
     tbFont = Toolbar2->addAction(glyphIcon(QStringLiteral("Aa")), QStringLiteral("Font"));
     tbColor = Toolbar2->addAction(glyphIcon(QStringLiteral("A"), true, false, false, QColor(0xc0, 0x20, 0x20)), QStringLiteral("Font Color"));
     Toolbar2->addSeparator();
-    tbIndentMore = Toolbar2->addAction(glyphIcon(QStringLiteral("→")), QStringLiteral("Increase Indent"));
-    tbIndentLess = Toolbar2->addAction(glyphIcon(QStringLiteral("←")), QStringLiteral("Decrease Indent"));
+    tbIndentMore = Toolbar2->addAction(drawnIcon(QStringLiteral("more")), QStringLiteral("Increase Indent"));
+    tbIndentLess = Toolbar2->addAction(drawnIcon(QStringLiteral("less")), QStringLiteral("Decrease Indent"));
     Toolbar2->addSeparator();
-    tbFind = Toolbar2->addAction(QIcon::fromTheme(QStringLiteral("edit-find"), glyphIcon(QStringLiteral("🔍"))), QStringLiteral("Find"));
+    tbFind = Toolbar2->addAction(drawnIcon(QStringLiteral("find")), QStringLiteral("Find"));
     tbFind->setObjectName(QStringLiteral("Find"));
     Toolbar2->addSeparator();
-    tbDouble = Toolbar2->addAction(glyphIcon(QStringLiteral("▯▯")), QStringLiteral("Double Page"));
-    tbSingle = Toolbar2->addAction(glyphIcon(QStringLiteral("▯")), QStringLiteral("Single Page "));
+    tbDouble = Toolbar2->addAction(drawnIcon(QStringLiteral("double")), QStringLiteral("Double Page"));
+    tbSingle = Toolbar2->addAction(drawnIcon(QStringLiteral("single")), QStringLiteral("Single Page "));
     tbSingle->setToolTip(QStringLiteral("Single Page "));
     Toolbar2->addSeparator();
-    tbWrap = Toolbar2->addAction(glyphIcon(QStringLiteral("↵")), QStringLiteral("Toggle Word Wrap"));
+    tbWrap = Toolbar2->addAction(drawnIcon(QStringLiteral("wrap")), QStringLiteral("Toggle Word Wrap"));
     tbWrap->setCheckable(true);
     tbWrap->setChecked(true);
     Toolbar2->addSeparator();
-    tbBullets = Toolbar2->addAction(glyphIcon(QStringLiteral("•")), QStringLiteral("Insert Bullets"));
+    tbBullets = Toolbar2->addAction(drawnIcon(QStringLiteral("bullets")), QStringLiteral("Insert Bullets"));
     tbBullets->setCheckable(true);
 
     connect(tbFont, &QAction::triggered, this, &frmnotes2::fontDialog);
@@ -312,6 +395,9 @@ void frmnotes2::buildFindPanel()
     Frame1->setFrameShape(QFrame::StyledPanel);
     Frame1->setAutoFillBackground(true);
     Frame1->setGeometry(twips(6120, 3180, 3495, 2205));
+    QFont panelFont(QStringLiteral("Arial"));
+    panelFont.setPointSizeF(8);
+    Frame1->setFont(panelFont);
     auto *l5 = new QLabel(QStringLiteral("Find what:"), Frame1);
     l5->move(twips(120, 255, 0, 0).topLeft());
     Text1 = new QLineEdit(Frame1);
