@@ -6,7 +6,8 @@
 // per reminder, none of them due), arms the alarm for a time that is not
 // reached, and times ticks one second apart. The reminder step here is a
 // plain linear scan for the tick's keys, standing in for the Reminder
-// section's own step.
+// section's own step, and a final tick after a night asleep shows the cost
+// of a long span.
 #include "core/AlarmState.h"
 #include "core/AppState.h"
 #include "core/Check.h"
@@ -17,35 +18,26 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLocale>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
-QString keyOf(const QDateTime &t)
-{
-    return QLocale().toString(t.date(), QStringLiteral("dddd, MMMM dd, yyyy")) + QLatin1Char('/')
-           + t.time().toString(QStringLiteral("hh:mm:ss"));
-}
+QString keyOf(const QDateTime &t) { return ReminderKeyOf(t); }
 
-// Stand-in reminder step: every second of the tick, a scan for its key.
+// Stand-in reminder step: each key row tested against the tick's seconds.
 int g_matches = 0;
 void scanStep()
 {
     if (!AppState::RemindPending)
         return;
     const GridModel &ms2 = Forms::get<frmStart>()->MS2;
-    const CheckSpan &span = CurrentCheckSpan();
-    for (QDateTime s = span.first; s <= span.last; s = s.addSecs(1)) {
-        const QString key = keyOf(s);
-        for (int r = 0; r < ms2.rows(); ++r)
-            if (ms2.text(r) == key) {
-                ++g_matches;
-                break;
-            }
-    }
+    for (int r = 1; r < ms2.rows(); r += 2)
+        if (KeyInCurrentSpan(ms2.text(r))) {
+            ++g_matches;
+            break;
+        }
 }
 
 void fill(GridModel &ms2, int reminders, const QDateTime &base)
@@ -80,7 +72,7 @@ int main(int argc, char *argv[])
 
     ReminderCheckStep = scanStep;
     frmStart *start = Forms::get<frmStart>();
-    std::printf("%10s %12s %12s %12s\n", "reminders", "median us", "p95 us", "max us");
+    std::printf("%10s %12s %12s %12s %14s\n", "reminders", "median us", "p95 us", "max us", "after 8 h us");
     for (int n : sizes) {
         fill(start->MS2, n, base);
         AppState::RemindPending = n > 0;
@@ -98,7 +90,16 @@ int main(int argc, char *argv[])
             us.push_back(t.nsecsElapsed() / 1000.0);
         }
         std::sort(us.begin(), us.end());
-        std::printf("%10d %12.1f %12.1f %12.1f\n", n, us[us.size() / 2], us[us.size() * 95 / 100], us.back());
+        // Armed for a minute ago: the night does not reach it.
+        const QTime past = clock.now().addSecs(-60).time();
+        AlarmState::arm(past.toString(QStringLiteral("hh:mm:00")), QTime(past.hour(), past.minute()), QString());
+        clock.advance(8 * 3600);
+        QElapsedTimer t;
+        t.start();
+        CheckAlarmAndReminders();
+        const double asleep = t.nsecsElapsed() / 1000.0;
+        std::printf("%10d %12.1f %12.1f %12.1f %14.1f\n", n, us[us.size() / 2], us[us.size() * 95 / 100], us.back(),
+                    asleep);
     }
     if (g_matches != 0)
         std::printf("unexpected: %d reminders matched\n", g_matches);

@@ -253,6 +253,30 @@ private slots:
         QCOMPARE(spans[1].last, at(1, 7, 0, 3));
     }
 
+    void keysOfTheSpan()
+    {
+        tickAt(at(1, 14, 4, 58));
+        tickAt(at(1, 14, 5, 1));
+        QVERIFY(KeyInCurrentSpan(ReminderKeyOf(at(1, 14, 5, 0))));
+        QVERIFY(KeyInCurrentSpan(ReminderKeyOf(at(1, 14, 4, 59))));
+        QVERIFY(!KeyInCurrentSpan(ReminderKeyOf(at(1, 14, 4, 58))));
+        QVERIFY(!KeyInCurrentSpan(ReminderKeyOf(at(2, 14, 5, 0))));
+        QVERIFY(!KeyInCurrentSpan(QString()));
+        QVERIFY(ReminderKeyOf(at(1, 14, 5, 0)).endsWith(QLatin1String("/14:05:00")));
+        // Asleep from the 1st until the 3rd, 09:00.
+        tickAt(at(3, 9, 0, 0));
+        QVERIFY(KeyInCurrentSpan(ReminderKeyOf(at(2, 14, 5, 0))));
+        QVERIFY(KeyInCurrentSpan(ReminderKeyOf(at(1, 23, 59, 0))));
+        QVERIFY(KeyInCurrentSpan(ReminderKeyOf(at(3, 9, 0, 0))));
+        QVERIFY(!KeyInCurrentSpan(ReminderKeyOf(at(3, 9, 1, 0))));
+        QVERIFY(!KeyInCurrentSpan(ReminderKeyOf(at(1, 14, 5, 0))));
+        QVERIFY(!KeyInCurrentSpan(QStringLiteral("no key/14:05:00")));
+        // Over a year asleep: keys are read as dates.
+        tickAt(QDateTime(QDate(2027, 6, 1), QTime(8, 0)));
+        QVERIFY(KeyInCurrentSpan(ReminderKeyOf(QDateTime(QDate(2026, 12, 24), QTime(18, 0)))));
+        QVERIFY(!KeyInCurrentSpan(ReminderKeyOf(QDateTime(QDate(2027, 6, 1), QTime(8, 1)))));
+    }
+
     // Two timers running the check still fire the alarm once.
     void twoTimersFireOnce()
     {
