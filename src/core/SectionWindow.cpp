@@ -1,4 +1,5 @@
 #include "core/SectionWindow.h"
+#include "core/AlarmState.h"
 #include "core/ClockFormat.h"
 #include "core/Forms.h"
 #include "core/frmdel1.h"
@@ -151,6 +152,7 @@ SectionWindow::SectionWindow(const FrameSpec &spec, QWidget *parent)
     imgIcon[1] = resourcePicture(QStringLiteral("tray/%1_alarm.png").arg(spec.iconStem), QSize(32, 32), QColor(0xc0, 0x50, 0x4d));
     setWindowIcon(imgIcon[0]);
 
+    connect(&AlarmState::instance(), &AlarmState::changed, this, &SectionWindow::followAlarmState);
     fitToSkin();
 }
 

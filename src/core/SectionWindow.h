@@ -105,6 +105,8 @@ public:
     // The alarm display sync, on each activation among the program's own
     // windows (being shown, or the focus back from another of its windows).
     virtual void Form_Activate();
+    // The alarm was armed, fired or stopped anywhere: the display follows.
+    void followAlarmState();
 
     // Click handlers of the frame's pictures.
     virtual void imgMini_Click();

@@ -1,15 +1,20 @@
 // The frame's alarm widgets: the armed time in red, Set and Stop pictures.
+// The display follows the alarm state in every frame window: armed, fired
+// and stopped show at once, not only at the window's next activation, so no
+// window shows (or refuses to close for) an alarm that no longer exists.
+#include "core/AlarmState.h"
 #include "core/AppState.h"
 #include "core/Forms.h"
 #include "core/SectionWindow.h"
+#include "core/frmAlSet.h"
 
 void SectionWindow::imgSet_Click()
 {
-    // The alarm dialog arms; the display follows at the next activation.
-    if (QWidget *w = Forms::show(QStringLiteral("frmAlSet"))) {
-        w->raise();
-        w->activateWindow();
-    }
+    // The alarm dialog arms; the display follows when it does.
+    frmAlSet *d = Forms::get<frmAlSet>();
+    d->show();
+    d->raise();
+    d->activateWindow();
 }
 
 void SectionWindow::SetAlarm0()
@@ -33,9 +38,9 @@ void SectionWindow::imgStop_Click()
     imgSet->setVisible(true);
     imgStop->setVisible(false);
     setAlarmCaption(QString());
-    // Disarmed for the whole program; other windows follow when activated.
-    AppState::AlarmOn = false;
     bAlarmShown = false;
+    // Disarmed for the whole program; every window's display follows.
+    AlarmState::disarm();
 }
 
 void SectionWindow::ClearAlarmDisplay()
@@ -44,10 +49,16 @@ void SectionWindow::ClearAlarmDisplay()
     UpdateTrayTip();
 }
 
-void SectionWindow::Form_Activate()
+void SectionWindow::Form_Activate() { followAlarmState(); }
+
+void SectionWindow::followAlarmState()
 {
-    if (AppState::AlarmOn && !bAlarmShown)
-        SetAlarm0();
-    else if (!AppState::AlarmOn)
+    if (AppState::AlarmOn) {
+        // Also when shown already: the alarm may have been re-armed with
+        // another time elsewhere.
+        if (!bAlarmShown || lblAlarm->text() != AppState::AlarmTimeText)
+            SetAlarm0();
+    } else {
         ClearAlarmDisplay();
+    }
 }
