@@ -120,6 +120,23 @@ private slots:
         QTextCursor out(s.Text1->document());
         out.setPosition(8);
         QVERIFY(out.charFormat().fontWeight() < QFont::Bold);
+
+        // A mixed selection: Cancel leaves it, OK applies to all of it.
+        QTextCursor all(s.Text1->document());
+        all.select(QTextCursor::Document);
+        s.Text1->setTextCursor(all);
+        QVERIFY(!s.Text1->SelBold().isValid());
+        const QString mixed = s.Text1->toHtml();
+        s.Image3_Click();
+        QCOMPARE(s.Text1->toHtml(), mixed);
+        QFont g(QStringLiteral("Arial"));
+        g.setPointSize(10);
+        g.setUnderline(true);
+        env->prompts.fontAnswers << QVariant::fromValue(g);
+        s.Image3_Click();
+        QCOMPARE(s.Text1->SelBold(), QVariant(false));
+        QCOMPARE(s.Text1->SelUnderline(), QVariant(true));
+        QCOMPARE(s.Text1->SelFontSize().toDouble(), 10.0);
     }
 
     void clockAndDate()
