@@ -4,14 +4,14 @@
 // Fills the start window's hidden copy of the Remind List (row 0 the
 // placeholder, then a key row "dddd, MMMM dd, yyyy/hh:mm:ss" and a text row
 // per reminder, none of them due), arms the alarm for a time that is not
-// reached, and times ticks one second apart. The reminder step here is a
-// plain linear scan for the tick's keys, standing in for the Reminder
-// section's own step, and a final tick after a night asleep shows the cost
-// of a long span.
+// reached, and times ticks one second apart with the real reminder step;
+// a final tick after a night asleep shows the cost of a long catch-up.
 #include "core/AlarmState.h"
 #include "core/AppState.h"
 #include "core/Check.h"
 #include "core/Forms.h"
+#include "core/ReminderCheck.h"
+#include "core/ReminderKey.h"
 #include "core/frmStart.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
@@ -24,21 +24,7 @@
 #include <vector>
 
 namespace {
-QString keyOf(const QDateTime &t) { return ReminderKeyOf(t); }
-
-// Stand-in reminder step: each key row tested against the tick's seconds.
-int g_matches = 0;
-void scanStep()
-{
-    if (!AppState::RemindPending)
-        return;
-    const GridModel &ms2 = Forms::get<frmStart>()->MS2;
-    for (int r = 1; r < ms2.rows(); r += 2)
-        if (KeyInCurrentSpan(ms2.text(r))) {
-            ++g_matches;
-            break;
-        }
-}
+QString keyOf(const QDateTime &t) { return ReminderKey::format(t); }
 
 void fill(GridModel &ms2, int reminders, const QDateTime &base)
 {
@@ -70,7 +56,7 @@ int main(int argc, char *argv[])
     if (sizes.empty())
         sizes = {0, 1000, 10000, 100000};
 
-    ReminderCheckStep = scanStep;
+    ReminderCheck::install();
     frmStart *start = Forms::get<frmStart>();
     std::printf("%10s %12s %12s %12s %14s\n", "reminders", "median us", "p95 us", "max us", "after 8 h us");
     for (int n : sizes) {
@@ -101,7 +87,5 @@ int main(int argc, char *argv[])
         std::printf("%10d %12.1f %12.1f %12.1f %14.1f\n", n, us[us.size() / 2], us[us.size() * 95 / 100], us.back(),
                     asleep);
     }
-    if (g_matches != 0)
-        std::printf("unexpected: %d reminders matched\n", g_matches);
     return 0;
 }

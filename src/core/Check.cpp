@@ -12,7 +12,6 @@
 #include "platform/Shell.h"
 
 #include <QList>
-#include <QLocale>
 #include <QPointer>
 #include <QTimer>
 
@@ -22,20 +21,6 @@ namespace {
 QDateTime g_lastSecond; // last second handled; invalid before the first tick
 CheckSpan g_span;
 bool g_running = false;
-// Keys of the span's seconds while the span is short; empty for a long one.
-QStringList g_spanKeys;
-constexpr qint64 kMaxSpanKeys = 120;
-// For a long span: the date text of each of its days.
-QList<QPair<QString, QDate>> g_spanDates;
-constexpr qint64 kMaxSpanDays = 400;
-const QString kKeyFormat = QStringLiteral("dddd, MMMM dd, yyyy/hh:mm:ss");
-const QString kDateFormat = QStringLiteral("dddd, MMMM dd, yyyy");
-
-QList<QPointer<QTimer>> &checkTimers()
-{
-    static QList<QPointer<QTimer>> list;
-    return list;
-}
 
 QDateTime wholeSecond(const QDateTime &t)
 {
@@ -59,45 +44,10 @@ bool alarmDueIn(const QDateTime &first, const QDateTime &last)
 
 const CheckSpan &CurrentCheckSpan() { return g_span; }
 
-QString ReminderKeyOf(const QDateTime &second)
-{
-    return QLocale().toString(second.date(), kDateFormat) + QLatin1Char('/')
-           + second.time().toString(QStringLiteral("hh:mm:ss"));
-}
-
-bool KeyInCurrentSpan(const QString &key)
-{
-    if (!g_span.first.isValid() || key.isEmpty())
-        return false;
-    if (!g_spanKeys.isEmpty()) {
-        for (const QString &k : g_spanKeys)
-            if (k == key)
-                return true;
-        return false;
-    }
-    QDateTime at;
-    if (!g_spanDates.isEmpty()) {
-        // "<date>/hh:mm:ss": only keys of the span's days are read.
-        if (key.size() < 10 || key.at(key.size() - 9) != QLatin1Char('/'))
-            return false;
-        const QStringView date = QStringView(key).left(key.size() - 9);
-        for (const auto &d : g_spanDates)
-            if (date == d.first) {
-                at = QDateTime(d.second, QTime::fromString(key.right(8), QStringLiteral("hh:mm:ss")));
-                break;
-            }
-    } else {
-        at = QLocale().toDateTime(key, kKeyFormat);
-    }
-    return at.isValid() && at >= g_span.first && at <= g_span.last;
-}
-
 void ResetCheck()
 {
     g_lastSecond = QDateTime();
     g_span = CheckSpan();
-    g_spanKeys.clear();
-    g_spanDates.clear();
 }
 
 void CheckAlarmAndReminders()
@@ -123,15 +73,6 @@ void CheckAlarmAndReminders()
         first = g_lastSecond.addSecs(1);
     g_lastSecond = now;
     g_span = {first, now};
-    g_spanKeys.clear();
-    g_spanDates.clear();
-    if (first.secsTo(now) < kMaxSpanKeys) {
-        for (QDateTime s = first; s <= now; s = s.addSecs(1))
-            g_spanKeys << ReminderKeyOf(s);
-    } else if (first.date().daysTo(now.date()) < kMaxSpanDays) {
-        for (QDate d = first.date(); d <= now.date(); d = d.addDays(1))
-            g_spanDates.append({QLocale().toString(d, kDateFormat), d});
-    }
 
     if (alarmDueIn(first, now))
         FireAlarm();
@@ -163,23 +104,3 @@ void StopAlarm()
     AlarmState::disarm();
 }
 
-void RegisterCheckTimer(QTimer *timer)
-{
-    if (!timer)
-        return;
-    auto &list = checkTimers();
-    for (const auto &t : list)
-        if (t == timer)
-            return;
-    list.append(timer);
-    QObject::connect(timer, &QTimer::timeout, timer, [] { CheckAlarmAndReminders(); });
-}
-
-int ActiveCheckTimers()
-{
-    int n = 0;
-    for (const auto &t : checkTimers())
-        if (t && t->isActive())
-            ++n;
-    return n;
-}

@@ -24,16 +24,6 @@ struct CheckSpan {
 };
 const CheckSpan &CurrentCheckSpan();
 
-// Whether a reminder key ("dddd, MMMM dd, yyyy/hh:mm:ss", the system's day
-// and month names) names a second of the current tick. Cheap for the usual
-// tick of a second or a few (a compare with each second's key); a long span
-// (the machine slept) is tested by reading the key as a date and time, so a
-// step that asks this for each stored key never walks the span second by
-// second.
-bool KeyInCurrentSpan(const QString &key);
-// The key of a second, as the Remind List writes it.
-QString ReminderKeyOf(const QDateTime &second);
-
 // Forgets the previous tick: the next tick handles only its own second.
 void ResetCheck();
 
@@ -43,8 +33,3 @@ void FireAlarm();
 
 // Empties the start window's alarm label and disarms the alarm.
 void StopAlarm();
-
-// Every timer that runs the check is registered here (the start window's,
-// a tray icon's); the count of those running is what keeps exactly one.
-void RegisterCheckTimer(QTimer *timer);
-int ActiveCheckTimers();

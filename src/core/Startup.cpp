@@ -1,7 +1,9 @@
 #include "core/Startup.h"
 #include "core/ClockFormat.h"
 #include "core/Forms.h"
+#include "core/ReminderCheck.h"
 #include "core/frmStart.h"
+#include "core/xn.h"
 #include "core/frmnotes.h"
 #include "platform/Prompts.h"
 #include "platform/SingleInstance.h"
@@ -45,6 +47,10 @@ int RunProgram(QApplication &app)
         frmStart::showHub = [] { Forms::get<frmnotes>()->show(); };
     if (!frmStart::hubToTray)
         frmStart::hubToTray = [] { Forms::get<frmnotes>()->Pocni(); };
+    // Stored reminders load at start and fire from the one-second check.
+    ReminderCheck::install();
+    if (!ReminderCheck::ShowReminderNote)
+        ReminderCheck::ShowReminderNote = [](const QString &message) { xn::showReminder(message); };
     Forms::get<frmStart>()->Form_Load();
     return app.exec();
 }

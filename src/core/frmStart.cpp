@@ -9,12 +9,13 @@ std::function<void()> frmStart::loadStoredReminders;
 frmStart::frmStart()
 {
     setObjectName(QStringLiteral("frmStart"));
-    Timer23.setInterval(1000);
-    RegisterCheckTimer(&Timer23);
 }
 
 void frmStart::Form_Load()
 {
+    // The timer is on from the load: a hub sent to the tray below switches
+    // it off again, and must not find it switched on after it.
+    Timer23.start();
     if (loadStoredReminders)
         loadStoredReminders();
     const QVariant start = GetRegSetting(QStringLiteral("Malvorin"), QStringLiteral("Reg"),
@@ -27,7 +28,6 @@ void frmStart::Form_Load()
     } else if (showHub) {
         showHub();
     }
-    Timer23.start();
 }
 
 void frmStart::Form_Unload() { Timer23.stop(); }

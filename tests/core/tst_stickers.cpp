@@ -68,6 +68,22 @@ private slots:
         QVERIFY(s5->Text1->toPlainText().isEmpty());
     }
 
+    void reminderNotesAreNewWindows()
+    {
+        xn *alarmNote = Forms::get<xn>();
+        xn *a = xn::showReminder(QStringLiteral("Dentist"));
+        xn *b = xn::showReminder(QStringLiteral("Call Ana"));
+        QVERIFY(a != b && a != alarmNote && b != alarmNote);
+        QCOMPARE(Forms::loaded<xn>(), alarmNote);
+        QVERIFY(a->isVisible() && b->isVisible());
+        QCOMPARE(a->Text1->toPlainText(), QStringLiteral("REMINDER:\n\nDentist"));
+        QCOMPARE(b->number(), 3);
+        QCOMPARE(AppState::OpenStickerCount, 3);
+        QTextCursor c(a->Text1->document());
+        c.setPosition(1);
+        QCOMPARE(c.charFormat().foreground().color(), QColor(0, 0, 255));
+    }
+
     void titleRenamesWindow()
     {
         frmstick s;

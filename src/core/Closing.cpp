@@ -1,0 +1,141 @@
+#include "core/Closing.h"
+#include "core/AppState.h"
+#include "core/Settings.h"
+#include "core/SharedRoutines.h"
+#include "platform/Prompts.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+namespace {
+struct Entry {
+    QPointer<QObject> window;
+    QString name;
+    Closing::Question question;
+};
+QList<Entry> &entries()
+{
+    static QList<Entry> list;
+    return list;
+}
+void prune()
+{
+    auto &list = entries();
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Entry &e) { return e.window.isNull(); }),
+               list.end());
+}
+// The order ShutDownAll unloads them in: Reminder, Notes, Address, Password.
+int rank(const QString &name)
+{
+    static const QStringList order = {QStringLiteral("frmnotes1"), QStringLiteral("frmnotes2"),
+                                      QStringLiteral("frmnotes3"), QStringLiteral("frmnotes4")};
+    const int i = int(order.indexOf(name));
+    return i < 0 ? int(order.size()) : i;
+}
+
+bool startsInTray()
+{
+    const QVariant start = GetRegSetting(QStringLiteral("Malvorin"), QStringLiteral("Reg"), QStringLiteral("Start"),
+                                         QStringLiteral("0"));
+    bool ok = false;
+    const double n = start.toString().trimmed().toDouble(&ok);
+    return ok && n == 1.0;
+}
+} // namespace
+
+namespace Closing {
+void registerQuestion(QObject *window, Question question)
+{
+    unregisterQuestion(window);
+    if (!window || !question)
+        return;
+    entries().append({window, QLatin1String(window->metaObject()->className()), std::move(question)});
+    std::stable_sort(entries().begin(), entries().end(),
+                     [](const Entry &a, const Entry &b) { return rank(a.name) < rank(b.name); });
+}
+
+void unregisterQuestion(QObject *window)
+{
+    auto &list = entries();
+    list.erase(std::remove_if(list.begin(), list.end(), [window](const Entry &e) { return e.window == window; }),
+               list.end());
+    prune();
+}
+
+bool askWindow(QObject *window)
+{
+    prune();
+    for (const Entry &e : entries())
+        if (e.window == window)
+            return e.question();
+    return true;
+}
+
+bool askAll(const QObject *alreadyAsked)
+{
+    prune();
+    // A question may open and close windows: walk a copy.
+    const QList<Entry> list = entries();
+    for (const Entry &e : list) {
+        if (!e.window || e.window == alreadyAsked)
+            continue;
+        if (!e.question())
+            return false;
+    }
+    return true;
+}
+} // namespace Closing
+
+bool EndProgram(const QObject *alreadyAsked)
+{
+    if (!Closing::askAll(alreadyAsked))
+        return false;
+    ShutDownAll();
+    return true;
+}
+
+QString CloseAlarmMessage()
+{
+    return QStringLiteral("The alarm is set.\r\nMinimaze program to system tray, or\r\ndisable alarm before you quit.");
+}
+
+QString ExitAlarmMessage() { return QStringLiteral("The alarm is set.\r\nDisable alarm before you quit."); }
+
+QString ExitStickersQuestion() { return QStringLiteral("This will close all created stickers. Continue?"); }
+
+CloseOutcome FrameClose(QObject *window, const QString &alarmShown, const std::function<void()> &trayStep)
+{
+    auto &prompts = platform::Prompts::current();
+    QWidget *parent = qobject_cast<QWidget *>(window);
+    if (!alarmShown.isEmpty()) {
+        prompts.message(parent, CloseAlarmMessage(), platform::Prompts::Information, platform::Prompts::OkOnly,
+                        QStringLiteral("Malvorin"));
+        return CloseOutcome::Refused;
+    }
+    // The Reminder and Notes windows ask about their unsaved text here.
+    if (!Closing::askWindow(window))
+        return CloseOutcome::Cancelled;
+    if (AppState::OpenStickerCount > 0 || startsInTray()) {
+        if (trayStep)
+            trayStep();
+        return CloseOutcome::ToTray;
+    }
+    return EndProgram(window) ? CloseOutcome::Ended : CloseOutcome::Cancelled;
+}
+
+CloseOutcome TrayExit()
+{
+    auto &prompts = platform::Prompts::current();
+    if (AppState::AlarmOn) {
+        prompts.message(nullptr, ExitAlarmMessage(), platform::Prompts::Information, platform::Prompts::OkOnly,
+                        QStringLiteral("Malvorin"));
+        return CloseOutcome::Refused;
+    }
+    if (AppState::OpenStickerCount > 0) {
+        if (prompts.message(nullptr, ExitStickersQuestion(), platform::Prompts::Information,
+                            platform::Prompts::YesNo, QStringLiteral("Exit Malvorin")) != platform::Prompts::Yes)
+            return CloseOutcome::Cancelled;
+    }
+    return EndProgram() ? CloseOutcome::Ended : CloseOutcome::Cancelled;
+}

@@ -1,0 +1,199 @@
+#include "core/SectionTray.h"
+#include "core/AppState.h"
+#include "core/Closing.h"
+#include "core/Forms.h"
+#include "core/frmStart.h"
+
+#include <QEvent>
+#include <QWidget>
+
+std::function<void()> SectionTray::NewSticker;
+std::function<void()> SectionTray::ShowOptions = [] {
+    if (QWidget *w = Forms::show(QStringLiteral("frmOptions"))) {
+        w->raise();
+        w->activateWindow();
+    }
+};
+
+namespace {
+// Menu keys.
+const QString kOpen = QStringLiteral("open");
+const QString kSticker = QStringLiteral("nalep");
+const QString kOptions = QStringLiteral("options");
+const QString kDisable = QStringLiteral("disable");
+const QString kClose = QStringLiteral("close");
+
+void setStartTimer(bool on)
+{
+    if (frmStart *s = Forms::loaded<frmStart>())
+        s->Timer23.setEnabled(on);
+}
+} // namespace
+
+SectionTray::SectionTray(QWidget *window, const QString &trayName)
+    : QObject(window), m_window(window), m_name(trayName)
+{
+    if (window)
+        window->installEventFilter(this);
+}
+
+SectionTray::~SectionTray()
+{
+    if (m_frmSysTray)
+        m_frmSysTray->Unload();
+}
+
+QString SectionTray::tipWithoutAlarm() const { return QLatin1Char(' ') + m_name + QLatin1Char(' '); }
+
+QString SectionTray::tipWithAlarm(const QString &alarm) const
+{
+    return QLatin1Char(' ') + m_name + QStringLiteral(" - ") + QStringLiteral("Alarm set at ") + alarm;
+}
+
+QString SectionTray::firstMenuItem() const { return QStringLiteral("Show ") + m_name; }
+
+void SectionTray::TrayStep()
+{
+    setStartTimer(false);
+    MinimizeToTray();
+}
+
+void SectionTray::MinimizeToTray()
+{
+    const QString alarm = alarmShown ? alarmShown() : QString();
+    // A window never gets a second icon: the one it has takes the new menu.
+    if (!inTray()) {
+        m_frmSysTray = new frmSysTray(this);
+        connect(m_frmSysTray, &frmSysTray::SysTrayMouseDown, this, &SectionTray::onMouseDown);
+        connect(m_frmSysTray, &frmSysTray::SysTrayDoubleClick, this, &SectionTray::onDoubleClick);
+        connect(m_frmSysTray, &frmSysTray::SysTrayMouseMove, this, &SectionTray::onMouseMove);
+        connect(m_frmSysTray, &frmSysTray::MenuClick, this, &SectionTray::onMenuClick);
+        // Not every desktop tells when the pointer rests on the icon: the
+        // tip is brought up to date with every check instead.
+        connect(&m_frmSysTray->Timer1, &CheckTimerSwitch::timeout, this, &SectionTray::onMouseMove);
+    } else {
+        m_frmSysTray->ResetMenu();
+    }
+    frmSysTray *t = m_frmSysTray;
+    t->AddMenuItem(firstMenuItem(), kOpen, true);
+    t->AddMenuItem(QStringLiteral("-"), QString(), false);
+    t->AddMenuItem(QStringLiteral("Create Sticker"), kSticker, false);
+    t->AddMenuItem(QStringLiteral("-"), QString(), false);
+    if (alarm.isEmpty()) {
+        t->AddMenuItem(QStringLiteral("Options"), kOptions, false);
+        t->AddMenuItem(QStringLiteral("-"), QString(), false);
+        t->AddMenuItem(QStringLiteral("Exit"), kClose, false);
+        t->setToolTip(tipWithoutAlarm());
+        t->setIconHandle(imgIcon[0]);
+    } else {
+        t->AddMenuItem(QStringLiteral("Disable Alarm"), kDisable, false);
+        t->AddMenuItem(QStringLiteral("-"), QString(), false);
+        t->AddMenuItem(QStringLiteral("Options"), kOptions, false);
+        t->AddMenuItem(QStringLiteral("-"), QString(), false);
+        t->AddMenuItem(QStringLiteral("Exit"), kClose, false);
+        t->setToolTip(tipWithAlarm(alarm));
+        t->setIconHandle(imgIcon[1]);
+    }
+    if (!m_window)
+        return;
+    if (t->areaAvailable()) {
+        m_window->hide();
+    } else {
+        // No notification area: minimised, the window stays within reach
+        // (and the icon appears by itself once an area turns up).
+        m_window->showMinimized();
+    }
+}
+
+void SectionTray::UpdateTrayTip()
+{
+    frmSysTray *t = tray();
+    if (!t)
+        return;
+    if (t->mnuSysTray.size() > 5 && t->mnuSysTray.at(4).key == kDisable) {
+        t->mnuSysTray[4].visible = false;
+        t->mnuSysTray[5].visible = false;
+    }
+    t->setToolTip(tipWithoutAlarm());
+    t->setIconHandle(imgIcon[0]);
+}
+
+void SectionTray::Restore()
+{
+    if (m_restoring)
+        return;
+    m_restoring = true;
+    QPointer<frmSysTray> t = m_frmSysTray;
+    m_frmSysTray.clear();
+    if (m_window) {
+        if (m_window->isMinimized())
+            m_window->showNormal();
+        else
+            m_window->show();
+        m_window->raise();
+        m_window->activateWindow();
+    }
+    if (t)
+        t->Unload();
+    setStartTimer(true);
+    m_restoring = false;
+}
+
+void SectionTray::onMouseDown(int eButton)
+{
+    if (eButton != 2)
+        return;
+    frmSysTray *t = tray();
+    if (!t)
+        return;
+    // The tip is current whenever the menu opens.
+    onMouseMove();
+    t->ShowMenu();
+}
+
+void SectionTray::onDoubleClick(int eButton)
+{
+    if (eButton != 2)
+        Restore();
+}
+
+void SectionTray::onMouseMove()
+{
+    if (!AppState::AlarmOn)
+        UpdateTrayTip();
+}
+
+void SectionTray::onMenuClick(int, const QString &sKey)
+{
+    if (sKey == kOpen) {
+        Restore();
+    } else if (sKey == kClose) {
+        TrayExit();
+    } else if (sKey == kDisable) {
+        if (clearAlarmDisplay)
+            clearAlarmDisplay();
+        else
+            AppState::AlarmOn = false;
+        UpdateTrayTip();
+    } else if (sKey == kOptions) {
+        if (ShowOptions)
+            ShowOptions();
+    } else if (sKey == kSticker) {
+        if (NewSticker)
+            NewSticker();
+    }
+}
+
+bool SectionTray::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window came back some other way than through its icon (from the
+    // task bar where it was only minimised, or shown by another part of the
+    // program): that is the way back too, or the icon and its check would
+    // linger with the window on screen.
+    if (watched == m_window && inTray() && !m_restoring
+        && (event->type() == QEvent::Show || event->type() == QEvent::WindowStateChange)) {
+        if (m_window->isVisible() && !m_window->isMinimized())
+            Restore();
+    }
+    return QObject::eventFilter(watched, event);
+}

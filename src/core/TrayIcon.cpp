@@ -1,0 +1,163 @@
+#include "core/TrayIcon.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+#include <QPointer>
+#include <QSystemTrayIcon>
+
+namespace {
+TrayIcon::Factory &factory()
+{
+    static TrayIcon::Factory f;
+    return f;
+}
+std::function<bool()> &areaCheck()
+{
+    static std::function<bool()> f;
+    return f;
+}
+QList<TestTrayIcon *> &testIcons()
+{
+    static QList<TestTrayIcon *> list;
+    return list;
+}
+} // namespace
+
+TrayIcon *TrayIcon::create()
+{
+    if (factory())
+        return factory()();
+    return new SystemTrayIcon;
+}
+
+void TrayIcon::setFactory(Factory f) { factory() = std::move(f); }
+
+bool TrayIcon::isAreaAvailable()
+{
+    if (areaCheck())
+        return areaCheck()();
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void TrayIcon::setAreaCheck(std::function<bool()> check) { areaCheck() = std::move(check); }
+
+// ---- the desktop's notification area
+
+SystemTrayIcon::SystemTrayIcon() : m_icon(new QSystemTrayIcon)
+{
+    // Queued: whatever the owner does about a click (even ending the
+    // program, which destroys this icon) must not run inside the desktop
+    // icon's own mouse handling.
+    connect(m_icon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                QPointer<SystemTrayIcon> self(this);
+                switch (reason) {
+                case QSystemTrayIcon::Trigger:
+                    emit mouseMessage(LeftUp);
+                    break;
+                case QSystemTrayIcon::DoubleClick:
+                    emit mouseMessage(LeftDoubleClick);
+                    break;
+                case QSystemTrayIcon::Context:
+                    emit mouseMessage(RightDown);
+                    if (self)
+                        emit mouseMessage(RightUp);
+                    break;
+                default:
+                    break;
+                }
+            },
+            Qt::QueuedConnection);
+}
+
+SystemTrayIcon::~SystemTrayIcon()
+{
+    m_icon->hide();
+    delete m_icon;
+}
+
+void SystemTrayIcon::setToolTip(const QString &tip) { m_icon->setToolTip(tip); }
+void SystemTrayIcon::setIcon(const QIcon &icon) { m_icon->setIcon(icon); }
+void SystemTrayIcon::setVisible(bool visible) { m_icon->setVisible(visible); }
+bool SystemTrayIcon::areaAvailable() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
+int SystemTrayIcon::popupMenu(const QList<MenuLine> &lines)
+{
+    QMenu menu;
+    menu.setObjectName(QStringLiteral("mnuPopup"));
+    for (const MenuLine &line : lines) {
+        if (line.separator) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction *a = menu.addAction(line.caption);
+        a->setData(line.index);
+        a->setEnabled(line.enabled);
+        if (line.isDefault) {
+            QFont f = a->font();
+            f.setBold(true);
+            a->setFont(f);
+            menu.setDefaultAction(a);
+        }
+    }
+    QPointer<SystemTrayIcon> self(this);
+    QAction *chosen = menu.exec(QCursor::pos());
+    if (!self || !chosen)
+        return -1;
+    return chosen->data().toInt();
+}
+
+// ---- the tests' notification area
+
+bool TestTrayIcon::available = true;
+
+TestTrayIcon::TestTrayIcon() { testIcons().append(this); }
+TestTrayIcon::~TestTrayIcon() { testIcons().removeAll(this); }
+
+int TestTrayIcon::popupMenu(const QList<MenuLine> &lines)
+{
+    lastMenu = lines;
+    ++menusShown;
+    if (whileMenuOpen)
+        whileMenuOpen(this);
+    return choices.isEmpty() ? -1 : choices.takeFirst();
+}
+
+void TestTrayIcon::choose(int index)
+{
+    choices = {index};
+    send(RightDown);
+}
+
+QStringList TestTrayIcon::lastCaptions() const
+{
+    QStringList out;
+    for (const MenuLine &l : lastMenu)
+        out << (l.separator ? QStringLiteral("-") : l.caption);
+    return out;
+}
+
+void TestTrayIcon::install()
+{
+    setFactory([] { return new TestTrayIcon; });
+    setAreaCheck([] { return available; });
+}
+
+void TestTrayIcon::uninstall()
+{
+    setFactory({});
+    setAreaCheck({});
+    available = true;
+}
+
+QList<TestTrayIcon *> TestTrayIcon::all() { return testIcons(); }
+
+QList<TestTrayIcon *> TestTrayIcon::shown()
+{
+    QList<TestTrayIcon *> out;
+    for (TestTrayIcon *t : testIcons())
+        if (t->visible)
+            out << t;
+    return out;
+}

@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# The tray on a real desktop: an X server (Xvfb) with a window manager
+# (openbox) and a notification area (trayer). The real program starts as a
+# new user would (empty data folder); its hub goes to the tray, the icon
+# shows in the tray, the icon's "Show Malvorin" brings the hub back and the
+# icon goes, and the icon's "Exit" ends the program. Then, with "Start" set
+# to 1 and no notification area yet, the program starts minimised and its
+# icon shows once a tray turns up.
+#
+# Usage: tray_desktop.sh PATH/TO/malvorin
+set -uo pipefail
+
+program=${1:?program path}
+for tool in Xvfb openbox trayer xdotool xwininfo xprop; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "skipped: $tool is not installed"
+    exit 0
+  fi
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  local p
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    p=${pids[i]}
+    kill "$p" 2>/dev/null
+  done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  for f in "$work"/*.log; do
+    [[ -s $f ]] && { echo "--- $f"; tail -20 "$f"; }
+  done
+  exit 1
+}
+
+# No X tool may hang the test (xwininfo without a window waits for a click).
+xwininfo_bin=$(type -P xwininfo)
+xdotool_bin=$(type -P xdotool)
+xprop_bin=$(type -P xprop)
+xwininfo() { timeout 5 "$xwininfo_bin" "$@" </dev/null; }
+xdotool() { timeout 10 "$xdotool_bin" "$@" </dev/null; }
+xprop() { timeout 5 "$xprop_bin" "$@" </dev/null; }
+
+# wait_for SECONDS COMMAND...: retries the command until it succeeds.
+wait_for() {
+  local limit=$1
+  shift
+  local end=$((SECONDS + limit))
+  while ((SECONDS < end)); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# A display number nobody uses.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+exec 3>&-
+wait_for 10 test -s "$work/display" || fail "the X server did not start"
+export DISPLAY=":$(head -1 "$work/display")"
+unset DBUS_SESSION_BUS_ADDRESS
+export XDG_RUNTIME_DIR="$work/run"
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+wait_for 10 xwininfo -root || fail "the X server does not answer"
+
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+
+start_tray() {
+  trayer --edge top --align right --widthtype request --height 24 --transparent false \
+    >"$work/trayer.log" 2>&1 &
+  tray_pid=$!
+  pids+=($tray_pid)
+  wait_for 10 panel || fail "the tray did not start"
+}
+panel() { xdotool search --classname '^panel$' | head -1 | grep .; }
+# The program's icon in the tray: "X Y" of its top left corner.
+icon_at() {
+  local p
+  p=$(panel) || return 1
+  xwininfo -tree -id "$p" | awk '/\("malvorin" "Malvorin"\)/ { split($NF, a, "+"); print a[2], a[3]; found=1 } END { exit !found }'
+}
+no_icon() { ! icon_at; }
+# The hub: the program's 320 x 480 window.
+hub() {
+  local w info
+  for w in $(xdotool search --classname '^malvorin$'); do
+    info=$(xwininfo -id "$w") || continue
+    grep -q 'Width: 320' <<<"$info" && grep -q 'Height: 480' <<<"$info" && { echo "$w"; return 0; }
+  done
+  return 1
+}
+hub_viewable() {
+  local w
+  w=$(hub) || return 1
+  xwininfo -id "$w" | grep -q 'IsViewable'
+}
+hub_hidden() { hub >/dev/null && ! hub_viewable; }
+hub_minimised() {
+  local w
+  w=$(hub) || return 1
+  xprop -id "$w" WM_STATE | grep -q 'Iconic'
+}
+running() { kill -0 "$prog_pid" 2>/dev/null; }
+ended() { ! running; }
+
+start_program() {
+  mkdir -p "$work/home"
+  HOME="$work/home" MALVORIN_HOME="$work/data" QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
+  prog_pid=$!
+  pids+=($prog_pid)
+}
+
+# Chooses a line of the icon's menu: "first" or "last".
+choose_from_icon_menu() {
+  local xy x y
+  xy=$(icon_at) || fail "no icon to click"
+  read -r x y <<<"$xy"
+  xdotool mousemove $((x + 11)) $((y + 11)) click 3
+  sleep 0.8
+  if [[ $1 == first ]]; then xdotool key Down Return; else xdotool key Up Return; fi
+}
+
+# The hub's "Minimize to Tray" picture, in the hub's own coordinates.
+mini_x=${MALVORIN_HUB_MINI_X:-302}
+mini_y=${MALVORIN_HUB_MINI_Y:-429}
+
+# ---- a new user: the hub opens; to the tray and back; Exit
+start_tray
+mkdir -p "$work/data"
+start_program
+wait_for 20 hub_viewable || fail "the hub did not open"
+no_icon || fail "an icon before going to the tray"
+sleep 0.5
+xdotool mousemove --window "$(hub)" "$mini_x" "$mini_y" click 1
+wait_for 10 icon_at || fail "no icon in the tray after Minimize to Tray"
+wait_for 5 hub_hidden || fail "the hub stayed on screen"
+echo "ok: the hub went to the tray"
+
+choose_from_icon_menu first
+wait_for 10 hub_viewable || fail "Show Malvorin did not bring the hub back"
+wait_for 5 no_icon || fail "the icon stayed after Show Malvorin"
+echo "ok: Show Malvorin brought the hub back and the icon went"
+
+xdotool mousemove --window "$(hub)" "$mini_x" "$mini_y" click 1
+wait_for 10 icon_at || fail "no icon the second time"
+choose_from_icon_menu last
+wait_for 10 ended || fail "Exit did not end the program"
+wait "$prog_pid"
+code=$?
+((code == 0)) || fail "the program ended with code $code"
+echo "ok: Exit ended the program"
+
+# ---- Start 1 on a desktop whose tray comes later
+kill "$tray_pid"
+wait "$tray_pid" 2>/dev/null
+wait_for 5 no_icon || true
+mkdir -p "$work/data"
+printf '[SOFTWARE]\nMalvorin\\Reg\\Start=1\n' >"$work/data/settings.ini"
+start_program
+wait_for 20 hub || fail "the hub was not made"
+wait_for 10 hub_minimised || fail "without a tray the hub did not start minimised"
+echo "ok: without a tray, Start 1 starts minimised"
+start_tray
+wait_for 15 icon_at || fail "the icon did not show when the tray turned up"
+echo "ok: the icon showed when the tray turned up"
+choose_from_icon_menu last
+wait_for 10 ended || fail "Exit did not end the program"
+echo "ok: Exit ended it"
+echo "6 passed, 0 failed"
+exit 0
