@@ -1,9 +1,9 @@
 #include "core/Startup.h"
+#include "core/AlarmInstall.h"
 #include "core/ClockFormat.h"
 #include "core/Forms.h"
 #include "core/ReminderCheck.h"
 #include "core/frmStart.h"
-#include "core/xn.h"
 #include "core/frmnotes.h"
 #include "platform/Prompts.h"
 #include "platform/SingleInstance.h"
@@ -49,8 +49,7 @@ int RunProgram(QApplication &app)
         frmStart::hubToTray = [] { Forms::get<frmnotes>()->Pocni(); };
     // Stored reminders load at start and fire from the one-second check.
     ReminderCheck::install();
-    if (!ReminderCheck::ShowReminderNote)
-        ReminderCheck::ShowReminderNote = [](const QString &message) { xn::showReminder(message); };
+    InstallAlarmWindows();
     Forms::get<frmStart>()->Form_Load();
     return app.exec();
 }

@@ -1,5 +1,8 @@
 #include "TestEnv.h"
+#include "core/AlarmInstall.h"
 #include "core/AppState.h"
+#include "core/ReminderCheck.h"
+#include "core/SectionTray.h"
 #include "core/ClockFormat.h"
 #include "core/Forms.h"
 #include "core/frmstick.h"
@@ -82,6 +85,23 @@ private slots:
         QTextCursor c(a->Text1->document());
         c.setPosition(1);
         QCOMPARE(c.charFormat().foreground().color(), QColor(0, 0, 255));
+    }
+
+    void openedByNameAndFromTheTray()
+    {
+        InstallAlarmWindows();
+        QVERIFY(SectionTray::NewSticker);
+        SectionTray::NewSticker();
+        QCOMPARE(AppState::OpenStickerCount, 1);
+        QWidget *options = Forms::show(QStringLiteral("frmOptions"));
+        QVERIFY(options && options->isVisible());
+        QCOMPARE(options->windowTitle(), QStringLiteral("Malvorin Options"));
+        QVERIFY(ReminderCheck::ShowReminderNote);
+        ReminderCheck::ShowReminderNote(QStringLiteral("Tea"));
+        QCOMPARE(AppState::OpenStickerCount, 2);
+        QVERIFY(!Forms::isLoaded(QStringLiteral("xn")));
+        SectionTray::NewSticker = nullptr;
+        ReminderCheck::ShowReminderNote = nullptr;
     }
 
     void titleRenamesWindow()
