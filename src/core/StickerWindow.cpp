@@ -98,6 +98,7 @@ StickerWindow::StickerWindow(QWidget *parent) : QWidget(parent, Qt::Window | Qt:
     for (QvCommand *b : {Image3, Image1}) {
         b->setForeColor(0x404040);
         b->setFontColorOnHover(0x808000);
+        b->setCaption(QString());
         b->setPictureAlignment(3);
     }
     Image3->setPicture(drawnPicture(drawFont));

@@ -47,6 +47,8 @@ bool timePart(const QString &text, int max, int *value)
 frmAlSet::frmAlSet()
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    // Closed from its frame or with Esc it unloads, like Cancel.
+    setAttribute(Qt::WA_DeleteOnClose);
     auto *frame1 = new QGroupBox(QStringLiteral("Set alarm time, sound or message"), this);
     Combo1 = new QComboBox(frame1);
     Combo1->setEditable(true);
@@ -60,7 +62,9 @@ frmAlSet::frmAlSet()
     rt1->setAcceptRichText(false);
     rt1->setMinimumSize(260, 80);
     imgMed = new QvCommand(frame1, QStringLiteral("imgMed"));
+    imgMed->setCaption(QString());
     imgMed->setPicture(style()->standardIcon(QStyle::SP_MediaVolume).pixmap(20, 20));
+    imgMed->setPictureAlignment(4);
     imgMed->setToolTip(QStringLiteral("Select multimedia file"));
     imgMed->setFixedSize(32, 28);
     imgOK = new QvCommand(this, QStringLiteral("imgOK"));

@@ -61,6 +61,8 @@ frmOptions::frmOptions()
 {
     setWindowTitle(QStringLiteral("Malvorin Options"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    // Closed from its frame or with Esc it unloads, like Cancel.
+    setAttribute(Qt::WA_DeleteOnClose);
 
     auto *frame3 = new QGroupBox(QStringLiteral("Set Media Player"), this);
     Option1[0] = new QRadioButton(QStringLiteral("Use &Malvorin Player"), frame3);

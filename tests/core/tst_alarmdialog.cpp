@@ -53,6 +53,19 @@ private slots:
         QVERIFY(env->prompts.shown.isEmpty());
     }
 
+    void closingFromTheFrameIsCancel()
+    {
+        armedBefore();
+        frmAlSet *d = Forms::get<frmAlSet>();
+        d->show();
+        d->Combo1->setEditText(QStringLiteral("5"));
+        d->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Forms::isLoaded(QStringLiteral("frmAlSet")));
+        QCOMPARE(AppState::AlarmTimeText, QStringLiteral("08:15:00"));
+        QCOMPARE(Forms::get<frmAlSet>()->Combo1->currentText(), QStringLiteral("00"));
+    }
+
     void typingChecksEachBox()
     {
         frmAlSet *d = Forms::get<frmAlSet>();
