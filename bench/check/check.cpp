@@ -1,6 +1,7 @@
 // One tick of the one-second check with a long Remind List.
-//   bench_check [reminders...]      (default: 1000 10000 100000)
-// 0 times the tick without reminders waiting (clock label and alarm).
+//   bench_check [reminders...]      (default: 0 1000 10000 100000)
+// 0 times the tick without reminders waiting (clock label and alarm). The
+// first tick after filling (the step reads every key once) is not timed.
 // Fills the start window's hidden copy of the Remind List (row 0 the
 // placeholder, then a key row "dddd, MMMM dd, yyyy/hh:mm:ss" and a text row
 // per reminder, none of them due), arms the alarm for a time that is not
