@@ -1,7 +1,7 @@
 // One tick of the one-second check with a long Remind List.
 //   bench_check [reminders...]      (default: 0 1000 10000 100000)
 // 0 times the tick without reminders waiting (clock label and alarm). The
-// first tick after filling (the step reads every key once) is not timed.
+// first tick after filling (the step reads every key once) is shown apart.
 // Fills the start window's hidden copy of the Remind List (row 0 the
 // placeholder, then a key row "dddd, MMMM dd, yyyy/hh:mm:ss" and a text row
 // per reminder, none of them due), arms the alarm for a time that is not
@@ -59,13 +59,17 @@ int main(int argc, char *argv[])
 
     ReminderCheck::install();
     frmStart *start = Forms::get<frmStart>();
-    std::printf("%10s %12s %12s %12s %14s\n", "reminders", "median us", "p95 us", "max us", "after 8 h us");
+    std::printf("%10s %12s %12s %12s %14s %14s\n", "reminders", "median us", "p95 us", "max us", "after 8 h us",
+                "first tick us");
     for (int n : sizes) {
         fill(start->MS2, n, base);
         AppState::RemindPending = n > 0;
         AlarmState::arm(QStringLiteral("23:59:00"), QTime(23, 59), QString());
         ResetCheck();
-        CheckAlarmAndReminders();
+        QElapsedTimer first;
+        first.start();
+        CheckAlarmAndReminders(); // the step reads every key once
+        const double firstUs = first.nsecsElapsed() / 1000.0;
         const int ticks = 300;
         std::vector<double> us;
         us.reserve(ticks);
@@ -85,8 +89,8 @@ int main(int argc, char *argv[])
         t.start();
         CheckAlarmAndReminders();
         const double asleep = t.nsecsElapsed() / 1000.0;
-        std::printf("%10d %12.1f %12.1f %12.1f %14.1f\n", n, us[us.size() / 2], us[us.size() * 95 / 100], us.back(),
-                    asleep);
+        std::printf("%10d %12.1f %12.1f %12.1f %14.1f %14.1f\n", n, us[us.size() / 2], us[us.size() * 95 / 100],
+                    us.back(), asleep, firstUs);
     }
     return 0;
 }
