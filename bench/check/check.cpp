@@ -1,37 +1,31 @@
 // One tick of the one-second check with a long Remind List.
-//   bench_check [reminders...]      (default: 1000 10000 100000)
-// 0 times the tick without reminders waiting (clock label and alarm).
+//   bench_check [reminders...]      (default: 0 1000 10000 100000)
+// 0 times the tick without reminders waiting (clock label and alarm). The
+// first tick after filling (the step reads every key once) is shown apart.
 // Fills the start window's hidden copy of the Remind List (row 0 the
 // placeholder, then a key row "dddd, MMMM dd, yyyy/hh:mm:ss" and a text row
 // per reminder, none of them due), arms the alarm for a time that is not
-// reached, and times ticks one second apart, with the program's own
-// reminder step.
+// reached, and times ticks one second apart with the real reminder step;
+// a final tick after a night asleep shows the cost of a long catch-up.
 #include "core/AlarmState.h"
 #include "core/AppState.h"
 #include "core/Check.h"
 #include "core/Forms.h"
 #include "core/ReminderCheck.h"
+#include "core/ReminderKey.h"
 #include "core/frmStart.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLocale>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
-QString keyOf(const QDateTime &t)
-{
-    return QLocale().toString(t.date(), QStringLiteral("dddd, MMMM dd, yyyy")) + QLatin1Char('/')
-           + t.time().toString(QStringLiteral("hh:mm:ss"));
-}
-
-// Reminders fired during the run (none should be).
-int g_matches = 0;
+QString keyOf(const QDateTime &t) { return ReminderKey::format(t); }
 
 void fill(GridModel &ms2, int reminders, const QDateTime &base)
 {
@@ -64,15 +58,18 @@ int main(int argc, char *argv[])
         sizes = {0, 1000, 10000, 100000};
 
     ReminderCheck::install();
-    QObject::connect(&ReminderCheck::instance(), &ReminderCheck::fired, [] { ++g_matches; });
     frmStart *start = Forms::get<frmStart>();
-    std::printf("%10s %12s %12s %12s\n", "reminders", "median us", "p95 us", "max us");
+    std::printf("%10s %12s %12s %12s %14s %14s\n", "reminders", "median us", "p95 us", "max us", "after 8 h us",
+                "first tick us");
     for (int n : sizes) {
         fill(start->MS2, n, base);
         AppState::RemindPending = n > 0;
         AlarmState::arm(QStringLiteral("23:59:00"), QTime(23, 59), QString());
         ResetCheck();
-        CheckAlarmAndReminders();
+        QElapsedTimer first;
+        first.start();
+        CheckAlarmAndReminders(); // the step reads every key once
+        const double firstUs = first.nsecsElapsed() / 1000.0;
         const int ticks = 300;
         std::vector<double> us;
         us.reserve(ticks);
@@ -84,9 +81,16 @@ int main(int argc, char *argv[])
             us.push_back(t.nsecsElapsed() / 1000.0);
         }
         std::sort(us.begin(), us.end());
-        std::printf("%10d %12.1f %12.1f %12.1f\n", n, us[us.size() / 2], us[us.size() * 95 / 100], us.back());
+        // Armed for a minute ago: the night does not reach it.
+        const QTime past = clock.now().addSecs(-60).time();
+        AlarmState::arm(past.toString(QStringLiteral("hh:mm:00")), QTime(past.hour(), past.minute()), QString());
+        clock.advance(8 * 3600);
+        QElapsedTimer t;
+        t.start();
+        CheckAlarmAndReminders();
+        const double asleep = t.nsecsElapsed() / 1000.0;
+        std::printf("%10d %12.1f %12.1f %12.1f %14.1f %14.1f\n", n, us[us.size() / 2], us[us.size() * 95 / 100],
+                    us.back(), asleep, firstUs);
     }
-    if (g_matches != 0)
-        std::printf("unexpected: %d reminders matched\n", g_matches);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "core/Check.h"
 #include "core/AlarmState.h"
 #include "core/AppState.h"
+#include "core/CheckTimer.h"
 #include "core/ClockFormat.h"
 #include "core/Forms.h"
 #include "core/frmAlarm.h"
@@ -58,7 +59,10 @@ void CheckAlarmAndReminders()
     g_running = true;
     struct Guard { ~Guard() { g_running = false; } } guard;
 
-    if (frmStart *s = Forms::loaded<frmStart>())
+    // The clock of whoever runs the check now (start window or tray icon).
+    if (QString *label = CheckTimer::runnerClockLabel())
+        *label = FormatClock(TimeFormatIndex);
+    else if (frmStart *s = Forms::loaded<frmStart>())
         s->lblVreme = FormatClock(TimeFormatIndex);
 
     const QDateTime now = wholeSecond(platform::Clock::current().now());

@@ -1,11 +1,12 @@
 #pragma once
 #include <QColor>
 #include <QString>
+#include "richtext/RichTextBox.h"
+
 #include <QTextEdit>
 
-// The text boxes of the alarm dialog, stickers and note windows. They need
-// plain text in and out and the insertion format, which any QTextEdit gives.
-using NoteTextBox = QTextEdit;
+// The text boxes of the alarm dialog, stickers and note windows.
+using NoteTextBox = RichTextBox;
 
 namespace NoteText {
 // Plain text with "\r\n" line ends, as the program writes it to files.

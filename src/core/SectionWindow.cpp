@@ -1,5 +1,5 @@
 #include "core/SectionWindow.h"
-#include "core/AlarmWidgets.h"
+#include "core/AlarmState.h"
 #include "core/ClockFormat.h"
 #include "core/SectionTray.h"
 #include "core/Forms.h"
@@ -129,9 +129,6 @@ SectionWindow::SectionWindow(const FrameSpec &layout, QWidget *parent)
         lblAlarm->setPalette(pal);
     }
     lblAlarm->setCursor(Qt::ArrowCursor);
-    alarmWidgets = new AlarmWidgets(this, imgSet, imgStop, lblAlarm);
-    alarmWidgets->UpdateTrayTip = [this] { UpdateTrayTip(); };
-    bAlarmShown = alarmWidgets->bAlarmShown;
 
     // The clock.
     lblVreme = new MouseLabel(this, QStringLiteral("lblVreme"));
@@ -172,6 +169,7 @@ SectionWindow::SectionWindow(const FrameSpec &layout, QWidget *parent)
     trayRoad->imgIcon[0] = QIcon(imgIcon[0]);
     trayRoad->imgIcon[1] = QIcon(imgIcon[1]);
 
+    connect(&AlarmState::instance(), &AlarmState::changed, this, &SectionWindow::followAlarmState);
     fitToSkin();
 }
 

@@ -9,7 +9,6 @@
 #include <QWidget>
 #include <functional>
 
-class AlarmWidgets;
 class SectionTray;
 class frmSysTray;
 
@@ -67,9 +66,8 @@ public:
     // Tray pictures: 0 normal, 1 alarm armed.
     QPixmap imgIcon[2];
 
-    // The alarm display of this window (follows the program's alarm state).
-    AlarmWidgets *alarmWidgets = nullptr;
-    bool bAlarmShown = false; // mirrors alarmWidgets->bAlarmShown
+    // The armed time is on show (follows the program's alarm state).
+    bool bAlarmShown = false;
     // The window's road to the tray and back; its tray icon while there.
     SectionTray *trayRoad = nullptr;
     frmSysTray *m_frmSysTray = nullptr; // mirrors trayRoad->tray()
@@ -116,6 +114,8 @@ public:
     // The alarm display sync, on each activation among the program's own
     // windows (being shown, or the focus back from another of its windows).
     virtual void Form_Activate();
+    // The alarm was armed, fired or stopped anywhere: the display follows.
+    void followAlarmState();
 
     // Click handlers of the frame's pictures. A window's unsaved-changes
     // question before Close goes in through Closing::registerQuestion.
@@ -127,6 +127,9 @@ public:
     void setAlarmCaption(const QString &text);
     // Runs on every change of the alarm label's text.
     virtual void lblAlarm_Change();
+    // The window's own unsaved-changes question before the program ends:
+    // false (Cancel) keeps the program running.
+    virtual bool confirmClose() { return true; }
 
     // One clock tick: the clock shows the time in the chosen format.
     void clockTick();

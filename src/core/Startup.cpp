@@ -1,4 +1,5 @@
 #include "core/Startup.h"
+#include "core/AlarmInstall.h"
 #include "core/ClockFormat.h"
 #include "core/Forms.h"
 #include "core/ReminderCheck.h"
@@ -48,6 +49,7 @@ int RunProgram(QApplication &app)
         frmStart::hubToTray = [] { Forms::get<frmnotes>()->Pocni(); };
     // Stored reminders load at start and fire from the one-second check.
     ReminderCheck::install();
+    InstallAlarmWindows();
     Forms::get<frmStart>()->Form_Load();
     return app.exec();
 }

@@ -3,6 +3,8 @@
 #include "core/ClockFormat.h"
 #include "core/SharedRoutines.h"
 #include "core/xn.h"
+#include "components/OleColor.h"
+#include "components/QvCommand.h"
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
 
@@ -12,7 +14,6 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QScreen>
 #include <QTextCharFormat>
 #include <QToolButton>
@@ -22,15 +23,16 @@ namespace {
 // Twips of the design to pixels at 96 dots per inch.
 constexpr int px(int twips) { return twips / 15; }
 
-QIcon drawnIcon(void (*draw)(QPainter &))
+QPixmap drawnPicture(void (*draw)(QPainter &))
 {
     QPixmap pm(16, 16);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     draw(p);
-    return QIcon(pm);
+    return pm;
 }
+QIcon drawnIcon(void (*draw)(QPainter &)) { return QIcon(drawnPicture(draw)); }
 
 void drawPinIn(QPainter &p)
 {
@@ -67,13 +69,15 @@ void drawNew(QPainter &p)
     p.drawLine(QPointF(5, 8), QPointF(10, 8));
 }
 
-QPushButton *flatButton(QWidget *parent, const QRect &r, const QString &tip)
+// The sticker's buttons: the plain tooltip-coloured face, caption centred.
+QvCommand *flatButton(QWidget *parent, const QString &name, const QRect &r, const QString &tip)
 {
-    auto *b = new QPushButton(parent);
+    auto *b = new QvCommand(parent, name);
     b->setGeometry(r);
-    b->setFlat(true);
+    b->setBackColor(OleColor::InfoBackground);
+    b->setUseGradientFill(false);
+    b->setCaptionAlignment(5);
     b->setToolTip(tip);
-    b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
 } // namespace
@@ -88,16 +92,25 @@ StickerWindow::StickerWindow(QWidget *parent) : QWidget(parent, Qt::Window | Qt:
     pal.setColor(QPalette::Base, pal.color(QPalette::ToolTipBase));
     setPalette(pal);
 
-    Image3 = flatButton(this, QRect(0, 0, px(255), px(255)), QStringLiteral("Font"));
-    Image3->setIcon(drawnIcon(drawFont));
-    Image1 = flatButton(this, QRect(px(240), 0, px(255), px(255)), QStringLiteral("New Sticker"));
-    Image1->setIcon(drawnIcon(drawNew));
+    Image3 = flatButton(this, QStringLiteral("Image3"), QRect(0, 0, px(255), px(255)), QStringLiteral("Font"));
+    Image1 = flatButton(this, QStringLiteral("Image1"), QRect(px(240), 0, px(255), px(255)),
+                        QStringLiteral("New Sticker"));
+    for (QvCommand *b : {Image3, Image1}) {
+        b->setForeColor(0x404040);
+        b->setFontColorOnHover(0x808000);
+        b->setCaption(QString());
+        b->setPictureAlignment(3);
+    }
+    Image3->setPicture(drawnPicture(drawFont));
+    Image1->setPicture(drawnPicture(drawNew));
     txtLabel1 = new QLineEdit(this);
     txtLabel1->setGeometry(px(540), px(60) - 2, px(2055), px(225) + 4);
     txtLabel1->setFrame(false);
-    Image2 = flatButton(this, QRect(px(2700), 0, px(195), px(255)), QStringLiteral("Close"));
-    Image2->setText(QStringLiteral("x"));
+    Image2 = flatButton(this, QStringLiteral("Image2"), QRect(px(2700), 0, px(195), px(255)),
+                        QStringLiteral("Close"));
+    Image2->setCaption(QStringLiteral("x"));
     Image2->setFont(QFont(QStringLiteral("Arial")));
+    Image2->setFontColorOnHover(0);
 
     Text1 = new NoteTextBox(this);
     Text1->setGeometry(px(30), px(360), px(2850), px(1575));
@@ -126,9 +139,10 @@ StickerWindow::StickerWindow(QWidget *parent) : QWidget(parent, Qt::Window | Qt:
     lblVreme->setCursor(Qt::SizeAllCursor);
     lblVreme->installEventFilter(this);
 
-    connect(Image2, &QPushButton::clicked, this, &StickerWindow::Image2_Click);
-    connect(Image1, &QPushButton::clicked, this, [this] { Image1_Click(); });
-    connect(Image3, &QPushButton::clicked, this, &StickerWindow::Image3_Click);
+    // Queued: Close deletes the window, not inside the button's own click.
+    connect(Image2, &QvCommand::Click, this, &StickerWindow::Image2_Click, Qt::QueuedConnection);
+    connect(Image1, &QvCommand::Click, this, [this] { Image1_Click(); });
+    connect(Image3, &QvCommand::Click, this, &StickerWindow::Image3_Click);
     connect(imgOff, &QToolButton::clicked, this, &StickerWindow::imgOff_Click);
     connect(imgOn, &QToolButton::clicked, this, &StickerWindow::imgOn_Click);
     connect(txtLabel1, &QLineEdit::textChanged, this, [this](const QString &t) { setWindowTitle(t); });
@@ -163,30 +177,46 @@ QWidget *StickerWindow::Image1_Click()
 
 void StickerWindow::Image3_Click()
 {
-    // Preset from the selection; the font dialog has no colour, so the
-    // selection keeps its own.
-    const QTextCharFormat cur = Text1->currentCharFormat();
+    // Preset from the selection in a fixed order; a value the selection
+    // holds mixed stops the presetting there. The font dialog has no
+    // colour, so the selection keeps its own.
     QFont f = Text1->font();
-    f.setItalic(cur.fontItalic());
-    f.setBold(cur.fontWeight() >= QFont::Bold);
-    const QStringList families = cur.fontFamilies().toStringList();
-    if (!families.isEmpty())
-        f.setFamilies(families);
-    if (cur.fontPointSize() > 0)
-        f.setPointSizeF(cur.fontPointSize());
-    f.setStrikeOut(cur.fontStrikeOut());
-    f.setUnderline(cur.fontUnderline());
+    [&] {
+        const QVariant italic = Text1->SelItalic();
+        if (!italic.isValid())
+            return;
+        f.setItalic(italic.toBool());
+        const QVariant bold = Text1->SelBold();
+        if (!bold.isValid())
+            return;
+        f.setBold(bold.toBool());
+        const QVariant name = Text1->SelFontName();
+        if (!name.isValid())
+            return;
+        if (!name.toString().isEmpty())
+            f.setFamily(name.toString());
+        const QVariant size = Text1->SelFontSize();
+        if (!size.isValid())
+            return;
+        if (size.toDouble() > 0)
+            f.setPointSizeF(size.toDouble());
+        const QVariant strike = Text1->SelStrikethru();
+        if (!strike.isValid())
+            return;
+        f.setStrikeOut(strike.toBool());
+        const QVariant underline = Text1->SelUnderline();
+        if (underline.isValid())
+            f.setUnderline(underline.toBool());
+    }();
     if (!platform::Prompts::current().chooseFont(this, &f))
         return;
-    QTextCharFormat out;
-    out.setFontItalic(f.italic());
-    out.setFontWeight(f.bold() ? QFont::Bold : QFont::Normal);
-    out.setFontFamilies(QStringList{f.family()});
+    Text1->setSelItalic(f.italic());
+    Text1->setSelBold(f.bold());
+    Text1->setSelFontName(f.family());
     if (f.pointSizeF() > 0)
-        out.setFontPointSize(f.pointSizeF());
-    out.setFontStrikeOut(f.strikeOut());
-    out.setFontUnderline(f.underline());
-    Text1->mergeCurrentCharFormat(out);
+        Text1->setSelFontSize(f.pointSizeF());
+    Text1->setSelStrikethru(f.strikeOut());
+    Text1->setSelUnderline(f.underline());
     Text1->setFocus();
 }
 

@@ -7,7 +7,7 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
+class QvCommand;
 class QToolButton;
 
 // What stickers (frmstick) and note windows (xn) share: a small borderless
@@ -21,10 +21,10 @@ public:
     explicit StickerWindow(QWidget *parent = nullptr);
     ~StickerWindow() override;
 
-    QPushButton *Image3;     // Font
-    QPushButton *Image1;     // New Sticker
+    QvCommand *Image3;       // Font
+    QvCommand *Image1;       // New Sticker
     QLineEdit *txtLabel1;    // title
-    QPushButton *Image2;     // Close
+    QvCommand *Image2;       // Close
     NoteTextBox *Text1;      // the note
     QToolButton *imgOff;     // shown while on top; click: let go
     QToolButton *imgOn;      // shown while not on top; click: keep on top

@@ -3,6 +3,7 @@
 #include "core/Forms.h"
 #include "core/SharedRoutines.h"
 #include "core/frmOptions.h"
+#include "components/QvCommand.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
@@ -13,7 +14,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
+#include <QStyle>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
@@ -46,6 +47,8 @@ bool timePart(const QString &text, int max, int *value)
 frmAlSet::frmAlSet()
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    // Closed from its frame or with Esc it unloads, like Cancel.
+    setAttribute(Qt::WA_DeleteOnClose);
     auto *frame1 = new QGroupBox(QStringLiteral("Set alarm time, sound or message"), this);
     Combo1 = new QComboBox(frame1);
     Combo1->setEditable(true);
@@ -57,11 +60,19 @@ frmAlSet::frmAlSet()
     Label5->setFont(bold);
     rt1 = new NoteTextBox(frame1);
     rt1->setAcceptRichText(false);
-    imgMed = new QPushButton(frame1);
-    imgMed->setIcon(style()->standardIcon(QStyle::SP_MediaVolume));
+    rt1->setMinimumSize(260, 80);
+    imgMed = new QvCommand(frame1, QStringLiteral("imgMed"));
+    imgMed->setCaption(QString());
+    imgMed->setPicture(style()->standardIcon(QStyle::SP_MediaVolume).pixmap(20, 20));
+    imgMed->setPictureAlignment(4);
     imgMed->setToolTip(QStringLiteral("Select multimedia file"));
-    imgOK = new QPushButton(QStringLiteral("OK"), this);
-    imgCanc = new QPushButton(QStringLiteral("Cancel"), this);
+    imgMed->setFixedSize(32, 28);
+    imgOK = new QvCommand(this, QStringLiteral("imgOK"));
+    imgOK->setCaption(QStringLiteral("OK"));
+    imgOK->setFixedSize(81, 25);
+    imgCanc = new QvCommand(this, QStringLiteral("imgCanc"));
+    imgCanc->setCaption(QStringLiteral("Cancel"));
+    imgCanc->setFixedSize(81, 25);
 
     auto *grid = new QGridLayout(frame1);
     grid->addWidget(new QLabel(QStringLiteral("Hour"), frame1), 0, 0);
@@ -95,10 +106,10 @@ frmAlSet::frmAlSet()
 
     connect(Combo1, &QComboBox::editTextChanged, this, &frmAlSet::Combo1_Change);
     connect(Combo2, &QComboBox::editTextChanged, this, &frmAlSet::Combo2_Change);
-    connect(imgMed, &QPushButton::clicked, this, &frmAlSet::imgMed_Click);
+    connect(imgMed, &QvCommand::Click, this, &frmAlSet::imgMed_Click);
     // Queued: OK and Cancel unload the dialog.
-    connect(imgOK, &QPushButton::clicked, this, &frmAlSet::imgOK_Click, Qt::QueuedConnection);
-    connect(imgCanc, &QPushButton::clicked, this, &frmAlSet::imgCanc_Click, Qt::QueuedConnection);
+    connect(imgOK, &QvCommand::Click, this, &frmAlSet::imgOK_Click, Qt::QueuedConnection);
+    connect(imgCanc, &QvCommand::Click, this, &frmAlSet::imgCanc_Click, Qt::QueuedConnection);
 }
 
 void frmAlSet::updateLabel5()

@@ -6,7 +6,7 @@
 
 class QComboBox;
 class QLabel;
-class QPushButton;
+class QvCommand;
 
 // The alarm dialog: hour, minute, message and sound of the one alarm. OK
 // checks the time first and changes nothing when it is refused; the message
@@ -20,9 +20,9 @@ public:
     QComboBox *Combo2;   // minute "00".."59"
     QLabel *Label5;      // "hh : mm : 00" being set
     NoteTextBox *rt1;    // the alarm message
-    QPushButton *imgMed; // choose the sound
-    QPushButton *imgOK;
-    QPushButton *imgCanc;
+    QvCommand *imgMed;   // choose the sound
+    QvCommand *imgOK;
+    QvCommand *imgCanc;
 
     // The sound chosen in this dialog; it becomes the alarm's on OK.
     QString chosenSound() const { return m_sound; }

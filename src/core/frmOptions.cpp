@@ -2,6 +2,7 @@
 #include "core/ClockFormat.h"
 #include "core/Forms.h"
 #include "core/Settings.h"
+#include "components/QvCommand.h"
 #include "platform/Clock.h"
 
 #include <QButtonGroup>
@@ -11,7 +12,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -61,6 +61,8 @@ frmOptions::frmOptions()
 {
     setWindowTitle(QStringLiteral("Malvorin Options"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    // Closed from its frame or with Esc it unloads, like Cancel.
+    setAttribute(Qt::WA_DeleteOnClose);
 
     auto *frame3 = new QGroupBox(QStringLiteral("Set Media Player"), this);
     Option1[0] = new QRadioButton(QStringLiteral("Use &Malvorin Player"), frame3);
@@ -86,8 +88,12 @@ frmOptions::frmOptions()
     lstvreme->setEditable(true);
     (new QVBoxLayout(frame6))->addWidget(lstvreme);
 
-    imgOK = new QPushButton(QStringLiteral("OK"), this);
-    imgCanc = new QPushButton(QStringLiteral("Cancel"), this);
+    imgOK = new QvCommand(this, QStringLiteral("imgOK"));
+    imgOK->setCaption(QStringLiteral("OK"));
+    imgOK->setFixedSize(81, 25);
+    imgCanc = new QvCommand(this, QStringLiteral("imgCanc"));
+    imgCanc->setCaption(QStringLiteral("Cancel"));
+    imgCanc->setFixedSize(81, 25);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(imgOK);
@@ -128,8 +134,8 @@ frmOptions::frmOptions()
     connect(lstvreme, qOverload<int>(&QComboBox::activated), this, &frmOptions::lstvreme_Click);
     // Queued: the handlers unload the dialog, which must not happen inside
     // the button's own click.
-    connect(imgOK, &QPushButton::clicked, this, &frmOptions::imgOK_Click, Qt::QueuedConnection);
-    connect(imgCanc, &QPushButton::clicked, this, &frmOptions::imgCanc_Click, Qt::QueuedConnection);
+    connect(imgOK, &QvCommand::Click, this, &frmOptions::imgOK_Click, Qt::QueuedConnection);
+    connect(imgCanc, &QvCommand::Click, this, &frmOptions::imgCanc_Click, Qt::QueuedConnection);
 }
 
 QString frmOptions::ListSample(int index, const QTime &time)

@@ -4,7 +4,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QPushButton;
+class QvCommand;
 class QRadioButton;
 
 // The options dialog. Its buttons are the live settings the rest of the
@@ -19,8 +19,8 @@ public:
     QCheckBox *Check1;         // "&Load with Windows and stay Minimized"
     QRadioButton *optSort[2];  // "by &First", "by &Second"
     QComboBox *lstvreme;       // the 13 clock formats as samples of now
-    QPushButton *imgOK;
-    QPushButton *imgCanc;
+    QvCommand *imgOK;
+    QvCommand *imgCanc;
     int SelIdx = 0;            // the format OK stores
 
     void FillTimeFormats();

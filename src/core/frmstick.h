@@ -6,4 +6,12 @@ class frmstick : public StickerWindow {
     Q_OBJECT
 public:
     explicit frmstick(QWidget *parent = nullptr) : StickerWindow(parent) {}
+    // Opens a new sticker (the tray's "Create Sticker", the Reminder
+    // window's sticker picture).
+    static frmstick *create()
+    {
+        auto *s = new frmstick;
+        s->show();
+        return s;
+    }
 };

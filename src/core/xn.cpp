@@ -1,5 +1,6 @@
 #include "core/xn.h"
 #include "core/AppState.h"
+#include "core/ReminderCheck.h"
 #include "platform/TextFile.h"
 
 xn::xn(QWidget *parent) : StickerWindow(parent)
@@ -18,4 +19,13 @@ void xn::showAlarmMessage(const QString &messageFile)
     show();
     raise();
     activateWindow();
+}
+
+xn *xn::showReminder(const QString &message)
+{
+    auto *note = new xn;
+    note->setMessage(ReminderCheck::noteText(message), QColor(0, 0, 255));
+    note->show();
+    note->raise();
+    return note;
 }

@@ -13,4 +13,8 @@ public:
     // A message file that cannot be read still shows the note, with the
     // armed time, so the alarm is never silent.
     void showAlarmMessage(const QString &messageFile);
+
+    // A fired reminder's note: a new window each time, "REMINDER:", an
+    // empty line and the message, in bold blue.
+    static xn *showReminder(const QString &message);
 };

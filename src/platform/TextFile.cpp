@@ -88,7 +88,10 @@ QByteArray encode(const QString &text)
 bool saveFileAtomic(const QString &path, const QByteArray &bytes, QString *error)
 {
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a short write (full disk) must show in write()'s count;
+    // through the buffer it is lost at commit, which then renames a cut-off
+    // file over the old one.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = f.errorString();
         return false;

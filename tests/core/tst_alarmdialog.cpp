@@ -53,6 +53,19 @@ private slots:
         QVERIFY(env->prompts.shown.isEmpty());
     }
 
+    void closingFromTheFrameIsCancel()
+    {
+        armedBefore();
+        frmAlSet *d = Forms::get<frmAlSet>();
+        d->show();
+        d->Combo1->setEditText(QStringLiteral("5"));
+        d->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Forms::isLoaded(QStringLiteral("frmAlSet")));
+        QCOMPARE(AppState::AlarmTimeText, QStringLiteral("08:15:00"));
+        QCOMPARE(Forms::get<frmAlSet>()->Combo1->currentText(), QStringLiteral("00"));
+    }
+
     void typingChecksEachBox()
     {
         frmAlSet *d = Forms::get<frmAlSet>();
@@ -144,21 +157,40 @@ private slots:
         QCOMPARE(msgBytes(), QByteArray("Alarm time: 16:00:00\r\nTea"));
     }
 
+    void writeFailureChangesNothing_data()
+    {
+        QTest::addColumn<bool>("diskFull");
+        QTest::newRow("disk full") << true;
+        QTest::newRow("folder in the way") << false;
+    }
     void writeFailureChangesNothing()
     {
-        AlarmState::arm(QStringLiteral("08:15:00"), QTime(8, 15), QStringLiteral("/sounds/old.wav"));
-        // A folder where the file should go: the write cannot succeed.
-        QDir().mkpath(env->file(QStringLiteral("Msg.txt")) + QStringLiteral("/x"));
+        QFETCH(bool, diskFull);
+        if (diskFull)
+            armedBefore();
+        else {
+            AlarmState::arm(QStringLiteral("08:15:00"), QTime(8, 15), QStringLiteral("/sounds/old.wav"));
+            QDir().mkpath(env->file(QStringLiteral("Msg.txt")) + QStringLiteral("/x"));
+        }
+        const QByteArray oldBytes = msgBytes();
         frmAlSet *d = Forms::get<frmAlSet>();
         d->Combo1->setEditText(QStringLiteral("9"));
-        QVERIFY(!d->imgOK_Click());
+        d->rt1->setPlainText(QStringLiteral("a message longer than the disk allows"));
+        bool passed = true;
+        {
+            std::unique_ptr<WriteLimit> limit(diskFull ? new WriteLimit(8) : nullptr);
+            passed = d->imgOK_Click();
+        }
+        QVERIFY(!passed);
         QCOMPARE(env->prompts.messages(),
                  QStringList{QStringLiteral("The alarm message could not be saved, so the alarm is not set.")});
         QVERIFY(Forms::isLoaded(QStringLiteral("frmAlSet")));
         QCOMPARE(AppState::AlarmTimeText, QStringLiteral("08:15:00"));
+        QCOMPARE(AppState::AlarmTime, QTime(8, 15));
         QCOMPARE(AppState::AlarmSoundFile, QStringLiteral("/sounds/old.wav"));
         QVERIFY(AppState::AlarmOn);
-        QVERIFY(QFileInfo(env->file(QStringLiteral("Msg.txt"))).isDir());
+        QCOMPARE(msgBytes(), oldBytes);
+        QCOMPARE(QDir(env->file(QString())).entryList(QDir::Files).size(), diskFull ? 1 : 0);
     }
 
     void soundChoiceTakesEffectOnOkOnly()

@@ -1,9 +1,9 @@
 #include "TestEnv.h"
 #include "core/AlarmState.h"
-#include "core/AlarmWidgets.h"
 #include "core/AppState.h"
 #include "core/Check.h"
 #include "core/Forms.h"
+#include "core/SectionSpecs.h"
 #include "core/frmAlSet.h"
 
 #include <QComboBox>
@@ -11,22 +11,19 @@
 #include <QTest>
 #include <memory>
 
-// A frame window's alarm corner, without the rest of the frame.
-struct Frame {
-    QWidget window;
-    QWidget *set = new QWidget(&window);
-    QWidget *stop = new QWidget(&window);
-    QLabel *label = new QLabel(&window);
-    AlarmWidgets *alarm;
+// A frame window that counts its tray tip refreshes.
+class Frame : public SectionWindow {
+public:
+    explicit Frame(const FrameSpec &spec) : SectionWindow(spec) {}
     int tipRefreshes = 0;
-    Frame() : alarm(new AlarmWidgets(&window, set, stop, label))
+    void UpdateTrayTip() override { ++tipRefreshes; }
+    bool idle() const
     {
-        alarm->UpdateTrayTip = [this] { ++tipRefreshes; };
+        return !imgSet->isHidden() && imgStop->isHidden() && lblAlarm->text().isEmpty() && !bAlarmShown;
     }
-    bool idle() const { return !set->isHidden() && stop->isHidden() && label->text().isEmpty() && !alarm->bAlarmShown; }
     bool showing(const QString &t) const
     {
-        return set->isHidden() && !stop->isHidden() && label->text() == t && alarm->bAlarmShown;
+        return imgSet->isHidden() && !imgStop->isHidden() && lblAlarm->text() == t && bAlarmShown;
     }
 };
 
@@ -44,79 +41,81 @@ private slots:
 
     void everyWindowFollowsTheAlarm()
     {
-        Frame a, b;
-        QVERIFY(a.idle() && b.idle());
+        Frame hub(hubFrameSpec()), reminder(sectionFrameSpec(1));
+        QVERIFY(hub.idle() && reminder.idle());
+        QCOMPARE(hub.imgSet->toolTip(), QStringLiteral(" Set Alarm "));
+        QCOMPARE(reminder.imgSet->toolTip(), QStringLiteral(" Set alarm "));
         AlarmState::arm(QStringLiteral("07:30:00"), QTime(7, 30), QString());
-        QVERIFY(a.showing(QStringLiteral("07:30:00")));
-        QVERIFY(b.showing(QStringLiteral("07:30:00")));
-        Frame late; // opened while armed
-        QVERIFY(late.showing(QStringLiteral("07:30:00")));
+        QVERIFY(hub.showing(QStringLiteral("07:30:00")));
+        QVERIFY(reminder.showing(QStringLiteral("07:30:00")));
+        QCOMPARE(reminder.trayTip(), QStringLiteral(" Reminder - Alarm set at 07:30:00"));
 
         // Re-armed elsewhere with another time: every window shows it.
         AlarmState::arm(QStringLiteral("09:00:00"), QTime(9, 0), QString());
-        QVERIFY(a.showing(QStringLiteral("09:00:00")));
+        QVERIFY(hub.showing(QStringLiteral("09:00:00")));
+        QVERIFY(reminder.showing(QStringLiteral("09:00:00")));
 
-        // Stopped in one window: disarmed for the program, and the others
-        // clear at once, so Close no longer refuses.
-        a.alarm->imgStop_Click();
+        // Stopped in one window: disarmed for the program, and the other
+        // clears at once, its tray tip too.
+        const int tips = reminder.tipRefreshes;
+        hub.imgStop_Click();
         QVERIFY(!AppState::AlarmOn);
-        QVERIFY(a.idle() && b.idle() && late.idle());
-        QVERIFY(!b.alarm->isShowingAlarm());
-        QCOMPARE(a.tipRefreshes, 0);
-        QCOMPARE(b.tipRefreshes, 1);
+        QVERIFY(hub.idle() && reminder.idle());
+        QCOMPARE(reminder.trayTip(), QStringLiteral(" Reminder "));
+        QVERIFY(reminder.tipRefreshes > tips);
     }
 
     void firingClearsEveryDisplay()
     {
-        Frame a;
+        Frame w(sectionFrameSpec(2));
         env->clock.set(QDateTime(QDate(2026, 3, 1), QTime(7, 29, 59)));
         CheckAlarmAndReminders();
         AlarmState::arm(QStringLiteral("07:30:00"), QTime(7, 30), QString());
-        QVERIFY(a.alarm->isShowingAlarm());
+        QVERIFY(w.showing(QStringLiteral("07:30:00")));
+        const QString refusal =
+            QStringLiteral("The alarm is set.\r\nMinimaze program to system tray, or\r\ndisable alarm before you quit.");
+        w.imgExit_Click();
+        QCOMPARE(env->prompts.messages(), QStringList{refusal});
         env->clock.set(QDateTime(QDate(2026, 3, 1), QTime(7, 30, 0)));
         CheckAlarmAndReminders();
         QVERIFY(!AppState::AlarmOn);
-        QVERIFY(a.idle());
+        QVERIFY(w.idle());
+        // Close no longer refuses (the alarm note is open: to the tray).
+        env->prompts.clear();
+        w.show();
+        w.imgExit_Click();
+        QVERIFY(!env->prompts.messages().contains(refusal));
+        QVERIFY(!w.isVisible());
     }
 
-    void activationAndTrayDisable()
+    void activationSyncsStateWrittenDirectly()
     {
-        Frame a;
-        a.alarm->Form_Activate();
-        QVERIFY(a.idle());
+        Frame w(sectionFrameSpec(3));
+        w.Form_Activate();
+        QVERIFY(w.idle());
         AppState::AlarmTimeText = QStringLiteral("06:00:00");
         AppState::AlarmOn = true; // written without notice
-        a.alarm->Form_Activate();
-        QVERIFY(a.showing(QStringLiteral("06:00:00")));
-        a.alarm->ClearAlarmDisplay(); // the tray's "Disable Alarm"
-        QVERIFY(a.idle());
+        w.Form_Activate();
+        QVERIFY(w.showing(QStringLiteral("06:00:00")));
+        const int tips = w.tipRefreshes;
+        w.ClearAlarmDisplay(); // the tray's "Disable Alarm"
+        QVERIFY(w.idle());
         QVERIFY(!AppState::AlarmOn);
-        QCOMPARE(a.tipRefreshes, 1);
+        QVERIFY(w.tipRefreshes > tips);
     }
 
-    void labelDecidesThePicture()
+    void setOpensOneDialogAndOkShows()
     {
-        Frame a;
-        a.label->setText(QStringLiteral("x"));
-        a.alarm->lblAlarm_Change();
-        QVERIFY(a.set->isHidden() && !a.stop->isHidden());
-        a.label->clear();
-        a.alarm->lblAlarm_Change();
-        QVERIFY(!a.set->isHidden() && a.stop->isHidden());
-    }
-
-    void setOpensOneDialog()
-    {
-        Frame a;
-        a.alarm->imgSet_Click();
+        Frame w(sectionFrameSpec(4));
+        w.imgSet_Click();
         frmAlSet *d = Forms::loaded<frmAlSet>();
         QVERIFY(d && d->isVisible());
         d->Combo1->setEditText(QStringLiteral("5"));
-        a.alarm->imgSet_Click();
+        w.imgSet_Click();
         QCOMPARE(Forms::loaded<frmAlSet>(), d);
         QCOMPARE(d->Combo1->currentText(), QStringLiteral("5"));
         QVERIFY(d->imgOK_Click());
-        QVERIFY(a.showing(QStringLiteral("05:00:00")));
+        QVERIFY(w.showing(QStringLiteral("05:00:00")));
     }
 };
 

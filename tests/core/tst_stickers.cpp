@@ -1,5 +1,8 @@
 #include "TestEnv.h"
+#include "core/AlarmInstall.h"
 #include "core/AppState.h"
+#include "core/ReminderCheck.h"
+#include "core/SectionTray.h"
 #include "core/ClockFormat.h"
 #include "core/Forms.h"
 #include "core/frmstick.h"
@@ -68,6 +71,39 @@ private slots:
         QVERIFY(s5->Text1->toPlainText().isEmpty());
     }
 
+    void reminderNotesAreNewWindows()
+    {
+        xn *alarmNote = Forms::get<xn>();
+        xn *a = xn::showReminder(QStringLiteral("Dentist"));
+        xn *b = xn::showReminder(QStringLiteral("Call Ana"));
+        QVERIFY(a != b && a != alarmNote && b != alarmNote);
+        QCOMPARE(Forms::loaded<xn>(), alarmNote);
+        QVERIFY(a->isVisible() && b->isVisible());
+        QCOMPARE(a->Text1->toPlainText(), QStringLiteral("REMINDER:\n\nDentist"));
+        QCOMPARE(b->number(), 3);
+        QCOMPARE(AppState::OpenStickerCount, 3);
+        QTextCursor c(a->Text1->document());
+        c.setPosition(1);
+        QCOMPARE(c.charFormat().foreground().color(), QColor(0, 0, 255));
+    }
+
+    void openedByNameAndFromTheTray()
+    {
+        InstallAlarmWindows();
+        QVERIFY(SectionTray::NewSticker);
+        SectionTray::NewSticker();
+        QCOMPARE(AppState::OpenStickerCount, 1);
+        QWidget *options = Forms::show(QStringLiteral("frmOptions"));
+        QVERIFY(options && options->isVisible());
+        QCOMPARE(options->windowTitle(), QStringLiteral("Malvorin Options"));
+        QVERIFY(ReminderCheck::ShowReminderNote);
+        ReminderCheck::ShowReminderNote(QStringLiteral("Tea"));
+        QCOMPARE(AppState::OpenStickerCount, 2);
+        QVERIFY(!Forms::isLoaded(QStringLiteral("xn")));
+        SectionTray::NewSticker = nullptr;
+        ReminderCheck::ShowReminderNote = nullptr;
+    }
+
     void titleRenamesWindow()
     {
         frmstick s;
@@ -120,6 +156,23 @@ private slots:
         QTextCursor out(s.Text1->document());
         out.setPosition(8);
         QVERIFY(out.charFormat().fontWeight() < QFont::Bold);
+
+        // A mixed selection: Cancel leaves it, OK applies to all of it.
+        QTextCursor all(s.Text1->document());
+        all.select(QTextCursor::Document);
+        s.Text1->setTextCursor(all);
+        QVERIFY(!s.Text1->SelBold().isValid());
+        const QString mixed = s.Text1->toHtml();
+        s.Image3_Click();
+        QCOMPARE(s.Text1->toHtml(), mixed);
+        QFont g(QStringLiteral("Arial"));
+        g.setPointSize(10);
+        g.setUnderline(true);
+        env->prompts.fontAnswers << QVariant::fromValue(g);
+        s.Image3_Click();
+        QCOMPARE(s.Text1->SelBold(), QVariant(false));
+        QCOMPARE(s.Text1->SelUnderline(), QVariant(true));
+        QCOMPARE(s.Text1->SelFontSize().toDouble(), 10.0);
     }
 
     void clockAndDate()

@@ -73,6 +73,9 @@ private slots:
         {
             WriteLimit limit(64); // the disk is full after 64 bytes
             QVERIFY(!saveFileAtomic(path, QByteArray(100000, 'x'), &err));
+            // A small file the disk cannot hold whole fails too (no buffer
+            // may hide the short write).
+            QVERIFY(!saveFileAtomic(path, QByteArray(80, 'y'), &err));
         }
         QVERIFY(!err.isEmpty());
         QFile f(path);
