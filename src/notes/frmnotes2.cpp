@@ -8,10 +8,10 @@
 #include "core/frmdel1.h"
 #include "notes/NoteFinder.h"
 #include "notes/NotesDocument.h"
-#include "notes/NotesPrint.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
+#include "richtext/PagePrint.h"
 #include "richtext/RichTextBox.h"
 
 #include <QActionGroup>
@@ -634,12 +634,12 @@ void frmnotes2::imgFind_Click()
 
 void frmnotes2::PrintRTF(RichTextBox *box, int leftMargin, int topMargin, int rightMargin, int bottomMargin)
 {
-    NotesPrint(box, leftMargin, topMargin, rightMargin, bottomMargin);
+    ::PrintRTF(box, leftMargin, topMargin, rightMargin, bottomMargin);
 }
 
 void frmnotes2::imgPrint_Click()
 {
-    if (!NotesChoosePrinter(this))
+    if (!ChoosePrinter(this))
         return;
     if (rt1a->document()->isEmpty())
         Prompts::current().message(this, QStringLiteral("Nothing to print."), Prompts::Information);
