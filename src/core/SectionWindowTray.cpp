@@ -1,35 +1,52 @@
-// The frame's way to the tray and back. Until the tray icon is built the
-// window is only hidden; the check keeps running on the start window's timer
-// so no reminder is missed.
+// The frame's way to the tray and back; the road itself is SectionTray.
 #include "core/Forms.h"
+#include "core/SectionTray.h"
 #include "core/SectionWindow.h"
-#include "core/frmStart.h"
+#include "core/frmOptions.h"
+#include "core/frmstick.h"
+
+namespace {
+// The tray menu's "options" and "nalep", once for the whole program.
+void installTrayHooks()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    SectionTray::ShowOptions = [] {
+        frmOptions *w = Forms::get<frmOptions>();
+        w->show();
+        w->raise();
+        w->activateWindow();
+    };
+    if (!SectionTray::NewSticker)
+        SectionTray::NewSticker = [] { (new frmstick)->show(); };
+}
+} // namespace
 
 void SectionWindow::imgMini_Click()
 {
-    MinimizeToTray();
+    installTrayHooks();
+    trayRoad->TrayStep();
+    m_frmSysTray = trayRoad->tray();
 }
 
 QString SectionWindow::trayTip() const
 {
-    const QString name = m_spec.trayName;
-    if (lblAlarm->text().isEmpty())
-        return QLatin1Char(' ') + name + QLatin1Char(' ');
-    return QLatin1Char(' ') + name + QStringLiteral(" - ") + QStringLiteral("Alarm set at ") + lblAlarm->text();
+    return lblAlarm->text().isEmpty() ? trayRoad->tipWithoutAlarm() : trayRoad->tipWithAlarm(lblAlarm->text());
 }
 
 void SectionWindow::MinimizeToTray()
 {
-    hide();
+    installTrayHooks();
+    trayRoad->MinimizeToTray();
+    m_frmSysTray = trayRoad->tray();
 }
 
-void SectionWindow::UpdateTrayTip() {}
+void SectionWindow::UpdateTrayTip() { trayRoad->UpdateTrayTip(); }
 
 void SectionWindow::RestoreFromTray()
 {
-    show();
-    raise();
-    activateWindow();
-    if (frmStart *s = Forms::loaded<frmStart>())
-        s->Timer23.start();
+    trayRoad->Restore();
+    m_frmSysTray = trayRoad->tray();
 }
