@@ -2,6 +2,7 @@
 
 #include "components/QvCommand.h"
 #include "core/ClockFormat.h"
+#include "core/Closing.h"
 #include "core/Forms.h"
 #include "core/SectionSpecs.h"
 #include "core/Settings.h"
@@ -218,9 +219,10 @@ frmnotes2::frmnotes2() : SectionWindow(sectionFrameSpec(2))
     connect(rt1, &QTextEdit::selectionChanged, this, [this] { AdjustButtons2(); UpdateTB(); });
     connect(rt1, &QTextEdit::cursorPositionChanged, this, [this] { AdjustButtons2(); UpdateTB(); });
     UpdateTB();
+    Closing::registerQuestion(this, [this] { return confirmDiscard(); });
 }
 
-frmnotes2::~frmnotes2() = default;
+frmnotes2::~frmnotes2() { Closing::unregisterQuestion(this); }
 
 void frmnotes2::buildPages()
 {
@@ -607,7 +609,7 @@ void frmnotes2::imgSave_Click()
 
 bool frmnotes2::confirmDiscard() { return m_doc->askDiscard(true); }
 
-bool frmnotes2::confirmClose() { return confirmDiscard(); }
+bool frmnotes2::confirmClose() { return Closing::askWindow(this); }
 
 void frmnotes2::imgMini_Click()
 {
