@@ -2,16 +2,17 @@
 
 #include "components/QvCommand.h"
 #include "core/ClockFormat.h"
+#include "core/Closing.h"
 #include "core/Forms.h"
 #include "core/SectionSpecs.h"
 #include "core/Settings.h"
 #include "core/frmdel1.h"
 #include "notes/NoteFinder.h"
 #include "notes/NotesDocument.h"
-#include "notes/NotesPrint.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
+#include "richtext/PagePrint.h"
 #include "richtext/RichTextBox.h"
 
 #include <QActionGroup>
@@ -218,9 +219,10 @@ frmnotes2::frmnotes2() : SectionWindow(sectionFrameSpec(2))
     connect(rt1, &QTextEdit::selectionChanged, this, [this] { AdjustButtons2(); UpdateTB(); });
     connect(rt1, &QTextEdit::cursorPositionChanged, this, [this] { AdjustButtons2(); UpdateTB(); });
     UpdateTB();
+    Closing::registerQuestion(this, [this] { return confirmDiscard(); });
 }
 
-frmnotes2::~frmnotes2() = default;
+frmnotes2::~frmnotes2() { Closing::unregisterQuestion(this); }
 
 void frmnotes2::buildPages()
 {
@@ -607,7 +609,7 @@ void frmnotes2::imgSave_Click()
 
 bool frmnotes2::confirmDiscard() { return m_doc->askDiscard(true); }
 
-bool frmnotes2::confirmClose() { return confirmDiscard(); }
+bool frmnotes2::confirmClose() { return Closing::askWindow(this); }
 
 void frmnotes2::imgMini_Click()
 {
@@ -634,12 +636,12 @@ void frmnotes2::imgFind_Click()
 
 void frmnotes2::PrintRTF(RichTextBox *box, int leftMargin, int topMargin, int rightMargin, int bottomMargin)
 {
-    NotesPrint(box, leftMargin, topMargin, rightMargin, bottomMargin);
+    ::PrintRTF(box, leftMargin, topMargin, rightMargin, bottomMargin);
 }
 
 void frmnotes2::imgPrint_Click()
 {
-    if (!NotesChoosePrinter(this))
+    if (!ChoosePrinter(this))
         return;
     if (rt1a->document()->isEmpty())
         Prompts::current().message(this, QStringLiteral("Nothing to print."), Prompts::Information);

@@ -87,8 +87,10 @@ public:
     void ReplaceAllButton_Click();
     void Command5_Click();
 
+    // Close's own step (also asked by every other road that ends the
+    // program): the unsaved-changes question; false on Cancel.
+    bool confirmClose();
     // Frame steps with this window's own parts.
-    bool confirmClose() override;
     void imgMini_Click() override;
     void switchTo(const QString &target) override;
 

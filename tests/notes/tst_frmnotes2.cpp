@@ -3,7 +3,9 @@
 // the clipboard alone, the date menu, the close question and the find panel.
 #include "TestEnv.h"
 #include "components/QvCommand.h"
+#include "core/Closing.h"
 #include "core/Forms.h"
+#include "core/SharedRoutines.h"
 #include "core/Settings.h"
 #include "core/frmdel1.h"
 #include "notes/NoteFinder.h"
@@ -445,6 +447,16 @@ void TestFrmNotes2::closeAsksAboutChanges()
     env.prompts.messageAnswers = {Prompts::Cancel};
     QVERIFY(!w->confirmClose());
     QCOMPARE(env.prompts.shown.at(0).buttons, int(Prompts::OkCancel));
+    // The Close picture: Cancel keeps the program running.
+    env.prompts.messageAnswers = {Prompts::Cancel};
+    bool ended = false;
+    EndProcess = [&ended] { ended = true; };
+    w->imgExit_Click();
+    QVERIFY(!ended);
+    QCOMPARE(env.prompts.messages().last(), QString("Changes have been made. Continue?"));
+    // Every road that ends the program asks too.
+    env.prompts.messageAnswers = {Prompts::Cancel};
+    QVERIFY(!Closing::askAll());
     env.prompts.messageAnswers = {Prompts::Ok};
     QVERIFY(w->confirmDiscard());
 }
