@@ -1,5 +1,8 @@
-#include "core/Forms.h"
+#include "address/AddressSection.h"
 #include "core/Startup.h"
+#include "notes/NotesSection.h"
+#include "password/PasswordSection.h"
+#include "reminder/ReminderSection.h"
 
 #include <QApplication>
 
@@ -7,5 +10,9 @@ int main(int argc, char *argv[])
 {
     PreferX11();
     QApplication app(argc, argv);
+    InstallReminderSection();
+    InstallNotesSection();
+    InstallAddressSection();
+    InstallPasswordSection();
     return RunProgram(app);
 }

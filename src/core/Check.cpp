@@ -1,14 +1,132 @@
 #include "core/Check.h"
+#include "core/AlarmState.h"
+#include "core/AppState.h"
 #include "core/ClockFormat.h"
 #include "core/Forms.h"
+#include "core/frmAlarm.h"
+#include "core/frmOptions.h"
 #include "core/frmStart.h"
+#include "core/xn.h"
+#include "platform/Clock.h"
+#include "platform/Paths.h"
+#include "platform/Shell.h"
+
+#include <QList>
+#include <QPointer>
+#include <QTimer>
 
 std::function<void()> ReminderCheckStep;
 
+namespace {
+QDateTime g_lastSecond; // last second handled; invalid before the first tick
+CheckSpan g_span;
+bool g_running = false;
+
+QList<QPointer<QTimer>> &checkTimers()
+{
+    static QList<QPointer<QTimer>> list;
+    return list;
+}
+
+QDateTime wholeSecond(const QDateTime &t)
+{
+    QDateTime out = t;
+    const QTime tm = t.time();
+    out.setTime(QTime(tm.hour(), tm.minute(), tm.second()));
+    return out;
+}
+
+// True when the armed time of day falls on a second in [first, last].
+bool alarmDueIn(const QDateTime &first, const QDateTime &last)
+{
+    if (!AppState::AlarmOn || !AppState::AlarmTime.isValid())
+        return false;
+    QDateTime at(first.date(), AppState::AlarmTime);
+    if (at < first)
+        at = QDateTime(first.date().addDays(1), AppState::AlarmTime);
+    return at <= last;
+}
+} // namespace
+
+const CheckSpan &CurrentCheckSpan() { return g_span; }
+
+void ResetCheck()
+{
+    g_lastSecond = QDateTime();
+    g_span = CheckSpan();
+}
+
 void CheckAlarmAndReminders()
 {
+    // The check may show windows; a nested event loop must not run it again.
+    if (g_running)
+        return;
+    g_running = true;
+    struct Guard { ~Guard() { g_running = false; } } guard;
+
     if (frmStart *s = Forms::loaded<frmStart>())
         s->lblVreme = FormatClock(TimeFormatIndex);
+
+    const QDateTime now = wholeSecond(platform::Clock::current().now());
+    if (!now.isValid())
+        return;
+    QDateTime first;
+    if (!g_lastSecond.isValid() || now < g_lastSecond)
+        first = now;
+    else if (now == g_lastSecond)
+        return; // this second has been handled already
+    else
+        first = g_lastSecond.addSecs(1);
+    g_lastSecond = now;
+    g_span = {first, now};
+
+    if (alarmDueIn(first, now))
+        FireAlarm();
+
     if (ReminderCheckStep)
         ReminderCheckStep();
+}
+
+void FireAlarm()
+{
+    // Disarm first: whatever happens while the alarm shows, it fires once.
+    const bool malvorinPlayer = frmOptions::useMalvorinPlayer();
+    StopAlarm();
+    if (malvorinPlayer) {
+        Forms::get<frmAlarm>()->ring();
+        return;
+    }
+    if (AppState::AlarmSoundFile.isEmpty())
+        AppState::AlarmSoundFile = AlarmState::defaultSoundFile();
+    platform::Shell::current().open(AppState::AlarmSoundFile);
+    xn *note = Forms::get<xn>();
+    note->showAlarmMessage(platform::Paths::dataFile(QStringLiteral("Msg.txt")));
+}
+
+void StopAlarm()
+{
+    if (frmStart *s = Forms::loaded<frmStart>())
+        s->lblAlarm.clear();
+    AlarmState::disarm();
+}
+
+void RegisterCheckTimer(QTimer *timer)
+{
+    if (!timer)
+        return;
+    auto &list = checkTimers();
+    for (const auto &t : list)
+        if (t == timer)
+            return;
+    list.append(timer);
+    QObject::connect(timer, &QTimer::timeout, timer, [] { CheckAlarmAndReminders(); });
+}
+
+int ActiveCheckTimers()
+{
+    int n = 0;
+    for (const auto &t : checkTimers())
+        if (t && t->isActive())
+            ++n;
+    return n;
 }

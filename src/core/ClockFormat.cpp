@@ -83,6 +83,11 @@ QString FormatClockAt(int index, const QTime &time)
     return render(QString::fromLatin1(f.pattern), source);
 }
 
+QString FormatTimePattern(const QString &pattern, const QTime &time)
+{
+    return time.isValid() ? render(pattern, time) : QString();
+}
+
 QString FormatClock(int index)
 {
     return FormatClockAt(index, platform::Clock::current().now().time());

@@ -11,6 +11,8 @@ extern int TimeFormatIndex;
 QString FormatClock(int index);
 // The same for a given time (what FormatClock uses).
 QString FormatClockAt(int index, const QTime &time);
+// A time written with a user-defined pattern (h/hh, m/mm, s/ss, AMPM).
+QString FormatTimePattern(const QString &pattern, const QTime &time);
 // A stored "Vreme" text as a format index: anything not a whole number in
 // 0..12 is format 0.
 int ClockFormatFromSetting(const QString &text);

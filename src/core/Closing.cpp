@@ -1,5 +1,7 @@
 #include "core/Closing.h"
 #include "core/AppState.h"
+#include "core/Forms.h"
+#include "core/SectionWindow.h"
 #include "core/Settings.h"
 #include "core/SharedRoutines.h"
 #include "platform/Prompts.h"
@@ -69,18 +71,31 @@ bool askWindow(QObject *window)
     for (const Entry &e : entries())
         if (e.window == window)
             return e.question();
+    // A frame window answers through its own Close step.
+    if (auto *frame = qobject_cast<SectionWindow *>(window))
+        return frame->confirmClose();
     return true;
 }
 
 bool askAll(const QObject *alreadyAsked)
 {
     prune();
-    // A question may open and close windows: walk a copy.
-    const QList<Entry> list = entries();
-    for (const Entry &e : list) {
-        if (!e.window || e.window == alreadyAsked)
+    // The loaded frame windows and the registered ones, each once, Reminder
+    // first. A question may open and close windows: walk a copy.
+    QList<QPointer<QObject>> windows;
+    for (const char *name : {"frmnotes1", "frmnotes2", "frmnotes3", "frmnotes4", "frmnotes"})
+        if (QObject *w = Forms::find(QLatin1String(name)))
+            windows << w;
+    for (const Entry &e : entries())
+        if (!windows.contains(e.window))
+            windows << e.window;
+    std::stable_sort(windows.begin(), windows.end(), [](const QPointer<QObject> &a, const QPointer<QObject> &b) {
+        return rank(QLatin1String(a->metaObject()->className())) < rank(QLatin1String(b->metaObject()->className()));
+    });
+    for (const auto &w : windows) {
+        if (!w || w == alreadyAsked)
             continue;
-        if (!e.question())
+        if (!askWindow(w))
             return false;
     }
     return true;

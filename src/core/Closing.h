@@ -11,14 +11,17 @@ namespace Closing {
 // holds unsaved text, saves or drops it as answered, and returns false
 // when the user chose Cancel (the program must keep running).
 using Question = std::function<bool()>;
-// The Reminder and Notes windows register their question once; it is
-// dropped when the window goes.
+// A frame window (SectionWindow) asks through its confirmClose(); any other
+// window with unsaved work registers its question once here; it is dropped
+// when the window goes.
 void registerQuestion(QObject *window, Question question);
 void unregisterQuestion(QObject *window);
-// The window's own question; true when it has none.
+// The window's own question (registered, else a frame window's
+// confirmClose()); true when it has none.
 bool askWindow(QObject *window);
-// Every registered window's question, Reminder before Notes before the
-// rest, skipping `alreadyAsked`; stops at the first Cancel (false).
+// The question of every loaded frame window and every registered window,
+// each once, Reminder before Notes before the rest, skipping
+// `alreadyAsked`; stops at the first Cancel (false).
 bool askAll(const QObject *alreadyAsked = nullptr);
 } // namespace Closing
 

@@ -3,11 +3,15 @@
 #include "core/Closing.h"
 #include "core/Forms.h"
 #include "core/frmStart.h"
+#include "core/frmstick.h"
 
 #include <QEvent>
 #include <QWidget>
 
-std::function<void()> SectionTray::NewSticker;
+std::function<void()> SectionTray::NewSticker = [] {
+    auto *sticker = new frmstick;
+    sticker->show();
+};
 std::function<void()> SectionTray::ShowOptions = [] {
     if (QWidget *w = Forms::show(QStringLiteral("frmOptions"))) {
         w->raise();
@@ -26,7 +30,12 @@ const QString kClose = QStringLiteral("close");
 void setStartTimer(bool on)
 {
     if (frmStart *s = Forms::loaded<frmStart>())
-        s->Timer23.setEnabled(on);
+    {
+        if (on)
+            s->Timer23.start();
+        else
+            s->Timer23.stop();
+    }
 }
 } // namespace
 
@@ -70,7 +79,8 @@ void SectionTray::MinimizeToTray()
         connect(m_frmSysTray, &frmSysTray::MenuClick, this, &SectionTray::onMenuClick);
         // Not every desktop tells when the pointer rests on the icon: the
         // tip is brought up to date with every check instead.
-        connect(&m_frmSysTray->Timer1, &CheckTimerSwitch::timeout, this, &SectionTray::onMouseMove);
+        connect(&m_frmSysTray->Timer1, &QTimer::timeout, this, &SectionTray::onMouseMove);
+        emit trayIconChanged(m_frmSysTray);
     } else {
         m_frmSysTray->ResetMenu();
     }
@@ -133,10 +143,20 @@ void SectionTray::Restore()
         m_window->raise();
         m_window->activateWindow();
     }
-    if (t)
+    if (t) {
         t->Unload();
+        emit trayIconChanged(nullptr);
+    }
     setStartTimer(true);
     m_restoring = false;
+}
+
+void SectionTray::comeBack()
+{
+    if (restoreStep)
+        restoreStep();
+    else
+        Restore();
 }
 
 void SectionTray::onMouseDown(int eButton)
@@ -154,7 +174,7 @@ void SectionTray::onMouseDown(int eButton)
 void SectionTray::onDoubleClick(int eButton)
 {
     if (eButton != 2)
-        Restore();
+        comeBack();
 }
 
 void SectionTray::onMouseMove()
@@ -166,7 +186,7 @@ void SectionTray::onMouseMove()
 void SectionTray::onMenuClick(int, const QString &sKey)
 {
     if (sKey == kOpen) {
-        Restore();
+        comeBack();
     } else if (sKey == kClose) {
         TrayExit();
     } else if (sKey == kDisable) {
@@ -193,7 +213,7 @@ bool SectionTray::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_window && inTray() && !m_restoring
         && (event->type() == QEvent::Show || event->type() == QEvent::WindowStateChange)) {
         if (m_window->isVisible() && !m_window->isMinimized())
-            Restore();
+            comeBack();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -9,12 +9,14 @@ std::function<void()> frmStart::loadStoredReminders;
 frmStart::frmStart()
 {
     setObjectName(QStringLiteral("frmStart"));
+    Timer23.setInterval(1000);
+    RegisterCheckTimer(&Timer23);
 }
 
 void frmStart::Form_Load()
 {
-    // The timer is on from the load: a hub sent to the tray below switches
-    // it off again, and must not find it switched on after it.
+    // The timer runs from the load: a hub sent to the tray below switches it
+    // off, and must not find it switched on again afterwards.
     Timer23.start();
     if (loadStoredReminders)
         loadStoredReminders();

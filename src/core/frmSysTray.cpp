@@ -1,4 +1,5 @@
 #include "core/frmSysTray.h"
+#include "core/Check.h"
 #include "core/TrayIcon.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,8 @@ void frmSysTray::load()
     m_icon->setIcon(m_picture);
     m_icon->setToolTip(m_tip);
     m_icon->setVisible(true);
+    Timer1.setInterval(1000);
+    RegisterCheckTimer(&Timer1);
     Timer1.start();
 }
 

@@ -1,15 +1,36 @@
 #include "core/frmnotes.h"
+#include "core/Forms.h"
+#include "core/SectionSpecs.h"
 
-#include <QPushButton>
-#include <QVBoxLayout>
-
-frmnotes::frmnotes()
+frmnotes::frmnotes() : SectionWindow(hubFrameSpec())
 {
-    setWindowTitle(QStringLiteral("Malvorin"));
-    setFixedSize(320, 480);
-    auto *lay = new QVBoxLayout(this);
-    for (const char *name : {"Reminder", "Notes", "Address", "Password"})
-        lay->addWidget(new QPushButton(QLatin1String(name), this));
+    setObjectName(QStringLiteral("frmnotes"));
+    struct Area {
+        int top, height;
+    };
+    static const Area areas[4] = {{480, 1335}, {2040, 1095}, {3480, 975}, {4680, 1095}};
+    MouseLabel **launchers[4] = {&imgopen1, &imgopen2, &imgopen3, &imgopen4};
+    for (int n = 1; n <= 4; ++n) {
+        // No picture of its own: the skin shows the section beneath it.
+        auto *l = new MouseLabel(this, QStringLiteral("imgopen%1").arg(n));
+        l->setGeometry(twips(4320, areas[n - 1].top, 375, areas[n - 1].height));
+        l->setCursor(Qt::PointingHandCursor);
+        connect(l, &MouseLabel::mouseDown, this, [this, n] { imgopen_MouseDown(n); });
+        *launchers[n - 1] = l;
+    }
+    // The title pictures stay above the launchers.
+    imgHelp->raise();
+    imgMini->raise();
+    imgExit->raise();
 }
 
-void frmnotes::Pocni() { showMinimized(); }
+void frmnotes::Pocni() { imgMini_Click(); }
+
+void frmnotes::imgopen_MouseDown(int n)
+{
+    if (QWidget *w = Forms::show(sectionWindowName(n))) {
+        w->raise();
+        w->activateWindow();
+    }
+    hide();
+}

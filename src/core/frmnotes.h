@@ -1,11 +1,18 @@
 #pragma once
-#include <QWidget>
+#include "core/SectionWindow.h"
 
-// The hub: the small window that opens the four sections.
-class frmnotes : public QWidget {
+// The hub: the small skinned window that opens the four sections through
+// four launcher areas lying over its picture.
+class frmnotes : public SectionWindow {
     Q_OBJECT
 public:
     frmnotes();
-    // Loads the hub without showing it and puts its icon in the tray.
+
+    MouseLabel *imgopen1, *imgopen2, *imgopen3, *imgopen4;
+
+    // Sends the hub to the tray without showing it first (start-up).
     void Pocni();
+    // A press of any button on launcher n (1..4): shows its section, hides the hub.
+    void imgopen_MouseDown(int n);
+    Q_INVOKABLE void Form_Unload() {}
 };

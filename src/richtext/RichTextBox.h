@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QTextEdit>
 #include <QVariant>
+#include <functional>
 
 // The rich-text box every window with formatted text uses: text and RTF in
 // and out, the selection and its attributes, find, undo and the clipboard.
@@ -67,10 +68,27 @@ public:
     WrapMode wrapMode() const { return m_wrap; }
     void setWrapMode(WrapMode mode);
 
+    // Additions of this layer.
+    QByteArray rtfBytes() const;          // TextRTF as the bytes written to a file
+    bool loadRtfBytes(const QByteArray &bytes, QString *error = nullptr);
+    // Inserts a picture file at the caret (PNG/JPEG kept as they are).
+    bool InsertPicture(const QString &path, QString *error = nullptr);
+
 signals:
     // Any change of the content, typing and formatting alike.
     void Change();
 
+protected:
+    QMimeData *createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+    QVariant loadResource(int type, const QUrl &name) override;
+
 private:
+    QTextCharFormat charFormatAt(int pos) const;
+    bool insertRtf(QTextCursor &c, const QByteArray &bytes);
+    void applyChar(const QTextCharFormat &fmt);
+    void applyBlock(const std::function<void(QTextBlockFormat &)> &change);
+
     WrapMode m_wrap = WrapWindow;
 };

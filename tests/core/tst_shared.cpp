@@ -1,7 +1,9 @@
 #include "TestEnv.h"
 #include "core/Forms.h"
 #include "core/SharedRoutines.h"
+#include "core/frmAlSet.h"
 #include "core/frmStart.h"
+#include "core/frmstick.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
 
@@ -19,9 +21,7 @@ static QStringList g_unloaded;
     };
 RECORDING_WINDOW(frmnotes1)
 RECORDING_WINDOW(frmnotes3)
-RECORDING_WINDOW(frmAlSet)
 RECORDING_WINDOW(frmpisma)
-RECORDING_WINDOW(frmstick)
 
 class TestShared : public QObject {
     Q_OBJECT
@@ -65,7 +65,8 @@ private slots:
         bool ended = false;
         EndProcess = [&] { ended = true; };
         Forms::get<frmpisma>();
-        Forms::get<frmAlSet>();
+        // The real alarm dialog: its unload is seen as its end.
+        QObject::connect(Forms::get<frmAlSet>(), &QObject::destroyed, [] { g_unloaded << QStringLiteral("frmAlSet"); });
         Forms::get<frmnotes3>();
         Forms::get<frmnotes1>();
         frmstick *sticker = Forms::get<frmstick>();

@@ -1,6 +1,6 @@
 #include "TestEnv.h"
 #include "core/AppState.h"
-#include "core/CheckTimer.h"
+#include "core/Check.h"
 #include "core/Forms.h"
 #include "core/SectionTray.h"
 #include "core/SharedRoutines.h"
@@ -24,14 +24,21 @@ class tst_TrayRoad : public QObject {
         return icons.size() == 1 ? icons.first() : nullptr;
     }
     static bool startTimerOn() { return Forms::get<frmStart>()->Timer23.isActive(); }
+    // A few quick ticks of the tray icon's timer, as its seconds pass.
+    static void tickTray(SectionTray &road)
+    {
+        QTimer &t = road.tray()->Timer1;
+        t.setInterval(1);
+        QTest::qWait(20);
+        if (road.tray())
+            t.setInterval(1000);
+    }
 
 private slots:
     void init()
     {
         env = new TestEnv;
         TestTrayIcon::install();
-        CheckTimer::setManual(true);
-        CheckTimer::resetCount();
         ended = 0;
         EndProcess = [this] { ++ended; };
         Forms::get<frmStart>()->Timer23.start();
@@ -63,17 +70,16 @@ private slots:
         SectionTray road(&window, name);
         road.alarmShown = [] { return QString(); };
 
-        CheckTimer::tick();
+        QCOMPARE(ActiveCheckTimers(), 1);
         road.TrayStep();
         QVERIFY(!window.isVisible());
         QVERIFY(!startTimerOn());
+        QCOMPARE(ActiveCheckTimers(), 1); // the icon's timer, only
         TestTrayIcon *icon = onlyIcon();
         QVERIFY(icon);
         QCOMPARE(icon->tip, QLatin1Char(' ') + name + QLatin1Char(' '));
         QCOMPARE(icon->icon.cacheKey(), road.imgIcon[0].cacheKey());
-        CheckTimer::tick();
-        CheckTimer::tick();
-        QCOMPARE(CheckTimer::runnerOwner(), road.tray());
+        QVERIFY(road.tray()->Timer1.isActive());
 
         // The pointer over the icon changes nothing without an alarm.
         icon->send(0x0200);
@@ -94,9 +100,7 @@ private slots:
         QVERIFY(!road.inTray());
         QVERIFY(TestTrayIcon::shown().isEmpty());
         QVERIFY(startTimerOn());
-        QCOMPARE(CheckTimer::runnerOwner(), Forms::get<frmStart>());
-        CheckTimer::tick();
-        QCOMPARE(CheckTimer::runs(), 4); // four seconds, four checks
+        QCOMPARE(ActiveCheckTimers(), 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(TestTrayIcon::all().isEmpty());
     }
@@ -116,13 +120,13 @@ private slots:
         icon->send(0x0204);
         QCOMPARE(icon->lastCaptions(), (QStringList{"Show Reminder", "-", "Create Sticker", "-", "Disable Alarm", "-",
                                                     "Options", "-", "Exit"}));
-        CheckTimer::tick(); // still armed: nothing changes
+        tickTray(road); // still armed: nothing changes
         QCOMPARE(icon->tip, QStringLiteral(" Reminder - Alarm set at 07:30:00"));
 
         // The alarm fired (or was disarmed): the next second's check brings
         // the plain look back, without waiting for the pointer.
         AppState::AlarmOn = false;
-        CheckTimer::tick();
+        tickTray(road);
         QCOMPARE(icon->tip, QStringLiteral(" Reminder "));
         QCOMPARE(icon->icon.cacheKey(), road.imgIcon[0].cacheKey());
         icon->send(0x0204);
@@ -203,7 +207,7 @@ private slots:
         QCOMPARE(onlyIcon()->tip, QStringLiteral(" Notes - Alarm set at 08:15:00"));
         onlyIcon()->send(0x0204);
         QCOMPARE(onlyIcon()->lastMenu.size(), 9);
-        QCOMPARE(CheckTimer::switchesOn(), 1);
+        QCOMPARE(ActiveCheckTimers(), 1);
     }
 
     // Without a notification area the window is minimised, not hidden, and
@@ -220,13 +224,13 @@ private slots:
         QVERIFY(road.inTray());
         // The icon is set to show, so it appears once an area turns up.
         QCOMPARE(TestTrayIcon::shown().size(), 1);
-        QCOMPARE(CheckTimer::switchesOn(), 1);
+        QCOMPARE(ActiveCheckTimers(), 1);
 
         window.showNormal();
         QVERIFY(!road.inTray());
         QVERIFY(TestTrayIcon::shown().isEmpty());
         QVERIFY(startTimerOn());
-        QCOMPARE(CheckTimer::switchesOn(), 1);
+        QCOMPARE(ActiveCheckTimers(), 1);
     }
 
     void exitFromTheTrayMenu()

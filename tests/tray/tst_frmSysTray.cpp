@@ -1,5 +1,5 @@
 #include "TestEnv.h"
-#include "core/CheckTimer.h"
+#include "core/Check.h"
 #include "core/TrayIcon.h"
 #include "core/frmSysTray.h"
 
@@ -18,7 +18,6 @@ private slots:
     {
         env = new TestEnv;
         TestTrayIcon::install();
-        CheckTimer::setManual(true);
     }
     void cleanup()
     {
@@ -38,6 +37,8 @@ private slots:
         QCOMPARE(icon->tip, QStringLiteral("Malvorin"));
         QCOMPARE(icon->icon.cacheKey(), frmSysTray::ownIcon().cacheKey());
         QVERIFY(t.Timer1.isActive());
+        QCOMPARE(t.Timer1.interval(), 1000);
+        QCOMPARE(ActiveCheckTimers(), 1); // its timer runs the check
         QCOMPARE(t.AddMenuItem(QStringLiteral("-")), 1);
         QCOMPARE(t.AddMenuItem(QStringLiteral("Exit"), QStringLiteral("close")), 2);
         QCOMPARE(t.mnuSysTray.size(), 3);

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the Address window known by its name, "frmnotes3".
+void InstallAddressSection();

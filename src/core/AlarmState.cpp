@@ -1,0 +1,35 @@
+#include "core/AlarmState.h"
+#include "core/AppState.h"
+#include "platform/Paths.h"
+
+AlarmState &AlarmState::instance()
+{
+    static AlarmState state;
+    return state;
+}
+
+void AlarmState::arm(const QString &timeText, const QTime &time, const QString &soundFile)
+{
+    AppState::AlarmTimeText = timeText;
+    AppState::AlarmTime = time;
+    AppState::AlarmSoundFile = soundFile;
+    AppState::AlarmOn = true;
+    notifyChanged();
+}
+
+void AlarmState::disarm()
+{
+    const bool was = AppState::AlarmOn;
+    AppState::AlarmOn = false;
+    if (was)
+        notifyChanged();
+}
+
+QString AlarmState::defaultSoundFile() { return platform::Paths::resource(QStringLiteral("Alarm.wav")); }
+
+QString AlarmState::soundToPlay()
+{
+    return AppState::AlarmSoundFile.isEmpty() ? defaultSoundFile() : AppState::AlarmSoundFile;
+}
+
+void AlarmState::notifyChanged() { emit instance().changed(); }

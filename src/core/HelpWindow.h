@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+
+class QTextBrowser;
+
+// The help pages in a window of their own: an HTML page per window of the
+// program, opened at the start page or at a topic.
+class frmHelp : public QWidget {
+    Q_OBJECT
+public:
+    frmHelp();
+    QTextBrowser *browser;
+    // Shows the page for the topic from the help folder; false when missing.
+    bool open(const QString &helpDir, int context);
+    // Page name for a topic number: 0 the start page.
+    static QString pageFor(int context);
+};
+
+// Makes the help window the one ShowHtmlHelp opens.
+void InstallHelpViewer();

@@ -1,0 +1,74 @@
+#include "core/frmAlarm.h"
+#include "core/AlarmState.h"
+#include "platform/Sound.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+
+frmAlarm::frmAlarm()
+{
+    setWindowTitle(QStringLiteral("Malvorin Alarm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(280, 196);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));
+    setPalette(p);
+}
+
+frmAlarm::~frmAlarm() { silence(); }
+
+void frmAlarm::ring()
+{
+    show();
+    raise();
+    activateWindow();
+    platform::Sound::current().play(AlarmState::soundToPlay(), true);
+    m_ringing = true;
+}
+
+void frmAlarm::silence()
+{
+    if (!m_ringing)
+        return;
+    m_ringing = false;
+    platform::Sound::current().stop();
+}
+
+void frmAlarm::Form_Unload() { silence(); }
+
+void frmAlarm::closeEvent(QCloseEvent *event)
+{
+    silence();
+    event->accept();
+}
+
+void frmAlarm::paintEvent(QPaintEvent *)
+{
+    // The player's face: a display with the time-of-alarm bell and a row of
+    // transport keys.
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRect screen(16, 16, width() - 32, 104);
+    p.setPen(QColor(0x20, 0x20, 0x20));
+    p.setBrush(QColor(0x10, 0x30, 0x18));
+    p.drawRoundedRect(screen, 6, 6);
+    p.setPen(QColor(0x60, 0xF0, 0x80));
+    QFont f = font();
+    f.setPointSize(20);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(screen, Qt::AlignCenter, QStringLiteral("ALARM"));
+    p.setPen(QColor(0x20, 0x20, 0x20));
+    p.setBrush(QColor(0x90, 0x90, 0x90));
+    for (int i = 0; i < 5; ++i)
+        p.drawRoundedRect(QRect(24 + i * 48, 140, 40, 32), 4, 4);
+    p.setBrush(QColor(0x30, 0x30, 0x30));
+    // play, pause, stop, back, forward
+    p.drawPolygon(QPolygon({QPoint(38, 148), QPoint(38, 164), QPoint(52, 156)}));
+    p.drawRect(84, 148, 5, 16);
+    p.drawRect(93, 148, 5, 16);
+    p.drawRect(133, 149, 14, 14);
+    p.drawPolygon(QPolygon({QPoint(194, 148), QPoint(194, 164), QPoint(182, 156)}));
+    p.drawPolygon(QPolygon({QPoint(232, 148), QPoint(232, 164), QPoint(244, 156)}));
+}

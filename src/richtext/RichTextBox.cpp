@@ -1,0 +1,659 @@
+#include "richtext/RichTextBox.h"
+#include "richtext/RtfPicture.h"
+#include "richtext/RtfReader.h"
+#include "richtext/RtfWriter.h"
+
+#include "platform/TextFile.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
+#include <QTextFragment>
+#include <QTextList>
+
+namespace {
+
+const char *const kRtfMime = "text/rtf";
+const char *const kRtfMime2 = "application/rtf";
+
+// Page width of "wrap to the page": a letter or A4 sheet less one-inch margins.
+constexpr int kPageTextTwips = 9360;
+
+// Calls `f` for every character format in [from, to); a block with nothing
+// selected in it gives the caret's format.
+template <typename F>
+void eachCharFormat(const QTextCursor &c, F f)
+{
+    const int from = c.selectionStart(), to = c.selectionEnd();
+    if (from == to) {
+        f(c.charFormat());
+        return;
+    }
+    const QTextDocument *doc = c.document();
+    for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fr = it.fragment();
+            if (fr.position() >= to || fr.position() + fr.length() <= from)
+                continue;
+            if (!f(fr.charFormat()))
+                return;
+        }
+    }
+}
+
+template <typename F>
+void eachBlockFormat(const QTextCursor &c, F f)
+{
+    const QTextDocument *doc = c.document();
+    const int from = c.selectionStart(), to = c.selectionEnd();
+    QTextBlock last = doc->findBlock(to);
+    for (QTextBlock b = doc->findBlock(from); b.isValid(); b = b.next()) {
+        if (!f(b))
+            return;
+        if (b == last)
+            break;
+    }
+}
+
+// The common value of `get` over the selection, or invalid when it differs.
+template <typename G>
+QVariant common(const QTextCursor &c, G get)
+{
+    QVariant result;
+    bool first = true, mixed = false;
+    eachCharFormat(c, [&](const QTextCharFormat &f) {
+        const QVariant v = get(f);
+        if (first) {
+            result = v;
+            first = false;
+        } else if (v != result) {
+            mixed = true;
+            return false;
+        }
+        return true;
+    });
+    return mixed ? QVariant() : result;
+}
+
+template <typename G>
+QVariant commonBlock(const QTextCursor &c, G get)
+{
+    QVariant result;
+    bool first = true, mixed = false;
+    eachBlockFormat(c, [&](const QTextBlock &b) {
+        const QVariant v = get(b);
+        if (first) {
+            result = v;
+            first = false;
+        } else if (v != result) {
+            mixed = true;
+            return false;
+        }
+        return true;
+    });
+    return mixed ? QVariant() : result;
+}
+
+// RTF is 7-bit text; characters beyond Latin-1 in a string are kept as UTF-8.
+QByteArray rtfToBytes(const QString &rtf)
+{
+    for (QChar ch : rtf)
+        if (ch.unicode() > 0xFF)
+            return rtf.toUtf8();
+    return rtf.toLatin1();
+}
+
+} // namespace
+
+RichTextBox::RichTextBox(QWidget *parent)
+    : QTextEdit(parent)
+{
+    setAcceptRichText(true);
+    setTabChangesFocus(false);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    connect(this, &QTextEdit::textChanged, this, &RichTextBox::Change);
+}
+
+QString RichTextBox::Text() const
+{
+    QString s = document()->toRawText();
+    s.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    return s;
+}
+
+void RichTextBox::setText(const QString &text)
+{
+    // Plain text takes the insertion format the caret has now.
+    const QTextCharFormat fmt = textCursor().charFormat();
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    t.remove(QChar::ObjectReplacementCharacter);
+    document()->setUndoRedoEnabled(false);
+    QTextCursor c(document());
+    c.beginEditBlock();
+    c.select(QTextCursor::Document);
+    c.removeSelectedText();
+    c.setBlockFormat(QTextBlockFormat());
+    c.setBlockCharFormat(fmt);
+    c.setCharFormat(fmt);
+    c.insertText(t, fmt);
+    c.endEditBlock();
+    document()->setUndoRedoEnabled(true);
+    QTextCursor caret(document());
+    caret.setCharFormat(fmt);
+    setTextCursor(caret);
+    setCurrentCharFormat(fmt);
+}
+
+QString RichTextBox::TextRTF() const
+{
+    return QString::fromLatin1(rtf::write(document(), document()->defaultFont()));
+}
+
+QByteArray RichTextBox::rtfBytes() const
+{
+    return rtf::write(document(), document()->defaultFont());
+}
+
+bool RichTextBox::setTextRTF(const QString &rtf)
+{
+    return loadRtfBytes(rtfToBytes(rtf), nullptr);
+}
+
+bool RichTextBox::loadRtfBytes(const QByteArray &bytes, QString *error)
+{
+    if (!rtf::looksLikeRtf(bytes)) {
+        if (error)
+            *error = QStringLiteral("The file is not in rich-text format (RTF).");
+        return false;
+    }
+    rtf::ReadOptions opt;
+    opt.defaultFamily = document()->defaultFont().family();
+    document()->setUndoRedoEnabled(false);
+    QTextCursor c(document());
+    c.beginEditBlock();
+    c.select(QTextCursor::Document);
+    c.removeSelectedText();
+    c.setBlockFormat(QTextBlockFormat());
+    c.setBlockCharFormat(QTextCharFormat());
+    rtf::read(bytes, c, error, opt);
+    c.endEditBlock();
+    document()->setUndoRedoEnabled(true);
+    setTextCursor(QTextCursor(document()));
+    return true;
+}
+
+bool RichTextBox::LoadFile(const QString &path, FileType type, QString *error)
+{
+    QByteArray bytes;
+    QString why;
+    if (!platform::readFile(path, &bytes, &why)) {
+        if (error)
+            *error = why.isEmpty() ? QStringLiteral("Cannot read \"%1\".").arg(path) : why;
+        return false;
+    }
+    if (type == TextFile) {
+        setText(platform::TextCodec::decode(bytes));
+        return true;
+    }
+    if (!rtf::looksLikeRtf(bytes)) {
+        if (error)
+            *error = QStringLiteral("\"%1\" is not a rich-text (RTF) file.").arg(path);
+        return false;
+    }
+    return loadRtfBytes(bytes, error);
+}
+
+bool RichTextBox::SaveFile(const QString &path, FileType type, QString *error) const
+{
+    QByteArray bytes;
+    if (type == TextFile) {
+        QString t = Text();
+        t.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+        t.remove(QChar::ObjectReplacementCharacter);
+        bytes = platform::TextCodec::encode(t);
+    } else {
+        bytes = rtfBytes();
+    }
+    return platform::saveFileAtomic(path, bytes, error);
+}
+
+int RichTextBox::SelStart() const
+{
+    return textCursor().selectionStart();
+}
+
+void RichTextBox::setSelStart(int pos)
+{
+    QTextCursor c = textCursor();
+    c.setPosition(qBound(0, pos, document()->characterCount() - 1));
+    setTextCursor(c);
+}
+
+int RichTextBox::SelLength() const
+{
+    const QTextCursor c = textCursor();
+    return c.selectionEnd() - c.selectionStart();
+}
+
+void RichTextBox::setSelLength(int len)
+{
+    QTextCursor c = textCursor();
+    const int start = c.selectionStart();
+    const int end = qBound(0, start + qMax(0, len), document()->characterCount() - 1);
+    c.setPosition(start);
+    c.setPosition(end, QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+QString RichTextBox::SelText() const
+{
+    const QTextCursor c = textCursor();
+    QString s = document()->toRawText().mid(c.selectionStart(), c.selectionEnd() - c.selectionStart());
+    s.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    return s;
+}
+
+void RichTextBox::setSelText(const QString &text)
+{
+    QTextCursor c = textCursor();
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    t.remove(QChar::ObjectReplacementCharacter);
+    const QTextCharFormat fmt = c.hasSelection() ? charFormatAt(c.selectionStart() + 1) : c.charFormat();
+    c.insertText(t, fmt);
+    setTextCursor(c);
+}
+
+QTextCharFormat RichTextBox::charFormatAt(int pos) const
+{
+    QTextCursor c(document());
+    c.setPosition(qBound(0, pos, document()->characterCount() - 1));
+    return c.charFormat();
+}
+
+QString RichTextBox::SelRTF() const
+{
+    const QTextCursor c = textCursor();
+    return QString::fromLatin1(rtf::write(document(), document()->defaultFont(), c.selectionStart(), c.selectionEnd()));
+}
+
+bool RichTextBox::insertRtf(QTextCursor &c, const QByteArray &bytes)
+{
+    if (!rtf::looksLikeRtf(bytes))
+        return false;
+    QTextDocument tmp;
+    tmp.setDefaultFont(document()->defaultFont());
+    tmp.setUndoRedoEnabled(false);
+    QTextCursor tc(&tmp);
+    rtf::ReadOptions opt;
+    opt.defaultFamily = document()->defaultFont().family();
+    rtf::read(bytes, tc, nullptr, opt);
+    rtfpic::attachResources(&tmp);
+    QTextCursor all(&tmp);
+    all.select(QTextCursor::Document);
+    c.insertFragment(all.selection());
+    return true;
+}
+
+void RichTextBox::setSelRTF(const QString &rtf)
+{
+    QTextCursor c = textCursor();
+    if (insertRtf(c, rtfToBytes(rtf)))
+        setTextCursor(c);
+}
+
+// --- Attributes ---------------------------------------------------------------
+
+QVariant RichTextBox::SelBold() const
+{
+    return common(textCursor(), [](const QTextCharFormat &f) { return QVariant(f.fontWeight() >= QFont::DemiBold); });
+}
+
+QVariant RichTextBox::SelItalic() const
+{
+    return common(textCursor(), [](const QTextCharFormat &f) { return QVariant(f.fontItalic()); });
+}
+
+QVariant RichTextBox::SelUnderline() const
+{
+    return common(textCursor(), [](const QTextCharFormat &f) { return QVariant(f.fontUnderline()); });
+}
+
+QVariant RichTextBox::SelStrikethru() const
+{
+    return common(textCursor(), [](const QTextCharFormat &f) { return QVariant(f.fontStrikeOut()); });
+}
+
+QVariant RichTextBox::SelColor() const
+{
+    const QColor def = palette().color(QPalette::Text);
+    return common(textCursor(), [def](const QTextCharFormat &f) {
+        if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush)
+            return QVariant(f.foreground().color());
+        return QVariant(QColor(Qt::black));
+    });
+}
+
+QVariant RichTextBox::SelFontName() const
+{
+    const QString def = document()->defaultFont().family();
+    return common(textCursor(), [def](const QTextCharFormat &f) {
+        const QStringList fam = f.fontFamilies().toStringList();
+        return QVariant(fam.isEmpty() || fam.first().isEmpty() ? def : fam.first());
+    });
+}
+
+QVariant RichTextBox::SelFontSize() const
+{
+    const double def = document()->defaultFont().pointSizeF();
+    return common(textCursor(), [def](const QTextCharFormat &f) {
+        return QVariant(f.fontPointSize() > 0 ? f.fontPointSize() : def);
+    });
+}
+
+void RichTextBox::applyChar(const QTextCharFormat &fmt)
+{
+    QTextCursor c = textCursor();
+    if (c.hasSelection()) {
+        c.mergeCharFormat(fmt);
+    } else {
+        mergeCurrentCharFormat(fmt);
+    }
+}
+
+void RichTextBox::setSelBold(bool on)
+{
+    QTextCharFormat f;
+    f.setFontWeight(on ? QFont::Bold : QFont::Normal);
+    applyChar(f);
+}
+
+void RichTextBox::setSelItalic(bool on)
+{
+    QTextCharFormat f;
+    f.setFontItalic(on);
+    applyChar(f);
+}
+
+void RichTextBox::setSelUnderline(bool on)
+{
+    QTextCharFormat f;
+    f.setFontUnderline(on);
+    applyChar(f);
+}
+
+void RichTextBox::setSelStrikethru(bool on)
+{
+    QTextCharFormat f;
+    f.setFontStrikeOut(on);
+    applyChar(f);
+}
+
+void RichTextBox::setSelColor(const QColor &c)
+{
+    QTextCharFormat f;
+    f.setForeground(QColor(c.red(), c.green(), c.blue()));
+    applyChar(f);
+}
+
+void RichTextBox::setSelFontName(const QString &name)
+{
+    QTextCharFormat f;
+    f.setFontFamilies(QStringList{name});
+    applyChar(f);
+}
+
+void RichTextBox::setSelFontSize(double points)
+{
+    if (points <= 0)
+        return;
+    QTextCharFormat f;
+    f.setFontPointSize(qMin(points, 1638.0));
+    applyChar(f);
+}
+
+QVariant RichTextBox::SelAlignment() const
+{
+    return commonBlock(textCursor(), [](const QTextBlock &b) {
+        const Qt::Alignment a = b.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+        return QVariant(int(a & Qt::AlignHCenter ? AlignCenter : a & Qt::AlignRight ? AlignRight : AlignLeft));
+    });
+}
+
+void RichTextBox::applyBlock(const std::function<void(QTextBlockFormat &)> &change)
+{
+    QTextCursor c = textCursor();
+    c.beginEditBlock();
+    const QTextBlock last = document()->findBlock(c.selectionEnd());
+    for (QTextBlock b = document()->findBlock(c.selectionStart()); b.isValid(); b = b.next()) {
+        QTextCursor bc(b);
+        QTextBlockFormat f = b.blockFormat();
+        change(f);
+        bc.setBlockFormat(f);
+        if (b == last)
+            break;
+    }
+    c.endEditBlock();
+}
+
+void RichTextBox::setSelAlignment(Alignment a)
+{
+    const Qt::Alignment qa = a == AlignCenter ? Qt::AlignHCenter : a == AlignRight ? Qt::AlignRight : Qt::AlignLeft;
+    applyBlock([qa](QTextBlockFormat &f) { f.setAlignment(qa); });
+}
+
+QVariant RichTextBox::SelBullet() const
+{
+    return commonBlock(textCursor(), [](const QTextBlock &b) { return QVariant(b.textList() != nullptr); });
+}
+
+void RichTextBox::setSelBullet(bool on)
+{
+    QTextCursor c = textCursor();
+    c.beginEditBlock();
+    const QTextBlock last = document()->findBlock(c.selectionEnd());
+    const QTextBlock first = document()->findBlock(c.selectionStart());
+    QTextList *list = nullptr;
+    // Join a bullet list just above, as a word processor does.
+    if (on && first.previous().isValid() && first.previous().textList()
+        && first.previous().textList()->format().style() == QTextListFormat::ListDisc)
+        list = first.previous().textList();
+    for (QTextBlock b = first; b.isValid(); b = b.next()) {
+        QTextCursor bc(b);
+        if (on) {
+            QTextBlockFormat f = b.blockFormat();
+            if (f.leftMargin() < 24) // the bullet needs room on its left
+                f.setLeftMargin(24);
+            bc.setBlockFormat(f);
+            if (b.textList() && b.textList() != list)
+                b.textList()->remove(b);
+            if (!list) {
+                QTextListFormat lf;
+                lf.setStyle(QTextListFormat::ListDisc);
+                lf.setIndent(0);
+                list = bc.createList(lf);
+            } else if (b.textList() != list) {
+                list->add(b);
+            }
+        } else if (QTextList *l = b.textList()) {
+            l->remove(b);
+            QTextBlockFormat f = b.blockFormat();
+            f.setObjectIndex(-1);
+            f.setIndent(0);
+            bc.setBlockFormat(f);
+        }
+        if (b == last)
+            break;
+    }
+    c.endEditBlock();
+}
+
+QVariant RichTextBox::SelIndent() const
+{
+    return commonBlock(textCursor(), [](const QTextBlock &b) { return QVariant(qRound(b.blockFormat().leftMargin() * 15)); });
+}
+
+void RichTextBox::setSelIndent(int twips)
+{
+    applyBlock([twips](QTextBlockFormat &f) { f.setLeftMargin(qBound(0, twips, 31680) / 15.0); });
+}
+
+QVariant RichTextBox::SelRightIndent() const
+{
+    return commonBlock(textCursor(), [](const QTextBlock &b) { return QVariant(qRound(b.blockFormat().rightMargin() * 15)); });
+}
+
+void RichTextBox::setSelRightIndent(int twips)
+{
+    applyBlock([twips](QTextBlockFormat &f) { f.setRightMargin(qBound(0, twips, 31680) / 15.0); });
+}
+
+QVariant RichTextBox::SelHangingIndent() const
+{
+    return commonBlock(textCursor(), [](const QTextBlock &b) { return QVariant(qRound(b.blockFormat().textIndent() * 15)); });
+}
+
+void RichTextBox::setSelHangingIndent(int twips)
+{
+    applyBlock([twips](QTextBlockFormat &f) { f.setTextIndent(qBound(-31680, twips, 31680) / 15.0); });
+}
+
+// --- Find ---------------------------------------------------------------------
+
+int RichTextBox::Find(const QString &text, int start, int end, int options)
+{
+    if (text.isEmpty())
+        return -1;
+    const int len = document()->characterCount() - 1;
+    if (end < 0 || end > len)
+        end = len;
+    if (start < 0)
+        start = 0;
+    if (start >= end)
+        return -1;
+    QTextDocument::FindFlags flags;
+    if (options & FindWholeWord)
+        flags |= QTextDocument::FindWholeWords;
+    if (options & FindMatchCase)
+        flags |= QTextDocument::FindCaseSensitively;
+    const QTextCursor found = document()->find(text, start, flags);
+    if (found.isNull() || found.selectionEnd() > end)
+        return -1;
+    if (!(options & FindNoHighlight))
+        setTextCursor(found);
+    return found.selectionStart();
+}
+
+// --- Undo and clipboard ---------------------------------------------------------
+
+bool RichTextBox::CanUndo() const
+{
+    return document()->isUndoAvailable();
+}
+
+void RichTextBox::Undo()
+{
+    undo();
+}
+
+bool RichTextBox::CanPaste() const
+{
+    return canPaste();
+}
+
+void RichTextBox::Cut()
+{
+    cut();
+}
+
+void RichTextBox::Copy()
+{
+    copy();
+}
+
+void RichTextBox::Paste()
+{
+    paste();
+}
+
+QMimeData *RichTextBox::createMimeDataFromSelection() const
+{
+    // Our own mime data: Qt's lists only its own formats and hides the RTF.
+    auto *data = new QMimeData;
+    const QTextCursor c = textCursor();
+    data->setHtml(c.selection().toHtml());
+    const QByteArray r = rtf::write(document(), document()->defaultFont(), c.selectionStart(), c.selectionEnd());
+    data->setData(QString::fromLatin1(kRtfMime), r);
+    data->setData(QString::fromLatin1(kRtfMime2), r);
+    // Plain text as the box itself counts it: no-break spaces kept.
+    data->setText(SelText());
+    return data;
+}
+
+bool RichTextBox::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source->hasFormat(QString::fromLatin1(kRtfMime)) || source->hasFormat(QString::fromLatin1(kRtfMime2))
+        || QTextEdit::canInsertFromMimeData(source);
+}
+
+void RichTextBox::insertFromMimeData(const QMimeData *source)
+{
+    for (const char *m : {kRtfMime, kRtfMime2}) {
+        if (source->hasFormat(QString::fromLatin1(m))) {
+            QTextCursor c = textCursor();
+            if (insertRtf(c, source->data(QString::fromLatin1(m)))) {
+                setTextCursor(c);
+                ensureCursorVisible();
+                return;
+            }
+        }
+    }
+    QTextEdit::insertFromMimeData(source);
+}
+
+QVariant RichTextBox::loadResource(int type, const QUrl &name)
+{
+    if (type == QTextDocument::ImageResource && name.scheme() == QLatin1String("rtfpic")) {
+        const QImage img = rtfpic::cachedImage(name.toString());
+        if (!img.isNull())
+            return img;
+    }
+    return QTextEdit::loadResource(type, name);
+}
+
+// --- Pictures -----------------------------------------------------------------------
+
+bool RichTextBox::InsertPicture(const QString &path, QString *error)
+{
+    const QTextImageFormat f = rtfpic::fromFile(document(), path, error);
+    if (!f.isValid())
+        return false;
+    QTextCursor c = textCursor();
+    c.insertImage(f);
+    setTextCursor(c);
+    return true;
+}
+
+// --- Wrap ---------------------------------------------------------------------------
+
+void RichTextBox::setWrapMode(WrapMode mode)
+{
+    m_wrap = mode;
+    switch (mode) {
+    case WrapNone:
+        setLineWrapMode(QTextEdit::NoWrap);
+        break;
+    case WrapWindow:
+        setLineWrapMode(QTextEdit::WidgetWidth);
+        break;
+    case WrapPage:
+        setLineWrapMode(QTextEdit::FixedPixelWidth);
+        setLineWrapColumnOrWidth(kPageTextTwips * logicalDpiX() / 1440);
+        break;
+    }
+}

@@ -1,0 +1,1060 @@
+#include "richtext/RtfReader.h"
+#include "richtext/RtfPicture.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+
+#include <memory>
+#include <vector>
+
+namespace rtf {
+namespace {
+
+// Limits that keep any input in bounds.
+constexpr int kMaxDepth = 1000;       // deeper groups are read as part of their parent
+constexpr int kMaxTableEntries = 32767;
+constexpr qsizetype kMaxFontName = 256;
+
+enum Dest : quint8 { DText, DFontTbl, DColorTbl, DPict, DPn, DListTable, DListOverride, DIgnore };
+
+enum Word : int {
+    WUnknown = 0, WRtf, WAnsi, WMac, WPc, WPca, WAnsicpg, WDeff, WFonttbl, WF, WFcharset, WCpg,
+    WColortbl, WRed, WGreen, WBlue, WPict, WPngblip, WJpegblip, WEmfblip, WWmetafile, WDibitmap,
+    WWbitmap, WMacpict, WPmmetafile, WPicw, WPich, WPicwgoal, WPichgoal, WPicscalex, WPicscaley,
+    WBin, WPlain, WB, WI, WUl, WUlnone, WStrike, WStriked, WV, WFs, WCf, WHighlight, WCb, WUc, WU,
+    WPard, WPar, WLine, WTab, WQl, WQr, WQc, WQj, WLi, WRi, WFi, WPn, WPnlvlblt, WPnlvlbody,
+    WPnlvlcont, WListtable, WListoverridetable, WList, WListid, WListlevel, WLevelnfc, WLs,
+    WListoverride, WCell, WRow, WEmdash, WEndash, WLquote, WRquote, WLdblquote, WRdblquote,
+    WBullet, WEmspace, WEnspace, WQmspace, WShppict, WFldrslt, WField, WShp, WShprslt, WObject,
+    WResult, WSkipDest
+};
+
+const QHash<QByteArray, int> &words()
+{
+    static const QHash<QByteArray, int> h = [] {
+        QHash<QByteArray, int> m;
+        const struct { const char *n; int w; } t[] = {
+            {"rtf", WRtf}, {"ansi", WAnsi}, {"mac", WMac}, {"pc", WPc}, {"pca", WPca},
+            {"ansicpg", WAnsicpg}, {"deff", WDeff}, {"fonttbl", WFonttbl}, {"f", WF},
+            {"fcharset", WFcharset}, {"cpg", WCpg}, {"colortbl", WColortbl}, {"red", WRed},
+            {"green", WGreen}, {"blue", WBlue}, {"pict", WPict}, {"pngblip", WPngblip},
+            {"jpegblip", WJpegblip}, {"emfblip", WEmfblip}, {"wmetafile", WWmetafile},
+            {"dibitmap", WDibitmap}, {"wbitmap", WWbitmap}, {"macpict", WMacpict},
+            {"pmmetafile", WPmmetafile}, {"picw", WPicw}, {"pich", WPich}, {"picwgoal", WPicwgoal},
+            {"pichgoal", WPichgoal}, {"picscalex", WPicscalex}, {"picscaley", WPicscaley},
+            {"bin", WBin}, {"plain", WPlain}, {"b", WB}, {"i", WI}, {"ul", WUl}, {"ulnone", WUlnone},
+            {"uld", WUl}, {"uldb", WUl}, {"ulw", WUl}, {"ulth", WUl}, {"uldash", WUl},
+            {"uldashd", WUl}, {"uldashdd", WUl}, {"ulwave", WUl}, {"ulhwave", WUl}, {"ululdbwave", WUl},
+            {"ulthd", WUl}, {"ulthdash", WUl}, {"ulldash", WUl}, {"ulthldash", WUl},
+            {"strike", WStrike}, {"striked", WStriked}, {"v", WV}, {"fs", WFs}, {"cf", WCf},
+            {"highlight", WHighlight}, {"cb", WCb}, {"uc", WUc}, {"u", WU}, {"pard", WPard},
+            {"par", WPar}, {"line", WLine}, {"tab", WTab}, {"ql", WQl}, {"qr", WQr}, {"qc", WQc},
+            {"qj", WQj}, {"li", WLi}, {"ri", WRi}, {"fi", WFi}, {"pn", WPn}, {"pnlvlblt", WPnlvlblt},
+            {"pnlvlbody", WPnlvlbody}, {"pnlvlcont", WPnlvlcont}, {"listtable", WListtable},
+            {"listoverridetable", WListoverridetable}, {"list", WList}, {"listid", WListid},
+            {"listlevel", WListlevel}, {"levelnfc", WLevelnfc}, {"levelnfcn", WLevelnfc}, {"ls", WLs},
+            {"listoverride", WListoverride}, {"cell", WCell}, {"nestcell", WCell}, {"row", WRow},
+            {"nestrow", WRow}, {"emdash", WEmdash}, {"endash", WEndash}, {"lquote", WLquote},
+            {"rquote", WRquote}, {"ldblquote", WLdblquote}, {"rdblquote", WRdblquote},
+            {"bullet", WBullet}, {"emspace", WEmspace}, {"enspace", WEnspace}, {"qmspace", WQmspace},
+            {"shppict", WShppict}, {"fldrslt", WFldrslt}, {"field", WField}, {"shp", WShp},
+            {"shprslt", WShprslt}, {"object", WObject}, {"result", WResult},
+        };
+        for (const auto &e : t)
+            m.insert(e.n, e.w);
+        // Destinations whose content is not part of the text.
+        const char *skip[] = {
+            "stylesheet", "info", "header", "footer", "headerl", "headerr", "headerf", "footerl",
+            "footerr", "footerf", "footnote", "annotation", "atnid", "atnauthor", "atnref", "atndate",
+            "fldinst", "pntext", "listtext", "nonshppict", "objdata", "objclass", "xe", "tc", "txe",
+            "rxe", "bkmkstart", "bkmkend", "themedata", "colorschememapping", "latentstyles",
+            "datastore", "generator", "rsidtbl", "xmlnstbl", "mmathPr", "shpinst", "pgdsctbl",
+            "revtbl", "private", "template", "userprops", "docvar", "filetbl", "listpicture",
+            "fchars", "lchars", "pnseclvl", "panose", "falt", "blipuid", "picprop", "do",
+            "pntxta", "pntxtb", "leveltext", "levelnumbers", "ftnsep", "ftnsepc", "ftncn",
+            "aftnsep", "aftnsepc", "aftncn", "wgrffmtfilter", "xmlopen", "xmlclose", "sp", "sn", "sv",
+        };
+        for (const char *s : skip)
+            m.insert(s, WSkipDest);
+        return m;
+    }();
+    return h;
+}
+
+struct CharProps {
+    int font = -1; // -1: the document's default font
+    int fs = 24;
+    bool b = false, i = false, ul = false, strike = false, hidden = false;
+    int cf = 0, hl = 0;
+    bool operator==(const CharProps &o) const
+    {
+        return font == o.font && fs == o.fs && b == o.b && i == o.i && ul == o.ul && strike == o.strike
+            && hidden == o.hidden && cf == o.cf && hl == o.hl;
+    }
+    bool operator!=(const CharProps &o) const { return !(*this == o); }
+};
+
+struct ParaProps {
+    int align = 0; // 0 left, 1 right, 2 centre, 3 justify
+    int li = 0, ri = 0, fi = 0;
+    int list = 0; // 0 none, 1 bullet, 2 numbered (classic form)
+    int ls = 0;   // list-table reference
+};
+
+struct State {
+    CharProps c;
+    ParaProps p;
+    Dest dest = DText;
+    int uc = 1;
+    int pnKind = 0;
+};
+
+struct Font {
+    int id = 0;
+    QString name;
+    int cp = 0; // 0: the document's code page
+};
+
+struct ListDef {
+    int id = 0;
+    int nfc = -1;
+    int levels = 0;
+};
+
+struct Override {
+    int listId = 0;
+    int ls = 0;
+};
+
+struct Picture {
+    QByteArray header;
+    QByteArray bytes;
+    int kind = 0; // 0 unknown, 1 png, 2 jpeg, 3 metafile, 4 dib
+    int picw = 0, pich = 0, goalw = 0, goalh = 0, scalex = 100, scaley = 100;
+    bool tooBig = false;
+    int half = -1; // pending high nibble
+    int depth = 0;
+};
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+int charsetToCodePage(int cs)
+{
+    switch (cs) {
+    case 0: return 1252;
+    case 2: return 1252; // symbol: bytes kept as they are
+    case 77: return 10000;
+    case 128: return 932;
+    case 129: return 949;
+    case 134: return 936;
+    case 136: return 950;
+    case 161: return 1253;
+    case 162: return 1254;
+    case 163: return 1258;
+    case 177: return 1255;
+    case 178: return 1256;
+    case 186: return 1257;
+    case 204: return 1251;
+    case 222: return 874;
+    case 238: return 1250;
+    case 254: return 437;
+    default: return 0;
+    }
+}
+
+class Reader {
+public:
+    Reader(const QByteArray &data, QTextCursor &cursor, const ReadOptions &opt)
+        : m_d(data.constData()), m_n(data.size()), m_cursor(cursor), m_opt(opt)
+    {
+    }
+
+    void run();
+
+private:
+    State &top() { return m_stack.back(); }
+
+    // --- text -------------------------------------------------------------
+    int currentCp()
+    {
+        const int idx = fontSlot(top().c.font);
+        if (idx >= 0 && m_fonts[idx].cp)
+            return m_fonts[idx].cp;
+        return m_docCp;
+    }
+
+    int fontSlot(int id)
+    {
+        if (id < 0)
+            id = m_deff;
+        auto it = m_fontIndex.constFind(id);
+        return it == m_fontIndex.constEnd() ? -1 : it.value();
+    }
+
+    QString decode(const QByteArray &bytes, int cp)
+    {
+        if (cp == 1252 || cp == 0)
+            return fromCp1252(bytes);
+        auto it = m_decoders.find(cp);
+        if (it == m_decoders.end()) {
+            QByteArray name;
+            switch (cp) {
+            case 932: name = "Shift_JIS"; break;
+            case 936: name = "GBK"; break;
+            case 949: name = "windows-949"; break;
+            case 950: name = "Big5"; break;
+            case 437: name = "IBM437"; break;
+            case 850: name = "IBM850"; break;
+            case 10000: name = "macintosh"; break;
+            case 65001: name = "UTF-8"; break;
+            default: name = "windows-" + QByteArray::number(cp); break;
+            }
+            auto dec = std::make_shared<QStringDecoder>(name.constData());
+            it = m_decoders.insert(cp, dec->isValid() ? dec : nullptr);
+        }
+        if (!it.value())
+            return fromCp1252(bytes);
+        QStringDecoder &d = *it.value();
+        QString s = d.decode(bytes);
+        d.resetState();
+        return s;
+    }
+
+    static QString fromCp1252(const QByteArray &bytes)
+    {
+        static const char16_t high[32] = {
+            0x20AC, 0x81, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D, 0x017D, 0x8F,
+            0x90, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D, 0x017E, 0x0178};
+        QString s(bytes.size(), Qt::Uninitialized);
+        QChar *out = s.data();
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            const uchar b = uchar(bytes[i]);
+            out[i] = (b >= 0x80 && b < 0xA0) ? QChar(high[b - 0x80]) : QChar(b);
+        }
+        return s;
+    }
+
+    void flushBytes()
+    {
+        if (m_bytes.isEmpty())
+            return;
+        const QString s = decode(m_bytes, m_bytesCp);
+        m_bytes.clear();
+        appendText(s);
+    }
+
+    void textByte(char ch)
+    {
+        State &st = top();
+        switch (st.dest) {
+        case DText:
+            if (m_ucSkip > 0) {
+                --m_ucSkip;
+                return;
+            }
+            if (st.c.hidden)
+                return;
+            {
+                const int cp = currentCp();
+                if (!m_bytes.isEmpty() && cp != m_bytesCp)
+                    flushBytes();
+                m_bytesCp = cp;
+                m_bytes.append(ch);
+            }
+            return;
+        case DFontTbl:
+            if (m_ucSkip > 0) {
+                --m_ucSkip;
+                return;
+            }
+            if (ch == ';') {
+                flushBytes();
+                m_fontOpen = false;
+                return;
+            }
+            if (m_fontOpen && m_fontName.size() < kMaxFontName) {
+                m_bytesCp = currentFontEntryCp();
+                m_bytes.append(ch);
+            }
+            return;
+        case DColorTbl:
+            if (ch == ';') {
+                if (m_colors.size() < kMaxTableEntries)
+                    m_colors.append(m_colorSet ? QColor(m_red, m_green, m_blue) : QColor());
+                m_colorSet = false;
+                m_red = m_green = m_blue = 0;
+            }
+            return;
+        case DPict: {
+            const int v = hexValue(ch);
+            if (v < 0 || m_pict.tooBig)
+                return;
+            if (m_pict.half < 0) {
+                m_pict.half = v;
+            } else {
+                if (m_pict.bytes.size() >= rtfpic::kMaxBytes) {
+                    m_pict.tooBig = true;
+                    m_pict.bytes.clear();
+                    return;
+                }
+                m_pict.bytes.append(char((m_pict.half << 4) | v));
+                m_pict.half = -1;
+            }
+            return;
+        }
+        default:
+            return;
+        }
+    }
+
+    int currentFontEntryCp()
+    {
+        if (!m_fonts.isEmpty() && m_fonts.last().cp)
+            return m_fonts.last().cp;
+        return m_docCp;
+    }
+
+    void appendText(const QString &s)
+    {
+        State &st = top();
+        if (st.dest == DFontTbl) {
+            if (m_fontOpen && !m_fonts.isEmpty())
+                m_fonts.last().name += s.left(kMaxFontName);
+            return;
+        }
+        if (st.dest != DText || st.c.hidden)
+            return;
+        ensureBlock();
+        if (m_cellPending) {
+            m_cellPending = false;
+            appendRun(QStringLiteral("\t"));
+        }
+        appendRun(s);
+    }
+
+    void appendRun(const QString &s)
+    {
+        if (!m_run.isEmpty() && m_runProps != top().c)
+            flushRun();
+        if (m_run.isEmpty())
+            m_runProps = top().c;
+        m_run += s;
+        m_content = true;
+    }
+
+    void flushRun()
+    {
+        if (m_run.isEmpty())
+            return;
+        m_cursor.insertText(m_run, charFormat(m_runProps));
+        m_run.clear();
+    }
+
+    QTextCharFormat charFormat(const CharProps &c)
+    {
+        if (m_haveFmt && c == m_fmtProps)
+            return m_fmt;
+        QTextCharFormat f;
+        const int slot = fontSlot(c.font);
+        QString family = slot >= 0 ? m_fonts[slot].name.trimmed() : QString();
+        if (family.isEmpty())
+            family = m_opt.defaultFamily;
+        f.setFontFamilies(QStringList{family});
+        f.setFontPointSize(c.fs / 2.0);
+        f.setFontWeight(c.b ? QFont::Bold : QFont::Normal);
+        f.setFontItalic(c.i);
+        f.setFontUnderline(c.ul);
+        f.setFontStrikeOut(c.strike);
+        if (c.cf >= 0 && c.cf < m_colors.size() && m_colors[c.cf].isValid())
+            f.setForeground(m_colors[c.cf]);
+        if (c.hl > 0 && c.hl < m_colors.size() && m_colors[c.hl].isValid())
+            f.setBackground(m_colors[c.hl]);
+        m_fmt = f;
+        m_fmtProps = c;
+        m_haveFmt = true;
+        return f;
+    }
+
+    // --- paragraphs ---------------------------------------------------------
+    void ensureBlock()
+    {
+        if (m_parPending) {
+            m_parPending = false;
+            m_cursor.insertBlock();
+        }
+    }
+
+    int listKindOf(const ParaProps &p)
+    {
+        if (p.list)
+            return p.list;
+        if (!p.ls)
+            return 0;
+        for (const Override &o : m_overrides) {
+            if (o.ls != p.ls)
+                continue;
+            for (const ListDef &l : m_lists)
+                if (l.id == o.listId)
+                    return l.nfc == 23 ? 1 : l.nfc == 255 ? 0 : 2;
+            return 1;
+        }
+        return 1;
+    }
+
+    void applyPara()
+    {
+        const ParaProps &p = top().p;
+        QTextBlockFormat bf;
+        switch (p.align) {
+        case 1: bf.setAlignment(Qt::AlignRight); break;
+        case 2: bf.setAlignment(Qt::AlignHCenter); break;
+        case 3: bf.setAlignment(Qt::AlignJustify); break;
+        default: bf.setAlignment(Qt::AlignLeft); break;
+        }
+        bf.setLeftMargin(p.li / 15.0);
+        bf.setRightMargin(p.ri / 15.0);
+        bf.setTextIndent(p.fi / 15.0);
+        m_cursor.setBlockFormat(bf);
+        if (!m_content)
+            m_cursor.setBlockCharFormat(charFormat(top().c));
+        const int kind = listKindOf(p);
+        if (kind) {
+            const QTextBlock blk = m_cursor.block();
+            const QTextBlock prev = blk.previous();
+            if (m_list && m_listKind == kind && prev.isValid() && prev.textList() == m_list) {
+                m_list->add(blk);
+            } else {
+                QTextListFormat lf;
+                lf.setStyle(kind == 1 ? QTextListFormat::ListDisc : QTextListFormat::ListDecimal);
+                lf.setIndent(0);
+                m_list = m_cursor.createList(lf);
+                m_listKind = kind;
+            }
+        }
+    }
+
+    void endParagraph()
+    {
+        flushBytes();
+        flushRun();
+        m_cellPending = false;
+        ensureBlock();
+        applyPara();
+        m_parPending = true;
+        m_content = false;
+    }
+
+    // --- pictures -----------------------------------------------------------
+    void finishPicture()
+    {
+        Picture pic = std::move(m_pict);
+        m_pict = Picture();
+        if (pic.tooBig || pic.bytes.isEmpty())
+            return;
+        const State &st = top();
+        if (st.dest != DText || st.c.hidden)
+            return;
+        const int sx = qBound(1, pic.scalex, 1000), sy = qBound(1, pic.scaley, 1000);
+        const bool metric = pic.kind == 3;
+        auto twips = [&](int goal, int size, int scale) -> int {
+            qint64 t = goal > 0 ? goal : (metric ? qint64(size) * 1440 / 2540 : qint64(size) * 15);
+            t = t * scale / 100;
+            return int(qBound<qint64>(0, t, qint64(rtfpic::kMaxPixels) * 15));
+        };
+        const int wt = twips(pic.goalw, pic.picw, sx), ht = twips(pic.goalh, pic.pich, sy);
+        rtfpic::Kind kind = rtfpic::Opaque;
+        QByteArray bytes = pic.bytes;
+        QByteArray header = pic.header;
+        if (pic.kind == 1) {
+            kind = rtfpic::Png;
+        } else if (pic.kind == 2) {
+            kind = rtfpic::Jpeg;
+        } else if (pic.kind == 4) {
+            // A device-independent bitmap: shown and kept as PNG.
+            const QImage img = dibToImage(pic.bytes);
+            if (img.isNull())
+                return;
+            QBuffer buf(&bytes);
+            bytes.clear();
+            buf.open(QIODevice::WriteOnly);
+            img.save(&buf, "PNG");
+            header = "\\pngblip\\picw" + QByteArray::number(img.width()) + "\\pich"
+                + QByteArray::number(img.height()) + "\\picwgoal" + QByteArray::number(wt ? wt : img.width() * 15)
+                + "\\pichgoal" + QByteArray::number(ht ? ht : img.height() * 15);
+            kind = rtfpic::Png;
+        }
+        ensureBlock();
+        flushBytes();
+        flushRun();
+        m_cursor.insertImage(rtfpic::makeFormat(m_cursor.document(), kind, bytes, header, wt, ht));
+        m_content = true;
+    }
+
+    static QImage dibToImage(const QByteArray &dib)
+    {
+        if (dib.size() < 40)
+            return QImage();
+        auto u32 = [&](int o) { return quint32(uchar(dib[o])) | quint32(uchar(dib[o + 1])) << 8 | quint32(uchar(dib[o + 2])) << 16 | quint32(uchar(dib[o + 3])) << 24; };
+        auto u16 = [&](int o) { return quint32(uchar(dib[o])) | quint32(uchar(dib[o + 1])) << 8; };
+        const quint32 hsize = u32(0);
+        if (hsize < 12 || hsize > quint32(dib.size()))
+            return QImage();
+        quint32 bits = hsize >= 40 ? u16(14) : u16(10);
+        quint32 used = hsize >= 40 ? u32(32) : 0;
+        quint32 compression = hsize >= 40 ? u32(16) : 0;
+        quint32 palette = used ? used : (bits <= 8 ? (1u << bits) : 0);
+        if (palette > 256)
+            palette = 256;
+        quint32 offset = 14 + hsize + palette * (hsize == 12 ? 3 : 4);
+        if (compression == 3 && hsize == 40)
+            offset += 12;
+        QByteArray file("BM");
+        const quint32 total = 14 + quint32(dib.size());
+        for (quint32 v : {total, 0u, offset})
+            for (int k = 0; k < 4; ++k)
+                file.append(char((v >> (8 * k)) & 0xff));
+        file.append(dib);
+        QImage img;
+        img.loadFromData(file, "BMP");
+        return img;
+    }
+
+    // --- groups -------------------------------------------------------------
+    void push()
+    {
+        flushBytes();
+        m_ucSkip = 0;
+        if (int(m_stack.size()) >= kMaxDepth) {
+            ++m_overflow;
+            return;
+        }
+        m_stack.push_back(m_stack.back());
+    }
+
+    // Returns false when the outermost group closed: the document is done.
+    bool pop()
+    {
+        flushBytes();
+        m_ucSkip = 0;
+        if (m_overflow > 0) {
+            --m_overflow;
+            return true;
+        }
+        if (m_stack.size() <= 2) { // base state + the document's group
+            finishDocument();
+            return false;
+        }
+        const State closing = m_stack.back();
+        m_stack.pop_back();
+        if (closing.dest == DPict && top().dest != DPict)
+            finishPicture();
+        else if (closing.dest == DPn && top().dest != DPn && closing.pnKind)
+            top().p.list = closing.pnKind;
+        else if (closing.dest == DFontTbl)
+            m_fontOpen = false;
+        return true;
+    }
+
+    void finishDocument()
+    {
+        if (m_done)
+            return;
+        flushBytes();
+        while (m_stack.size() > 2 && m_stack.back().dest != DText) {
+            const State closing = m_stack.back();
+            m_stack.pop_back();
+            if (closing.dest == DPict && top().dest != DPict)
+                finishPicture();
+        }
+        flushRun();
+        if (!m_parPending)
+            applyPara();
+        m_done = true;
+    }
+
+    // Skips the rest of the current group, whose state was pushed.
+    void skipGroup()
+    {
+        int depth = 1;
+        while (m_pos < m_n) {
+            const char c = m_d[m_pos];
+            if (c == '\\') {
+                if (m_pos + 1 < m_n) {
+                    const char n = m_d[m_pos + 1];
+                    if (n == '\\' || n == '{' || n == '}') {
+                        m_pos += 2;
+                        continue;
+                    }
+                    if (n == 'b' && m_pos + 4 < m_n && m_d[m_pos + 2] == 'i' && m_d[m_pos + 3] == 'n'
+                        && (isDigit(m_d[m_pos + 4]) || m_d[m_pos + 4] == '-')) {
+                        m_pos += 4;
+                        const qint64 len = readNumber();
+                        skipBinary(len);
+                        continue;
+                    }
+                }
+                ++m_pos;
+            } else if (c == '{') {
+                ++depth;
+                ++m_pos;
+            } else if (c == '}') {
+                ++m_pos;
+                if (--depth == 0)
+                    break;
+            } else {
+                ++m_pos;
+            }
+        }
+        if (m_overflow > 0)
+            --m_overflow;
+        else if (m_stack.size() > 2)
+            m_stack.pop_back();
+        m_ucSkip = 0;
+    }
+
+    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+    static bool isAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+    qint64 readNumber()
+    {
+        bool neg = false;
+        if (m_pos < m_n && m_d[m_pos] == '-') {
+            neg = true;
+            ++m_pos;
+        }
+        qint64 v = 0;
+        int digits = 0;
+        while (m_pos < m_n && isDigit(m_d[m_pos])) {
+            if (digits < 10)
+                v = v * 10 + (m_d[m_pos] - '0');
+            ++digits;
+            ++m_pos;
+        }
+        v = qMin<qint64>(v, 2147483647);
+        if (m_pos < m_n && m_d[m_pos] == ' ')
+            ++m_pos;
+        return neg ? -v : v;
+    }
+
+    void skipBinary(qint64 len)
+    {
+        if (len < 0)
+            len = 0;
+        len = qMin<qint64>(len, m_n - m_pos);
+        m_pos += len;
+    }
+
+    void controlWord(const QByteArray &w, bool hasParam, int param, bool groupStart);
+
+    const char *m_d;
+    qsizetype m_n;
+    qsizetype m_pos = 0;
+    QTextCursor &m_cursor;
+    ReadOptions m_opt;
+
+    std::vector<State> m_stack;
+    int m_overflow = 0;
+    int m_ucSkip = 0;
+    bool m_starred = false;
+    bool m_done = false;
+
+    int m_docCp = 1252;
+    int m_deff = 0;
+    QList<Font> m_fonts;
+    QHash<int, int> m_fontIndex;
+    bool m_fontOpen = false;
+    QString m_fontName;
+    QList<QColor> m_colors;
+    bool m_colorSet = false;
+    int m_red = 0, m_green = 0, m_blue = 0;
+    QList<ListDef> m_lists;
+    QList<Override> m_overrides;
+
+    QByteArray m_bytes;
+    int m_bytesCp = 1252;
+    QHash<int, std::shared_ptr<QStringDecoder>> m_decoders;
+
+    QString m_run;
+    CharProps m_runProps;
+    bool m_haveFmt = false;
+    CharProps m_fmtProps;
+    QTextCharFormat m_fmt;
+
+    bool m_parPending = false;
+    bool m_content = false;
+    bool m_cellPending = false;
+    QTextList *m_list = nullptr;
+    int m_listKind = 0;
+    Picture m_pict;
+};
+
+void Reader::run()
+{
+    m_stack.reserve(64);
+    m_stack.push_back(State()); // base, below the document's group
+    bool groupStart = false;
+    while (m_pos < m_n && !m_done) {
+        const char c = m_d[m_pos];
+        if (c == '{') {
+            ++m_pos;
+            push();
+            groupStart = true;
+            m_starred = false;
+            continue;
+        }
+        if (c == '}') {
+            ++m_pos;
+            groupStart = false;
+            if (!pop())
+                break;
+            continue;
+        }
+        if (c == '\r' || c == '\n') {
+            ++m_pos;
+            continue;
+        }
+        if (c != '\\') {
+            State &st = top();
+            if (st.dest == DText && m_ucSkip == 0 && !st.c.hidden) {
+                // A run of plain text in one go.
+                const int cp = currentCp();
+                if (!m_bytes.isEmpty() && cp != m_bytesCp)
+                    flushBytes();
+                m_bytesCp = cp;
+                const qsizetype start = m_pos;
+                while (m_pos < m_n) {
+                    const char x = m_d[m_pos];
+                    if (x == '\\' || x == '{' || x == '}' || x == '\r' || x == '\n')
+                        break;
+                    ++m_pos;
+                }
+                m_bytes.append(m_d + start, m_pos - start);
+            } else if (st.dest == DPict) {
+                while (m_pos < m_n) {
+                    const char x = m_d[m_pos];
+                    if (x == '\\' || x == '{' || x == '}')
+                        break;
+                    textByte(x);
+                    ++m_pos;
+                }
+            } else {
+                textByte(c);
+                ++m_pos;
+            }
+            groupStart = false;
+            continue;
+        }
+        // A backslash: control word or symbol.
+        if (m_pos + 1 >= m_n) {
+            ++m_pos;
+            break;
+        }
+        const char n = m_d[m_pos + 1];
+        if (isAlpha(n)) {
+            qsizetype s = m_pos + 1;
+            qsizetype e = s;
+            while (e < m_n && isAlpha(m_d[e]))
+                ++e;
+            const QByteArray w = QByteArray::fromRawData(m_d + s, qMin<qsizetype>(e - s, 32));
+            m_pos = e;
+            bool hasParam = false;
+            qint64 param = 0;
+            if (m_pos < m_n && (isDigit(m_d[m_pos]) || (m_d[m_pos] == '-' && m_pos + 1 < m_n && isDigit(m_d[m_pos + 1])))) {
+                hasParam = true;
+                param = readNumber();
+            } else if (m_pos < m_n && m_d[m_pos] == ' ') {
+                ++m_pos;
+            }
+            const bool gs = groupStart;
+            groupStart = false;
+            controlWord(w, hasParam, int(qBound(qint64(-2147483647), param, qint64(2147483647))), gs);
+            continue;
+        }
+        m_pos += 2;
+        switch (n) {
+        case '*':
+            m_starred = true;
+            continue; // still at the start of the group
+        case '\'': {
+            if (m_pos + 1 < m_n) {
+                const int hi = hexValue(m_d[m_pos]), lo = hexValue(m_d[m_pos + 1]);
+                m_pos += 2;
+                if (hi >= 0 && lo >= 0)
+                    textByte(char(hi * 16 + lo));
+            } else {
+                m_pos = m_n;
+            }
+            break;
+        }
+        case '\\':
+        case '{':
+        case '}':
+            textByte(n);
+            break;
+        case '~': flushBytes(); appendText(QString(QChar(0x00A0))); break;
+        case '-': flushBytes(); appendText(QString(QChar(0x00AD))); break;
+        case '_': flushBytes(); appendText(QString(QChar(0x2011))); break;
+        case '\r':
+        case '\n':
+            if (top().dest == DText)
+                endParagraph();
+            break;
+        case '\t': flushBytes(); appendText(QStringLiteral("\t")); break;
+        default:
+            break;
+        }
+        groupStart = false;
+    }
+    // Unclosed groups: end the document where the data ends.
+    if (!m_done)
+        finishDocument();
+}
+
+void Reader::controlWord(const QByteArray &w, bool hasParam, int param, bool groupStart)
+{
+    flushBytes();
+    const int id = words().value(w, WUnknown);
+    const bool starred = m_starred && groupStart;
+    m_starred = false;
+    State &st = top();
+    const bool on = !hasParam || param != 0;
+
+    if (m_ucSkip > 0 && id != WU) {
+        // A control word ends the fallback of a Unicode character.
+        m_ucSkip = 0;
+    }
+
+    if (id == WSkipDest || (id == WUnknown && starred)) {
+        if (m_stack.size() > 2 || m_overflow > 0)
+            skipGroup();
+        return;
+    }
+
+    // Words that belong to a table destination.
+    switch (st.dest) {
+    case DFontTbl:
+        if (id == WF) {
+            if (m_fonts.size() < kMaxTableEntries) {
+                Font f;
+                f.id = param;
+                m_fonts.append(f);
+                m_fontIndex.insert(param, int(m_fonts.size()) - 1);
+                m_fontOpen = true;
+            }
+            return;
+        }
+        if (id == WFcharset && !m_fonts.isEmpty()) {
+            m_fonts.last().cp = charsetToCodePage(param);
+            return;
+        }
+        if (id == WCpg && !m_fonts.isEmpty()) {
+            if (param > 0 && param < 70000)
+                m_fonts.last().cp = param;
+            return;
+        }
+        if (id != WU && id != WUc)
+            return;
+        break;
+    case DColorTbl:
+        if (id == WRed || id == WGreen || id == WBlue) {
+            const int v = qBound(0, param, 255);
+            (id == WRed ? m_red : id == WGreen ? m_green : m_blue) = v;
+            m_colorSet = true;
+        }
+        return;
+    case DPict:
+        switch (id) {
+        case WPngblip: m_pict.kind = 1; break;
+        case WJpegblip: m_pict.kind = 2; break;
+        case WEmfblip: case WWmetafile: case WMacpict: case WPmmetafile: case WWbitmap: m_pict.kind = 3; break;
+        case WDibitmap: m_pict.kind = 4; break;
+        case WPicw: m_pict.picw = param; break;
+        case WPich: m_pict.pich = param; break;
+        case WPicwgoal: m_pict.goalw = param; break;
+        case WPichgoal: m_pict.goalh = param; break;
+        case WPicscalex: m_pict.scalex = param; break;
+        case WPicscaley: m_pict.scaley = param; break;
+        case WBin: {
+            qint64 len = qBound(qint64(0), qint64(param), qint64(m_n - m_pos));
+            if (m_pict.bytes.size() + len > rtfpic::kMaxBytes) {
+                m_pict.tooBig = true;
+                m_pict.bytes.clear();
+            } else if (!m_pict.tooBig) {
+                m_pict.bytes.append(m_d + m_pos, len);
+            }
+            m_pos += len;
+            return;
+        }
+        default: break;
+        }
+        if (m_pict.header.size() < 4096) {
+            m_pict.header += '\\';
+            m_pict.header += w;
+            if (hasParam)
+                m_pict.header += QByteArray::number(param);
+        }
+        return;
+    case DPn:
+        if (id == WPnlvlblt)
+            st.pnKind = 1;
+        else if (id == WPnlvlbody)
+            st.pnKind = 2;
+        else if (id == WPnlvlcont)
+            st.pnKind = 0;
+        return;
+    case DListTable:
+        if (id == WList && m_lists.size() < kMaxTableEntries)
+            m_lists.append(ListDef());
+        else if (id == WListlevel && !m_lists.isEmpty())
+            ++m_lists.last().levels;
+        else if (id == WLevelnfc && !m_lists.isEmpty() && m_lists.last().levels <= 1 && m_lists.last().nfc < 0)
+            m_lists.last().nfc = param;
+        else if (id == WListid && !m_lists.isEmpty())
+            m_lists.last().id = param;
+        return;
+    case DListOverride:
+        if (id == WListoverride && m_overrides.size() < kMaxTableEntries)
+            m_overrides.append(Override());
+        else if (id == WListid && !m_overrides.isEmpty())
+            m_overrides.last().listId = param;
+        else if (id == WLs && !m_overrides.isEmpty())
+            m_overrides.last().ls = param;
+        return;
+    default:
+        break;
+    }
+
+    switch (id) {
+    case WBin:
+        skipBinary(param);
+        return;
+    case WAnsi: m_docCp = 1252; return;
+    case WMac: m_docCp = 10000; return;
+    case WPc: m_docCp = 437; return;
+    case WPca: m_docCp = 850; return;
+    case WAnsicpg:
+        if (param > 0 && param < 70000)
+            m_docCp = param;
+        return;
+    case WDeff: m_deff = param; return;
+    case WFonttbl: st.dest = DFontTbl; return;
+    case WColortbl: st.dest = DColorTbl; return;
+    case WListtable: st.dest = DListTable; return;
+    case WListoverridetable: st.dest = DListOverride; return;
+    case WPn: st.dest = DPn; st.pnKind = 0; return;
+    case WPict:
+        if (st.dest == DText) {
+            m_pict = Picture();
+            st.dest = DPict;
+        }
+        return;
+    case WShppict: case WFldrslt: case WField: case WShp: case WShprslt: case WObject: case WResult:
+        return; // their text is shown
+    default:
+        break;
+    }
+    if (st.dest != DText)
+        return;
+
+    CharProps &c = st.c;
+    ParaProps &p = st.p;
+    switch (id) {
+    case WPlain: c = CharProps(); return;
+    case WF: c.font = param; return;
+    case WFs: c.fs = hasParam ? qBound(1, param, 3276) : 24; return;
+    case WB: c.b = on; return;
+    case WI: c.i = on; return;
+    case WUl: c.ul = on; return;
+    case WUlnone: c.ul = false; return;
+    case WStrike: case WStriked: c.strike = on; return;
+    case WV: c.hidden = on; return;
+    case WCf: c.cf = qMax(0, param); return;
+    case WHighlight: case WCb: c.hl = qMax(0, param); return;
+    case WUc: st.uc = qBound(0, param, 16); return;
+    case WU: {
+        if (!hasParam)
+            return;
+        int u = param;
+        if (u < 0)
+            u += 65536;
+        if (u >= 0 && u <= 0xFFFF && u != 0)
+            appendText(QString(QChar(char16_t(u))));
+        m_ucSkip = st.uc;
+        return;
+    }
+    case WPard: p = ParaProps(); return;
+    case WPar: endParagraph(); return;
+    case WRow: m_cellPending = false; endParagraph(); return;
+    case WCell:
+        if (m_cellPending)
+            appendText(QStringLiteral(""));
+        m_cellPending = true;
+        return;
+    case WLine: appendText(QString(QChar(0x2028))); return;
+    case WTab: appendText(QStringLiteral("\t")); return;
+    case WQl: p.align = 0; return;
+    case WQr: p.align = 1; return;
+    case WQc: p.align = 2; return;
+    case WQj: p.align = 3; return;
+    case WLi: p.li = qBound(-31680, param, 31680); return;
+    case WRi: p.ri = qBound(-31680, param, 31680); return;
+    case WFi: p.fi = qBound(-31680, param, 31680); return;
+    case WLs: p.ls = param; return;
+    case WEmdash: appendText(QString(QChar(0x2014))); return;
+    case WEndash: appendText(QString(QChar(0x2013))); return;
+    case WLquote: appendText(QString(QChar(0x2018))); return;
+    case WRquote: appendText(QString(QChar(0x2019))); return;
+    case WLdblquote: appendText(QString(QChar(0x201C))); return;
+    case WRdblquote: appendText(QString(QChar(0x201D))); return;
+    case WBullet: appendText(QString(QChar(0x2022))); return;
+    case WEmspace: appendText(QString(QChar(0x2003))); return;
+    case WEnspace: appendText(QString(QChar(0x2002))); return;
+    case WQmspace: appendText(QString(QChar(0x2005))); return;
+    default: return;
+    }
+}
+
+} // namespace
+
+bool looksLikeRtf(const QByteArray &data)
+{
+    qsizetype i = 0;
+    if (data.startsWith("\xEF\xBB\xBF"))
+        i = 3;
+    while (i < data.size() && (data[i] == ' ' || data[i] == '\t' || data[i] == '\r' || data[i] == '\n'))
+        ++i;
+    return data.mid(i, 5) == "{\\rtf";
+}
+
+bool read(const QByteArray &data, QTextCursor &cursor, QString *error, const ReadOptions &options)
+{
+    if (!looksLikeRtf(data)) {
+        if (error)
+            *error = QStringLiteral("The file is not in rich-text format (RTF).");
+        return false;
+    }
+    qsizetype start = data.indexOf('{');
+    const QByteArray body = QByteArray::fromRawData(data.constData() + start, data.size() - start);
+    cursor.beginEditBlock();
+    Reader(body, cursor, options).run();
+    cursor.endEditBlock();
+    return true;
+}
+
+} // namespace rtf

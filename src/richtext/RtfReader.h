@@ -1,0 +1,23 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+class QTextCursor;
+
+namespace rtf {
+
+// True when `data` starts like an RTF document ("{\rtf", after blanks).
+bool looksLikeRtf(const QByteArray &data);
+
+struct ReadOptions {
+    QString defaultFamily = QStringLiteral("Arial"); // for text whose font is missing
+};
+
+// Reads the RTF document `data` and inserts it at `cursor`. Tolerant of what
+// other programs write; bounded in depth, numbers and picture size, and
+// non-recursive, so no input can crash or hang it. Returns false (inserting
+// nothing) only when `data` is not RTF at all.
+bool read(const QByteArray &data, QTextCursor &cursor, QString *error = nullptr,
+          const ReadOptions &options = ReadOptions());
+
+} // namespace rtf

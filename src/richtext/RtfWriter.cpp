@@ -1,0 +1,363 @@
+#include "richtext/RtfWriter.h"
+#include "richtext/RtfPicture.h"
+
+#include <QColor>
+#include <QList>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextList>
+
+namespace rtf {
+namespace {
+
+int cp1252Byte(char16_t u)
+{
+    static const char16_t high[32] = {
+        0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+        0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+    if (u >= 0xA0 && u <= 0xFF)
+        return u;
+    if (u < 0x80)
+        return u;
+    for (int i = 0; i < 32; ++i)
+        if (high[i] == u)
+            return 0x80 + i;
+    return -1;
+}
+
+// The character attributes the format writes, resolved against the defaults.
+struct Run {
+    int font = 0;
+    int halfPoints = 24;
+    bool bold = false, italic = false, underline = false, strike = false;
+    int color = 0;     // 0: automatic
+    int highlight = 0; // 0: none
+};
+
+enum ListKind { NoList, Bullet, Numbered };
+
+ListKind listKind(const QTextBlock &b)
+{
+    const QTextList *l = b.textList();
+    if (!l)
+        return NoList;
+    const auto st = l->format().style();
+    if (st == QTextListFormat::ListDisc || st == QTextListFormat::ListCircle || st == QTextListFormat::ListSquare)
+        return Bullet;
+    return Numbered;
+}
+
+class Writer {
+public:
+    Writer(const QTextDocument *doc, const QFont &def, int from, int to)
+        : m_doc(doc), m_def(def), m_from(from), m_to(to)
+    {
+        const int end = doc->characterCount() - 1; // the final paragraph mark is not content
+        if (m_to < 0 || m_to > end)
+            m_to = end;
+        if (m_from < 0)
+            m_from = 0;
+        if (m_from > m_to)
+            m_from = m_to;
+    }
+
+    QByteArray run()
+    {
+        m_fonts.append(family(QTextCharFormat()));
+        collect();
+        QByteArray body;
+        body.reserve(int(qMin<qint64>(qint64(m_to - m_from) * 2 + 1024, 1 << 30)));
+        m_out = &body;
+        emitBody();
+
+        QByteArray out;
+        out.reserve(body.size() + 512);
+        out += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\nouicompat\\deflang1033{\\fonttbl";
+        for (int i = 0; i < m_fonts.size(); ++i) {
+            out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 ";
+            m_out = &out;
+            m_needSpace = false;
+            text(m_fonts[i], true);
+            out += ";}";
+        }
+        if (m_symbol >= 0)
+            out += "{\\f" + QByteArray::number(m_symbol) + "\\fnil\\fcharset2 Symbol;}";
+        out += "}\r\n";
+        if (!m_colors.isEmpty()) {
+            out += "{\\colortbl ;";
+            for (const QColor &c : m_colors)
+                out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green())
+                    + "\\blue" + QByteArray::number(c.blue()) + ';';
+            out += "}\r\n";
+        }
+        out += "\\viewkind4\\uc1\r\n";
+        out += body;
+        out += "}\r\n";
+        return out;
+    }
+
+private:
+    QString family(const QTextCharFormat &f) const
+    {
+        const QStringList fam = f.fontFamilies().toStringList();
+        if (!fam.isEmpty() && !fam.first().isEmpty())
+            return fam.first();
+        return m_def.family();
+    }
+
+    int fontIndex(const QString &name)
+    {
+        int i = m_fonts.indexOf(name);
+        if (i < 0) {
+            m_fonts.append(name);
+            i = int(m_fonts.size()) - 1;
+        }
+        return i;
+    }
+
+    int colorIndex(const QColor &c)
+    {
+        const QColor rgb = QColor(c.red(), c.green(), c.blue());
+        int i = m_colors.indexOf(rgb);
+        if (i < 0) {
+            m_colors.append(rgb);
+            i = int(m_colors.size()) - 1;
+        }
+        return i + 1;
+    }
+
+    Run runOf(const QTextCharFormat &f)
+    {
+        Run r;
+        r.font = fontIndex(family(f));
+        double pt = f.fontPointSize();
+        if (pt <= 0)
+            pt = m_def.pointSizeF() > 0 ? m_def.pointSizeF() : 12;
+        r.halfPoints = qBound(1, qRound(pt * 2), 32767);
+        r.bold = f.hasProperty(QTextFormat::FontWeight) ? f.fontWeight() >= QFont::DemiBold : m_def.bold();
+        r.italic = f.hasProperty(QTextFormat::FontItalic) ? f.fontItalic() : m_def.italic();
+        r.underline = f.fontUnderline();
+        r.strike = f.fontStrikeOut();
+        if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush)
+            r.color = colorIndex(f.foreground().color());
+        if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
+            r.highlight = colorIndex(f.background().color());
+        return r;
+    }
+
+    // First pass: font and colour tables in order of first use.
+    void collect()
+    {
+        QTextBlock b = m_doc->findBlock(m_from);
+        for (; b.isValid() && b.position() <= m_to; b = b.next()) {
+            if (listKind(b) != NoList && m_symbol < 0)
+                m_symbol = -2; // placed after the text fonts
+            if (b.length() == 1)
+                runOf(b.charFormat());
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fr = it.fragment();
+                if (fr.position() >= m_to || fr.position() + fr.length() <= m_from)
+                    continue;
+                if (!fr.charFormat().isImageFormat())
+                    runOf(fr.charFormat());
+            }
+        }
+        if (m_symbol == -2)
+            m_symbol = int(m_fonts.size());
+    }
+
+    void word(const QByteArray &w)
+    {
+        *m_out += w;
+        m_needSpace = true;
+    }
+
+    void raw(const char *s)
+    {
+        *m_out += s;
+        m_needSpace = false;
+    }
+
+    void text(const QString &s, bool inTable = false)
+    {
+        QByteArray &o = *m_out;
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            const char16_t u = s.at(i).unicode();
+            if (u >= 0x20 && u < 0x7F) {
+                if (m_needSpace) {
+                    o += ' ';
+                    m_needSpace = false;
+                }
+                if (u == '\\' || u == '{' || u == '}')
+                    o += '\\';
+                o += char(u);
+                continue;
+            }
+            switch (u) {
+            case u'\t': word(inTable ? "\\'09" : "\\tab"); continue;
+            case 0x2028: word("\\line"); continue;
+            case 0x00A0: raw("\\~"); continue;
+            case 0x00AD: raw("\\-"); continue;
+            case 0x2011: raw("\\_"); continue;
+            case 0xFFFC: continue; // an object without a picture: nothing to keep
+            case 0x2029: word("\\line"); continue;
+            default: break;
+            }
+            const int b = cp1252Byte(u);
+            if (b >= 0) {
+                static const char hex[] = "0123456789abcdef";
+                o += "\\'";
+                o += hex[b >> 4];
+                o += hex[b & 15];
+                m_needSpace = false;
+                continue;
+            }
+            // Outside Windows-1252: Unicode escape, '?' for readers that lack it.
+            word("\\u" + QByteArray::number(int(qint16(u))));
+            o += '?';
+            m_needSpace = false;
+        }
+    }
+
+    void setRun(const Run &r)
+    {
+        if (r.font != m_cur.font)
+            word("\\f" + QByteArray::number(r.font));
+        if (r.halfPoints != m_cur.halfPoints)
+            word("\\fs" + QByteArray::number(r.halfPoints));
+        if (r.bold != m_cur.bold)
+            word(r.bold ? "\\b" : "\\b0");
+        if (r.italic != m_cur.italic)
+            word(r.italic ? "\\i" : "\\i0");
+        if (r.underline != m_cur.underline)
+            word(r.underline ? "\\ul" : "\\ulnone");
+        if (r.strike != m_cur.strike)
+            word(r.strike ? "\\strike" : "\\strike0");
+        if (r.color != m_cur.color)
+            word("\\cf" + QByteArray::number(r.color));
+        if (r.highlight != m_cur.highlight)
+            word("\\highlight" + QByteArray::number(r.highlight));
+        m_cur = r;
+    }
+
+    void picture(const QTextImageFormat &f)
+    {
+        const QByteArray bytes = f.property(rtfpic::PropBytes).toByteArray();
+        QByteArray header = f.property(rtfpic::PropHeader).toByteArray();
+        if (header.isEmpty())
+            return;
+        *m_out += "{\\pict";
+        *m_out += header;
+        *m_out += "\r\n";
+        static const char hex[] = "0123456789abcdef";
+        QByteArray &o = *m_out;
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            const uchar c = uchar(bytes.at(i));
+            o += hex[c >> 4];
+            o += hex[c & 15];
+            if ((i + 1) % 64 == 0 && i + 1 < bytes.size())
+                o += "\r\n";
+        }
+        *m_out += '}';
+        m_needSpace = false;
+    }
+
+    void paragraph(const QTextBlock &b)
+    {
+        const QTextBlockFormat bf = b.blockFormat();
+        word("\\pard");
+        const ListKind lk = listKind(b);
+        if (lk == Bullet) {
+            raw("{\\pntext\\f");
+            word(QByteArray::number(m_symbol) + "\\'B7\\tab");
+            raw("}{\\*\\pn\\pnlvlblt\\pnf");
+            word(QByteArray::number(m_symbol) + "\\pnindent0{\\pntxtb\\'B7}}");
+            m_needSpace = false;
+        } else if (lk == Numbered) {
+            const int n = b.textList()->itemNumber(b) + 1;
+            raw("{\\pntext\\f0 ");
+            *m_out += QByteArray::number(n) + ".\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0\\pnstart1\\pndec{\\pntxta.}}";
+            m_needSpace = false;
+        }
+        const Qt::Alignment al = bf.alignment() & Qt::AlignHorizontal_Mask;
+        if (al & Qt::AlignHCenter)
+            word("\\qc");
+        else if (al & Qt::AlignJustify)
+            word("\\qj");
+        else if (al & Qt::AlignRight)
+            word("\\qr");
+        const int fi = qRound(bf.textIndent() * 15);
+        const int li = qRound(bf.leftMargin() * 15);
+        const int ri = qRound(bf.rightMargin() * 15);
+        if (fi)
+            word("\\fi" + QByteArray::number(fi));
+        if (li)
+            word("\\li" + QByteArray::number(li));
+        if (ri)
+            word("\\ri" + QByteArray::number(ri));
+    }
+
+    void emitBody()
+    {
+        m_cur = Run(); // RTF's own defaults
+        m_cur.font = 0;
+        QTextBlock b = m_doc->findBlock(m_from);
+        bool first = true;
+        bool lastEmpty = false;
+        int count = 0;
+        for (; b.isValid() && b.position() <= m_to; b = b.next()) {
+            if (!first)
+                raw("\\par\r\n");
+            first = false;
+            ++count;
+            paragraph(b);
+            bool any = false;
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fr = it.fragment();
+                const int s = qMax(fr.position(), m_from);
+                const int e = qMin(fr.position() + fr.length(), m_to);
+                if (s >= e)
+                    continue;
+                any = true;
+                const QTextCharFormat cf = fr.charFormat();
+                const QString t = fr.text().mid(s - fr.position(), e - s);
+                if (cf.isImageFormat()) {
+                    for (QChar c : t)
+                        if (c == QChar::ObjectReplacementCharacter)
+                            picture(cf.toImageFormat());
+                    continue;
+                }
+                setRun(runOf(cf));
+                text(t);
+            }
+            if (!any && b.length() == 1)
+                setRun(runOf(b.charFormat()));
+            lastEmpty = !any;
+        }
+        // A trailing empty paragraph needs its own mark: the reader drops a
+        // final mark with nothing after it (other programs end every file so).
+        if (count > 1 && lastEmpty)
+            raw("\\par");
+        raw("\r\n");
+    }
+
+    const QTextDocument *m_doc;
+    QFont m_def;
+    int m_from, m_to;
+    QStringList m_fonts;
+    QList<QColor> m_colors;
+    int m_symbol = -1;
+    QByteArray *m_out = nullptr;
+    bool m_needSpace = false;
+    Run m_cur;
+};
+
+} // namespace
+
+QByteArray write(const QTextDocument *doc, const QFont &defaultFont, int from, int to)
+{
+    return Writer(doc, defaultFont, from, to).run();
+}
+
+} // namespace rtf

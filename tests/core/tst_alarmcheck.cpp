@@ -1,0 +1,291 @@
+#include "TestEnv.h"
+#include "core/AlarmState.h"
+#include "core/AppState.h"
+#include "core/Check.h"
+#include "core/Forms.h"
+#include "core/Settings.h"
+#include "core/frmAlarm.h"
+#include "core/frmOptions.h"
+#include "core/frmStart.h"
+#include "core/xn.h"
+#include "platform/TextFile.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTextCursor>
+#include <QTimer>
+#include <memory>
+
+class AlarmCheckTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+
+    QDateTime at(int day, int h, int m, int s) { return QDateTime(QDate(2026, 3, day), QTime(h, m, s)); }
+    void tickAt(const QDateTime &t)
+    {
+        env->clock.set(t);
+        CheckAlarmAndReminders();
+    }
+    void arm0730() { AlarmState::arm(QStringLiteral("07:30:00"), QTime(7, 30), QString()); }
+    int fired() const
+    {
+        // Default player: each firing opens the sound once.
+        return env->shell.calls.size();
+    }
+    void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnv>();
+        ResetCheck();
+        ReminderCheckStep = nullptr;
+    }
+    void cleanup()
+    {
+        ReminderCheckStep = nullptr;
+        env.reset();
+        flushDeletes();
+    }
+
+    // Which ticks fire the 07:30 alarm, armed at 07:00 on day 1. Each tick
+    // is "day h m s"; `expect` is the tick index that fires (-1: none).
+    void firesOnce_data()
+    {
+        QTest::addColumn<QList<QDateTime>>("ticks");
+        QTest::addColumn<int>("expect");
+        QTest::newRow("on its second") << QList<QDateTime>{at(1, 7, 29, 59), at(1, 7, 30, 0), at(1, 7, 30, 1)} << 1;
+        QTest::newRow("never before") << QList<QDateTime>{at(1, 7, 29, 58), at(1, 7, 29, 59)} << -1;
+        QTest::newRow("tick skipped") << QList<QDateTime>{at(1, 7, 29, 59), at(1, 7, 30, 1), at(1, 7, 30, 2)} << 1;
+        QTest::newRow("machine asleep over it")
+            << QList<QDateTime>{at(1, 7, 0, 0), at(3, 9, 0, 0), at(4, 7, 30, 0)} << 1;
+        QTest::newRow("same second twice") << QList<QDateTime>{at(1, 7, 30, 0), at(1, 7, 30, 0)} << 0;
+        QTest::newRow("clock back before it")
+            << QList<QDateTime>{at(1, 7, 29, 0), at(1, 7, 20, 0), at(1, 7, 29, 59), at(1, 7, 30, 0)} << 3;
+        QTest::newRow("clock back onto it") << QList<QDateTime>{at(1, 7, 29, 0), at(1, 7, 30, 0)} << 1;
+        QTest::newRow("clock back after a long gap")
+            << QList<QDateTime>{at(1, 7, 29, 0), at(1, 6, 0, 0), at(1, 7, 29, 59), at(1, 7, 30, 5)} << 3;
+    }
+    void firesOnce()
+    {
+        QFETCH(QList<QDateTime>, ticks);
+        QFETCH(int, expect);
+        env->clock.set(at(1, 7, 0, 0));
+        CheckAlarmAndReminders(); // the tick before arming
+        arm0730();
+        int firedAt = -1;
+        for (int i = 0; i < ticks.size(); ++i) {
+            const int before = fired();
+            tickAt(ticks[i]);
+            if (fired() > before) {
+                QCOMPARE(firedAt, -1); // fires once
+                QCOMPARE(fired() - before, 1);
+                firedAt = i;
+            }
+        }
+        QCOMPARE(firedAt, expect);
+        QCOMPARE(AppState::AlarmOn, expect < 0);
+    }
+
+    void jumpBackAfterArmingFiresAtNextOccurrence()
+    {
+        // Armed at 07:40 for 07:30: not due until tomorrow; the clock is
+        // then set back to 07:25, and the alarm rings at 07:30 today.
+        tickAt(at(1, 7, 40, 0));
+        arm0730();
+        tickAt(at(1, 7, 40, 1));
+        QCOMPARE(fired(), 0);
+        tickAt(at(1, 7, 25, 0));
+        tickAt(at(1, 7, 29, 59));
+        QCOMPARE(fired(), 0);
+        tickAt(at(1, 7, 30, 0));
+        QCOMPARE(fired(), 1);
+        QVERIFY(!AppState::AlarmOn);
+    }
+
+    void passedTimeWaitsForTomorrow()
+    {
+        tickAt(at(1, 8, 0, 0));
+        arm0730();
+        for (int s = 1; s < 5; ++s)
+            tickAt(at(1, 8, 0, s));
+        tickAt(at(2, 7, 29, 59));
+        QCOMPARE(fired(), 0);
+        tickAt(at(2, 7, 30, 0));
+        QCOMPARE(fired(), 1);
+    }
+
+    void defaultPlayerOpensSoundAndShowsNote()
+    {
+        platform::saveFileAtomic(env->file(QStringLiteral("Msg.txt")), "Alarm time: 07:30:00\r\nWake up");
+        tickAt(at(1, 7, 29, 59));
+        arm0730();
+        tickAt(at(1, 7, 30, 0));
+        QCOMPARE(env->shell.calls.size(), 1);
+        QCOMPARE(env->shell.calls[0].args, QStringList{AlarmState::defaultSoundFile()});
+        QCOMPARE(AppState::AlarmSoundFile, AlarmState::defaultSoundFile()); // kept afterwards
+        QVERIFY(env->sound.played.isEmpty());
+        xn *note = Forms::loaded<xn>();
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->Text1->toPlainText(), QStringLiteral("Alarm time: 07:30:00\nWake up"));
+        QTextCursor c(note->Text1->document());
+        c.setPosition(1);
+        QVERIFY(c.charFormat().fontWeight() >= QFont::Bold);
+        QCOMPARE(c.charFormat().foreground().color(), QColor(255, 0, 0));
+        QVERIFY(!Forms::isLoaded(QStringLiteral("frmAlarm")));
+        QVERIFY(!AppState::AlarmOn);
+    }
+
+    void chosenSoundIsOpened()
+    {
+        tickAt(at(1, 7, 29, 59));
+        AlarmState::arm(QStringLiteral("07:30:00"), QTime(7, 30), QStringLiteral("/music/bell.mp3"));
+        tickAt(at(1, 7, 30, 0));
+        QCOMPARE(env->shell.calls.value(0).args, QStringList{QStringLiteral("/music/bell.mp3")});
+    }
+
+    void malvorinPlayerRingsUntilClosed()
+    {
+        regSave(QStringLiteral("Media"), QStringLiteral("Player1"), QStringLiteral("True"));
+        regSave(QStringLiteral("Media"), QStringLiteral("Player2"), QStringLiteral("False"));
+        tickAt(at(1, 7, 29, 59));
+        AlarmState::arm(QStringLiteral("07:30:00"), QTime(7, 30), QStringLiteral("/music/bell.wav"));
+        tickAt(at(1, 7, 30, 0));
+        frmAlarm *player = Forms::loaded<frmAlarm>();
+        QVERIFY(player && player->isVisible());
+        QCOMPARE(env->sound.played, QStringList{QStringLiteral("/music/bell.wav")});
+        QVERIFY(env->sound.playing && env->sound.looping);
+        QVERIFY(env->shell.calls.isEmpty());
+        QVERIFY(!Forms::isLoaded(QStringLiteral("xn")));
+        QVERIFY(!Forms::loaded<frmOptions>()->isVisible()); // read unseen
+        QVERIFY(!AppState::AlarmOn);
+        player->close();
+        QVERIFY(!env->sound.playing);
+        flushDeletes();
+        QVERIFY(!Forms::isLoaded(QStringLiteral("frmAlarm")));
+    }
+
+    void malvorinPlayerWithoutChosenSoundPlaysAlarmWav()
+    {
+        regSave(QStringLiteral("Media"), QStringLiteral("Player1"), QStringLiteral("True"));
+        regSave(QStringLiteral("Media"), QStringLiteral("Player2"), QStringLiteral("False"));
+        tickAt(at(1, 7, 29, 59));
+        arm0730();
+        tickAt(at(1, 7, 30, 0));
+        QCOMPARE(env->sound.played, QStringList{AlarmState::defaultSoundFile()});
+    }
+
+    void neitherPlayerStoredActsAsDefault()
+    {
+        regSave(QStringLiteral("Media"), QStringLiteral("Player1"), QStringLiteral("False"));
+        regSave(QStringLiteral("Media"), QStringLiteral("Player2"), QStringLiteral("False"));
+        tickAt(at(1, 7, 29, 59));
+        arm0730();
+        tickAt(at(1, 7, 30, 0));
+        QCOMPARE(env->shell.calls.size(), 1);
+        QVERIFY(Forms::isLoaded(QStringLiteral("xn")));
+    }
+
+    void missingMessageStillShowsNoteAndDisarms()
+    {
+        tickAt(at(1, 7, 29, 59));
+        arm0730();
+        tickAt(at(1, 7, 30, 0));
+        xn *note = Forms::loaded<xn>();
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->Text1->toPlainText(), QStringLiteral("Alarm time: 07:30:00"));
+        QVERIFY(!AppState::AlarmOn);
+        tickAt(at(2, 7, 30, 0));
+        QCOMPARE(fired(), 1);
+    }
+
+    void alarmNoteReusedThenRecreated()
+    {
+        platform::saveFileAtomic(env->file(QStringLiteral("Msg.txt")), "first");
+        tickAt(at(1, 7, 29, 59));
+        arm0730();
+        tickAt(at(1, 7, 30, 0));
+        xn *note = Forms::loaded<xn>();
+        QVERIFY(note);
+        const int number = note->number();
+        QCOMPARE(AppState::OpenStickerCount, 1);
+
+        platform::saveFileAtomic(env->file(QStringLiteral("Msg.txt")), "second");
+        arm0730();
+        tickAt(at(2, 7, 30, 0));
+        QCOMPARE(Forms::loaded<xn>(), note);
+        QCOMPARE(note->number(), number);
+        QCOMPARE(note->Text1->toPlainText(), QStringLiteral("second"));
+        QCOMPARE(AppState::OpenStickerCount, 1);
+
+        note->Image2_Click();
+        flushDeletes();
+        QCOMPARE(AppState::OpenStickerCount, 0);
+        QVERIFY(!Forms::isLoaded(QStringLiteral("xn")));
+        arm0730();
+        tickAt(at(3, 7, 30, 0));
+        QVERIFY(Forms::loaded<xn>());
+        QCOMPARE(Forms::loaded<xn>()->number(), number + 1);
+        QCOMPARE(AppState::OpenStickerCount, 1);
+    }
+
+    void startWindowLabelEmptiedOnFiring()
+    {
+        frmStart *start = Forms::get<frmStart>();
+        start->lblAlarm = QStringLiteral("07:30:00");
+        tickAt(at(1, 7, 29, 59));
+        arm0730();
+        tickAt(at(1, 7, 30, 0));
+        QVERIFY(start->lblAlarm.isEmpty());
+        QVERIFY(!start->lblVreme.isEmpty());
+    }
+
+    void reminderStepSeesEachSecondOnce()
+    {
+        QList<CheckSpan> spans;
+        ReminderCheckStep = [&] { spans << CurrentCheckSpan(); };
+        tickAt(at(1, 7, 0, 0));
+        tickAt(at(1, 7, 0, 0));
+        tickAt(at(1, 7, 0, 3));
+        QCOMPARE(spans.size(), 2);
+        QCOMPARE(spans[0].first, at(1, 7, 0, 0));
+        QCOMPARE(spans[1].first, at(1, 7, 0, 1));
+        QCOMPARE(spans[1].last, at(1, 7, 0, 3));
+    }
+
+    // Two timers running the check still fire the alarm once.
+    void twoTimersFireOnce()
+    {
+        frmStart *start = Forms::get<frmStart>();
+        QTimer other;
+        other.setInterval(1000);
+        RegisterCheckTimer(&other);
+        RegisterCheckTimer(&start->Timer23); // registering twice is harmless
+        start->Timer23.start();
+        QCOMPARE(ActiveCheckTimers(), 1);
+        start->Timer23.stop();
+        other.start();
+        QCOMPARE(ActiveCheckTimers(), 1);
+        other.stop();
+        start->Timer23.start();
+        QCOMPARE(ActiveCheckTimers(), 1);
+        other.start();
+        QCOMPARE(ActiveCheckTimers(), 2);
+
+        tickAt(at(1, 7, 29, 59));
+        arm0730();
+        env->clock.set(at(1, 7, 30, 0));
+        // Both run many times within the same second of the test clock.
+        start->Timer23.setInterval(2);
+        other.setInterval(3);
+        start->Timer23.start();
+        other.start();
+        QTest::qWait(60);
+        QCOMPARE(fired(), 1);
+        other.stop();
+        start->Timer23.stop();
+    }
+};
+
+QTEST_MAIN(AlarmCheckTest)
+#include "tst_alarmcheck.moc"

@@ -1,0 +1,212 @@
+#include "TestEnv.h"
+#include "core/AlarmState.h"
+#include "core/AppState.h"
+#include "core/Forms.h"
+#include "core/Settings.h"
+#include "core/frmAlSet.h"
+#include "platform/TextFile.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+#include <memory>
+
+class AlarmDialogTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+
+    QByteArray msgBytes()
+    {
+        QByteArray b;
+        if (!platform::readFile(env->file(QStringLiteral("Msg.txt")), &b))
+            return "<missing>";
+        return b;
+    }
+    // An alarm armed earlier, with its message file.
+    void armedBefore()
+    {
+        AlarmState::arm(QStringLiteral("08:15:00"), QTime(8, 15), QStringLiteral("/sounds/old.wav"));
+        platform::saveFileAtomic(env->file(QStringLiteral("Msg.txt")), "Alarm time: 08:15:00\r\nold");
+    }
+    QString touch(const QString &name)
+    {
+        const QString path = env->dir.path() + QLatin1Char('/') + name;
+        platform::saveFileAtomic(path, "RIFF");
+        return path;
+    }
+
+private slots:
+    void init() { env = std::make_unique<TestEnv>(); }
+    void cleanup() { env.reset(); }
+
+    void loadShowsMidnight()
+    {
+        frmAlSet *d = Forms::get<frmAlSet>();
+        QCOMPARE(d->Combo1->count(), 24);
+        QCOMPARE(d->Combo2->count(), 60);
+        QCOMPARE(d->Combo2->itemText(7), QStringLiteral("07"));
+        QCOMPARE(d->Label5->text(), QStringLiteral("00 : 00 : 00"));
+        QCOMPARE(d->windowTitle(), QStringLiteral("Alarm Time Set:  00 : 00 : 00"));
+        d->Combo1->setEditText(QStringLiteral("9"));
+        QCOMPARE(d->windowTitle(), QStringLiteral("Alarm Time Set:  9 : 00 : 00"));
+        QVERIFY(env->prompts.shown.isEmpty());
+    }
+
+    void typingChecksEachBox()
+    {
+        frmAlSet *d = Forms::get<frmAlSet>();
+        d->Combo1->setEditText(QStringLiteral("24"));
+        QCOMPARE(env->prompts.messages(), QStringList{QStringLiteral("Invalid input for time.")});
+        QCOMPARE(env->prompts.shown[0].icon, int(platform::Prompts::Critical));
+        QCOMPARE(d->Label5->text(), QStringLiteral("00 : 00 : 00")); // not taken
+        env->prompts.clear();
+        d->Combo2->setEditText(QString());
+        d->Combo2->setEditText(QStringLiteral("59"));
+        QVERIFY(env->prompts.shown.isEmpty());
+        d->Combo2->setEditText(QStringLiteral("x"));
+        QCOMPARE(env->prompts.messages().size(), 1);
+    }
+
+    // OK: the time is checked before anything changes. Passing times arm the
+    // alarm and write "Msg.txt"; refused ones leave the earlier alarm, its
+    // message file and the dialog's message as they were.
+    void ok_data()
+    {
+        QTest::addColumn<QString>("hour");
+        QTest::addColumn<QString>("minute");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("armed"); // empty: refused
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("single digits") << "7" << "5" << "" << "07:05:00"
+                                       << QByteArray("Alarm time: 07:05:00\r\nMessage not set");
+        QTest::newRow("last minute") << "23" << "59" << "Wake\nup" << "23:59:00"
+                                     << QByteArray("Alarm time: 23:59:00\r\nWake\r\nup");
+        QTest::newRow("empty boxes") << "" << "" << "x" << "00:00:00" << QByteArray("Alarm time: 00:00:00\r\nx");
+        QTest::newRow("leading zeros") << "007" << "00" << "x" << "07:00:00"
+                                       << QByteArray("Alarm time: 07:00:00\r\nx");
+        QTest::newRow("not cp1252") << "6" << "0" << QString::fromUtf8("\xe2\x82\xac \xd0\x96") << "06:00:00"
+                                    << QByteArray("\xef\xbb\xbf" "Alarm time: 06:00:00\r\n\xe2\x82\xac \xd0\x96");
+        QTest::newRow("hour 24") << "24" << "00" << "x" << "" << QByteArray();
+        QTest::newRow("minute 60") << "10" << "60" << "x" << "" << QByteArray();
+        QTest::newRow("fraction") << "7.5" << "00" << "x" << "" << QByteArray();
+        QTest::newRow("sign") << "-1" << "00" << "x" << "" << QByteArray();
+        QTest::newRow("plus") << "+7" << "00" << "x" << "" << QByteArray();
+        QTest::newRow("letters") << "ab" << "00" << "x" << "" << QByteArray();
+    }
+    void ok()
+    {
+        QFETCH(QString, hour);
+        QFETCH(QString, minute);
+        QFETCH(QString, message);
+        QFETCH(QString, armed);
+        QFETCH(QByteArray, bytes);
+        armedBefore();
+        const QByteArray oldBytes = msgBytes();
+        frmAlSet *d = Forms::get<frmAlSet>();
+        d->Combo1->setEditText(hour);
+        d->Combo2->setEditText(minute);
+        d->rt1->setPlainText(message);
+        env->prompts.clear();
+        const bool passed = d->imgOK_Click();
+        QCOMPARE(passed, !armed.isEmpty());
+        if (passed) {
+            QVERIFY(!Forms::isLoaded(QStringLiteral("frmAlSet")));
+            QVERIFY(AppState::AlarmOn);
+            QCOMPARE(AppState::AlarmTimeText, armed);
+            QCOMPARE(AppState::AlarmTime, QTime::fromString(armed, QStringLiteral("hh:mm:ss")));
+            QCOMPARE(AppState::AlarmSoundFile, QString()); // no sound chosen: "Alarm.wav"
+            QCOMPARE(msgBytes(), bytes);
+            QVERIFY(env->prompts.shown.isEmpty());
+            QVERIFY(!QDir(env->file(QString())).entryList(QDir::Files).join(QLatin1Char(' ')).contains(
+                QLatin1String("Msg.txt.")));
+        } else {
+            QCOMPARE(env->prompts.messages(), QStringList{QStringLiteral("Invalid input for time.")});
+            QVERIFY(Forms::isLoaded(QStringLiteral("frmAlSet")));
+            QVERIFY(AppState::AlarmOn);
+            QCOMPARE(AppState::AlarmTimeText, QStringLiteral("08:15:00"));
+            QCOMPARE(AppState::AlarmTime, QTime(8, 15));
+            QCOMPARE(AppState::AlarmSoundFile, QStringLiteral("/sounds/old.wav"));
+            QCOMPARE(msgBytes(), oldBytes);
+            QCOMPARE(d->rt1->toPlainText(), message);
+        }
+    }
+
+    void secondOkAfterRefusalWritesOneTimeLine()
+    {
+        frmAlSet *d = Forms::get<frmAlSet>();
+        d->Combo1->setEditText(QStringLiteral("25"));
+        d->rt1->setPlainText(QStringLiteral("Tea"));
+        QVERIFY(!d->imgOK_Click());
+        QVERIFY(!d->imgOK_Click());
+        d->Combo1->setEditText(QStringLiteral("16"));
+        QVERIFY(d->imgOK_Click());
+        QCOMPARE(msgBytes(), QByteArray("Alarm time: 16:00:00\r\nTea"));
+    }
+
+    void writeFailureChangesNothing()
+    {
+        AlarmState::arm(QStringLiteral("08:15:00"), QTime(8, 15), QStringLiteral("/sounds/old.wav"));
+        // A folder where the file should go: the write cannot succeed.
+        QDir().mkpath(env->file(QStringLiteral("Msg.txt")) + QStringLiteral("/x"));
+        frmAlSet *d = Forms::get<frmAlSet>();
+        d->Combo1->setEditText(QStringLiteral("9"));
+        QVERIFY(!d->imgOK_Click());
+        QCOMPARE(env->prompts.messages(),
+                 QStringList{QStringLiteral("The alarm message could not be saved, so the alarm is not set.")});
+        QVERIFY(Forms::isLoaded(QStringLiteral("frmAlSet")));
+        QCOMPARE(AppState::AlarmTimeText, QStringLiteral("08:15:00"));
+        QCOMPARE(AppState::AlarmSoundFile, QStringLiteral("/sounds/old.wav"));
+        QVERIFY(AppState::AlarmOn);
+        QVERIFY(QFileInfo(env->file(QStringLiteral("Msg.txt"))).isDir());
+    }
+
+    void soundChoiceTakesEffectOnOkOnly()
+    {
+        armedBefore();
+        const QString bell = touch(QStringLiteral("bell.wav"));
+        frmAlSet *d = Forms::get<frmAlSet>();
+        env->prompts.fileAnswers << platform::Prompts::FileAnswer{true, bell, 1};
+        d->imgMed_Click();
+        QCOMPARE(d->chosenSound(), bell);
+        QCOMPARE(env->prompts.shown.value(0).text,
+                 QStringLiteral("Media Files (*.wav;*.mid;*.mp3;*.m3u)|*.wav;*.mid;*.mp3;*.m3u|All Files (*.*)|*.*"));
+        QCOMPARE(AppState::AlarmSoundFile, QStringLiteral("/sounds/old.wav"));
+        d->imgCanc_Click();
+        QVERIFY(!Forms::isLoaded(QStringLiteral("frmAlSet")));
+        QVERIFY(AppState::AlarmOn);
+        QCOMPARE(AppState::AlarmTimeText, QStringLiteral("08:15:00"));
+        QCOMPARE(AppState::AlarmSoundFile, QStringLiteral("/sounds/old.wav"));
+
+        d = Forms::get<frmAlSet>();
+        env->prompts.fileAnswers << platform::Prompts::FileAnswer{true, bell, 1};
+        d->imgMed_Click();
+        d->Combo1->setEditText(QStringLiteral("6"));
+        QVERIFY(d->imgOK_Click());
+        QCOMPARE(AppState::AlarmSoundFile, bell);
+    }
+
+    void soundChoiceRefusals()
+    {
+        frmAlSet *d = Forms::get<frmAlSet>();
+        env->prompts.fileAnswers << platform::Prompts::FileAnswer{true, env->dir.path() + QStringLiteral("/gone.wav"), 1};
+        d->imgMed_Click();
+        QCOMPARE(env->prompts.messages(), QStringList{QStringLiteral("File not found.")});
+        QCOMPARE(d->chosenSound(), QString());
+        env->prompts.clear();
+        d->imgMed_Click(); // cancelled dialog
+        QCOMPARE(env->prompts.shown.size(), 1);
+        QCOMPARE(d->chosenSound(), QString());
+
+        // The program's own player has no sound to choose.
+        Forms::unload(QStringLiteral("frmOptions"));
+        regSave(QStringLiteral("Media"), QStringLiteral("Player1"), QStringLiteral("True"));
+        regSave(QStringLiteral("Media"), QStringLiteral("Player2"), QStringLiteral("False"));
+        env->prompts.clear();
+        d->imgMed_Click();
+        QVERIFY(env->prompts.shown.isEmpty());
+    }
+};
+
+QTEST_MAIN(AlarmDialogTest)
+#include "tst_alarmdialog.moc"

@@ -1,0 +1,164 @@
+#include "TestEnv.h"
+#include "core/AppState.h"
+#include "core/ClockFormat.h"
+#include "core/Forms.h"
+#include "core/frmstick.h"
+#include "core/xn.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTextCursor>
+#include <QToolButton>
+#include <memory>
+
+class StickersTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnv> env;
+    void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+private slots:
+    void init() { env = std::make_unique<TestEnv>(); }
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<StickerWindow *>(w))
+                delete w;
+        env.reset();
+        flushDeletes();
+    }
+
+    void numberingAndCounting()
+    {
+        auto *s1 = new frmstick;
+        s1->show();
+        QCOMPARE(s1->windowTitle(), QStringLiteral("Sticker No1"));
+        QCOMPARE(s1->txtLabel1->text(), QStringLiteral("Sticker No1"));
+        QPointer<QWidget> n2 = s1->Image1_Click();
+        QVERIFY(qobject_cast<xn *>(n2.data()));
+        QVERIFY(n2->isVisible());
+        QCOMPARE(n2->windowTitle(), QStringLiteral("Sticker No2"));
+        QVERIFY(!Forms::isLoaded(QStringLiteral("xn"))); // not the alarm note
+        auto *s3 = new frmstick;
+        QCOMPARE(s3->number(), 3);
+        QCOMPARE(AppState::OpenStickerCount, 3);
+
+        // The alarm note counts too, and takes the next number.
+        xn *note = Forms::get<xn>();
+        QCOMPARE(note->number(), 4);
+        QCOMPARE(AppState::OpenStickerCount, 4);
+
+        s1->Image2_Click();
+        note->Image2_Click();
+        flushDeletes();
+        QCOMPARE(AppState::OpenStickerCount, 2);
+        QVERIFY(!Forms::isLoaded(QStringLiteral("xn")));
+        static_cast<StickerWindow *>(n2.data())->Image2_Click();
+        s3->close();
+        flushDeletes();
+        QCOMPARE(AppState::OpenStickerCount, 0);
+        QCOMPARE(AppState::StickerSerial, 4); // never goes back
+
+        auto *s5 = new frmstick;
+        QCOMPARE(s5->windowTitle(), QStringLiteral("Sticker No5"));
+        QVERIFY(s5->Text1->toPlainText().isEmpty());
+    }
+
+    void titleRenamesWindow()
+    {
+        frmstick s;
+        QTest::keyClicks(s.txtLabel1, QStringLiteral("ab"));
+        QCOMPARE(s.windowTitle(), s.txtLabel1->text());
+        s.txtLabel1->setText(QStringLiteral("Shopping"));
+        QCOMPARE(s.windowTitle(), QStringLiteral("Shopping"));
+    }
+
+    void pinSwitchesTopMost()
+    {
+        frmstick s;
+        s.show();
+        QVERIFY(s.isTopMost());
+        QVERIFY(!s.imgOff->isHidden() && s.imgOn->isHidden());
+        s.imgOff_Click();
+        QVERIFY(!s.isTopMost());
+        QVERIFY(s.imgOff->isHidden() && !s.imgOn->isHidden());
+        QVERIFY(s.isVisible());
+        s.imgOn_Click();
+        QVERIFY(s.isTopMost());
+        QVERIFY(!s.imgOff->isHidden() && s.imgOn->isHidden());
+    }
+
+    void fontDialog()
+    {
+        frmstick s;
+        s.Text1->setPlainText(QStringLiteral("hello world"));
+        QTextCursor c(s.Text1->document());
+        c.setPosition(0);
+        c.setPosition(5, QTextCursor::KeepAnchor);
+        s.Text1->setTextCursor(c);
+        const QString before = s.Text1->toHtml();
+
+        s.Image3_Click(); // unscripted: Cancel
+        QCOMPARE(s.Text1->toHtml(), before);
+        QCOMPARE(env->prompts.shown.value(0).kind, QStringLiteral("font"));
+
+        QFont f(QStringLiteral("Courier New"));
+        f.setPointSize(14);
+        f.setBold(true);
+        f.setItalic(true);
+        env->prompts.fontAnswers << QVariant::fromValue(f);
+        s.Image3_Click();
+        QTextCursor in(s.Text1->document());
+        in.setPosition(2);
+        QVERIFY(in.charFormat().fontWeight() >= QFont::Bold);
+        QVERIFY(in.charFormat().fontItalic());
+        QCOMPARE(in.charFormat().fontPointSize(), 14.0);
+        QTextCursor out(s.Text1->document());
+        out.setPosition(8);
+        QVERIFY(out.charFormat().fontWeight() < QFont::Bold);
+    }
+
+    void clockAndDate()
+    {
+        env->clock.set(QDateTime(QDate(2026, 5, 4), QTime(13, 2, 9)));
+        TimeFormatIndex = 8;
+        frmstick s;
+        QVERIFY(s.lblVreme->text().isEmpty());
+        QVERIFY(s.Timer1.isActive());
+        QCOMPARE(s.Timer1.interval(), 1000);
+        s.Timer1_Timer();
+        QCOMPARE(s.lblVreme->text(), QStringLiteral("13 / 2 / 9"));
+        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(s.lblVreme, &move);
+        QCOMPARE(s.lblVreme->toolTip(), QLocale().toString(QDate(2026, 5, 4), QStringLiteral("dddd, MMMM dd, yyyy")));
+    }
+
+    void dragByClockWithAnyButton()
+    {
+        frmstick s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        const QPoint start = s.pos();
+        const QPoint grab = s.lblVreme->mapToGlobal(QPoint(5, 5));
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(grab), Qt::RightButton, Qt::RightButton,
+                          Qt::NoModifier);
+        QVERIFY(QCoreApplication::sendEvent(s.lblVreme, &press) || press.isAccepted());
+        if (s.pos() != start)
+            QSKIP("the window system moves the window itself");
+        const QPoint to = grab + QPoint(40, 25);
+        QMouseEvent move(QEvent::MouseMove, QPointF(45, 30), QPointF(to), Qt::NoButton, Qt::RightButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(s.lblVreme, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(45, 30), QPointF(to), Qt::RightButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(s.lblVreme, &release);
+        QCOMPARE(s.pos(), start + QPoint(40, 25));
+    }
+};
+
+QTEST_MAIN(StickersTest)
+#include "tst_stickers.moc"

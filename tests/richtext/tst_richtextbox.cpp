@@ -1,0 +1,351 @@
+#include "richtext/RichTextBox.h"
+#include "TestEnv.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+
+class TestRichTextBox : public QObject {
+    Q_OBJECT
+private slots:
+    void textKeepsParagraphsBreaksAndNoBreakSpaces();
+    void positionsCountParagraphEndAsOne();
+    void selectionAttributesReportMixed_data();
+    void selectionAttributesReportMixed();
+    void insertionFormatAppliesToNextTypedText();
+    void setTextUsesInsertionFormat();
+    void paragraphAttributes();
+    void bulletsOnAndOff();
+    void find_data();
+    void find();
+    void undoAndChangeSignal();
+    void clipboardCarriesFormatting();
+    void wrapModes();
+    void plainTextFilesRoundTrip();
+    void selRtfReplacesSelection();
+    void notRtfLeavesBoxAndFile();
+};
+
+void TestRichTextBox::textKeepsParagraphsBreaksAndNoBreakSpaces()
+{
+    RichTextBox box;
+    const QString t = QStringLiteral("one\r\ntwo") + QChar(0x00A0) + QStringLiteral("words") + QChar(0x2028)
+        + QStringLiteral("line\r\n\r\nend\t\xe9\x4e2d");
+    box.setText(t);
+    QCOMPARE(box.Text(), t);
+    QCOMPARE(box.document()->blockCount(), 4);
+    box.setText(QStringLiteral("a\nb\rc"));
+    QCOMPARE(box.Text(), QStringLiteral("a\r\nb\r\nc"));
+}
+
+void TestRichTextBox::positionsCountParagraphEndAsOne()
+{
+    RichTextBox box;
+    box.setText(QStringLiteral("ab\r\ncd"));
+    box.setSelStart(3);
+    box.setSelLength(2);
+    QCOMPARE(box.SelText(), QStringLiteral("cd"));
+    box.setSelStart(1);
+    box.setSelLength(3);
+    QCOMPARE(box.SelText(), QStringLiteral("b\r\nc"));
+    QCOMPARE(box.SelStart(), 1);
+    QCOMPARE(box.SelLength(), 3);
+    box.setSelText(QStringLiteral("X"));
+    QCOMPARE(box.Text(), QStringLiteral("aXd"));
+    // Out of range positions are clamped, never crash.
+    box.setSelStart(1000);
+    QCOMPARE(box.SelStart(), 3);
+    box.setSelStart(0);
+    box.setSelLength(99);
+    QCOMPARE(box.SelLength(), 3);
+}
+
+void TestRichTextBox::selectionAttributesReportMixed_data()
+{
+    QTest::addColumn<QString>("attr");
+    QTest::newRow("bold") << "bold";
+    QTest::newRow("italic") << "italic";
+    QTest::newRow("underline") << "underline";
+    QTest::newRow("strike") << "strike";
+    QTest::newRow("color") << "color";
+    QTest::newRow("font") << "font";
+    QTest::newRow("size") << "size";
+}
+
+void TestRichTextBox::selectionAttributesReportMixed()
+{
+    QFETCH(QString, attr);
+    RichTextBox box;
+    box.setText(QStringLiteral("plain styled"));
+    auto get = [&]() -> QVariant {
+        if (attr == "bold") return box.SelBold();
+        if (attr == "italic") return box.SelItalic();
+        if (attr == "underline") return box.SelUnderline();
+        if (attr == "strike") return box.SelStrikethru();
+        if (attr == "color") return box.SelColor();
+        if (attr == "font") return box.SelFontName();
+        return box.SelFontSize();
+    };
+    box.setSelStart(6);
+    box.setSelLength(6);
+    if (attr == "bold") box.setSelBold(true);
+    if (attr == "italic") box.setSelItalic(true);
+    if (attr == "underline") box.setSelUnderline(true);
+    if (attr == "strike") box.setSelStrikethru(true);
+    if (attr == "color") box.setSelColor(Qt::red);
+    if (attr == "font") box.setSelFontName(QStringLiteral("Courier New"));
+    if (attr == "size") box.setSelFontSize(20);
+    const QVariant styled = get();
+    QVERIFY(styled.isValid());
+    if (attr == "color") QCOMPARE(styled.value<QColor>(), QColor(Qt::red));
+    else if (attr == "font") QCOMPARE(styled.toString(), QStringLiteral("Courier New"));
+    else if (attr == "size") QCOMPARE(styled.toDouble(), 20.0);
+    else QCOMPARE(styled.toBool(), true);
+
+    box.setSelStart(0);
+    box.setSelLength(12);
+    QVERIFY2(!get().isValid(), "mixed selection must read as no value");
+    box.setSelLength(5);
+    QVERIFY(get().isValid());
+    QVERIFY(get() != styled);
+}
+
+void TestRichTextBox::insertionFormatAppliesToNextTypedText()
+{
+    RichTextBox box;
+    box.setText(QStringLiteral("abc"));
+    box.setSelStart(3);
+    box.setSelBold(true);
+    box.setSelColor(Qt::blue);
+    QCOMPARE(box.SelBold().toBool(), true);
+    QTest::keyClicks(&box, QStringLiteral("de"));
+    QCOMPARE(box.Text(), QStringLiteral("abcde"));
+    box.setSelStart(3);
+    box.setSelLength(2);
+    QCOMPARE(box.SelBold().toBool(), true);
+    QCOMPARE(box.SelColor().value<QColor>(), QColor(Qt::blue));
+    box.setSelStart(0);
+    box.setSelLength(3);
+    QCOMPARE(box.SelBold().toBool(), false);
+}
+
+void TestRichTextBox::setTextUsesInsertionFormat()
+{
+    // The alarm note sets bold and a colour, then the text.
+    RichTextBox box;
+    box.setSelBold(true);
+    box.setSelColor(Qt::red);
+    box.setText(QStringLiteral("Wake up"));
+    box.setSelStart(0);
+    box.setSelLength(7);
+    QCOMPARE(box.SelBold().toBool(), true);
+    QCOMPARE(box.SelColor().value<QColor>(), QColor(Qt::red));
+}
+
+void TestRichTextBox::paragraphAttributes()
+{
+    RichTextBox box;
+    box.setText(QStringLiteral("one\ntwo\nthree"));
+    box.setSelStart(5);
+    box.setSelAlignment(RichTextBox::AlignCenter);
+    box.setSelIndent(720);
+    box.setSelRightIndent(360);
+    box.setSelHangingIndent(-360);
+    QCOMPARE(box.SelAlignment().toInt(), int(RichTextBox::AlignCenter));
+    QCOMPARE(box.SelIndent().toInt(), 720);
+    QCOMPARE(box.SelRightIndent().toInt(), 360);
+    QCOMPARE(box.SelHangingIndent().toInt(), -360);
+    box.setSelStart(0);
+    box.setSelLength(6); // first two paragraphs
+    QVERIFY(!box.SelAlignment().isValid());
+    QVERIFY(!box.SelIndent().isValid());
+    box.setSelAlignment(RichTextBox::AlignRight);
+    QCOMPARE(box.SelAlignment().toInt(), int(RichTextBox::AlignRight));
+    box.setSelStart(10);
+    QCOMPARE(box.SelAlignment().toInt(), int(RichTextBox::AlignLeft));
+}
+
+void TestRichTextBox::bulletsOnAndOff()
+{
+    RichTextBox box;
+    box.setText(QStringLiteral("a\nb\nc"));
+    box.setSelStart(0);
+    box.setSelLength(3);
+    box.setSelBullet(true);
+    QCOMPARE(box.SelBullet().toBool(), true);
+    QCOMPARE(box.Text(), QStringLiteral("a\r\nb\r\nc"));
+    box.setSelStart(0);
+    box.setSelLength(5);
+    QVERIFY(!box.SelBullet().isValid());
+    box.setSelStart(0);
+    box.setSelLength(3);
+    box.setSelBullet(false);
+    QCOMPARE(box.SelBullet().toBool(), false);
+}
+
+void TestRichTextBox::find_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("options");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("at start") << "cat and dog" << "cat" << 0 << 0 << 0;
+    QTest::newRow("inside word") << "concatenate cat" << "cat" << 0 << 0 << 3;
+    QTest::newRow("whole word") << "concatenate cat" << "cat" << 0 << 2 << 12;
+    QTest::newRow("case ignored") << "a Cat" << "cat" << 0 << 0 << 2;
+    QTest::newRow("match case") << "a Cat" << "cat" << 0 << 4 << -1;
+    QTest::newRow("from start pos") << "cat cat" << "cat" << 1 << 0 << 4;
+    QTest::newRow("second paragraph") << "x\r\nfind me" << "find" << 0 << 0 << 2;
+    QTest::newRow("empty") << "abc" << "" << 0 << 0 << -1;
+    QTest::newRow("beyond end") << "abc" << "a" << 10 << 0 << -1;
+}
+
+void TestRichTextBox::find()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, what);
+    QFETCH(int, start);
+    QFETCH(int, options);
+    QFETCH(int, expected);
+    RichTextBox box;
+    box.setText(text);
+    QCOMPARE(box.Find(what, start, -1, options), expected);
+    if (expected >= 0) {
+        QCOMPARE(box.SelStart(), expected);
+        QCOMPARE(box.SelLength(), int(what.size()));
+    }
+}
+
+void TestRichTextBox::undoAndChangeSignal()
+{
+    RichTextBox box;
+    box.setText(QStringLiteral("hello"));
+    QVERIFY(!box.CanUndo());
+    QSignalSpy spy(&box, &RichTextBox::Change);
+    box.setSelStart(5);
+    QTest::keyClicks(&box, QStringLiteral(" world"));
+    QVERIFY(spy.count() >= 1);
+    QVERIFY(box.CanUndo());
+    spy.clear();
+    box.setSelStart(0);
+    box.setSelLength(5);
+    box.setSelBold(true);
+    QVERIFY2(spy.count() >= 1, "formatting is a change too");
+    box.Undo();
+    box.setSelStart(0);
+    box.setSelLength(5);
+    QCOMPARE(box.SelBold().toBool(), false);
+    while (box.CanUndo())
+        box.Undo();
+    QCOMPARE(box.Text(), QStringLiteral("hello"));
+}
+
+void TestRichTextBox::clipboardCarriesFormatting()
+{
+    RichTextBox a, b;
+    a.setText(QStringLiteral("red bold"));
+    a.setSelStart(0);
+    a.setSelLength(8);
+    a.setSelColor(Qt::red);
+    a.setSelBold(true);
+    a.Copy();
+    const QMimeData *md = QApplication::clipboard()->mimeData();
+    QVERIFY(md);
+    QVERIFY(md->hasFormat(QStringLiteral("text/rtf")));
+    QVERIFY(b.CanPaste());
+    b.setText(QStringLiteral("[]"));
+    b.setSelStart(1);
+    b.Paste();
+    QCOMPARE(b.Text(), QStringLiteral("[red bold]"));
+    b.setSelStart(1);
+    b.setSelLength(8);
+    QCOMPARE(b.SelBold().toBool(), true);
+    QCOMPARE(b.SelColor().value<QColor>(), QColor(Qt::red));
+    a.Cut();
+    QCOMPARE(a.Text(), QString());
+    QVERIFY(a.CanUndo());
+}
+
+void TestRichTextBox::wrapModes()
+{
+    RichTextBox box;
+    QCOMPARE(box.wrapMode(), RichTextBox::WrapWindow);
+    QCOMPARE(box.lineWrapMode(), QTextEdit::WidgetWidth);
+    box.setWrapMode(RichTextBox::WrapNone);
+    QCOMPARE(box.lineWrapMode(), QTextEdit::NoWrap);
+    box.setWrapMode(RichTextBox::WrapPage);
+    QCOMPARE(box.lineWrapMode(), QTextEdit::FixedPixelWidth);
+    QVERIFY(box.lineWrapColumnOrWidth() > 300);
+}
+
+void TestRichTextBox::plainTextFilesRoundTrip()
+{
+    TestEnv env;
+    RichTextBox box;
+    const QString path = env.file(QStringLiteral("a.txt"));
+    box.setText(QStringLiteral("caf\xe9\r\nno") + QChar(0x00A0) + QStringLiteral("break"));
+    QString err;
+    QVERIFY2(box.SaveFile(path, RichTextBox::TextFile, &err), qPrintable(err));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("caf\xe9\r\nno\xa0" "break"));
+    RichTextBox other;
+    QVERIFY(other.LoadFile(path, RichTextBox::TextFile, &err));
+    QCOMPARE(other.Text(), box.Text());
+    // A character outside Windows-1252 is kept through UTF-8.
+    box.setText(QStringLiteral("\x4e2d\x6587"));
+    QVERIFY(box.SaveFile(path, RichTextBox::TextFile));
+    QVERIFY(other.LoadFile(path, RichTextBox::TextFile));
+    QCOMPARE(other.Text(), QStringLiteral("\x4e2d\x6587"));
+    QVERIFY(!other.LoadFile(env.file(QStringLiteral("missing.txt")), RichTextBox::TextFile, &err));
+    QVERIFY(!err.isEmpty());
+    QCOMPARE(other.Text(), QStringLiteral("\x4e2d\x6587"));
+}
+
+void TestRichTextBox::selRtfReplacesSelection()
+{
+    RichTextBox src, dst;
+    src.setText(QStringLiteral("Hello World"));
+    src.setSelStart(6);
+    src.setSelLength(5);
+    src.setSelItalic(true);
+    const QString frag = src.SelRTF();
+    QVERIFY(frag.startsWith(QStringLiteral("{\\rtf1")));
+    dst.setText(QStringLiteral("say XX now"));
+    dst.setSelStart(4);
+    dst.setSelLength(2);
+    dst.setSelRTF(frag);
+    QCOMPARE(dst.Text(), QStringLiteral("say World now"));
+    dst.setSelStart(4);
+    dst.setSelLength(5);
+    QCOMPARE(dst.SelItalic().toBool(), true);
+    QVERIFY(dst.CanUndo());
+}
+
+void TestRichTextBox::notRtfLeavesBoxAndFile()
+{
+    TestEnv env;
+    const QString path = env.file(QStringLiteral("fake.rtf"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("just some text, not rich text");
+    f.close();
+    RichTextBox box;
+    box.setText(QStringLiteral("keep me"));
+    QString err;
+    QVERIFY(!box.LoadFile(path, RichTextBox::RtfFile, &err));
+    QVERIFY(err.contains(QStringLiteral("RTF")));
+    QCOMPARE(box.Text(), QStringLiteral("keep me"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("just some text, not rich text"));
+    QVERIFY(!box.setTextRTF(QStringLiteral("nope")));
+    QCOMPARE(box.Text(), QStringLiteral("keep me"));
+}
+
+QTEST_MAIN(TestRichTextBox)
+#include "tst_richtextbox.moc"

@@ -1,0 +1,167 @@
+#include "helper_richtext.h"
+#include "richtext/RichTextBox.h"
+#include "richtext/RtfReader.h"
+#include "richtext/RtfWriter.h"
+#include "TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+
+// Every fixture is read, compared with its expected account, written, read
+// again to the same account, and written again to the same bytes.
+class TestRtfRoundTrip : public QObject {
+    Q_OBJECT
+private slots:
+    void fixtures_data();
+    void fixtures();
+    void typedDocumentRoundTrips();
+    void saveDoesNotGrowFile();
+    void fileSaveIsAtomicAndLoadable();
+};
+
+static QString load(const QByteArray &rtf, QTextDocument *doc)
+{
+    QTextCursor c(doc);
+    QString err;
+    if (!rtf::read(rtf, c, &err))
+        return err;
+    return QString();
+}
+
+void TestRtfRoundTrip::fixtures_data()
+{
+    QTest::addColumn<QString>("name");
+    const QStringList files = QDir(fixturePath(QString())).entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name);
+    QVERIFY(files.size() >= 20);
+    for (const QString &f : files)
+        QTest::newRow(qPrintable(f)) << f.chopped(4);
+}
+
+void TestRtfRoundTrip::fixtures()
+{
+    QFETCH(QString, name);
+    const QByteArray src = readFixture(name + QStringLiteral(".rtf"));
+    QVERIFY(!src.isEmpty());
+    QFont def(QStringLiteral("Arial"), 10);
+
+    QTextDocument d1;
+    d1.setDefaultFont(def);
+    QCOMPARE(load(src, &d1), QString());
+    const QString account = describeDocument(&d1);
+
+    const QString expectedPath = fixturePath(name + QStringLiteral(".expected"));
+    if (qEnvironmentVariableIsSet("MALVORIN_UPDATE_EXPECTED")) {
+        QFile out(expectedPath);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(account.toUtf8());
+    }
+    QFile exp(expectedPath);
+    QVERIFY2(exp.open(QIODevice::ReadOnly), qPrintable(expectedPath));
+    QCOMPARE(account, QString::fromUtf8(exp.readAll()));
+
+    const QByteArray w1 = rtf::write(&d1, def);
+    QTextDocument d2;
+    d2.setDefaultFont(def);
+    QCOMPARE(load(w1, &d2), QString());
+    QCOMPARE(describeDocument(&d2), account);
+    QCOMPARE(d2.toRawText(), d1.toRawText());
+    const QByteArray w2 = rtf::write(&d2, def);
+    QCOMPARE(w2, w1);
+    if (qEnvironmentVariableIsSet("MALVORIN_DUMP_RTF"))
+        qDebug().noquote() << w1;
+    // Pictures go back out with the bytes and control words they came with.
+    if (name == QLatin1String("picture-wmf"))
+        QVERIFY(w1.contains("{\\pict\\wmetafile8\\picw2540\\pich1270\\picwgoal1440\\pichgoal720\r\n"
+                            "010009000003220000000000050000000b0200000000050000000c02e803e803030000000000}"));
+    if (name == QLatin1String("picture-png")) {
+        const int at = src.indexOf("89504e47");
+        QByteArray hex = src.mid(at, src.indexOf('}', at) - at);
+        hex.replace("\r\n", "");
+        QVERIFY(QByteArray(w1).replace("\r\n", "").contains(hex));
+    }
+    // Written RTF is 7-bit: every other character is escaped.
+    for (char c : w1)
+        QVERIFY(uchar(c) < 0x80);
+}
+
+void TestRtfRoundTrip::typedDocumentRoundTrips()
+{
+    RichTextBox box;
+    box.setFont(QFont(QStringLiteral("Arial"), 8));
+    box.setText(QStringLiteral("Title\nBody with caf\xe9, \x4e2d\x6587 and \U0001F600 text\n\nlast"));
+    box.setSelStart(0);
+    box.setSelLength(5);
+    box.setSelBold(true);
+    box.setSelFontSize(8.25);
+    box.setSelAlignment(RichTextBox::AlignCenter);
+    box.setSelStart(6);
+    box.setSelLength(4);
+    box.setSelColor(QColor(10, 20, 30));
+    box.setSelUnderline(true);
+    box.setSelIndent(567);
+    box.setSelStart(box.Text().size() - 6);
+    box.setSelBullet(true);
+    const QString account = describeDocument(box.document());
+    const QString rtf = box.TextRTF();
+
+    RichTextBox other;
+    other.setFont(QFont(QStringLiteral("Arial"), 8));
+    QVERIFY(other.setTextRTF(rtf));
+    QCOMPARE(other.Text(), box.Text());
+    // Sizes are kept in half-points: 8.25 is written as 8.5 every time.
+    QString adjusted = account;
+    adjusted.replace(QStringLiteral("size=8.25"), QStringLiteral("size=8.5"));
+    QCOMPARE(describeDocument(other.document()), adjusted);
+    QCOMPARE(other.TextRTF(), other.TextRTF());
+    RichTextBox third;
+    third.setFont(QFont(QStringLiteral("Arial"), 8));
+    QVERIFY(third.setTextRTF(other.TextRTF()));
+    QCOMPARE(third.TextRTF(), other.TextRTF());
+}
+
+void TestRtfRoundTrip::saveDoesNotGrowFile()
+{
+    TestEnv env;
+    const QString path = env.file(QStringLiteral("grow.rtf"));
+    RichTextBox box;
+    QVERIFY(box.LoadFile(fixturePath(QStringLiteral("trailing-par.rtf"))));
+    QCOMPARE(box.Text(), QStringLiteral("one\r\ntwo"));
+    QVERIFY(box.SaveFile(path));
+    QByteArray first;
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        first = f.readAll();
+    }
+    for (int i = 0; i < 3; ++i) {
+        RichTextBox again;
+        QVERIFY(again.LoadFile(path));
+        QCOMPARE(again.Text(), QStringLiteral("one\r\ntwo"));
+        QVERIFY(again.SaveFile(path));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), first);
+    }
+}
+
+void TestRtfRoundTrip::fileSaveIsAtomicAndLoadable()
+{
+    TestEnv env;
+    const QString path = env.file(QStringLiteral("doc.rtf"));
+    RichTextBox box;
+    box.setText(QStringLiteral("saved"));
+    QString err;
+    QVERIFY2(box.SaveFile(path, RichTextBox::RtfFile, &err), qPrintable(err));
+    RichTextBox other;
+    QVERIFY(other.LoadFile(path, RichTextBox::RtfFile, &err));
+    QCOMPARE(other.Text(), QStringLiteral("saved"));
+    // A folder that does not exist: failure with a reason, nothing half-written.
+    QVERIFY(!box.SaveFile(env.file(QStringLiteral("no/such/dir/x.rtf")), RichTextBox::RtfFile, &err));
+    QVERIFY(!err.isEmpty());
+}
+
+QTEST_MAIN(TestRtfRoundTrip)
+#include "tst_rtfroundtrip.moc"
