@@ -6,7 +6,9 @@
 #include "core/frmstick.h"
 
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 std::function<void()> SectionTray::NewSticker = [] {
     auto *sticker = new frmstick;
@@ -111,8 +113,34 @@ void SectionTray::MinimizeToTray()
     } else {
         // No notification area: minimised, the window stays within reach
         // (and the icon appears by itself once an area turns up).
-        m_window->showMinimized();
+        minimiseWhenMapped();
     }
+}
+
+void SectionTray::minimiseWhenMapped()
+{
+    // A window that was never on screen cannot start minimised on every
+    // desktop (the window manager maps it normal and says so): show it,
+    // and minimise it once the desktop has it. The state reports on the
+    // way are not the user bringing it back.
+    m_minimising = true;
+    if (!m_window->isVisible())
+        m_window->show();
+    auto *poll = new QTimer(this);
+    poll->setInterval(50);
+    int *left = new int(60);
+    connect(poll, &QTimer::timeout, this, [this, poll, left] {
+        QWindow *handle = m_window ? m_window->windowHandle() : nullptr;
+        if (handle && !handle->isExposed() && --*left > 0)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        delete left;
+        if (m_window && inTray())
+            m_window->showMinimized();
+        m_minimising = false;
+    });
+    poll->start();
 }
 
 void SectionTray::UpdateTrayTip()
@@ -210,7 +238,7 @@ bool SectionTray::eventFilter(QObject *watched, QEvent *event)
     // task bar where it was only minimised, or shown by another part of the
     // program): that is the way back too, or the icon and its check would
     // linger with the window on screen.
-    if (watched == m_window && inTray() && !m_restoring
+    if (watched == m_window && inTray() && !m_restoring && !m_minimising
         && (event->type() == QEvent::Show || event->type() == QEvent::WindowStateChange)) {
         if (m_window->isVisible() && !m_window->isMinimized())
             comeBack();

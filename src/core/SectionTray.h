@@ -77,6 +77,8 @@ private:
     QString m_name;
     QPointer<frmSysTray> m_frmSysTray;
     bool m_restoring = false;
+    bool m_minimising = false;
 
     void comeBack();
+    void minimiseWhenMapped();
 };

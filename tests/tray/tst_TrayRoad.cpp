@@ -212,15 +212,23 @@ private slots:
 
     // Without a notification area the window is minimised, not hidden, and
     // bringing it back from the task bar ends the tray state.
+    void noNotificationAreaMinimises_data()
+    {
+        QTest::addColumn<bool>("onScreen");
+        QTest::newRow("from the screen") << true;
+        QTest::newRow("never shown (Start 1)") << false;
+    }
     void noNotificationAreaMinimises()
     {
+        QFETCH(bool, onScreen);
         TestTrayIcon::available = false;
         QWidget window;
-        window.show();
+        if (onScreen)
+            window.show();
         SectionTray road(&window, QStringLiteral("Notes"));
         road.TrayStep();
         QVERIFY(window.isVisible());
-        QVERIFY(window.isMinimized());
+        QTRY_VERIFY(window.isMinimized());
         QVERIFY(road.inTray());
         // The icon is set to show, so it appears once an area turns up.
         QCOMPARE(TestTrayIcon::shown().size(), 1);
