@@ -2,6 +2,7 @@
 #include "core/AppState.h"
 #include "core/Closing.h"
 #include "core/Forms.h"
+#include "core/frmOptions.h"
 #include "core/frmStart.h"
 #include "core/frmstick.h"
 
@@ -15,10 +16,10 @@ std::function<void()> SectionTray::NewSticker = [] {
     sticker->show();
 };
 std::function<void()> SectionTray::ShowOptions = [] {
-    if (QWidget *w = Forms::show(QStringLiteral("frmOptions"))) {
-        w->raise();
-        w->activateWindow();
-    }
+    frmOptions *w = Forms::get<frmOptions>();
+    w->show();
+    w->raise();
+    w->activateWindow();
 };
 
 namespace {

@@ -61,7 +61,7 @@ public:
     void onMenuClick(int lIndex, const QString &sKey);
 
     // Hooks of the program's other parts: a new sticker ("nalep") and the
-    // options dialog ("options"); the latter shows "frmOptions" by default.
+    // options dialog ("options"); the latter shows the options dialog (not modal) by default.
     static std::function<void()> NewSticker;
     static std::function<void()> ShowOptions;
 
