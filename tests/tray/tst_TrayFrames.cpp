@@ -17,6 +17,7 @@
 #include "password/frmnotes4.h"
 #include "reminder/frmnotes1.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 #include <memory>
 
@@ -64,10 +65,10 @@ class tst_TrayFrames : public QObject {
     {
         env->clock.set(t);
         QTimer &timer = w->m_frmSysTray->Timer1;
+        QSignalSpy ticks(&timer, &QTimer::timeout);
         timer.setInterval(2);
-        QTest::qWait(25);
-        if (w->m_frmSysTray)
-            timer.setInterval(1000);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 2, 10000);
+        timer.setInterval(1000);
     }
     void armAndShow(SectionWindow *w)
     {

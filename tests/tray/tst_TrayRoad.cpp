@@ -8,6 +8,7 @@
 #include "core/frmStart.h"
 
 #include <QWidget>
+#include <QSignalSpy>
 #include <QtTest>
 
 using platform::Prompts;
@@ -28,10 +29,10 @@ class tst_TrayRoad : public QObject {
     static void tickTray(SectionTray &road)
     {
         QTimer &t = road.tray()->Timer1;
+        QSignalSpy ticks(&t, &QTimer::timeout);
         t.setInterval(1);
-        QTest::qWait(20);
-        if (road.tray())
-            t.setInterval(1000);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 2, 10000);
+        t.setInterval(1000);
     }
 
 private slots:
