@@ -2,7 +2,7 @@
 #include "core/Startup.h"
 #include "notes/NotesSection.h"
 #include "password/PasswordSection.h"
-#include "reminder/ReminderSection.h"
+#include "reminder/ReminderInstall.h"
 
 #include <QApplication>
 

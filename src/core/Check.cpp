@@ -22,12 +22,6 @@ QDateTime g_lastSecond; // last second handled; invalid before the first tick
 CheckSpan g_span;
 bool g_running = false;
 
-QList<QPointer<QTimer>> &checkTimers()
-{
-    static QList<QPointer<QTimer>> list;
-    return list;
-}
-
 QDateTime wholeSecond(const QDateTime &t)
 {
     QDateTime out = t;
@@ -110,23 +104,3 @@ void StopAlarm()
     AlarmState::disarm();
 }
 
-void RegisterCheckTimer(QTimer *timer)
-{
-    if (!timer)
-        return;
-    auto &list = checkTimers();
-    for (const auto &t : list)
-        if (t == timer)
-            return;
-    list.append(timer);
-    QObject::connect(timer, &QTimer::timeout, timer, [] { CheckAlarmAndReminders(); });
-}
-
-int ActiveCheckTimers()
-{
-    int n = 0;
-    for (const auto &t : checkTimers())
-        if (t && t->isActive())
-            ++n;
-    return n;
-}

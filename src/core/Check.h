@@ -33,8 +33,3 @@ void FireAlarm();
 
 // Empties the start window's alarm label and disarms the alarm.
 void StopAlarm();
-
-// Every timer that runs the check is registered here (the start window's,
-// a tray icon's); the count of those running is what keeps exactly one.
-void RegisterCheckTimer(QTimer *timer);
-int ActiveCheckTimers();

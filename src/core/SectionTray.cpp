@@ -80,12 +80,9 @@ void SectionTray::MinimizeToTray()
         connect(m_frmSysTray, &frmSysTray::SysTrayDoubleClick, this, &SectionTray::onDoubleClick);
         connect(m_frmSysTray, &frmSysTray::SysTrayMouseMove, this, &SectionTray::onMouseMove);
         connect(m_frmSysTray, &frmSysTray::MenuClick, this, &SectionTray::onMenuClick);
-        // Loaded now, so its timer runs the check before the tip refresh
-        // below sees the result.
-        m_frmSysTray->ToolTip();
         // Not every desktop tells when the pointer rests on the icon: the
         // tip is brought up to date with every check instead.
-        connect(&m_frmSysTray->Timer1, &QTimer::timeout, this, &SectionTray::onMouseMove);
+        connect(&m_frmSysTray->Timer1, &CheckTimerSwitch::timeout, this, &SectionTray::onMouseMove);
         emit trayIconChanged(m_frmSysTray);
     } else {
         m_frmSysTray->ResetMenu();

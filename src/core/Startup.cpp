@@ -1,6 +1,7 @@
 #include "core/Startup.h"
 #include "core/ClockFormat.h"
 #include "core/Forms.h"
+#include "core/ReminderCheck.h"
 #include "core/frmStart.h"
 #include "core/frmnotes.h"
 #include "platform/Prompts.h"
@@ -45,6 +46,8 @@ int RunProgram(QApplication &app)
         frmStart::showHub = [] { Forms::get<frmnotes>()->show(); };
     if (!frmStart::hubToTray)
         frmStart::hubToTray = [] { Forms::get<frmnotes>()->Pocni(); };
+    // Stored reminders load at start and fire from the one-second check.
+    ReminderCheck::install();
     Forms::get<frmStart>()->Form_Load();
     return app.exec();
 }

@@ -9,14 +9,12 @@ std::function<void()> frmStart::loadStoredReminders;
 frmStart::frmStart()
 {
     setObjectName(QStringLiteral("frmStart"));
-    Timer23.setInterval(1000);
-    RegisterCheckTimer(&Timer23);
 }
 
 void frmStart::Form_Load()
 {
-    // The timer runs from the load: a hub sent to the tray below switches it
-    // off, and must not find it switched on again afterwards.
+    // The timer is on from the load: a hub sent to the tray below switches
+    // it off again, and must not find it switched on after it.
     Timer23.start();
     if (loadStoredReminders)
         loadStoredReminders();

@@ -1,9 +1,9 @@
 #pragma once
+#include "core/CheckTimer.h"
 #include "core/GridModel.h"
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 // The start window: never seen, loaded first and kept until the end. It owns
 // the one-second timer that drives the alarm and reminder check, and the
@@ -13,9 +13,11 @@ class frmStart : public QObject {
 public:
     frmStart();
 
-    QTimer Timer23;     // 1000 ms; each tick runs CheckAlarmAndReminders
-    GridModel MS2;      // hidden copy of the Remind List
     QString lblVreme;   // its own clock text, written every tick
+    // Its switch on the one-second check (see CheckTimer): on while a window
+    // is on screen, off while one is in the tray.
+    CheckTimerSwitch Timer23{this, &lblVreme};
+    GridModel MS2;      // hidden copy of the Remind List
     QString lblAlarm;   // emptied when the alarm stops
 
     // Step 1 to 4 of start-up, after the single-instance check: read

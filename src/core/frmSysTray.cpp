@@ -1,5 +1,4 @@
 #include "core/frmSysTray.h"
-#include "core/Check.h"
 #include "core/TrayIcon.h"
 
 #include <QCoreApplication>
@@ -39,8 +38,6 @@ void frmSysTray::load()
     m_icon->setIcon(m_picture);
     m_icon->setToolTip(m_tip);
     m_icon->setVisible(true);
-    Timer1.setInterval(1000);
-    RegisterCheckTimer(&Timer1);
     Timer1.start();
 }
 

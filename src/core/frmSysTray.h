@@ -1,10 +1,11 @@
 #pragma once
+#include "core/CheckTimer.h"
+
 #include <QIcon>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QTimer>
 
 class TrayIcon;
 
@@ -21,8 +22,9 @@ struct TrayMenuItem {
 // one for itself, fills the menu and listens to its events; when the window
 // comes back it unloads it, which takes the icon away. The component knows
 // nothing of the windows: it reports clicks and menu choices, and the owner
-// decides what they mean. From its load its Timer1 runs the one-second
-// check, so the check goes on while the program is in the tray.
+// decides what they mean. While it is loaded its Timer1 holds a switch on
+// the one-second check, so the check goes on while the program is in the
+// tray (still once a second, see CheckTimer).
 class frmSysTray : public QObject {
     Q_OBJECT
 public:
@@ -56,9 +58,9 @@ public:
 
     // The menu items; the owner may hide one through its visible flag.
     QList<TrayMenuItem> mnuSysTray;
-    // Runs the one-second check from the load (1000 ms).
-    QTimer Timer1;
+    // Its switch on the one-second check, on from the load.
     QString lblVreme;
+    CheckTimerSwitch Timer1{this, &lblVreme};
 
     // Additions for the owners here:
     // Back to a menu holding only the empty item 0, no default, so the same

@@ -78,15 +78,16 @@ Prompts::Button WidgetPrompts::message(QWidget *parent, const QString &text, Ico
     return set.testFlag(QMessageBox::Cancel) ? Cancel : (buttons == YesNo ? No : Ok);
 }
 
-Prompts::FileAnswer WidgetPrompts::openFile(QWidget *parent, const FileRequest &req)
+static Prompts::FileAnswer runFileDialog(QWidget *parent, const Prompts::FileRequest &req, bool save)
 {
-    QFileDialog dlg(parent, req.title, req.fileName, toQtFilter(req.filter));
-    dlg.setAcceptMode(QFileDialog::AcceptOpen);
-    dlg.setFileMode(QFileDialog::ExistingFile);
+    QFileDialog dlg(parent, req.title, req.fileName, Prompts::toQtFilter(req.filter));
+    dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (!save)
+        dlg.setFileMode(QFileDialog::ExistingFile);
     const QStringList filters = dlg.nameFilters();
     if (req.filterIndex >= 1 && req.filterIndex <= filters.size())
         dlg.selectNameFilter(filters.at(req.filterIndex - 1));
-    FileAnswer a;
+    Prompts::FileAnswer a;
     if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
         a.accepted = true;
         a.fileName = dlg.selectedFiles().first();
@@ -95,20 +96,14 @@ Prompts::FileAnswer WidgetPrompts::openFile(QWidget *parent, const FileRequest &
     return a;
 }
 
+Prompts::FileAnswer WidgetPrompts::openFile(QWidget *parent, const FileRequest &req)
+{
+    return runFileDialog(parent, req, false);
+}
+
 Prompts::FileAnswer WidgetPrompts::saveFile(QWidget *parent, const FileRequest &req)
 {
-    QFileDialog dlg(parent, req.title, req.fileName, toQtFilter(req.filter));
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    const QStringList filters = dlg.nameFilters();
-    if (req.filterIndex >= 1 && req.filterIndex <= filters.size())
-        dlg.selectNameFilter(filters.at(req.filterIndex - 1));
-    FileAnswer a;
-    if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
-        a.accepted = true;
-        a.fileName = dlg.selectedFiles().first();
-        a.filterIndex = filters.indexOf(dlg.selectedNameFilter()) + 1;
-    }
-    return a;
+    return runFileDialog(parent, req, true);
 }
 
 bool WidgetPrompts::chooseFont(QWidget *parent, QFont *font)
@@ -146,6 +141,12 @@ bool WidgetPrompts::askText(QWidget *parent, const QString &title, const QString
 
 // ---- scripted ----
 
+// The next scripted answer; none left is Cancel.
+static QVariant takeAnswer(QList<QVariant> &answers)
+{
+    return answers.isEmpty() ? QVariant() : answers.takeFirst();
+}
+
 Prompts::Button ScriptedPrompts::message(QWidget *, const QString &text, Icon icon, Buttons buttons,
                                          const QString &title)
 {
@@ -159,24 +160,26 @@ Prompts::Button ScriptedPrompts::message(QWidget *, const QString &text, Icon ic
     }
 }
 
+Prompts::FileAnswer ScriptedPrompts::takeFileAnswer(const QString &kind, const FileRequest &req)
+{
+    shown.append({kind, req.title, req.filter, 0, 0});
+    return fileAnswers.isEmpty() ? FileAnswer{} : fileAnswers.takeFirst();
+}
+
 Prompts::FileAnswer ScriptedPrompts::openFile(QWidget *, const FileRequest &req)
 {
-    shown.append({QStringLiteral("open"), req.title, req.filter, 0, 0});
-    return fileAnswers.isEmpty() ? FileAnswer{} : fileAnswers.takeFirst();
+    return takeFileAnswer(QStringLiteral("open"), req);
 }
 
 Prompts::FileAnswer ScriptedPrompts::saveFile(QWidget *, const FileRequest &req)
 {
-    shown.append({QStringLiteral("save"), req.title, req.filter, 0, 0});
-    return fileAnswers.isEmpty() ? FileAnswer{} : fileAnswers.takeFirst();
+    return takeFileAnswer(QStringLiteral("save"), req);
 }
 
 bool ScriptedPrompts::chooseFont(QWidget *, QFont *font)
 {
     shown.append({QStringLiteral("font"), {}, {}, 0, 0});
-    if (fontAnswers.isEmpty())
-        return false;
-    const QVariant v = fontAnswers.takeFirst();
+    const QVariant v = takeAnswer(fontAnswers);
     if (!v.isValid())
         return false;
     *font = v.value<QFont>();
@@ -186,9 +189,7 @@ bool ScriptedPrompts::chooseFont(QWidget *, QFont *font)
 bool ScriptedPrompts::chooseColor(QWidget *, QColor *color)
 {
     shown.append({QStringLiteral("color"), {}, {}, 0, 0});
-    if (colorAnswers.isEmpty())
-        return false;
-    const QVariant v = colorAnswers.takeFirst();
+    const QVariant v = takeAnswer(colorAnswers);
     if (!v.isValid())
         return false;
     *color = v.value<QColor>();
@@ -207,9 +208,7 @@ bool ScriptedPrompts::choosePrinter(QWidget *, QPrinter *printer)
 bool ScriptedPrompts::askText(QWidget *, const QString &title, const QString &label, QString *text)
 {
     shown.append({QStringLiteral("text"), title, label, 0, 0});
-    if (textAnswers.isEmpty())
-        return false;
-    const QVariant v = textAnswers.takeFirst();
+    const QVariant v = takeAnswer(textAnswers);
     if (!v.isValid())
         return false;
     *text = v.toString();

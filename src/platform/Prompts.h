@@ -104,6 +104,9 @@ public:
     // Texts of the message boxes shown so far.
     QStringList messages() const;
     void clear() { shown.clear(); }
+
+private:
+    FileAnswer takeFileAnswer(const QString &kind, const FileRequest &req);
 };
 
 } // namespace platform

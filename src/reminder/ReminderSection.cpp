@@ -1,8 +1,1013 @@
 #include "reminder/ReminderSection.h"
-#include "reminder/frmnotes1.h"
-#include "core/Forms.h"
 
-void InstallReminderSection()
+#include "core/AppState.h"
+#include "core/Forms.h"
+#include "core/GridFile.h"
+#include "core/ProtectedFiles.h"
+#include "core/ReminderCheck.h"
+#include "core/ReminderKey.h"
+#include "core/Settings.h"
+#include "core/frmStart.h"
+#include "platform/Clock.h"
+#include "platform/Paths.h"
+#include "platform/Prompts.h"
+#include "platform/TextFile.h"
+#include "reminder/GridTableModel.h"
+#include "reminder/HoverPicture.h"
+#include "reminder/WeeklyPlanner.h"
+#include "components/QvCommand.h"
+#include "richtext/RichTextBox.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+
+namespace {
+using P = platform::Prompts;
+const QString kChanged = QStringLiteral("promena");
+const QString kRule19 = QString(19, QLatin1Char('_'));
+const QColor kPanelBack(0xF8, 0xFC, 0xFF); // &HFFFCF8
+
+P &prompts() { return P::current(); }
+QString dataFile(const char *name) { return platform::Paths::dataFile(QLatin1String(name)); }
+
+// Design positions are in twips; 15 to a pixel at 96 dots per inch.
+QRect tw(int left, int top, int width, int height) { return QRect(left / 15, top / 15, width / 15, height / 15); }
+
+QPushButton *button(const QString &caption, QWidget *parent) { return new QPushButton(caption, parent); }
+
+QvCommand *qv(const QString &caption, QWidget *parent)
 {
-    Forms::registerFactory(QStringLiteral("frmnotes1"), [] { return new frmnotes1; });
+    auto *b = new QvCommand(parent);
+    b->setCaption(caption);
+    b->setCaptionAlignment(4); // centred
+    return b;
+}
+
+// The page tabs: grey to the skin's blue, teal caption on hover.
+QvCommand *tab(const QString &caption, QWidget *parent)
+{
+    QvCommand *b = qv(caption, parent);
+    b->setBackColor(0xE0E0E0);
+    b->setUseGradientFill(true);
+    b->setGradientFromColor(0xE0E0E0);
+    b->setGradientToColor(0xCBBD86);
+    b->setUseHoverProperties(true);
+    b->setFontColorOnHover(0x808000);
+    return b;
+}
+const quint32 kActiveTabOle = 0xC00000;
+} // namespace
+
+ReminderSection::ReminderSection(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ReminderSection"));
+    setMouseTracking(true);
+    build();
+    Form_Load();
+}
+
+QDate ReminderSection::today() const { return platform::Clock::current().now().date(); }
+
+void ReminderSection::build()
+{
+    setMinimumSize(702, 430);
+    auto *lblRem = new QLabel(QStringLiteral("REMINDER"), this);
+    lblRem->setStyleSheet(QStringLiteral("color: #86bdcb; font-weight: bold;"));
+    lblRem->setGeometry(tw(4500, 180, 1800, 300));
+
+    // Toolbar pictures.
+    imgNew = new HoverPicture(QStringLiteral("+"), QStringLiteral("New"), this);
+    imgSave = new HoverPicture(QStringLiteral("\u2713"), QStringLiteral("Save Message"), this);
+    imgDel = new HoverPicture(QStringLiteral("\u2715"), QStringLiteral("Clear"), this);
+    imgFind = new HoverPicture(QStringLiteral("?"), QStringLiteral("Find in To-Do List"), this);
+    imgNot = new HoverPicture(QStringLiteral("\u270E"), QStringLiteral("Create Sticker"), this);
+    imgNew->setObjectName(QStringLiteral("imgNew"));
+    imgSave->setObjectName(QStringLiteral("imgSave"));
+    imgDel->setObjectName(QStringLiteral("imgDel"));
+    imgFind->setObjectName(QStringLiteral("imgFind"));
+    imgNot->setObjectName(QStringLiteral("imgNot"));
+    const int lefts[] = {690, 1440, 2190, 2970, 3735};
+    HoverPicture *pics[] = {imgNew, imgSave, imgDel, imgFind, imgNot};
+    for (int i = 0; i < 5; ++i)
+        pics[i]->move(lefts[i] / 15, 75 / 15);
+    connect(imgNew, &HoverPicture::clicked, this, &ReminderSection::NewMessage);
+    connect(imgSave, &HoverPicture::clicked, this, [this] { SaveMessage(); });
+    connect(imgDel, &HoverPicture::pressed, this, [this](Qt::MouseButton b) {
+        if (b == Qt::LeftButton)
+            popupClearMenu(QCursor::pos());
+    });
+    connect(imgFind, &HoverPicture::clicked, this, &ReminderSection::openFind);
+    connect(imgNot, &HoverPicture::clicked, this, [this] {
+        if (createSticker)
+            createSticker();
+    });
+
+    txt1 = new QLineEdit(QStringLiteral("Title"), this);
+    txt1->setObjectName(QStringLiteral("txt1"));
+    txt1->setFont(QFont(QStringLiteral("Arial")));
+    txt1->setGeometry(tw(540, 780, 3795, 255).adjusted(0, -2, 0, 4));
+
+    const QString panelStyle = QStringLiteral("QGroupBox { background: %1; }").arg(kPanelBack.name());
+    // Composer.
+    Frame2 = new QGroupBox(QStringLiteral("Message Text"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setStyleSheet(panelStyle);
+    Frame2->setGeometry(tw(480, 1140, 3915, 2445));
+    rt1 = new RichTextBox(Frame2);
+    rt1->setObjectName(QStringLiteral("rt1"));
+    rt1->setGeometry(6, 18, 249, 108);
+    chkTop = new QCheckBox(QStringLiteral("&Top Priority"), Frame2);
+    chkTop->setGeometry(6, 132, 100, 20);
+    chkRemind = new QCheckBox(QStringLiteral("&Remind Me"), Frame2);
+    chkRemind->setGeometry(108, 132, 92, 20);
+    Command2 = button(QStringLiteral("Font"), Frame2);
+    Command2->setGeometry(203, 131, 52, 22);
+    connect(chkRemind, &QCheckBox::clicked, this, &ReminderSection::RemindMeClicked);
+    connect(Command2, &QPushButton::clicked, this, &ReminderSection::FontDialog);
+    connect(rt1, &QTextEdit::textChanged, this, [this] { rt1Tag = kChanged; });
+
+    // Reminder panel.
+    Frame3 = new QGroupBox(QStringLiteral("Click on calendar to set date"), this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    Frame3->setStyleSheet(panelStyle);
+    Frame3->setGeometry(Frame2->geometry());
+    auto *lh = new QLabel(QStringLiteral("Hour"), Frame3);
+    lh->setGeometry(8, 20, 40, 18);
+    Combo1 = new QComboBox(Frame3);
+    Combo1->setEditable(true);
+    Combo1->setGeometry(48, 18, 56, 22);
+    auto *lm = new QLabel(QStringLiteral("Min"), Frame3);
+    lm->setGeometry(112, 20, 30, 18);
+    Combo2 = new QComboBox(Frame3);
+    Combo2->setEditable(true);
+    Combo2->setGeometry(142, 18, 56, 22);
+    Label5 = new QLabel(Frame3);
+    Label5->setGeometry(204, 20, 52, 18);
+    auto *ld = new QLabel(QStringLiteral("Date set to: "), Frame3);
+    ld->setGeometry(8, 46, 70, 18);
+    Label9 = new QLabel(Frame3);
+    Label9->setGeometry(80, 46, 170, 18);
+    auto *le = new QLabel(QStringLiteral("Event Message"), Frame3);
+    le->setGeometry(8, 70, 120, 18);
+    rtMs2 = new QLineEdit(Frame3);
+    rtMs2->setGeometry(8, 88, 246, 22);
+    chkSound = new QCheckBox(QStringLiteral("&Enable Sound"), Frame3);
+    chkSound->setGeometry(8, 116, 110, 20);
+    Button1 = button(QStringLiteral("OK"), Frame3);
+    Button1->setGeometry(130, 134, 60, 22);
+    Button2 = button(QStringLiteral("Cancel"), Frame3);
+    Button2->setGeometry(194, 134, 60, 22);
+    Frame3->hide();
+    connect(Combo1, &QComboBox::editTextChanged, this, [this] { timeBoxChanged(Combo1); });
+    connect(Combo2, &QComboBox::editTextChanged, this, [this] { timeBoxChanged(Combo2); });
+    connect(Combo1, &QComboBox::activated, this, &ReminderSection::timeBoxChosen);
+    connect(Combo2, &QComboBox::activated, this, &ReminderSection::timeBoxChosen);
+    connect(Button1, &QPushButton::clicked, this, &ReminderSection::ReminderOK);
+    connect(Button2, &QPushButton::clicked, this, &ReminderSection::ReminderCancel);
+
+    // To-Do find panel.
+    Frame1 = new QGroupBox(QStringLiteral("Find"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setStyleSheet(panelStyle);
+    Frame1->setGeometry(Frame2->geometry());
+    Label4 = new QLabel(QStringLiteral("Enter search string"), Frame1);
+    Label4->setGeometry(8, 20, 200, 18);
+    Text1 = new QLineEdit(Frame1);
+    Text1->setGeometry(8, 40, 246, 22);
+    Check1 = new QCheckBox(QStringLiteral("&Match case"), Frame1);
+    Check1->setGeometry(8, 68, 120, 20);
+    Check2 = new QCheckBox(QStringLiteral("&Whole word only"), Frame1);
+    Check2->setGeometry(8, 90, 140, 20);
+    FindButton = qv(QStringLiteral("Find"), Frame1);
+    FindButton->setGeometry(8, 130, 70, 22);
+    FindNextButton = qv(QStringLiteral("Next"), Frame1);
+    FindNextButton->setGeometry(86, 130, 70, 22);
+    imgBack = qv(QStringLiteral("Back"), Frame1);
+    imgBack->setGeometry(184, 130, 70, 22);
+    Frame1->hide();
+    connect(FindButton, &QvCommand::Click, this, &ReminderSection::find);
+    connect(FindNextButton, &QvCommand::Click, this, &ReminderSection::findNext);
+    connect(imgBack, &QvCommand::Click, this, &ReminderSection::closeFind);
+    Text1->installEventFilter(this);
+
+    MonthView1 = new QCalendarWidget(this);
+    MonthView1->setObjectName(QStringLiteral("MonthView1"));
+    MonthView1->setToolTip(QStringLiteral("Click on Calendar Item to change it"));
+    MonthView1->setGridVisible(false);
+    const QRect cal = tw(0, 3660, 3285, 2610);
+    MonthView1->setGeometry(Frame2->x() + (Frame2->width() - qMax(cal.width(), 240)) / 2, cal.y(),
+                            qMax(cal.width(), 240), qMax(cal.height(), 174));
+    connect(MonthView1, &QCalendarWidget::clicked, this, &ReminderSection::DateClick);
+
+    // Pages and their tabs.
+    OwnerFrame = new QStackedWidget(this);
+    OwnerFrame->setObjectName(QStringLiteral("OwnerFrame"));
+    OwnerFrame->setGeometry(tw(5940, 1140, 3930, 4515));
+    const char *captions[] = {"Remind", "Priority", "To-Do", "Weekly"};
+    const int tabLeft[] = {7920, 6900, 5940, 8880};
+    for (int k = 0; k < 4; ++k) {
+        cmdmenu[k] = tab(QString::fromLatin1(captions[k]), this);
+        cmdmenu[k]->setObjectName(QStringLiteral("cmdmenu%1").arg(k));
+        cmdmenu[k]->setGeometry(tw(tabLeft[k], 780, 975, 315));
+        cmdmenu[k]->setForeColor(k == 3 ? 0x80000012u : 0u);
+        connect(cmdmenu[k], &QvCommand::Click, this, [this, k] { ShowPage(k); });
+    }
+
+    auto makeListPage = [this](GridModel *grid, QTableView **view, GridTableModel **model, QPushButton **save) {
+        auto *page = new QWidget;
+        page->setStyleSheet(QStringLiteral("background: %1;").arg(kPanelBack.name()));
+        *view = new QTableView(page);
+        *model = new GridTableModel(grid, *view);
+        (*view)->setModel(*model);
+        (*view)->horizontalHeader()->hide();
+        (*view)->verticalHeader()->hide();
+        (*view)->horizontalHeader()->setStretchLastSection(true);
+        (*view)->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        (*view)->setSelectionMode(QAbstractItemView::SingleSelection);
+        (*view)->setStyleSheet(QStringLiteral("QTableView { background: white; gridline-color: #a0c8b0; "
+                                              "selection-background-color: #b0c8a0; selection-color: black; }"));
+        (*view)->setContextMenuPolicy(Qt::CustomContextMenu);
+        (*view)->setGeometry(0, 0, 262, 270);
+        (*view)->installEventFilter(this);
+        connect(*view, &QWidget::customContextMenuRequested, this,
+                [this, v = *view](const QPoint &p) { popupClearMenu(v->viewport()->mapToGlobal(p)); });
+        *save = button(QStringLiteral("Save"), page);
+        (*save)->setGeometry(190, 276, 70, 22);
+        OwnerFrame->addWidget(page);
+    };
+    makeListPage(&MS3, &MS3Grid, &m_ms3Model, &imgso);
+    makeListPage(&MS1, &MS1Grid, &m_ms1Model, &imgsoo);
+    MS3Grid->setObjectName(QStringLiteral("MS3"));
+    MS1Grid->setObjectName(QStringLiteral("MS1"));
+    connect(imgso, &QPushButton::clicked, this, &ReminderSection::saveRemindPage);
+    connect(imgsoo, &QPushButton::clicked, this, [this] { sv1(); });
+
+    auto *todoPage = new QWidget;
+    rt1a = new RichTextBox(todoPage);
+    rt1a->setObjectName(QStringLiteral("rt1a"));
+    rt1a->setGeometry(0, 0, 262, 270);
+    rt1a->setContextMenuPolicy(Qt::CustomContextMenu);
+    rt1a->installEventFilter(this);
+    connect(rt1a, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &p) { popupClearMenu(rt1a->mapToGlobal(p)); });
+    imstodo = button(QStringLiteral("Save"), todoPage);
+    imstodo->setGeometry(190, 276, 70, 22);
+    connect(imstodo, &QPushButton::clicked, this, [this] { saveTodo(); });
+    OwnerFrame->addWidget(todoPage);
+
+    auto *weekPage = new QWidget;
+    rt2 = new RichTextBox(weekPage);
+    rt2->setObjectName(QStringLiteral("rt2"));
+    rt2->setGeometry(0, 0, 262, 270);
+    Button4 = qv(QStringLiteral("New"), weekPage);
+    imgOpen = qv(QStringLiteral("Open"), weekPage);
+    imgoe = qv(QStringLiteral("Save"), weekPage);
+    Button5 = qv(QStringLiteral("Save As"), weekPage);
+    Button6 = qv(QStringLiteral("Font"), weekPage);
+    QvCommand *weekButtons[] = {Button4, imgOpen, imgoe, Button5, Button6};
+    for (int i = 0; i < 5; ++i)
+        weekButtons[i]->setGeometry(i * 52, 276, 50, 22);
+    connect(Button4, &QvCommand::Click, this, &ReminderSection::todo1);
+    connect(imgOpen, &QvCommand::Click, this, &ReminderSection::todo2);
+    connect(imgoe, &QvCommand::Click, this, [this] { todo3(); });
+    connect(Button5, &QvCommand::Click, this, &ReminderSection::todo4);
+    connect(Button6, &QvCommand::Click, this, &ReminderSection::todo5);
+    OwnerFrame->addWidget(weekPage);
+
+    // The clear menu.
+    mnibrisi = new QMenu(QStringLiteral("Brisi"), this);
+    mnusamo = mnibrisi->addAction(QStringLiteral("Clear To-Do &Selection"), this, &ReminderSection::clearTodoSelection);
+    mnusve = mnibrisi->addAction(QStringLiteral("Clear To-Do &List"), this, &ReminderSection::clearTodoList);
+    mnibrisi->addSeparator();
+    mnuclpr1 = mnibrisi->addAction(QStringLiteral("Clear Selected &Priority"), this, &ReminderSection::clearSelectedPriority);
+    mnuclpr2 = mnibrisi->addAction(QStringLiteral("Clear &All Priorities"), this, &ReminderSection::clearAllPriorities);
+    mnibrisi->addSeparator();
+    mnuclr1 = mnibrisi->addAction(QStringLiteral("Clear Selected &Reminder"), this, &ReminderSection::clearSelectedReminder);
+    mnuclr2 = mnibrisi->addAction(QStringLiteral("Clear All Re&minders"), this, &ReminderSection::clearAllReminders);
+
+    // Moving over these brings the toolbar's normal look back.
+    for (QWidget *w : {static_cast<QWidget *>(Frame1), static_cast<QWidget *>(Frame2),
+                       static_cast<QWidget *>(OwnerFrame), static_cast<QWidget *>(rt1), static_cast<QWidget *>(rt2),
+                       static_cast<QWidget *>(Text1), static_cast<QWidget *>(txt1)}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+    rt1->viewport()->setMouseTracking(true);
+    rt1->viewport()->installEventFilter(this);
+    rt2->viewport()->setMouseTracking(true);
+    rt2->viewport()->installEventFilter(this);
+    connect(rtMs2, &QLineEdit::textChanged, this, &ReminderSection::ResetHoverImages);
+}
+
+// ---------------------------------------------------------------- window
+
+void ReminderSection::Form_Load()
+{
+    loadDocument(rt1a, QStringLiteral("Vazno.rtf"));
+    loadDocument(rt2, QStringLiteral("weekly.rtf"));
+    QFont body(regText(QStringLiteral("RT1"), QStringLiteral("FN"), QStringLiteral("Arial")));
+    bool ok = false;
+    const double size = regText(QStringLiteral("RT1"), QStringLiteral("FS"), QStringLiteral("8")).toDouble(&ok);
+    body.setPointSizeF(ok && size > 0 ? size : 8);
+    rt1->setFont(body);
+    rt1->document()->setDefaultFont(body);
+    MonthView1->setSelectedDate(today());
+    MatLoad1(&MS1);
+    MatLoad2(&MS3);
+    fillTimeBoxes();
+    Label5->setText(Combo1->currentText() + QLatin1Char(':') + Combo2->currentText() + QStringLiteral(":00"));
+    Label9->setText(QLocale::system().toString(MonthView1->selectedDate(), QLocale::ShortFormat));
+    rt1Tag.clear();
+    ShowPage(2);
+}
+
+void ReminderSection::fillTimeBoxes()
+{
+    m_settingTime = true;
+    for (int h = 0; h < 24; ++h)
+        Combo1->addItem(QStringLiteral("%1").arg(h, 2, 10, QLatin1Char('0')));
+    for (int m = 0; m < 60; ++m)
+        Combo2->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
+    Combo1->setCurrentIndex(0);
+    Combo2->setCurrentIndex(0);
+    m_settingTime = false;
+}
+
+void ReminderSection::Form_Activate()
+{
+    const QDate d = today();
+    MonthView1->setCurrentPage(d.year(), d.month());
+    MonthView1->setSelectedDate(d);
+    Label9->setText(QLocale::system().toString(d, QLocale::ShortFormat));
+}
+
+void ReminderSection::ShowPage(int index)
+{
+    if (index < 0 || index > 3)
+        return;
+    for (int k = 0; k < 4; ++k)
+        cmdmenu[k]->setForeColor(0);
+    cmdmenu[index]->setForeColor(kActiveTabOle);
+    OwnerFrame->setCurrentIndex(index);
+}
+
+bool ReminderSection::pageActive(int index) const
+{
+    return index >= 0 && index < 4 && cmdmenu[index]->ForeColor() != 0;
+}
+
+void ReminderSection::Sacremi()
+{
+    const QVariant name = rt1->SelFontName();
+    if (name.isValid() && !name.toString().isEmpty())
+        regSave(QStringLiteral("RT1"), QStringLiteral("FN"), name.toString());
+    const QVariant size = rt1->SelFontSize();
+    if (size.isValid() && size.toDouble() > 0)
+        regSave(QStringLiteral("RT1"), QStringLiteral("FS"), QString::number(size.toDouble()));
+}
+
+bool ReminderSection::askSaveBeforeQuit()
+{
+    if (rt1Tag == kChanged && !rt1->Text().isEmpty()) {
+        if (prompts().message(this, QStringLiteral("Save changes before you quit?"), P::NoIcon, P::YesNo) == P::Yes
+            && !SaveMessage())
+            return false;
+    }
+    Sacremi();
+    return true;
+}
+
+void ReminderSection::ResetHoverImages()
+{
+    for (HoverPicture *p : {imgNew, imgSave, imgDel, imgFind, imgNot})
+        p->showNormal();
+}
+
+void ReminderSection::mouseMoveEvent(QMouseEvent *event)
+{
+    ResetHoverImages();
+    QWidget::mouseMoveEvent(event);
+}
+
+bool ReminderSection::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        if (watched != MS1Grid && watched != MS3Grid && watched != rt1a)
+            ResetHoverImages();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (watched == MS3Grid || watched == MS1Grid) {
+        const bool remind = watched == MS3Grid;
+        int code = -1;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            code = 13;
+        else if (key->key() == Qt::Key_Backspace)
+            code = 8;
+        else if (!key->text().isEmpty() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            code = key->text().at(0).unicode();
+        if (code < 0 || (code < 32 && code != 13 && code != 8))
+            return false; // arrows and the like move in the grid
+        typeInList(remind, code);
+        return true;
+    }
+    if (watched == Text1) {
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            find();
+            return true;
+        }
+        if (key->key() == Qt::Key_F3) {
+            findNext();
+            return true;
+        }
+    }
+    if (watched == rt1a && key->key() == Qt::Key_F3) {
+        if (!Text1->text().isEmpty())
+            findNext();
+        return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- composer
+
+void ReminderSection::RemindMeClicked()
+{
+    if (!chkRemind->isChecked())
+        return;
+    Frame2->hide();
+    Frame3->show();
+    imgSave->setEnabled(false);
+}
+
+void ReminderSection::timeBoxChanged(QComboBox *box)
+{
+    if (m_settingTime)
+        return;
+    const QString text = box->currentText();
+    if (text.isEmpty())
+        return;
+    if (!ReminderTime::valid(text, box == Combo1 ? 23 : 59)) {
+        prompts().message(this, ReminderTime::invalidMessage(), P::Critical);
+        return;
+    }
+    Label5->setText(Combo1->currentText() + QLatin1Char(':') + Combo2->currentText() + QStringLiteral(":00"));
+}
+
+void ReminderSection::timeBoxChosen()
+{
+    Label5->setText(Combo1->currentText() + QLatin1Char(':') + Combo2->currentText() + QStringLiteral(":00"));
+}
+
+QString ReminderSection::timeLabelText() const
+{
+    return ReminderTime::label(Combo1->currentText(), Combo2->currentText());
+}
+
+bool ReminderSection::ReminderOK()
+{
+    // Only a time that can fire closes the panel.
+    if (timeLabelText().isEmpty()) {
+        prompts().message(this, ReminderTime::invalidMessage(), P::Critical);
+        return false;
+    }
+    if (rtMs2->text().isEmpty())
+        rtMs2->setText(QStringLiteral("Message not set"));
+    Combo1->setEditText(ReminderTime::padded(Combo1->currentText()));
+    Combo2->setEditText(ReminderTime::padded(Combo2->currentText()));
+    Label5->setText(timeLabelText());
+    Frame3->hide();
+    Frame2->show();
+    imgSave->setEnabled(true);
+    return true;
+}
+
+void ReminderSection::ReminderCancel()
+{
+    // Abandons the reminder; the message the user composed stays.
+    Frame3->hide();
+    Frame2->show();
+    imgSave->setEnabled(true);
+    chkRemind->setChecked(false);
+    rtMs2->clear();
+}
+
+void ReminderSection::DateClick()
+{
+    ResetHoverImages();
+    Label9->setText(QLocale::system().toString(MonthView1->selectedDate(), QLocale::ShortFormat));
+}
+
+void ReminderSection::FontDialog()
+{
+    QFont f = rt1->font();
+    // Copy what has one value over the selection, in this order, stopping
+    // at the first mixed one.
+    [&] {
+        const QVariant italic = rt1->SelItalic();
+        if (!italic.isValid()) return;
+        f.setItalic(italic.toBool());
+        const QVariant bold = rt1->SelBold();
+        if (!bold.isValid()) return;
+        f.setBold(bold.toBool());
+        const QVariant name = rt1->SelFontName();
+        if (!name.isValid()) return;
+        f.setFamily(name.toString());
+        const QVariant size = rt1->SelFontSize();
+        if (!size.isValid()) return;
+        if (size.toDouble() > 0)
+            f.setPointSizeF(size.toDouble());
+        const QVariant strike = rt1->SelStrikethru();
+        if (!strike.isValid()) return;
+        f.setStrikeOut(strike.toBool());
+        const QVariant under = rt1->SelUnderline();
+        if (!under.isValid()) return;
+        f.setUnderline(under.toBool());
+    }();
+    if (!prompts().chooseFont(this, &f))
+        return;
+    rt1->setSelItalic(f.italic());
+    rt1->setSelBold(f.bold());
+    rt1->setSelFontName(f.family());
+    rt1->setSelFontSize(f.pointSizeF());
+    rt1->setSelStrikethru(f.strikeOut());
+    rt1->setSelUnderline(f.underline());
+    rt1a->setSelFontName(f.family());
+    rt1a->setSelFontSize(f.pointSizeF());
+    rt1->setFocus();
+}
+
+void ReminderSection::NewMessage()
+{
+    if (rt1Tag == kChanged && !rt1->Text().isEmpty()
+        && prompts().message(this, QStringLiteral("Save changes?"), P::NoIcon, P::YesNo) == P::Yes)
+        SaveMessage();
+    rt1Tag.clear();
+    rt1->show();
+    rt1->clear();
+    txt1->setText(QStringLiteral("Title"));
+    Frame1->hide();
+    Frame3->hide();
+    Frame2->show();
+    QFont f = rt1->font();
+    f.setPointSize(8);
+    rt1->setFont(f);
+}
+
+bool ReminderSection::SaveMessage()
+{
+    // A reminder whose time can never fire is refused before anything is
+    // written.
+    QString timeLabel;
+    if (chkRemind->isChecked()) {
+        timeLabel = timeLabelText();
+        if (timeLabel.isEmpty()) {
+            prompts().message(this, ReminderTime::invalidMessage(), P::Critical);
+            return false;
+        }
+    }
+    if (rt1->Text().isEmpty())
+        rt1->setText(QStringLiteral("Message not set"));
+    const QString D = ReminderKey::dateText(MonthView1->selectedDate());
+    const QString body = rt1->Text();
+
+    QTextCursor c(rt1a->document());
+    c.movePosition(QTextCursor::End);
+    c.insertText(QLatin1Char('\n') + txt1->text() + QLatin1Char('\n') + kRule19 + QLatin1Char('\n'));
+    c.insertText(QStringLiteral("\n"));
+    c.insertFragment(QTextDocumentFragment(rt1->document()));
+    QTextCharFormat f;
+    f.setFontFamilies({QStringLiteral("Arial")});
+    f.setFontPointSize(8);
+    f.setFontWeight(QFont::Normal);
+    f.setFontItalic(false);
+    f.setFontStrikeOut(false);
+    f.setFontUnderline(false);
+    f.setForeground(chkTop->isChecked() ? QColor(Qt::red) : QColor(Qt::black));
+    c.insertText(QStringLiteral("\n\n    To do: ") + D, f);
+    if (chkTop->isChecked()) {
+        const int r = MS1.rows();
+        MS1.setSize(r + 2, 1);
+        MS1.setText(r, 0, D);
+        MS1.setText(r + 1, 0, body);
+    }
+    if (chkRemind->isChecked()) {
+        const int r = MS3.rows();
+        MS3.setSize(r + 2, 1);
+        MS3.setText(r, 0, D + QLatin1Char('/') + timeLabel);
+        MS3.setText(r + 1, 0, rtMs2->text());
+        AppState::RemindPending = true;
+    }
+    f.setForeground(QColor(Qt::black));
+    const QString saved = QLocale::system().toString(platform::Clock::current().now(), QLocale::ShortFormat);
+    c.insertText(QStringLiteral("\n    Saved: ") + saved + QLatin1Char('\n') + kRule19 + QLatin1Char('\n'), f);
+    rt1a->setTextCursor(c);
+
+    saveTodo();
+    rt1a->moveCursor(QTextCursor::End);
+    const bool saved1 = MatSave1(MS1);
+    const bool saved2 = MatSave2(MS3);
+    if (saved1)
+        MatLoad1(&MS1);
+    else
+        GridFile::colourPriority(&MS1);
+    frmStart *start = Forms::get<frmStart>();
+    if (saved2) {
+        MatLoad2(&start->MS2);
+        MatLoad2(&MS3);
+    } else {
+        // The file is stale: the hidden copy takes the list as it is.
+        GridFile::colourRemind(&MS3);
+        start->MS2.assign(MS3);
+    }
+    ShowPage(2);
+    rt1Tag.clear();
+    chkRemind->setChecked(false);
+    chkTop->setChecked(false);
+    rt1->clear();
+    rtMs2->clear();
+    return true;
+}
+
+// ---------------------------------------------------------------- lists
+
+void ReminderSection::reportSaveFailure(const QString &file, const QString &error)
+{
+    prompts().message(this, QStringLiteral("\"%1\" could not be saved:\n%2").arg(file, error), P::Critical);
+}
+
+bool ReminderSection::MatSave1(const GridModel &grid)
+{
+    QString error;
+    if (GridFile::WriteGridFile(dataFile("tmp1.brf"), grid, &error))
+        return true;
+    reportSaveFailure(QStringLiteral("tmp1.brf"), error);
+    return false;
+}
+
+bool ReminderSection::MatSave2(const GridModel &grid)
+{
+    QString error;
+    if (GridFile::WriteGridFile(dataFile("tmp2.brf"), grid, &error))
+        return true;
+    reportSaveFailure(QStringLiteral("tmp2.brf"), error);
+    return false;
+}
+
+void ReminderSection::MatLoad1(GridModel *grid)
+{
+    GridFile::ReadPriorityGridFile(dataFile("tmp1.brf"), grid, this);
+    if (grid == &MS1)
+        refreshView(false, MS1.rows() - 1);
+}
+
+void ReminderSection::MatLoad2(GridModel *grid)
+{
+    GridFile::ReadRemindGridFile(dataFile("tmp2.brf"), grid, this);
+    if (grid == &MS3)
+        refreshView(true, MS3.rows() - 1);
+}
+
+void ReminderSection::refreshView(bool remind, int row)
+{
+    GridTableModel *model = remind ? m_ms3Model : m_ms1Model;
+    model->sync();
+    setCurrentRow(remind, row);
+}
+
+int ReminderSection::currentRow(bool remind) const
+{
+    const QModelIndex i = (remind ? MS3Grid : MS1Grid)->currentIndex();
+    return i.isValid() ? i.row() : 0;
+}
+
+void ReminderSection::setCurrentRow(bool remind, int row)
+{
+    QTableView *v = remind ? MS3Grid : MS1Grid;
+    GridTableModel *model = remind ? m_ms3Model : m_ms1Model;
+    model->sync();
+    row = qBound(0, row, model->rowCount() - 1);
+    v->setCurrentIndex(model->index(row, 0));
+}
+
+bool ReminderSection::sv1() { return MatSave1(MS1); }
+
+bool ReminderSection::sv3()
+{
+    frmStart *start = Forms::get<frmStart>();
+    if (MatSave2(MS3)) {
+        MatLoad2(&start->MS2);
+        return true;
+    }
+    // Not from the stale file: the hidden copy takes the list as it is.
+    start->MS2.assign(MS3);
+    GridFile::colourRemind(&start->MS2);
+    return false;
+}
+
+void ReminderSection::saveRemindPage() { sv3(); }
+
+void ReminderSection::typeInList(bool remind, int code)
+{
+    GridModel &grid = remind ? MS3 : MS1;
+    const int row = currentRow(remind);
+    if (remind && grid.rowColor(row) == GridFile::remindKeyBack()) {
+        prompts().message(this, QStringLiteral("Can't edit this field."), P::Critical, P::OkOnly,
+                          QStringLiteral("Remind List"));
+        return;
+    }
+    if (code == 13) {
+        if (grid.rows() <= 1)
+            return;
+        setCurrentRow(remind, row + 1 < grid.rows() ? row + 1 : 1);
+        return;
+    }
+    if (code == 8) {
+        const QString t = grid.text(row);
+        if (!t.trimmed().isEmpty())
+            grid.setText(row, 0, t.left(t.size() - 1));
+    } else if (code >= 32 && row != 0) {
+        grid.setText(row, 0, grid.text(row) + QChar(code));
+    }
+    refreshView(remind, row);
+}
+
+void ReminderSection::clearSelectedPriority()
+{
+    if (!pageActive(1)) {
+        prompts().message(this, QStringLiteral("Select Priority panel first."), P::Information);
+        return;
+    }
+    const int r = currentRow(false);
+    if (GridFile::IsOdd(r)) {
+        MS1.removeRow(r);
+        MS1.removeRow(r);
+        refreshView(false, r);
+        sv1();
+    } else {
+        prompts().message(this, QStringLiteral("Select the first cell (red colored) to delete entire priority."),
+                          P::Information);
+    }
+}
+
+void ReminderSection::clearAllPriorities()
+{
+    if (!pageActive(1)) {
+        prompts().message(this, QStringLiteral("Select Priority panel first."), P::Information);
+        return;
+    }
+    if (prompts().message(this, QStringLiteral("Clear All Priorities?"), P::Exclamation, P::YesNo,
+                          QStringLiteral("Clear")) != P::Yes)
+        return;
+    MS1.clear();
+    refreshView(false, 0);
+    sv1();
+}
+
+void ReminderSection::clearSelectedReminder()
+{
+    if (!pageActive(0)) {
+        prompts().message(this, QStringLiteral("Select Reminder panel first."), P::Information);
+        return;
+    }
+    const int r = currentRow(true);
+    if (GridFile::IsOdd(r)) {
+        MS3.removeRow(r);
+        MS3.removeRow(r);
+        refreshView(true, r);
+        sv3();
+    } else {
+        prompts().message(this, QStringLiteral("Select the first cell (with Date and Time) to delete entire priority."),
+                          P::Information);
+    }
+}
+
+void ReminderSection::clearAllReminders()
+{
+    if (!pageActive(0)) {
+        prompts().message(this, QStringLiteral("Select Reminder panel first."), P::Information);
+        return;
+    }
+    if (prompts().message(this, QStringLiteral("Clear All Reminders?"), P::Exclamation, P::YesNo,
+                          QStringLiteral("Clear")) != P::Yes)
+        return;
+    Forms::get<frmStart>()->MS2.clear();
+    MS3.clear();
+    refreshView(true, 0);
+    sv3();
+}
+
+void ReminderSection::popupClearMenu(const QPoint &globalPos) { mnibrisi->popup(globalPos); }
+
+bool ReminderSection::RemoveFiredReminder(const QString &key, const QString &message)
+{
+    const int row = currentRow(true);
+    if (ReminderCheck::removeEntry(&MS3, key, message))
+        refreshView(true, row);
+    return sv3();
+}
+
+// ---------------------------------------------------------------- documents
+
+bool ReminderSection::loadDocument(RichTextBox *box, const QString &name)
+{
+    const QString path = platform::Paths::dataFile(name);
+    if (!QFileInfo::exists(path))
+        return true;
+    QString error;
+    if (box->LoadFile(path, RichTextBox::RtfFile, &error))
+        return true;
+    // Kept aside before anything can be saved over it.
+    const QString copy = platform::keepDamagedCopy(path);
+    QString text = QStringLiteral("\"%1\" could not be read (%2), so its page starts empty.\n").arg(name, error);
+    if (copy.isEmpty()) {
+        m_blockedDocs << name;
+        text += QStringLiteral("It could not be copied aside, so it will not be saved over.");
+    } else {
+        text += QStringLiteral("The file was kept as \"%1\".").arg(QFileInfo(copy).fileName());
+    }
+    prompts().message(this, text, P::Exclamation);
+    return false;
+}
+
+bool ReminderSection::saveDocument(RichTextBox *box, const QString &path, const QString &what)
+{
+    const QString name = QFileInfo(path).fileName();
+    QString error;
+    if (QFileInfo(path).absolutePath() == QFileInfo(platform::Paths::dataFile(name)).absolutePath()
+        && m_blockedDocs.contains(name))
+        error = QStringLiteral("the file could not be read earlier and was left as it is");
+    else if (box->SaveFile(path, RichTextBox::RtfFile, &error))
+        return true;
+    prompts().message(this, QStringLiteral("The %1 could not be saved to \"%2\":\n%3").arg(what, path, error),
+                      P::Critical);
+    return false;
+}
+
+// ---------------------------------------------------------------- To-Do page
+
+bool ReminderSection::saveTodo()
+{
+    return saveDocument(rt1a, platform::Paths::dataFile(QStringLiteral("Vazno.rtf")), QStringLiteral("To-Do list"));
+}
+
+void ReminderSection::clearTodoSelection()
+{
+    if (!pageActive(2)) {
+        prompts().message(this, QStringLiteral("Select To-Do panel first."), P::Information);
+        return;
+    }
+    if (rt1a->SelText().isEmpty()) {
+        prompts().message(this, QStringLiteral("Select text you want to clear."), P::Information);
+        return;
+    }
+    rt1a->textCursor().removeSelectedText();
+    saveTodo();
+}
+
+void ReminderSection::clearTodoList()
+{
+    if (!pageActive(2)) {
+        prompts().message(this, QStringLiteral("Select To-Do panel first."), P::Information);
+        return;
+    }
+    if (prompts().message(this, QStringLiteral("Clear all?"), P::Exclamation, P::YesNo) != P::Yes)
+        return;
+    rt1a->clear();
+    rt1a->setSelBold(false);
+    rt1a->setSelColor(QColor(Qt::black));
+    saveTodo();
+}
+
+void ReminderSection::openFind()
+{
+    Frame1->show();
+    Frame2->hide();
+    Frame3->hide();
+    Text1->clear();
+    Text1->setFocus();
+    ShowPage(2);
+}
+
+void ReminderSection::closeFind()
+{
+    Frame1->hide();
+    Frame3->hide();
+    Frame2->show();
+}
+
+static int findOptions(const QCheckBox *matchCase, const QCheckBox *wholeWord)
+{
+    return (wholeWord->isChecked() ? TodoFinder::WholeWord : 0) | (matchCase->isChecked() ? TodoFinder::MatchCase : 0);
+}
+
+void ReminderSection::find()
+{
+    const QString text = rt1a->toPlainText();
+    const int at = finder.find(text, Text1->text(), findOptions(Check1, Check2));
+    if (at < 0) {
+        prompts().message(this, TodoFinder::notFoundMessage());
+        return;
+    }
+    QTextCursor c(rt1a->document());
+    c.setPosition(at);
+    c.setPosition(at + Text1->text().size(), QTextCursor::KeepAnchor);
+    rt1a->setTextCursor(c);
+    rt1a->setFocus();
+}
+
+void ReminderSection::findNext()
+{
+    const QString text = rt1a->toPlainText();
+    const int at = finder.findNext(text, Text1->text(), findOptions(Check1, Check2));
+    if (at < 0) {
+        prompts().message(this, TodoFinder::notFoundMessage());
+        return;
+    }
+    QTextCursor c(rt1a->document());
+    c.setPosition(at);
+    c.setPosition(at + Text1->text().size(), QTextCursor::KeepAnchor);
+    rt1a->setTextCursor(c);
+    rt1a->setFocus();
+}
+
+// ---------------------------------------------------------------- Weekly planner
+
+void ReminderSection::todo1()
+{
+    if (!rt2->toPlainText().isEmpty()
+        && prompts().message(this, QStringLiteral("Overwrite current planner."), P::Question, P::YesNo,
+                             QStringLiteral("New Planner")) != P::Yes)
+        return;
+    WeeklyPlanner::WeekPlan(rt2, MonthView1->selectedDate());
+    todo3();
+}
+
+void ReminderSection::todo2()
+{
+    P::FileRequest req;
+    req.filter = QStringLiteral("Planner (*.rtf)|*.rtf");
+    const P::FileAnswer a = prompts().openFile(this, req);
+    if (!a.accepted || a.fileName.isEmpty())
+        return;
+    QString error;
+    if (!rt2->LoadFile(a.fileName, RichTextBox::RtfFile, &error))
+        prompts().message(this, QStringLiteral("\"%1\" could not be opened as a planner:\n%2").arg(a.fileName, error),
+                          P::Exclamation);
+}
+
+bool ReminderSection::todo3()
+{
+    return saveDocument(rt2, platform::Paths::dataFile(QStringLiteral("weekly.rtf")), QStringLiteral("planner"));
+}
+
+void ReminderSection::todo4()
+{
+    P::FileRequest req;
+    req.filter = QStringLiteral("Planner (*.rtf)|*.rtf");
+    req.fileName = platform::Paths::dataDir();
+    const QString path = ProtectedFiles::chooseSavePath(this, req);
+    if (path.isEmpty())
+        return;
+    saveDocument(rt2, path, QStringLiteral("planner"));
+}
+
+void ReminderSection::todo5()
+{
+    QFont f = rt2->font();
+    const QVariant italic = rt2->SelItalic(), bold = rt2->SelBold(), name = rt2->SelFontName(),
+                   size = rt2->SelFontSize(), strike = rt2->SelStrikethru(), under = rt2->SelUnderline();
+    if (italic.isValid()) f.setItalic(italic.toBool());
+    if (bold.isValid()) f.setBold(bold.toBool());
+    if (name.isValid()) f.setFamily(name.toString());
+    if (size.isValid() && size.toDouble() > 0) f.setPointSizeF(size.toDouble());
+    if (strike.isValid()) f.setStrikeOut(strike.toBool());
+    if (under.isValid()) f.setUnderline(under.toBool());
+    // Cancel changes nothing.
+    if (prompts().chooseFont(this, &f)) {
+        rt2->setSelItalic(f.italic());
+        rt2->setSelBold(f.bold());
+        rt2->setSelFontName(f.family());
+        rt2->setSelFontSize(f.pointSizeF());
+        rt2->setSelStrikethru(f.strikeOut());
+        rt2->setSelUnderline(f.underline());
+    }
+    rt2->setFocus();
 }

@@ -1,4 +1,147 @@
 #pragma once
+#include "core/GridModel.h"
+#include "reminder/TodoFinder.h"
 
-// Makes the Reminder window known by its name, "frmnotes1".
-void InstallReminderSection();
+#include <QColor>
+#include <QWidget>
+#include <functional>
+
+class GridTableModel;
+class HoverPicture;
+class QAction;
+class QCalendarWidget;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QStackedWidget;
+class QTableView;
+class QvCommand;
+class RichTextBox;
+
+// Everything inside the Reminder window's frame: the message composer and
+// reminder panel, the To-Do find panel, the calendar, the four pages (Remind
+// List, Priority List, To-Do List, Weekly Planner) and the toolbar. The
+// window (frmnotes1) hosts it and passes its public operations on.
+class ReminderSection : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReminderSection(QWidget *parent = nullptr);
+
+    // --- controls (other windows and the tests reach them by name) ---
+    QLineEdit *txt1;
+    QGroupBox *Frame1, *Frame2, *Frame3;
+    RichTextBox *rt1;
+    QCheckBox *chkTop, *chkRemind, *chkSound;
+    QPushButton *Command2;
+    QComboBox *Combo1, *Combo2;
+    QLabel *Label5, *Label9;
+    QLineEdit *rtMs2;
+    QPushButton *Button1, *Button2;
+    QLabel *Label4;
+    QLineEdit *Text1;
+    QCheckBox *Check1, *Check2;
+    QvCommand *FindButton, *FindNextButton, *imgBack;
+    QCalendarWidget *MonthView1;
+    QvCommand *cmdmenu[4];
+    QStackedWidget *OwnerFrame;
+    QTableView *MS3Grid, *MS1Grid;
+    QPushButton *imgso, *imgsoo, *imstodo;
+    RichTextBox *rt1a, *rt2;
+    QvCommand *Button4, *imgOpen, *imgoe, *Button5, *Button6;
+    HoverPicture *imgNew, *imgSave, *imgDel, *imgFind, *imgNot;
+    QMenu *mnibrisi;
+    QAction *mnusamo, *mnusve, *mnuclpr1, *mnuclpr2, *mnuclr1, *mnuclr2;
+
+    // The lists: Priority (MS1) and Remind (MS3). The views show them.
+    GridModel MS1, MS3;
+    // The change mark of the message body: "promena" after a change.
+    QString rt1Tag;
+    TodoFinder finder;
+
+    // Creates a sticker (the sticker picture); filled in by the window.
+    std::function<void()> createSticker;
+
+    // --- window ---
+    void Form_Load();
+    // The window came on screen again: the calendar shows today, and the
+    // date label with it, so the date saved is the date shown.
+    void Form_Activate();
+    void ShowPage(int index);
+    bool pageActive(int index) const;
+    void Sacremi();
+    // Close's own step: asks to save an unsaved message. False when the
+    // message could not be saved and the window must stay.
+    bool askSaveBeforeQuit();
+    void ResetHoverImages();
+
+    // --- composer (message, reminder panel) ---
+    void RemindMeClicked();
+    void timeBoxChanged(QComboBox *box);
+    void timeBoxChosen();
+    bool ReminderOK();
+    void ReminderCancel();
+    void DateClick();
+    void FontDialog();
+    void NewMessage();
+    // False when the reminder's time cannot fire (nothing is saved then).
+    bool SaveMessage();
+
+    // --- lists ---
+    bool MatSave1(const GridModel &grid);
+    bool MatSave2(const GridModel &grid);
+    void MatLoad1(GridModel *grid);
+    void MatLoad2(GridModel *grid);
+    bool sv1();
+    bool sv3();
+    void saveRemindPage();
+    void typeInList(bool remind, int code);
+    void clearSelectedPriority();
+    void clearAllPriorities();
+    void clearSelectedReminder();
+    void clearAllReminders();
+    int currentRow(bool remind) const;
+    void setCurrentRow(bool remind, int row);
+    void popupClearMenu(const QPoint &globalPos);
+    // The check's step after a reminder fired: the entry leaves the Remind
+    // List, which is stored ("tmp2.brf") and copied to the hidden copy.
+    Q_INVOKABLE bool RemoveFiredReminder(const QString &key, const QString &message);
+
+    // --- To-Do page ---
+    bool saveTodo();
+    void clearTodoSelection();
+    void clearTodoList();
+    void openFind();
+    void closeFind();
+    void find();
+    void findNext();
+
+    // --- Weekly planner ---
+    void todo1();
+    void todo2();
+    bool todo3();
+    void todo4();
+    void todo5();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    void build();
+    void fillTimeBoxes();
+    QString timeLabelText() const;
+    bool loadDocument(RichTextBox *box, const QString &name);
+    bool saveDocument(RichTextBox *box, const QString &path, const QString &what);
+    void reportSaveFailure(const QString &file, const QString &error);
+    void refreshView(bool remind, int row);
+    QDate today() const;
+
+    GridTableModel *m_ms1Model = nullptr;
+    GridTableModel *m_ms3Model = nullptr;
+    QStringList m_blockedDocs; // unreadable documents that could not be copied aside
+    bool m_settingTime = false;
+};

@@ -2,6 +2,7 @@
 #include "core/AlarmState.h"
 #include "core/AppState.h"
 #include "core/Check.h"
+#include "core/CheckTimer.h"
 #include "core/Forms.h"
 #include "core/Settings.h"
 #include "core/frmAlarm.h"
@@ -253,37 +254,25 @@ private slots:
         QCOMPARE(spans[1].last, at(1, 7, 0, 3));
     }
 
-    // Two timers running the check still fire the alarm once.
-    void twoTimersFireOnce()
+    // However many owners have the check switched on, each second is
+    // checked once and the alarm fires once.
+    void twoOwnersFireOnce()
     {
         frmStart *start = Forms::get<frmStart>();
-        QTimer other;
-        other.setInterval(1000);
-        RegisterCheckTimer(&other);
-        RegisterCheckTimer(&start->Timer23); // registering twice is harmless
+        CheckTimerSwitch other(nullptr, nullptr);
+        CheckTimer::setManual(true);
         start->Timer23.start();
-        QCOMPARE(ActiveCheckTimers(), 1);
-        start->Timer23.stop();
         other.start();
-        QCOMPARE(ActiveCheckTimers(), 1);
-        other.stop();
-        start->Timer23.start();
-        QCOMPARE(ActiveCheckTimers(), 1);
-        other.start();
-        QCOMPARE(ActiveCheckTimers(), 2);
-
+        QCOMPARE(CheckTimer::switchesOn(), 2);
         tickAt(at(1, 7, 29, 59));
         arm0730();
         env->clock.set(at(1, 7, 30, 0));
-        // Both run many times within the same second of the test clock.
-        start->Timer23.setInterval(2);
-        other.setInterval(3);
-        start->Timer23.start();
-        other.start();
-        QTest::qWait(60);
+        CheckTimer::tick();
+        CheckTimer::tick();
         QCOMPARE(fired(), 1);
         other.stop();
         start->Timer23.stop();
+        CheckTimer::setManual(false);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "TestEnv.h"
 #include "core/AppState.h"
+#include "core/CheckTimer.h"
 #include "core/Closing.h"
 #include "core/Settings.h"
 #include "core/SharedRoutines.h"
@@ -21,6 +22,7 @@ private slots:
     {
         env = new TestEnv;
         TestTrayIcon::install();
+        CheckTimer::setManual(true);
         ended = 0;
         EndProcess = [this] { ++ended; };
     }

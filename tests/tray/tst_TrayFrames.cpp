@@ -3,6 +3,7 @@
 #include "core/AlarmState.h"
 #include "core/AppState.h"
 #include "core/Check.h"
+#include "core/CheckTimer.h"
 #include "core/Closing.h"
 #include "core/Forms.h"
 #include "core/Settings.h"
@@ -17,7 +18,6 @@
 #include "password/frmnotes4.h"
 #include "reminder/frmnotes1.h"
 
-#include <QSignalSpy>
 #include <QtTest>
 #include <memory>
 
@@ -59,16 +59,13 @@ class tst_TrayFrames : public QObject {
         return icons.size() == 1 ? icons.first() : nullptr;
     }
     frmStart *start() { return Forms::get<frmStart>(); }
-    // The seconds pass while the window is in the tray: quick ticks of its
-    // icon's timer at each second of the test clock.
+    // A second passes while the window is in the tray: its icon's timer
+    // runs the check.
     void trayTicksAt(SectionWindow *w, const QDateTime &t)
     {
         env->clock.set(t);
-        QTimer &timer = w->m_frmSysTray->Timer1;
-        QSignalSpy ticks(&timer, &QTimer::timeout);
-        timer.setInterval(2);
-        QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 2, 10000);
-        timer.setInterval(1000);
+        QCOMPARE(CheckTimer::runnerOwner(), w->m_frmSysTray);
+        CheckTimer::tick();
     }
     void armAndShow(SectionWindow *w)
     {
@@ -82,6 +79,7 @@ private slots:
     {
         env = std::make_unique<TestEnv>();
         TestTrayIcon::install();
+        CheckTimer::setManual(true);
         ResetCheck();
         ReminderCheckStep = nullptr;
         ended = 0;
@@ -128,12 +126,12 @@ private slots:
         w->show();
         env->clock.set(at(7, 29, 50));
         armAndShow(w);
-        QCOMPARE(ActiveCheckTimers(), 1);
+        QCOMPARE(CheckTimer::switchesOn(), 1);
 
         w->imgMini_Click();
         QVERIFY(!w->isVisible());
         QVERIFY(!start()->Timer23.isActive());
-        QCOMPARE(ActiveCheckTimers(), 1);
+        QCOMPARE(CheckTimer::switchesOn(), 1);
         TestTrayIcon *icon = onlyIcon();
         QVERIFY(icon);
         QVERIFY(w->m_frmSysTray);
@@ -149,7 +147,7 @@ private slots:
         trayTicksAt(w, at(7, 30, 1));
         QCOMPARE(env->shell.calls.size(), 1); // fired once, from the tray
         QVERIFY(!AppState::AlarmOn);
-        QCOMPARE(ActiveCheckTimers(), 1);
+        QCOMPARE(CheckTimer::switchesOn(), 1);
         // The next check gave the icon its plain look back.
         QCOMPARE(icon->tip, QLatin1Char(' ') + trayName + QLatin1Char(' '));
         QVERIFY(icon->icon.cacheKey() != armedPicture);
@@ -161,7 +159,7 @@ private slots:
         QVERIFY(!w->m_frmSysTray);
         QVERIFY(TestTrayIcon::shown().isEmpty());
         QVERIFY(start()->Timer23.isActive());
-        QCOMPARE(ActiveCheckTimers(), 1);
+        QCOMPARE(CheckTimer::switchesOn(), 1);
         QVERIFY(w->lblAlarm->text().isEmpty()); // the display followed on coming back
         QCOMPARE(env->shell.calls.size(), 1);
     }
@@ -181,7 +179,7 @@ private slots:
         w->imgMini_Click();
         w->imgMini_Click();
         QCOMPARE(TestTrayIcon::shown().size(), 1);
-        QCOMPARE(ActiveCheckTimers(), 1);
+        QCOMPARE(CheckTimer::switchesOn(), 1);
     }
 
     void trayMenuItems()
@@ -220,7 +218,7 @@ private slots:
         QVERIFY(onlyIcon());
         QCOMPARE(onlyIcon()->tip, QStringLiteral(" Malvorin "));
         QVERIFY(!start()->Timer23.isActive());
-        QCOMPARE(ActiveCheckTimers(), 1);
+        QCOMPARE(CheckTimer::switchesOn(), 1);
     }
 
     void startOneWithoutATrayStartsMinimised()
@@ -230,11 +228,11 @@ private slots:
         hub->Pocni();
         QTRY_VERIFY(hub->isMinimized());
         QVERIFY(hub->isVisible());
-        QCOMPARE(ActiveCheckTimers(), 1);
+        QCOMPARE(CheckTimer::switchesOn(), 1);
         hub->showNormal(); // back from the task bar: out of the tray
         QVERIFY(!hub->m_frmSysTray);
         QVERIFY(start()->Timer23.isActive());
-        QCOMPARE(ActiveCheckTimers(), 1);
+        QCOMPARE(CheckTimer::switchesOn(), 1);
     }
 
     // Close of each window: what it shows and whether the program ends.
@@ -283,7 +281,7 @@ private slots:
             QVERIFY(env->prompts.messages().isEmpty());
             QVERIFY(!w->isVisible());
             QVERIFY(onlyIcon());
-            QCOMPARE(ActiveCheckTimers(), 1);
+            QCOMPARE(CheckTimer::switchesOn(), 1);
             QCOMPARE(ended, 0);
         } else {
             QVERIFY(env->prompts.messages().isEmpty());

@@ -1,6 +1,7 @@
 #include "TestEnv.h"
 #include "core/AppState.h"
 #include "core/Check.h"
+#include "core/CheckTimer.h"
 #include "core/Forms.h"
 #include "core/SectionTray.h"
 #include "core/SharedRoutines.h"
@@ -8,7 +9,6 @@
 #include "core/frmStart.h"
 
 #include <QWidget>
-#include <QSignalSpy>
 #include <QtTest>
 
 using platform::Prompts;
@@ -25,14 +25,11 @@ class tst_TrayRoad : public QObject {
         return icons.size() == 1 ? icons.first() : nullptr;
     }
     static bool startTimerOn() { return Forms::get<frmStart>()->Timer23.isActive(); }
-    // A few quick ticks of the tray icon's timer, as its seconds pass.
+    // One second of the check, run by the tray icon's timer.
     static void tickTray(SectionTray &road)
     {
-        QTimer &t = road.tray()->Timer1;
-        QSignalSpy ticks(&t, &QTimer::timeout);
-        t.setInterval(1);
-        QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 2, 10000);
-        t.setInterval(1000);
+        QCOMPARE(CheckTimer::runnerOwner(), road.tray());
+        CheckTimer::tick();
     }
 
 private slots:
@@ -40,6 +37,8 @@ private slots:
     {
         env = new TestEnv;
         TestTrayIcon::install();
+        CheckTimer::setManual(true);
+        CheckTimer::resetCount();
         ended = 0;
         EndProcess = [this] { ++ended; };
         Forms::get<frmStart>()->Timer23.start();
@@ -71,16 +70,19 @@ private slots:
         SectionTray road(&window, name);
         road.alarmShown = [] { return QString(); };
 
-        QCOMPARE(ActiveCheckTimers(), 1);
+        QCOMPARE(CheckTimer::switchesOn(), 1);
         road.TrayStep();
         QVERIFY(!window.isVisible());
         QVERIFY(!startTimerOn());
-        QCOMPARE(ActiveCheckTimers(), 1); // the icon's timer, only
+        QCOMPARE(CheckTimer::switchesOn(), 1); // the icon's timer, only
         TestTrayIcon *icon = onlyIcon();
         QVERIFY(icon);
         QCOMPARE(icon->tip, QLatin1Char(' ') + name + QLatin1Char(' '));
         QCOMPARE(icon->icon.cacheKey(), road.imgIcon[0].cacheKey());
         QVERIFY(road.tray()->Timer1.isActive());
+        QCOMPARE(CheckTimer::runnerOwner(), road.tray());
+        CheckTimer::tick();
+        CheckTimer::tick();
 
         // The pointer over the icon changes nothing without an alarm.
         icon->send(0x0200);
@@ -101,7 +103,10 @@ private slots:
         QVERIFY(!road.inTray());
         QVERIFY(TestTrayIcon::shown().isEmpty());
         QVERIFY(startTimerOn());
-        QCOMPARE(ActiveCheckTimers(), 1);
+        QCOMPARE(CheckTimer::switchesOn(), 1);
+        QCOMPARE(CheckTimer::runnerOwner(), Forms::get<frmStart>());
+        CheckTimer::tick();
+        QCOMPARE(CheckTimer::runs(), 3); // three seconds, three checks
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(TestTrayIcon::all().isEmpty());
     }
@@ -208,7 +213,7 @@ private slots:
         QCOMPARE(onlyIcon()->tip, QStringLiteral(" Notes - Alarm set at 08:15:00"));
         onlyIcon()->send(0x0204);
         QCOMPARE(onlyIcon()->lastMenu.size(), 9);
-        QCOMPARE(ActiveCheckTimers(), 1);
+        QCOMPARE(CheckTimer::switchesOn(), 1);
     }
 
     // Without a notification area the window is minimised, not hidden, and
@@ -233,13 +238,13 @@ private slots:
         QVERIFY(road.inTray());
         // The icon is set to show, so it appears once an area turns up.
         QCOMPARE(TestTrayIcon::shown().size(), 1);
-        QCOMPARE(ActiveCheckTimers(), 1);
+        QCOMPARE(CheckTimer::switchesOn(), 1);
 
         window.showNormal();
         QVERIFY(!road.inTray());
         QVERIFY(TestTrayIcon::shown().isEmpty());
         QVERIFY(startTimerOn());
-        QCOMPARE(ActiveCheckTimers(), 1);
+        QCOMPARE(CheckTimer::switchesOn(), 1);
     }
 
     void exitFromTheTrayMenu()

@@ -1,5 +1,6 @@
 #include "TestEnv.h"
 #include "core/Check.h"
+#include "core/CheckTimer.h"
 #include "core/TrayIcon.h"
 #include "core/frmSysTray.h"
 
@@ -18,6 +19,7 @@ private slots:
     {
         env = new TestEnv;
         TestTrayIcon::install();
+        CheckTimer::setManual(true);
     }
     void cleanup()
     {
@@ -38,7 +40,7 @@ private slots:
         QCOMPARE(icon->icon.cacheKey(), frmSysTray::ownIcon().cacheKey());
         QVERIFY(t.Timer1.isActive());
         QCOMPARE(t.Timer1.interval(), 1000);
-        QCOMPARE(ActiveCheckTimers(), 1); // its timer runs the check
+        QCOMPARE(CheckTimer::switchesOn(), 1); // its timer runs the check
         QCOMPARE(t.AddMenuItem(QStringLiteral("-")), 1);
         QCOMPARE(t.AddMenuItem(QStringLiteral("Exit"), QStringLiteral("close")), 2);
         QCOMPARE(t.mnuSysTray.size(), 3);

@@ -1,0 +1,189 @@
+#include "core/GridFile.h"
+
+#include "platform/Prompts.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+const QChar kCellBreak(0x0B);
+
+QString toCellLine(QString text)
+{
+    if (text.isEmpty())
+        return text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QChar('\r'), QChar('\n'));
+    text.replace(QChar(0x2028), QChar('\n'));
+    text.replace(QChar(0x2029), QChar('\n'));
+    text.replace(QChar('\n'), kCellBreak);
+    return text;
+}
+
+QString fromCellLine(QString line)
+{
+    line.replace(kCellBreak, QChar('\n'));
+    return line;
+}
+
+// The number in VB's print form: the sign's place (a blank), digits, a blank.
+QString printForm(qint64 n)
+{
+    return (n < 0 ? QString() : QStringLiteral(" ")) + QString::number(n) + QLatin1Char(' ');
+}
+
+bool parseCount(const QString &token, qint64 *n)
+{
+    bool ok = false;
+    const qint64 v = token.toLongLong(&ok);
+    if (ok)
+        *n = v;
+    return ok;
+}
+
+QString key(const QString &path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+
+QSet<QString> &asideDone()
+{
+    static QSet<QString> s;
+    return s;
+}
+QSet<QString> &blocked()
+{
+    static QSet<QString> s;
+    return s;
+}
+
+void paint(GridModel *grid, const QColor &keyBack)
+{
+    for (int r = 0; r < grid->rows(); ++r)
+        grid->setRowColor(r, GridFile::IsOdd(r) ? keyBack : GridFile::plainBack());
+}
+} // namespace
+
+QByteArray GridFile::encode(const GridModel &grid)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QString out;
+    out += printForm(grid.rows()) + printForm(grid.cols()) + crlf;
+    for (int r = 0; r < grid.rows(); ++r)
+        for (int c = 0; c < grid.cols(); ++c)
+            out += toCellLine(grid.text(r, c)) + crlf;
+    return platform::TextCodec::encode(out);
+}
+
+GridFile::Status GridFile::decode(const QByteArray &bytes, GridModel *grid)
+{
+    grid->clear();
+    if (bytes.isEmpty())
+        return Empty;
+    const QString text = platform::TextCodec::decode(bytes);
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    QStringList lines = text.split(lineEnd);
+    // The line end of the last line leaves one empty piece behind it.
+    if (!lines.isEmpty() && lines.last().isEmpty() && (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))))
+        lines.removeLast();
+    if (lines.isEmpty())
+        return Empty;
+
+    static const QRegularExpression sep(QStringLiteral("[\\s,]+"));
+    const QStringList counts = lines.first().split(sep, Qt::SkipEmptyParts);
+    qint64 rows = 0, cols = 0;
+    if (counts.isEmpty() || !parseCount(counts.at(0), &rows) || rows < 1)
+        return Damaged;
+    if (rows == 1)
+        return Ok; // one empty row; nothing more is read
+    if (counts.size() < 2 || !parseCount(counts.at(1), &cols) || cols < 1 || cols > kMaxCols)
+        return Damaged;
+    const qint64 available = lines.size() - 1;
+    if (rows > (available + kSlackCells) || rows * cols > available + kSlackCells)
+        return Damaged;
+
+    grid->setSize(int(rows), int(cols));
+    int next = 1;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            if (next < lines.size())
+                grid->setText(r, c, fromCellLine(lines.at(next)));
+            ++next;
+        }
+    return Ok;
+}
+
+bool GridFile::WriteGridFile(const QString &path, const GridModel &grid, QString *error)
+{
+    if (isWriteBlocked(path)) {
+        if (error)
+            *error = QStringLiteral("the file could not be read earlier and was left as it is");
+        return false;
+    }
+    return platform::saveFileAtomic(path, encode(grid), error);
+}
+
+GridFile::Status GridFile::ReadGridFile(const QString &path, GridModel *grid, QString *error)
+{
+    grid->clear();
+    if (!QFileInfo::exists(path))
+        return Missing;
+    QByteArray bytes;
+    if (!platform::readFile(path, &bytes, error) || QFileInfo(path).isDir())
+        return Unreadable;
+    const Status s = decode(bytes, grid);
+    for (int r = 0; r < grid->rows(); ++r)
+        grid->setRowColor(r, plainBack());
+    return s;
+}
+
+GridFile::Status GridFile::ReadRemindGridFile(const QString &path, GridModel *grid, QWidget *parent)
+{
+    const Status s = ReadGridFile(path, grid);
+    colourRemind(grid);
+    keepAsideOnce(path, s, parent);
+    return s;
+}
+
+GridFile::Status GridFile::ReadPriorityGridFile(const QString &path, GridModel *grid, QWidget *parent)
+{
+    const Status s = ReadGridFile(path, grid);
+    colourPriority(grid);
+    keepAsideOnce(path, s, parent);
+    return s;
+}
+
+void GridFile::colourRemind(GridModel *grid) { paint(grid, remindKeyBack()); }
+void GridFile::colourPriority(GridModel *grid) { paint(grid, priorityKeyBack()); }
+
+void GridFile::keepAsideOnce(const QString &path, Status status, QWidget *parent)
+{
+    if (status != Damaged && status != Unreadable)
+        return;
+    const QString k = key(path);
+    if (asideDone().contains(k))
+        return;
+    asideDone().insert(k);
+    const QString copy = platform::keepDamagedCopy(path);
+    const QString name = QFileInfo(path).fileName();
+    QString text;
+    if (!copy.isEmpty()) {
+        text = QStringLiteral("The list file \"%1\" could not be read, so the list starts empty.\n"
+                              "The file was kept as \"%2\".")
+                   .arg(name, QFileInfo(copy).fileName());
+    } else {
+        blocked().insert(k);
+        text = QStringLiteral("The list file \"%1\" could not be read, so the list starts empty.\n"
+                              "It could not be copied aside, so it will not be saved over.")
+                   .arg(name);
+    }
+    platform::Prompts::current().message(parent, text, platform::Prompts::Exclamation);
+}
+
+bool GridFile::isWriteBlocked(const QString &path) { return blocked().contains(key(path)); }
+
+void GridFile::resetDamageMemory()
+{
+    asideDone().clear();
+    blocked().clear();
+}

@@ -1,0 +1,171 @@
+#include "core/ReminderCheck.h"
+
+#include "core/AppState.h"
+#include "core/Check.h"
+#include "core/Forms.h"
+#include "core/GridFile.h"
+#include "core/ReminderKey.h"
+#include "core/frmStart.h"
+#include "platform/Clock.h"
+#include "platform/Paths.h"
+#include "platform/Prompts.h"
+#include "platform/Sound.h"
+
+std::function<void(const QString &)> ReminderCheck::ShowReminderNote;
+int ReminderCheck::soundTimeoutMs = 20000;
+
+ReminderCheck &ReminderCheck::instance()
+{
+    static ReminderCheck *check = [] {
+        auto *c = new ReminderCheck;
+        c->m_watchdog.setSingleShot(true);
+        connect(&c->m_watchdog, &QTimer::timeout, c, &ReminderCheck::soundDone);
+        return c;
+    }();
+    return *check;
+}
+
+void ReminderCheck::install()
+{
+    ReminderCheckStep = [] { instance().tick(); };
+    frmStart::loadStoredReminders = &ReminderCheck::LoadStoredReminders;
+}
+
+void ReminderCheck::LoadStoredReminders()
+{
+    frmStart *s = Forms::get<frmStart>();
+    GridFile::ReadRemindGridFile(platform::Paths::dataFile(QStringLiteral("tmp2.brf")), &s->MS2);
+    AppState::RemindPending = s->MS2.rows() > 1;
+}
+
+QString ReminderCheck::noteText(const QString &message)
+{
+    return QStringLiteral("REMINDER:\n\n") + message;
+}
+
+void ReminderCheck::watch(GridModel *grid)
+{
+    if (m_grid == grid)
+        return;
+    QObject::disconnect(m_gridConn);
+    m_grid = grid;
+    m_dirty = true;
+    m_gridConn = connect(grid, &GridModel::changed, this, [this] { m_dirty = true; });
+}
+
+void ReminderCheck::rebuild(const GridModel &grid)
+{
+    m_dirty = false;
+    m_dueRow = -1;
+    m_dueAt = QDateTime();
+    // Key rows only: a message that reads like a key is never taken for one.
+    for (int r = 1; r < grid.rows(); r += 2) {
+        QDateTime at;
+        if (!ReminderKey::parse(grid.text(r), &at))
+            continue;
+        if (m_dueRow < 0 || at < m_dueAt) {
+            m_dueRow = r;
+            m_dueAt = at;
+        }
+    }
+}
+
+void ReminderCheck::tick()
+{
+    if (m_busy)
+        return;
+    frmStart *s = Forms::loaded<frmStart>();
+    if (!s)
+        return;
+    GridModel &ms2 = s->MS2;
+    if (ms2.rows() <= 1) {
+        AppState::RemindPending = false;
+        return;
+    }
+    AppState::RemindPending = true;
+    watch(&ms2);
+    if (m_dirty)
+        rebuild(ms2);
+    if (m_dueRow < 0 || m_dueAt > platform::Clock::current().now())
+        return;
+
+    m_busy = true;
+    m_key = ms2.text(m_dueRow);
+    m_message = ms2.text(m_dueRow + 1);
+    platform::Sound &sound = platform::Sound::current();
+    m_soundConn = connect(&sound, &platform::Sound::finished, this, &ReminderCheck::soundDone);
+    m_watchdog.start(soundTimeoutMs);
+    // The reminder sound is always the program's own, never the alarm's.
+    sound.play(platform::Paths::resource(QStringLiteral("Alarm.wav")));
+}
+
+bool ReminderCheck::removeEntry(GridModel *grid, const QString &key, const QString &message)
+{
+    int found = -1;
+    for (int r = 1; r < grid->rows(); r += 2)
+        if (grid->text(r) == key && grid->text(r + 1) == message) {
+            found = r;
+            break;
+        }
+    if (found < 0)
+        for (int r = 1; r < grid->rows(); r += 2)
+            if (grid->text(r) == key) {
+                found = r;
+                break;
+            }
+    if (found < 0)
+        return false;
+    if (found + 1 < grid->rows())
+        grid->removeRow(found + 1);
+    grid->removeRow(found);
+    return true;
+}
+
+void ReminderCheck::soundDone()
+{
+    if (!m_busy)
+        return;
+    QObject::disconnect(m_soundConn);
+    m_watchdog.stop();
+    const QString key = m_key, message = m_message;
+
+    if (ShowReminderNote)
+        ShowReminderNote(message);
+
+    // Off the hidden copy first, so it cannot fire again whatever follows.
+    frmStart *s = Forms::get<frmStart>();
+    removeEntry(&s->MS2, key, message);
+    // The Remind List of the Reminder window (created unseen when needed)
+    // takes it off too and stores the list; without that window, the hidden
+    // copy is what gets stored.
+    QObject *w = Forms::byName(QStringLiteral("frmnotes1"));
+    bool stored = false;
+    if (w)
+        QMetaObject::invokeMethod(w, "RemoveFiredReminder", Qt::DirectConnection, Q_RETURN_ARG(bool, stored),
+                                  Q_ARG(QString, key), Q_ARG(QString, message));
+    if (!w) {
+        QString error;
+        const QString path = platform::Paths::dataFile(QStringLiteral("tmp2.brf"));
+        if (!GridFile::WriteGridFile(path, s->MS2, &error))
+            platform::Prompts::current().message(
+                nullptr,
+                QStringLiteral("The reminders could not be saved to \"tmp2.brf\":\n%1").arg(error),
+                platform::Prompts::Critical);
+    }
+    s = Forms::get<frmStart>();
+    AppState::RemindPending = s->MS2.rows() > 1;
+    m_busy = false;
+    emit fired(key, message);
+}
+
+void ReminderCheck::reset()
+{
+    QObject::disconnect(m_soundConn);
+    m_watchdog.stop();
+    m_busy = false;
+    m_key.clear();
+    m_message.clear();
+    m_dirty = true;
+    QObject::disconnect(m_gridConn);
+    m_grid = nullptr;
+}

@@ -1,0 +1,173 @@
+#include "notes/NotesDocument.h"
+
+#include "core/ProtectedFiles.h"
+#include "platform/Prompts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextCursor>
+#include <QTextDocument>
+
+using platform::Prompts;
+
+NotesDocument::NotesDocument(RichTextBox *editor, RichTextBox *viewer, QWidget *dialogParent,
+                             QObject *parent)
+    : QObject(parent), m_editor(editor), m_viewer(viewer), m_parent(dialogParent)
+{
+    takeSnapshot();
+    connect(m_editor, &RichTextBox::Change, this, &NotesDocument::onChange);
+}
+
+void NotesDocument::setChanged(bool on)
+{
+    if (on == m_changed)
+        return;
+    m_changed = on;
+    emit changedChanged(on);
+}
+
+void NotesDocument::onChange()
+{
+    // The same text after a change of the content: the change was formatting.
+    const QString now = m_editor->document()->toPlainText();
+    if (now == m_lastText && m_editor->document()->isModified())
+        m_formatted = true;
+    m_lastText = now;
+    refresh();
+}
+
+void NotesDocument::takeSnapshot()
+{
+    m_snapshot = m_editor->document()->toPlainText();
+    m_lastText = m_snapshot;
+    m_formatted = false;
+    // The document's own flag goes back to false when undo returns to here.
+    m_editor->document()->setModified(false);
+    setChanged(false);
+}
+
+void NotesDocument::markFormatted()
+{
+    m_formatted = true;
+    refresh();
+}
+
+void NotesDocument::refresh()
+{
+    QTextDocument *doc = m_editor->document();
+    if (!doc->isModified()) {
+        setChanged(false);
+        return;
+    }
+    setChanged(m_formatted || doc->toPlainText() != m_snapshot);
+}
+
+bool NotesDocument::askDiscard(bool okCancel)
+{
+    refresh();
+    if (!m_changed)
+        return true;
+    const auto answer = Prompts::current().message(
+        m_parent, QStringLiteral("Changes have been made. Continue?"), Prompts::Exclamation,
+        okCancel ? Prompts::OkCancel : Prompts::YesNo, QStringLiteral("Save Changes"));
+    return answer == (okCancel ? Prompts::Ok : Prompts::Yes);
+}
+
+bool NotesDocument::newDocument()
+{
+    if (!askDiscard(false))
+        return false;
+    m_editor->setText(QString());
+    takeSnapshot();
+    m_editorTitle = QStringLiteral("Untitled");
+    m_path.clear();
+    emit titlesChanged();
+    return true;
+}
+
+bool NotesDocument::open()
+{
+    Prompts::FileRequest req;
+    req.filter = QStringLiteral("RTF (*.rtf)|*.rtf|Text (*.txt)|*.txt|All Files (*.*)|*.*");
+    const Prompts::FileAnswer a = Prompts::current().openFile(m_parent, req);
+    if (!a.accepted || a.fileName.isEmpty())
+        return false;
+    return openFile(a.fileName);
+}
+
+bool NotesDocument::openFile(const QString &path)
+{
+    const QFileInfo fi(path);
+    if (!fi.isFile()) {
+        Prompts::current().message(m_parent, QStringLiteral("File not found!"), Prompts::Information);
+        return false;
+    }
+    QString error;
+    // The box keeps what it showed unless the whole file was read.
+    if (!m_viewer->LoadFile(fi.absoluteFilePath(), fileTypeFor(path), &error)) {
+        Prompts::current().message(
+            m_parent,
+            QStringLiteral("Can't open %1.\n%2").arg(QDir::toNativeSeparators(fi.absoluteFilePath()), error),
+            Prompts::Exclamation);
+        return false;
+    }
+    m_viewerPath = fi.absoluteFilePath();
+    m_viewerTitle = fi.fileName();
+    emit titlesChanged();
+    return true;
+}
+
+bool NotesDocument::edit()
+{
+    if (!askDiscard(false))
+        return false;
+    if (!m_editor->setTextRTF(m_viewer->TextRTF()))
+        return false;
+    takeSnapshot();
+    m_editorTitle = m_viewerTitle;
+    // The editor now holds the viewer's file (none when the viewer is untitled).
+    m_path = m_viewerPath;
+    emit titlesChanged();
+    return true;
+}
+
+bool NotesDocument::saveAs()
+{
+    Prompts::FileRequest req;
+    req.filter = QStringLiteral("Notes (*.rtf)|*.rtf|Text (*.txt)|*.txt");
+    // Refuses the program's data files and asks before replacing a file.
+    const QString path = ProtectedFiles::chooseSavePath(m_parent, req);
+    if (path.isEmpty())
+        return false;
+    return saveTo(path);
+}
+
+bool NotesDocument::saveTo(const QString &path)
+{
+    const QFileInfo fi(path);
+    const RichTextBox::FileType type = fileTypeFor(path);
+    QString error;
+    if (!m_editor->SaveFile(fi.absoluteFilePath(), type, &error)) {
+        // The old file is whole and the note still counts as unsaved.
+        Prompts::current().message(
+            m_parent,
+            QStringLiteral("The note was not saved to %1.\n%2").arg(QDir::toNativeSeparators(fi.absoluteFilePath()), error),
+            Prompts::Critical);
+        refresh();
+        return false;
+    }
+    if (type == RichTextBox::TextFile) {
+        // Show what was saved: the plain text, without formatting. A failed
+        // read-back leaves the editor as it was.
+        QTextCursor plain = m_editor->textCursor();
+        plain.clearSelection();
+        plain.setCharFormat(QTextCharFormat());
+        m_editor->setTextCursor(plain);
+        m_editor->LoadFile(fi.absoluteFilePath(), RichTextBox::TextFile);
+    }
+    m_path = fi.absoluteFilePath();
+    m_editorTitle = fi.fileName();
+    takeSnapshot();
+    emit titlesChanged();
+    return true;
+}

@@ -1,0 +1,71 @@
+#pragma once
+#include "richtext/RichTextBox.h"
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+// The Notes window's document: the editor page that is written and saved,
+// the viewer page that files are opened into, their titles and paths, and
+// whether the editor holds changes that were not saved. No widgets of its
+// own: the window hands it its two rich-text boxes.
+class NotesDocument : public QObject {
+    Q_OBJECT
+public:
+    NotesDocument(RichTextBox *editor, RichTextBox *viewer, QWidget *dialogParent,
+                  QObject *parent = nullptr);
+
+    // The last letter of the file's name decides: "F" (any case) is RTF,
+    // anything else plain text.
+    static RichTextBox::FileType fileTypeFor(const QString &path);
+
+    bool changed() const { return m_changed; }
+    QString editorTitle() const { return m_editorTitle; }
+    QString viewerTitle() const { return m_viewerTitle; }
+    // The file the editor's document was last saved to or taken over from.
+    QString documentPath() const { return m_path; }
+    // The file shown in the viewer.
+    QString viewerPath() const { return m_viewerPath; }
+
+    // "Changes have been made. Continue?" when there are unsaved changes.
+    // Yes/No (New, Edit) or OK/Cancel (Close); true to go on.
+    bool askDiscard(bool okCancel);
+
+    // The toolbar commands.
+    bool newDocument();
+    bool open();                          // open dialog, into the viewer
+    bool openFile(const QString &path);   // into the viewer
+    bool edit();                          // viewer into editor
+    bool saveAs();                        // save dialog, then saveTo
+    bool saveTo(const QString &path);     // the chosen file, after the dialog's checks
+
+    // A formatting command changed the editor: that is a change to save.
+    void markFormatted();
+    // Re-reads the editor against the last saved state (its text change event).
+    void refresh();
+
+    RichTextBox *editor() const { return m_editor; }
+    RichTextBox *viewer() const { return m_viewer; }
+
+signals:
+    void changedChanged(bool changed);
+    void titlesChanged();
+
+private:
+    void onChange();
+    void takeSnapshot();
+    void setChanged(bool on);
+
+    RichTextBox *m_editor;
+    RichTextBox *m_viewer;
+    QWidget *m_parent;
+    QString m_snapshot;          // the editor's plain text when last saved or taken over
+    QString m_lastText;          // its plain text at the last change
+    bool m_formatted = false;    // formatting changed since then
+    bool m_changed = false;
+    QString m_editorTitle = QStringLiteral("Untitled");
+    QString m_viewerTitle = QStringLiteral("Untitled");
+    QString m_path;
+    QString m_viewerPath;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the Reminder window known by its name, "frmnotes1".
+void InstallReminderSection();

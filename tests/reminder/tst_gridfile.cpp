@@ -1,0 +1,182 @@
+#include "TestEnv.h"
+#include "core/GridFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+namespace {
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+GridModel *list(const QStringList &rows)
+{
+    auto *g = new GridModel;
+    g->setSize(rows.size(), 1);
+    for (int r = 0; r < rows.size(); ++r)
+        g->setText(r, 0, rows.at(r));
+    return g;
+}
+QStringList texts(const GridModel &g)
+{
+    QStringList out;
+    for (int r = 0; r < g.rows(); ++r)
+        out << g.text(r);
+    return out;
+}
+} // namespace
+
+class TestGridFile : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { GridFile::resetDamageMemory(); }
+
+    // What the writer puts down, byte for byte.
+    void write_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty list") << QStringList{QString()} << QByteArray(" 1  1 \r\n\r\n");
+        QTest::newRow("two entries")
+            << QStringList{QString(), "Monday, March 02, 2026/07:30:00", "Dentist", "Friday, March 06, 2026/18:00:00", ""}
+            << QByteArray(" 5  1 \r\n\r\nMonday, March 02, 2026/07:30:00\r\nDentist\r\n"
+                          "Friday, March 06, 2026/18:00:00\r\n\r\n");
+        QTest::newRow("cp1252 character")
+            << QStringList{QString(), "Key", QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC")}
+            << QByteArray(" 3  1 \r\n\r\nKey\r\nCaf\xE9 \x80\r\n");
+        QTest::newRow("multi-line cell")
+            << QStringList{QString(), "Key", "line one\nline two\r\nthree"}
+            << QByteArray(" 3  1 \r\n\r\nKey\r\nline one\x0Bline two\x0Bthree\r\n");
+    }
+    void write()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QByteArray, bytes);
+        TestEnv env;
+        QScopedPointer<GridModel> g(list(rows));
+        const QString path = env.file("tmp2.brf");
+        QString error;
+        QVERIFY2(GridFile::WriteGridFile(path, *g, &error), qPrintable(error));
+        QCOMPARE(readAll(path), bytes);
+        // and it reads back to the same rows
+        GridModel back;
+        QCOMPARE(GridFile::ReadRemindGridFile(path, &back), GridFile::Ok);
+        QStringList expected = rows;
+        expected.replaceInStrings("\r\n", "\n");
+        QCOMPARE(texts(back), expected);
+    }
+
+    // What the readers make of the files found on disk.
+    void read_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("status");
+        QTest::newRow("LF only") << QByteArray(" 3  1 \n\nKey\nText\n") << QStringList{"", "Key", "Text"} << int(GridFile::Ok);
+        QTest::newRow("CR only") << QByteArray(" 3  1 \r\rKey\rText\r") << QStringList{"", "Key", "Text"} << int(GridFile::Ok);
+        QTest::newRow("counts 1 ignores cell") << QByteArray(" 1  1 \r\nsomething\r\n") << QStringList{""} << int(GridFile::Ok);
+        QTest::newRow("short file") << QByteArray(" 5  1 \r\n\r\nKey\r\nText\r\nKey2\r\n") << QStringList{"", "Key", "Text", "Key2", ""} << int(GridFile::Ok);
+        QTest::newRow("no last line end") << QByteArray(" 3  1 \r\n\r\nKey\r\nText") << QStringList{"", "Key", "Text"} << int(GridFile::Ok);
+        QTest::newRow("long file") << QByteArray(" 3  1 \r\n\r\nKey\r\nText\r\nextra\r\nmore\r\n") << QStringList{"", "Key", "Text"} << int(GridFile::Ok);
+        QTest::newRow("two columns") << QByteArray(" 2  2 \r\na\r\nb\r\nc\r\nd\r\n") << QStringList{"a", "c"} << int(GridFile::Ok);
+        QTest::newRow("cp1252 byte") << QByteArray(" 3  1 \r\n\r\nK\r\nna\xEFve\r\n") << QStringList{"", "K", QString::fromUtf8("na\xC3\xAFve")} << int(GridFile::Ok);
+        QTest::newRow("0x0B cell") << QByteArray(" 3  1 \r\n\r\nK\r\na\x0B\x62\r\n") << QStringList{"", "K", "a\nb"} << int(GridFile::Ok);
+        QTest::newRow("empty file") << QByteArray() << QStringList{""} << int(GridFile::Empty);
+        QTest::newRow("counts not numbers") << QByteArray("abc\r\nx\r\n") << QStringList{""} << int(GridFile::Damaged);
+        QTest::newRow("absurd rows") << QByteArray(" 2000000000  1 \r\n\r\nK\r\n") << QStringList{""} << int(GridFile::Damaged);
+        QTest::newRow("absurd cols") << QByteArray(" 3  999999999 \r\n\r\nK\r\n") << QStringList{""} << int(GridFile::Damaged);
+        QTest::newRow("overflowing count") << QByteArray(" 99999999999999999999999  1 \r\n") << QStringList{""} << int(GridFile::Damaged);
+        QTest::newRow("negative rows") << QByteArray(" -3  1 \r\n") << QStringList{""} << int(GridFile::Damaged);
+        QTest::newRow("zero rows") << QByteArray(" 0  1 \r\n") << QStringList{""} << int(GridFile::Damaged);
+    }
+    void read()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, rows);
+        QFETCH(int, status);
+        TestEnv env;
+        const QString path = env.file("tmp1.brf");
+        writeAll(path, bytes);
+        GridModel g;
+        QCOMPARE(int(GridFile::ReadPriorityGridFile(path, &g)), status);
+        QCOMPARE(texts(g), rows);
+        const bool damaged = status == GridFile::Damaged;
+        // A damaged file is kept aside, once, and the user told.
+        QCOMPARE(env.prompts.messages().size(), damaged ? 1 : 0);
+        const QStringList copies = QDir(QFileInfo(path).absolutePath()).entryList({"tmp1.brf.damaged-*"});
+        QCOMPARE(copies.size(), damaged ? 1 : 0);
+        GridModel again;
+        GridFile::ReadRemindGridFile(path, &again);
+        QCOMPARE(env.prompts.messages().size(), damaged ? 1 : 0);
+        if (damaged) {
+            QCOMPARE(readAll(QFileInfo(path).absolutePath() + "/" + copies.first()), bytes);
+            QVERIFY(GridFile::WriteGridFile(path, g));
+        }
+    }
+
+    void missingFile()
+    {
+        TestEnv env;
+        GridModel g;
+        g.setSize(3, 1);
+        g.setText(1, 0, "old");
+        QCOMPARE(GridFile::ReadRemindGridFile(env.file("tmp2.brf"), &g), GridFile::Missing);
+        QCOMPARE(texts(g), QStringList{""});
+        QVERIFY(env.prompts.messages().isEmpty());
+    }
+
+    void colours()
+    {
+        TestEnv env;
+        QScopedPointer<GridModel> g(list({"", "K1", "T1", "K2", "T2"}));
+        const QString path = env.file("tmp2.brf");
+        QVERIFY(GridFile::WriteGridFile(path, *g));
+        GridModel r, p;
+        GridFile::ReadRemindGridFile(path, &r);
+        GridFile::ReadPriorityGridFile(path, &p);
+        QCOMPARE(texts(r), texts(p));
+        for (int i = 0; i < 5; ++i) {
+            const bool key = i % 2 == 1;
+            QCOMPARE(r.rowColor(i), key ? QColor(176, 200, 160) : QColor(Qt::white));
+            QCOMPARE(p.rowColor(i), key ? QColor(255, 0, 0) : QColor(Qt::white));
+            QCOMPARE(GridFile::textColorFor(p.rowColor(i)), key ? QColor(Qt::white) : QColor(Qt::black));
+        }
+    }
+
+    // A failed save leaves the old file whole and says why.
+    void failedWrite()
+    {
+        TestEnv env;
+        QScopedPointer<GridModel> g(list({"", "K", "T"}));
+        QString error;
+        QVERIFY(!GridFile::WriteGridFile(env.file("no/such/dir/tmp2.brf"), *g, &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    // A large list still round-trips.
+    void largeList()
+    {
+        TestEnv env;
+        GridModel g;
+        g.setSize(20001, 1);
+        for (int r = 1; r < g.rows(); ++r)
+            g.setText(r, 0, QString::number(r));
+        const QString path = env.file("tmp2.brf");
+        QVERIFY(GridFile::WriteGridFile(path, g));
+        GridModel back;
+        QCOMPARE(GridFile::ReadGridFile(path, &back), GridFile::Ok);
+        QCOMPARE(texts(back), texts(g));
+    }
+};
+
+QTEST_MAIN(TestGridFile)
+#include "tst_gridfile.moc"

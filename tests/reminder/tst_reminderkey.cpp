@@ -1,0 +1,91 @@
+#include "core/ReminderKey.h"
+
+#include <QCoreApplication>
+#include <QtTest>
+
+// Runs with a German system locale, so the keys carry German names and the
+// English keys of an earlier language must still be read.
+class TestReminderKey : public QObject {
+    Q_OBJECT
+private slots:
+    void composerTime_data()
+    {
+        QTest::addColumn<QString>("hour");
+        QTest::addColumn<QString>("minute");
+        QTest::addColumn<QString>("suffix"); // empty: refused
+        QTest::newRow("7 and 5") << "7" << "5" << "/07:05:00";
+        QTest::newRow("padded already") << "07" << "05" << "/07:05:00";
+        QTest::newRow("midnight") << "00" << "00" << "/00:00:00";
+        QTest::newRow("last minute") << "23" << "59" << "/23:59:00";
+        QTest::newRow("blanks around") << " 9 " << "30" << "/09:30:00";
+        QTest::newRow("empty hour") << "" << "5" << "";
+        QTest::newRow("empty minute") << "7" << "" << "";
+        QTest::newRow("hour 24") << "24" << "5" << "";
+        QTest::newRow("minute 60") << "7" << "60" << "";
+        QTest::newRow("not whole") << "7.5" << "5" << "";
+        QTest::newRow("not a number") << "abc" << "5" << "";
+        QTest::newRow("negative") << "-1" << "5" << "";
+        QTest::newRow("sign") << "+7" << "5" << "";
+        QTest::newRow("exponent") << "1e1" << "5" << "";
+    }
+    void composerTime()
+    {
+        QFETCH(QString, hour);
+        QFETCH(QString, minute);
+        QFETCH(QString, suffix);
+        QCOMPARE(ReminderTime::keySuffix(hour, minute), suffix);
+        QCOMPARE(ReminderTime::label(hour, minute).isEmpty(), suffix.isEmpty());
+        if (!suffix.isEmpty()) {
+            QCOMPARE(ReminderTime::padded(hour) + ":" + ReminderTime::padded(minute) + ":00", suffix.mid(1));
+        }
+        QCOMPARE(ReminderTime::invalidMessage(), QStringLiteral("Invalid input for time."));
+    }
+
+    void formatUsesSystemNames()
+    {
+        QCOMPARE(ReminderKey::format(QDate(2004, 7, 13), QTime(7, 30)),
+                 QStringLiteral("Dienstag, Juli 13, 2004/07:30:00"));
+    }
+
+    void parse_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QDateTime>("when"); // invalid: not a key
+        QTest::newRow("system names") << "Dienstag, Juli 13, 2004/07:30:00" << QDateTime(QDate(2004, 7, 13), QTime(7, 30));
+        QTest::newRow("English names") << "Tuesday, July 13, 2004/07:30:00" << QDateTime(QDate(2004, 7, 13), QTime(7, 30));
+        QTest::newRow("new year") << "Thursday, January 01, 2026/00:00:00" << QDateTime(QDate(2026, 1, 1), QTime(0, 0));
+        QTest::newRow("unpadded time") << "Tuesday, July 13, 2004/7:5:00" << QDateTime();
+        QTest::newRow("hour 24") << "Tuesday, July 13, 2004/24:05:00" << QDateTime();
+        QTest::newRow("message") << "Call mum" << QDateTime();
+        QTest::newRow("empty") << "" << QDateTime();
+        QTest::newRow("no date") << "/07:30:00" << QDateTime();
+    }
+    void parse()
+    {
+        QFETCH(QString, key);
+        QFETCH(QDateTime, when);
+        QDateTime got;
+        QCOMPARE(ReminderKey::parse(key, &got), when.isValid());
+        if (when.isValid())
+            QCOMPARE(got, when);
+    }
+
+    void roundTrip()
+    {
+        for (QDate d(2024, 1, 1); d < QDate(2025, 1, 1); d = d.addDays(17)) {
+            QDateTime got;
+            QVERIFY(ReminderKey::parse(ReminderKey::format(d, QTime(13, 45)), &got));
+            QCOMPARE(got, QDateTime(d, QTime(13, 45)));
+        }
+    }
+};
+
+int main(int argc, char **argv)
+{
+    qputenv("LC_ALL", "de_DE.UTF-8");
+    qputenv("LANG", "de_DE.UTF-8");
+    QCoreApplication app(argc, argv);
+    TestReminderKey t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_reminderkey.moc"

@@ -1,0 +1,462 @@
+#include "TestEnv.h"
+#include "core/AppState.h"
+#include "core/Check.h"
+#include "core/Forms.h"
+#include "core/GridFile.h"
+#include "core/ReminderCheck.h"
+#include "core/ReminderKey.h"
+#include "core/Settings.h"
+#include "core/frmStart.h"
+#include "platform/Paths.h"
+#include "reminder/HoverPicture.h"
+#include "reminder/ReminderSection.h"
+#include "richtext/RichTextBox.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QtTest>
+
+using P = platform::Prompts;
+
+namespace {
+QStringList rowsOf(const GridModel &g)
+{
+    QStringList out;
+    for (int r = 0; r < g.rows(); ++r)
+        out << g.text(r);
+    return out;
+}
+QStringList fileRows(const QString &path)
+{
+    GridModel g;
+    GridFile::ReadGridFile(path, &g);
+    return rowsOf(g);
+}
+void writeList(const QString &path, const QStringList &rows)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    GridModel g;
+    g.setSize(rows.size(), 1);
+    for (int r = 0; r < rows.size(); ++r)
+        g.setText(r, 0, rows.at(r));
+    QVERIFY(GridFile::WriteGridFile(path, g));
+}
+const QDate kToday(2026, 3, 2);
+} // namespace
+
+class TestReminderSection : public QObject {
+    Q_OBJECT
+    TestEnv *env = nullptr;
+    ReminderSection *w = nullptr;
+
+    ReminderSection *open()
+    {
+        delete w;
+        w = new ReminderSection;
+        return w;
+    }
+    void setTime(const QString &h, const QString &m)
+    {
+        w->Combo1->setEditText(h);
+        w->Combo2->setEditText(m);
+    }
+
+private slots:
+    void init()
+    {
+        env = new TestEnv;
+        env->clock.set(QDateTime(kToday, QTime(9, 0)));
+        GridFile::resetDamageMemory();
+        ReminderCheck::instance().reset();
+        Forms::get<frmStart>();
+        w = nullptr;
+    }
+    void cleanup()
+    {
+        delete w;
+        w = nullptr;
+        delete env;
+    }
+
+    void firstStart()
+    {
+        open();
+        QCOMPARE(rowsOf(w->MS1), QStringList{""});
+        QCOMPARE(rowsOf(w->MS3), QStringList{""});
+        QVERIFY(w->pageActive(2));
+        QVERIFY(!w->pageActive(0) && !w->pageActive(1));
+        QCOMPARE(w->Label5->text(), QStringLiteral("00:00:00"));
+        QCOMPARE(w->rt1->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(w->rt1->font().pointSizeF(), 8.0);
+        QCOMPARE(w->MonthView1->selectedDate(), kToday);
+        QCOMPARE(w->Combo1->count(), 24);
+        QCOMPARE(w->Combo2->itemText(59), QStringLiteral("59"));
+        QVERIFY(w->Frame2->isVisibleTo(w) && !w->Frame3->isVisibleTo(w) && !w->Frame1->isVisibleTo(w));
+        QVERIFY(env->prompts.shown.isEmpty());
+    }
+
+    // The time boxes while typing, then OK pads them.
+    void typedTimeThenOk()
+    {
+        open();
+        w->chkRemind->click();
+        QVERIFY(w->Frame3->isVisibleTo(w));
+        QVERIFY(!w->imgSave->isEnabled());
+        w->Combo1->setEditText("7");
+        QCOMPARE(w->Label5->text(), QStringLiteral("7:00:00"));
+        w->Combo2->setEditText("5");
+        QCOMPARE(w->Label5->text(), QStringLiteral("7:5:00"));
+        QVERIFY(w->ReminderOK());
+        QCOMPARE(w->Label5->text(), QStringLiteral("07:05:00"));
+        QCOMPARE(w->Combo1->currentText(), QStringLiteral("07"));
+        QCOMPARE(w->rtMs2->text(), QStringLiteral("Message not set"));
+        QVERIFY(w->imgSave->isEnabled());
+        w->rt1->setText("Body");
+        QVERIFY(w->SaveMessage());
+        QCOMPARE(rowsOf(w->MS3), (QStringList{"", ReminderKey::dateText(kToday) + "/07:05:00", "Message not set"}));
+    }
+
+    // Times that can never fire: refused, the panel stays, no entry.
+    void refusedTimes_data()
+    {
+        QTest::addColumn<QString>("hour");
+        QTest::addColumn<QString>("minute");
+        QTest::newRow("empty") << "" << "5";
+        QTest::newRow("24") << "24" << "5";
+        QTest::newRow("7.5") << "7.5" << "5";
+        QTest::newRow("abc") << "abc" << "5";
+        QTest::newRow("minute 60") << "7" << "60";
+    }
+    void refusedTimes()
+    {
+        QFETCH(QString, hour);
+        QFETCH(QString, minute);
+        open();
+        w->chkRemind->click();
+        setTime(hour, minute);
+        env->prompts.clear();
+        QVERIFY(!w->ReminderOK());
+        QCOMPARE(env->prompts.messages(), QStringList{"Invalid input for time."});
+        QCOMPARE(env->prompts.shown.first().icon, int(P::Critical));
+        QVERIFY(w->Frame3->isVisibleTo(w));
+        // Saving anyway (the close question) stores nothing.
+        w->rt1->setText("Body");
+        QVERIFY(!w->SaveMessage());
+        QCOMPARE(rowsOf(w->MS3), QStringList{""});
+        QVERIFY(!QFile::exists(env->file("tmp2.brf")));
+        QVERIFY(!AppState::RemindPending);
+    }
+
+    void saveBothLists()
+    {
+        open();
+        w->txt1->setText("Shopping");
+        w->rt1->setText("Milk and bread");
+        w->chkTop->setChecked(true);
+        w->chkRemind->click();
+        setTime("18", "30");
+        w->rtMs2->setText("Buy milk");
+        QVERIFY(w->ReminderOK());
+        QVERIFY(w->SaveMessage());
+        const QString D = ReminderKey::dateText(kToday);
+        QCOMPARE(rowsOf(w->MS1), (QStringList{"", D, "Milk and bread"}));
+        QCOMPARE(rowsOf(w->MS3), (QStringList{"", D + "/18:30:00", "Buy milk"}));
+        QCOMPARE(fileRows(env->file("tmp1.brf")), rowsOf(w->MS1));
+        QCOMPARE(fileRows(env->file("tmp2.brf")), rowsOf(w->MS3));
+        QCOMPARE(rowsOf(Forms::get<frmStart>()->MS2), rowsOf(w->MS3));
+        QCOMPARE(w->MS3.rowColor(1), GridFile::remindKeyBack());
+        QCOMPARE(w->MS1.rowColor(1), GridFile::priorityKeyBack());
+        QVERIFY(AppState::RemindPending);
+        const QString todo = w->rt1a->toPlainText();
+        QVERIFY(todo.contains("Shopping\n___________________\n"));
+        QVERIFY(todo.contains("Milk and bread"));
+        QVERIFY(todo.contains("    To do: " + D));
+        QVERIFY(todo.contains("    Saved: "));
+        QVERIFY(QFile::exists(env->file("Vazno.rtf")));
+        QVERIFY(w->pageActive(2));
+        QVERIFY(!w->chkTop->isChecked() && !w->chkRemind->isChecked());
+        QVERIFY(w->rt1->toPlainText().isEmpty());
+        QCOMPARE(w->txt1->text(), QStringLiteral("Shopping"));
+        QCOMPARE(w->Label5->text(), QStringLiteral("18:30:00"));
+
+        // and the saved reminder fires from the check
+        ReminderCheck::install();
+        QStringList notes;
+        ReminderCheck::ShowReminderNote = [&](const QString &m) { notes << m; };
+        env->clock.set(QDateTime(kToday, QTime(18, 30)));
+        CheckAlarmAndReminders();
+        env->sound.finish();
+        ReminderCheck::ShowReminderNote = nullptr;
+        QCOMPARE(notes, QStringList{"Buy milk"});
+    }
+
+    void cancelKeepsMessage()
+    {
+        open();
+        w->rt1->setText("Keep me");
+        w->chkRemind->click();
+        w->rtMs2->setText("event");
+        w->ReminderCancel();
+        QCOMPARE(w->rt1->toPlainText(), QStringLiteral("Keep me"));
+        QVERIFY(w->rtMs2->text().isEmpty());
+        QVERIFY(!w->chkRemind->isChecked());
+        QVERIFY(w->Frame2->isVisibleTo(w) && w->imgSave->isEnabled());
+    }
+
+    // The date saved is the date shown after the window comes back.
+    void dateLabelFollowsCalendar()
+    {
+        open();
+        w->MonthView1->setSelectedDate(kToday.addDays(5));
+        w->DateClick();
+        QCOMPARE(w->Label9->text(), QLocale::system().toString(kToday.addDays(5), QLocale::ShortFormat));
+        w->Form_Activate();
+        QCOMPARE(w->MonthView1->selectedDate(), kToday);
+        QCOMPARE(w->Label9->text(), QLocale::system().toString(kToday, QLocale::ShortFormat));
+    }
+
+    void newMessageAsks()
+    {
+        open();
+        w->rt1->setText("Draft");
+        env->prompts.messageAnswers = {P::No};
+        w->NewMessage();
+        QCOMPARE(env->prompts.messages(), QStringList{"Save changes?"});
+        QVERIFY(w->rt1->toPlainText().isEmpty());
+        QCOMPARE(w->txt1->text(), QStringLiteral("Title"));
+        QVERIFY(!QFile::exists(env->file("Vazno.rtf")));
+    }
+
+    void closeQuestion()
+    {
+        open();
+        w->rt1->setText("Unsaved");
+        env->prompts.messageAnswers = {P::Yes};
+        QVERIFY(w->askSaveBeforeQuit());
+        QCOMPARE(env->prompts.messages(), QStringList{"Save changes before you quit?"});
+        QVERIFY(w->rt1a->toPlainText().contains("Unsaved"));
+        QVERIFY(QFile::exists(env->file("Vazno.rtf")));
+        QCOMPARE(regText("RT1", "FN", "x"), QStringLiteral("Arial"));
+        // nothing changed: no question
+        env->prompts.clear();
+        QVERIFY(w->askSaveBeforeQuit());
+        QVERIFY(env->prompts.messages().isEmpty());
+    }
+
+    void typing()
+    {
+        const QString key = ReminderKey::format(kToday, QTime(10, 0));
+        writeList(env->file("tmp2.brf"), {"", key, "Text"});
+        writeList(env->file("tmp1.brf"), {"", "Monday", "Prio"});
+        open();
+        QCOMPARE(w->currentRow(true), 2); // the last row after a load
+        w->typeInList(true, 's');
+        QCOMPARE(w->MS3.text(2), QStringLiteral("Texts"));
+        w->typeInList(true, 8);
+        QCOMPARE(w->MS3.text(2), QStringLiteral("Text"));
+        w->typeInList(true, 13); // last row: back to row 1
+        QCOMPARE(w->currentRow(true), 1);
+        env->prompts.clear();
+        w->typeInList(true, 'x');
+        QCOMPARE(env->prompts.messages(), QStringList{"Can't edit this field."});
+        QCOMPARE(env->prompts.shown.first().title, QStringLiteral("Remind List"));
+        QCOMPARE(w->MS3.text(1), key);
+        w->setCurrentRow(true, 0);
+        w->typeInList(true, 'x');
+        QCOMPARE(w->MS3.text(0), QString());
+        // the Priority List lets its dates be edited
+        w->setCurrentRow(false, 1);
+        w->typeInList(false, '!');
+        QCOMPARE(w->MS1.text(1), QStringLiteral("Monday!"));
+        // nothing is stored until Save
+        QCOMPARE(fileRows(env->file("tmp1.brf")), (QStringList{"", "Monday", "Prio"}));
+        w->sv1();
+        QCOMPARE(fileRows(env->file("tmp1.brf")), (QStringList{"", "Monday!", "Prio"}));
+    }
+
+    void clearItems()
+    {
+        const QString k1 = ReminderKey::format(kToday, QTime(10, 0));
+        const QString k2 = ReminderKey::format(kToday, QTime(11, 0));
+        writeList(env->file("tmp2.brf"), {"", k1, "one", k2, "two"});
+        writeList(env->file("tmp1.brf"), {"", "Monday", "Prio"});
+        open();
+        // wrong page
+        w->ShowPage(1);
+        env->prompts.clear();
+        w->clearSelectedReminder();
+        w->clearAllReminders();
+        QCOMPARE(env->prompts.messages(), (QStringList{"Select Reminder panel first.", "Select Reminder panel first."}));
+        QCOMPARE(w->MS3.rows(), 5);
+        // even row
+        w->setCurrentRow(false, 2);
+        env->prompts.clear();
+        w->clearSelectedPriority();
+        QCOMPARE(env->prompts.messages(), QStringList{"Select the first cell (red colored) to delete entire priority."});
+        w->setCurrentRow(false, 1);
+        w->clearSelectedPriority();
+        QCOMPARE(fileRows(env->file("tmp1.brf")), QStringList{""});
+
+        w->ShowPage(0);
+        w->setCurrentRow(true, 1);
+        w->clearSelectedReminder();
+        QCOMPARE(rowsOf(w->MS3), (QStringList{"", k2, "two"}));
+        QCOMPARE(fileRows(env->file("tmp2.brf")), rowsOf(w->MS3));
+        QCOMPARE(rowsOf(Forms::get<frmStart>()->MS2), rowsOf(w->MS3));
+        env->prompts.clear();
+        env->prompts.messageAnswers = {P::No, P::Yes};
+        w->clearAllReminders();
+        QCOMPARE(w->MS3.rows(), 3);
+        w->clearAllReminders();
+        QCOMPARE(env->prompts.messages(), (QStringList{"Clear All Reminders?", "Clear All Reminders?"}));
+        QCOMPARE(env->prompts.shown.first().title, QStringLiteral("Clear"));
+        QCOMPARE(fileRows(env->file("tmp2.brf")), QStringList{""});
+        QCOMPARE(Forms::get<frmStart>()->MS2.rows(), 1);
+    }
+
+    // The check takes a fired entry off the window's list too, keeping the
+    // other entries and their unsaved edits in order.
+    void firedEntryLeavesTheWindowList()
+    {
+        const QString k1 = ReminderKey::format(kToday, QTime(9, 30));
+        const QString k2 = ReminderKey::format(kToday, QTime(12, 0));
+        writeList(env->file("tmp2.brf"), {"", k1, "Stand-up", k2, "Lunch"});
+        ReminderCheck::install();
+        Forms::get<frmStart>()->Form_Load();
+        Forms::get<frmStart>()->Timer23.stop();
+        open();
+        QVERIFY(QMetaObject::invokeMethod(w, "RemoveFiredReminder", Q_ARG(QString, k1), Q_ARG(QString, "Stand-up")));
+        QCOMPARE(rowsOf(w->MS3), (QStringList{"", k2, "Lunch"}));
+        QCOMPARE(fileRows(env->file("tmp2.brf")), rowsOf(w->MS3));
+        QCOMPARE(rowsOf(Forms::get<frmStart>()->MS2), rowsOf(w->MS3));
+    }
+
+    void toolbarHover()
+    {
+        open();
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QCoreApplication::sendEvent(w->imgNew, &enter);
+        QCoreApplication::sendEvent(w->imgSave, &enter);
+        QVERIFY(w->imgNew->isHover() && w->imgSave->isHover());
+        w->ResetHoverImages();
+        QVERIFY(!w->imgNew->isHover() && !w->imgSave->isHover());
+        QCOMPARE(w->imgFind->toolTip(), QStringLiteral("Find in To-Do List"));
+    }
+
+    // ---- To-Do page
+
+    void todoSaveClearReload()
+    {
+        open();
+        w->rt1a->setText("First line\nsecond line");
+        QVERIFY(w->saveTodo());
+        open();
+        QCOMPARE(w->rt1a->toPlainText(), QStringLiteral("First line\nsecond line"));
+        env->prompts.clear();
+        w->clearTodoSelection();
+        QCOMPARE(env->prompts.messages(), QStringList{"Select text you want to clear."});
+        env->prompts.clear();
+        env->prompts.messageAnswers = {P::No};
+        w->clearTodoList();
+        QCOMPARE(env->prompts.messages(), QStringList{"Clear all?"});
+        QCOMPARE(env->prompts.shown.first().icon, int(P::Exclamation));
+        QVERIFY(!w->rt1a->toPlainText().isEmpty());
+        env->prompts.messageAnswers = {P::Yes};
+        w->clearTodoList();
+        QVERIFY(w->rt1a->toPlainText().isEmpty());
+        open();
+        QVERIFY(w->rt1a->toPlainText().isEmpty());
+        w->ShowPage(0);
+        env->prompts.clear();
+        w->clearTodoList();
+        QCOMPARE(env->prompts.messages(), QStringList{"Select To-Do panel first."});
+    }
+
+    void todoFindPanel()
+    {
+        open();
+        w->rt1a->setText("apple pie\nApple tart");
+        w->openFind();
+        QVERIFY(w->Frame1->isVisibleTo(w) && !w->Frame2->isVisibleTo(w));
+        w->Text1->setText("apple");
+        w->find();
+        QCOMPARE(w->rt1a->textCursor().selectionStart(), 0);
+        w->findNext();
+        QCOMPARE(w->rt1a->textCursor().selectionStart(), 10);
+        env->prompts.clear();
+        w->findNext();
+        QCOMPARE(env->prompts.messages(), QStringList{"String not found."});
+        QCOMPARE(w->finder.FindPos, -1);
+        w->Check1->setChecked(true);
+        w->Text1->setText("Apple");
+        w->find();
+        QCOMPARE(w->rt1a->textCursor().selectionStart(), 10);
+        w->closeFind();
+        QVERIFY(w->Frame2->isVisibleTo(w));
+    }
+
+    void unreadableTodoKeptAside()
+    {
+        QDir().mkpath(platform::Paths::dataDir());
+        QFile f(env->file("Vazno.rtf"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("this is not rich text");
+        f.close();
+        open();
+        QCOMPARE(env->prompts.messages().size(), 1);
+        const QStringList copies = QDir(platform::Paths::dataDir()).entryList({"Vazno.rtf.damaged-*"});
+        QCOMPARE(copies.size(), 1);
+    }
+
+    // ---- Weekly planner
+
+    void plannerNewSaveAs()
+    {
+        open();
+        w->MonthView1->setSelectedDate(QDate(2004, 10, 15));
+        w->todo1(); // empty page: no question
+        QVERIFY(env->prompts.messages().isEmpty());
+        QVERIFY(w->rt2->toPlainText().startsWith("WEEKLY PLANNER\n\nWEEK No: 42 / Oktober 2004\nFrom Oktober 10 To 16\n"));
+        QVERIFY(QFile::exists(env->file("weekly.rtf")));
+        const QByteArray before = [&] { QFile f(env->file("weekly.rtf")); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        w->MonthView1->setSelectedDate(QDate(2004, 1, 1));
+        env->prompts.messageAnswers = {P::No};
+        w->todo1();
+        QCOMPARE(env->prompts.messages(), QStringList{"Overwrite current planner."});
+        QCOMPARE(env->prompts.shown.first().title, QStringLiteral("New Planner"));
+        QVERIFY(w->rt2->toPlainText().contains("Oktober 10"));
+        QFile f(env->file("weekly.rtf"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+
+        // Save As refuses the data files and asks again
+        const QString dir = platform::Paths::dataDir();
+        env->prompts.clear();
+        env->prompts.fileAnswers = {{true, dir + "/./Vazno.rtf", 1}, {true, dir + "/myweek", 1}};
+        w->todo4();
+        QCOMPARE(env->prompts.messages().first(),
+                 QStringLiteral("Can't overwrite files needed for Malvorin. Choose a different name for backup file."));
+        QVERIFY(QFile::exists(dir + "/myweek"));
+    }
+
+    void plannerFontCancel()
+    {
+        open();
+        w->rt2->setText("text");
+        w->rt2->selectAll();
+        const QString before = w->rt2->toHtml();
+        env->prompts.fontAnswers = {QVariant()};
+        w->todo5();
+        QCOMPARE(w->rt2->toHtml(), before);
+    }
+};
+
+QTEST_MAIN(TestReminderSection)
+#include "tst_remindersection.moc"
