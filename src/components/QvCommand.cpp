@@ -79,7 +79,11 @@ QvCommand::QvCommand(QWidget *parent, const QString &name) : QWidget(parent)
 
 QvCommand::~QvCommand() { destroyToolTip(); }
 
-void QvCommand::mark(const char *key) { emit propertyChanged(QString::fromLatin1(key)); }
+void QvCommand::mark(const char *key)
+{
+    if (!m_loading)
+        emit propertyChanged(QString::fromLatin1(key));
+}
 
 // ---------------------------------------------------------------- properties
 
@@ -345,6 +349,8 @@ QStringList QvCommand::propertyKeys()
 
 void QvCommand::readProperties(const PropertyBag &bag)
 {
+    // Loading a design is not a change to it.
+    m_loading = true;
     m_caption = bag.read("Caption", objectName()).toString();
     m_captionAlignment = bag.read("CaptionAlignment", 4).toInt();
     m_captionXOffset = bag.read("CaptionXOffset", 0).toInt();
@@ -399,6 +405,7 @@ void QvCommand::readProperties(const PropertyBag &bag)
     if (pointer != 0)
         setMousePointer(pointer);
     setEnabled(bag.read("Enabled", true).toBool());
+    m_loading = false;
     if (isVisible()) {
         calcLayout();
         redraw(0, false);
@@ -746,6 +753,10 @@ void QvCommand::changeEvent(QEvent *event)
         redraw(0, false);
         mark("Font");
     } else if (event->type() == QEvent::EnabledChange) {
+        // The face stays as it was, but a disabled button holds no pointer:
+        // once enabled again the next move over it enters afresh.
+        if (!isEnabled())
+            resetMouseState();
         mark("Enabled");
     }
     QWidget::changeEvent(event);
@@ -849,12 +860,19 @@ void QvCommand::handleUp(short button, short shift, const QPointF &pos)
 {
     m_buttonHeld = false;
     const int leavesBefore = m_leaveCount;
+    // A host may delete the button from its handlers (deleteLater is the
+    // safe way; this keeps a direct delete from running on freed memory).
+    QPointer<QvCommand> self(this);
     if (button == 1 && m_clickArmed) {
         m_clickArmed = false;
         emit Click();
+        if (!self)
+            return;
     }
     m_clickArmed = false;
     emit MouseUp(button, shift, float(pos.x()), float(pos.y()));
+    if (!self)
+        return;
     // The host may have hidden the window, or shown a dialog that took the
     // pointer away, while it handled the click: no hover look is left then.
     if (!isVisible() || (m_leaveCount != leavesBefore && !underMouse()))

@@ -241,4 +241,5 @@ private:
     QLabel *m_imgPicture = nullptr;
     bool m_inPaint = false;
     int m_leaveCount = 0;
+    bool m_loading = false;
 };

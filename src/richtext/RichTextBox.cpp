@@ -598,7 +598,7 @@ QMimeData *RichTextBox::createMimeDataFromSelection() const
 bool RichTextBox::canInsertFromMimeData(const QMimeData *source) const
 {
     return source->hasFormat(QString::fromLatin1(kRtfMime)) || source->hasFormat(QString::fromLatin1(kRtfMime2))
-        || QTextEdit::canInsertFromMimeData(source);
+        || source->hasImage() || QTextEdit::canInsertFromMimeData(source);
 }
 
 void RichTextBox::insertFromMimeData(const QMimeData *source)
@@ -612,6 +612,16 @@ void RichTextBox::insertFromMimeData(const QMimeData *source)
                 return;
             }
         }
+    }
+    if (source->hasImage()) {
+        // A picture from the clipboard: kept as PNG so it saves with the text.
+        const QTextImageFormat f = rtfpic::fromImage(document(), qvariant_cast<QImage>(source->imageData()));
+        if (!f.name().isEmpty()) {
+            QTextCursor c = textCursor();
+            c.insertImage(f);
+            setTextCursor(c);
+        }
+        return;
     }
     QTextEdit::insertFromMimeData(source);
 }
@@ -631,7 +641,7 @@ QVariant RichTextBox::loadResource(int type, const QUrl &name)
 bool RichTextBox::InsertPicture(const QString &path, QString *error)
 {
     const QTextImageFormat f = rtfpic::fromFile(document(), path, error);
-    if (!f.isValid())
+    if (f.name().isEmpty())
         return false;
     QTextCursor c = textCursor();
     c.insertImage(f);

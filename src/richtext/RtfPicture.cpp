@@ -148,6 +148,22 @@ QTextImageFormat fromFile(QTextDocument *doc, const QString &path, QString *erro
     return makeFormat(doc, kind, bytes, header, wt, ht);
 }
 
+QTextImageFormat fromImage(QTextDocument *doc, const QImage &image)
+{
+    if (image.isNull())
+        return QTextImageFormat();
+    QByteArray png;
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    if (!image.save(&out, "PNG") || png.size() > kMaxBytes)
+        return QTextImageFormat();
+    const int wt = qMin(image.width(), kMaxPixels) * 15, ht = qMin(image.height(), kMaxPixels) * 15;
+    const QByteArray header = "\\pngblip\\picw" + QByteArray::number(image.width()) + "\\pich"
+        + QByteArray::number(image.height()) + "\\picwgoal" + QByteArray::number(wt) + "\\pichgoal"
+        + QByteArray::number(ht);
+    return makeFormat(doc, Png, png, header, wt, ht);
+}
+
 QImage cachedImage(const QString &name)
 {
     return cache().images.value(name);

@@ -32,8 +32,11 @@ QTextImageFormat makeFormat(QTextDocument *doc, Kind kind, const QByteArray &byt
                             const QByteArray &header, int widthTwips, int heightTwips);
 
 // A picture file (any format Qt reads) as an image format: PNG and JPEG keep
-// their bytes, anything else is stored as PNG. Invalid format on failure.
+// their bytes, anything else is stored as PNG. A format without a name on failure.
 QTextImageFormat fromFile(QTextDocument *doc, const QString &path, QString *error = nullptr);
+
+// An image (e.g. pasted) as a PNG picture. A format without a name for a null image.
+QTextImageFormat fromImage(QTextDocument *doc, const QImage &image);
 
 // The image behind a picture name, from the cache; null when unknown.
 QImage cachedImage(const QString &name);

@@ -259,7 +259,7 @@ private:
         appendText(s);
     }
 
-    void textByte(char ch)
+    void textByte(char ch, bool escaped = false)
     {
         State &st = top();
         switch (st.dest) {
@@ -283,18 +283,20 @@ private:
                 --m_ucSkip;
                 return;
             }
-            if (ch == ';') {
+            if (ch == ';' && !escaped) {
                 flushBytes();
+                if (!m_fonts.isEmpty())
+                    m_fonts.last().name = m_fonts.last().name.trimmed();
                 m_fontOpen = false;
                 return;
             }
-            if (m_fontOpen && m_fontName.size() < kMaxFontName) {
+            if (m_fontOpen && !m_fonts.isEmpty() && m_fonts.last().name.size() < kMaxFontName) {
                 m_bytesCp = currentFontEntryCp();
                 m_bytes.append(ch);
             }
             return;
         case DColorTbl:
-            if (ch == ';') {
+            if (ch == ';' && !escaped) {
                 if (m_colors.size() < kMaxTableEntries)
                     m_colors.append(m_colorSet ? QColor(m_red, m_green, m_blue) : QColor());
                 m_colorSet = false;
@@ -334,8 +336,11 @@ private:
     {
         State &st = top();
         if (st.dest == DFontTbl) {
-            if (m_fontOpen && !m_fonts.isEmpty())
-                m_fonts.last().name += s.left(kMaxFontName);
+            if (m_fontOpen && !m_fonts.isEmpty()) {
+                QString &name = m_fonts.last().name;
+                name += s;
+                name.truncate(kMaxFontName);
+            }
             return;
         }
         if (st.dest != DText || st.c.hidden)
@@ -679,7 +684,6 @@ private:
     QList<Font> m_fonts;
     QHash<int, int> m_fontIndex;
     bool m_fontOpen = false;
-    QString m_fontName;
     QList<QColor> m_colors;
     bool m_colorSet = false;
     int m_red = 0, m_green = 0, m_blue = 0;
@@ -796,7 +800,7 @@ void Reader::run()
                 const int hi = hexValue(m_d[m_pos]), lo = hexValue(m_d[m_pos + 1]);
                 m_pos += 2;
                 if (hi >= 0 && lo >= 0)
-                    textByte(char(hi * 16 + lo));
+                    textByte(char(hi * 16 + lo), true);
             } else {
                 m_pos = m_n;
             }
@@ -868,9 +872,17 @@ void Reader::controlWord(const QByteArray &w, bool hasParam, int param, bool gro
                 m_fonts.last().cp = param;
             return;
         }
-        if (id != WU && id != WUc)
+        if (id == WUc) {
+            st.uc = qBound(0, param, 16);
             return;
-        break;
+        }
+        if (id == WU && hasParam) {
+            int u = param < 0 ? param + 65536 : param;
+            if (u > 0 && u <= 0xFFFF)
+                appendText(QString(QChar(char16_t(u))));
+            m_ucSkip = st.uc;
+        }
+        return;
     case DColorTbl:
         if (id == WRed || id == WGreen || id == WBlue) {
             const int v = qBound(0, param, 255);

@@ -2,6 +2,7 @@
 #include "richtext/RtfPicture.h"
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -127,6 +128,18 @@ private:
         return i + 1;
     }
 
+    // Runs by the document's format index: most fragments share a few formats.
+    Run runOfFragment(const QTextFragment &fr)
+    {
+        const int idx = fr.charFormatIndex();
+        auto it = m_runs.constFind(idx);
+        if (it != m_runs.constEnd())
+            return it.value();
+        const Run r = runOf(fr.charFormat());
+        m_runs.insert(idx, r);
+        return r;
+    }
+
     Run runOf(const QTextCharFormat &f)
     {
         Run r;
@@ -155,12 +168,16 @@ private:
                 m_symbol = -2; // placed after the text fonts
             if (b.length() == 1)
                 runOf(b.charFormat());
+            int pos = b.position();
             for (auto it = b.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fr = it.fragment();
-                if (fr.position() >= m_to || fr.position() + fr.length() <= m_from)
+                const int len = fr.length();
+                const int start = pos;
+                pos += len;
+                if (start >= m_to || start + len <= m_from)
                     continue;
                 if (!fr.charFormat().isImageFormat())
-                    runOf(fr.charFormat());
+                    runOfFragment(fr);
             }
         }
         if (m_symbol == -2)
@@ -189,13 +206,22 @@ private:
                     o += ' ';
                     m_needSpace = false;
                 }
+                if (inTable && u == ';') {
+                    o += "\\'3b";
+                    continue;
+                }
                 if (u == '\\' || u == '{' || u == '}')
                     o += '\\';
                 o += char(u);
                 continue;
             }
             switch (u) {
-            case u'\t': word(inTable ? "\\'09" : "\\tab"); continue;
+            case u'\t':
+                if (inTable)
+                    raw("\\'09");
+                else
+                    word("\\tab");
+                continue;
             case 0x2028: word("\\line"); continue;
             case 0x00A0: raw("\\~"); continue;
             case 0x00AD: raw("\\-"); continue;
@@ -313,22 +339,25 @@ private:
             ++count;
             paragraph(b);
             bool any = false;
+            int pos = b.position();
             for (auto it = b.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fr = it.fragment();
-                const int s = qMax(fr.position(), m_from);
-                const int e = qMin(fr.position() + fr.length(), m_to);
+                const int fpos = pos;
+                pos += fr.length();
+                const int s = qMax(fpos, m_from);
+                const int e = qMin(fpos + fr.length(), m_to);
                 if (s >= e)
                     continue;
                 any = true;
                 const QTextCharFormat cf = fr.charFormat();
-                const QString t = fr.text().mid(s - fr.position(), e - s);
+                const QString t = (s == fpos && e == fpos + fr.length()) ? fr.text() : fr.text().mid(s - fpos, e - s);
                 if (cf.isImageFormat()) {
                     for (QChar c : t)
                         if (c == QChar::ObjectReplacementCharacter)
                             picture(cf.toImageFormat());
                     continue;
                 }
-                setRun(runOf(cf));
+                setRun(runOfFragment(fr));
                 text(t);
             }
             if (!any && b.length() == 1)
@@ -347,6 +376,7 @@ private:
     int m_from, m_to;
     QStringList m_fonts;
     QList<QColor> m_colors;
+    QHash<int, Run> m_runs;
     int m_symbol = -1;
     QByteArray *m_out = nullptr;
     bool m_needSpace = false;

@@ -261,6 +261,8 @@ void TestQvCommandDrawing::looksMatchReferences_data()
 void TestQvCommandDrawing::looksMatchReferences()
 {
     QFETCH(QImage, image);
+    if (QFontInfo(galleryFont()).family() != QLatin1String("DejaVu Sans"))
+        QSKIP("the DejaVu Sans font (fonts-dejavu-core) is not installed");
     const QString path = referenceDir() + "/button-" + QTest::currentDataTag() + ".png";
     if (qEnvironmentVariableIsSet("MALVORIN_UPDATE_REFERENCES")) {
         QDir().mkpath(referenceDir());

@@ -83,6 +83,7 @@ private slots:
     void sequences();
     void disabledButtonRaisesNothing();
     void valueRaisesClick();
+    void disablingWhileHoveredKeepsFaceAndEntersAfresh();
     void pressedLookOffsetsCaption();
     void hoverPropertiesOff();
     void toolTipLifecycle();
@@ -150,6 +151,23 @@ void TestQvCommandMouse::disabledButtonRaisesNothing()
     f.run("in press release out");
     QVERIFY(f.events.isEmpty());
     QCOMPARE(f.button->faceImage(), before);
+}
+
+void TestQvCommandMouse::disablingWhileHoveredKeepsFaceAndEntersAfresh()
+{
+    Fixture f;
+    QVERIFY(f.show());
+    f.button->clearFocus(); // losing focus on disable would redraw the face
+    f.run("in");
+    const QImage hovered = f.button->faceImage();
+    f.button->setEnabled(false);
+    QCOMPARE(f.button->faceImage(), hovered); // the face is not redrawn
+    f.run("out");
+    f.button->setEnabled(true);
+    f.events.clear();
+    f.run("in out");
+    QCOMPARE(f.events.join(' '), QString("Enter Move Exit Move"));
+    QCOMPARE(lookOf(*f.button), QString("idle"));
 }
 
 void TestQvCommandMouse::valueRaisesClick()

@@ -203,6 +203,14 @@ void TestQvCommandRecord::settersMarkTheirKeys()
     b.setMousePointer(99);             // refused, still marked
     QCOMPARE(marked, QStringList({"GradientInverseOnPress", "ToolTipCentered", "MousePointer"}));
     QCOMPARE(b.MousePointer(), 0);
+    marked.clear();
+    b.setEnabled(false);
+    QCOMPARE(marked, QStringList{"Enabled"});
+    marked.clear();
+    PropertyBag bag;
+    b.writeProperties(bag);
+    b.readProperties(bag); // loading marks nothing
+    QVERIFY(marked.isEmpty());
 }
 
 QTEST_MAIN(TestQvCommandRecord)

@@ -28,6 +28,7 @@ private slots:
     void plainTextFilesRoundTrip();
     void selRtfReplacesSelection();
     void notRtfLeavesBoxAndFile();
+    void picturesFromClipboardAndFile();
 };
 
 void TestRichTextBox::textKeepsParagraphsBreaksAndNoBreakSpaces()
@@ -325,6 +326,25 @@ void TestRichTextBox::selRtfReplacesSelection()
     dst.setSelLength(5);
     QCOMPARE(dst.SelItalic().toBool(), true);
     QVERIFY(dst.CanUndo());
+
+    // Whole paragraphs with bullets and a centred line keep their form.
+    src.setText(QStringLiteral("item one\nitem two\ncentred"));
+    src.setSelStart(0);
+    src.setSelLength(12);
+    src.setSelBullet(true);
+    src.setSelStart(20);
+    src.setSelAlignment(RichTextBox::AlignCenter);
+    src.setSelStart(0);
+    src.setSelLength(src.Text().size() - 2);
+    dst.setText(QString());
+    dst.setSelRTF(src.SelRTF());
+    QCOMPARE(dst.Text(), src.Text());
+    dst.setSelStart(0);
+    dst.setSelLength(12);
+    QCOMPARE(dst.SelBullet().toBool(), true);
+    dst.setSelStart(20);
+    QCOMPARE(dst.SelAlignment().toInt(), int(RichTextBox::AlignCenter));
+    QCOMPARE(dst.SelBullet().toBool(), false);
 }
 
 void TestRichTextBox::notRtfLeavesBoxAndFile()
@@ -345,6 +365,42 @@ void TestRichTextBox::notRtfLeavesBoxAndFile()
     QCOMPARE(f.readAll(), QByteArray("just some text, not rich text"));
     QVERIFY(!box.setTextRTF(QStringLiteral("nope")));
     QCOMPARE(box.Text(), QStringLiteral("keep me"));
+}
+
+void TestRichTextBox::picturesFromClipboardAndFile()
+{
+    TestEnv env;
+    QImage img(20, 10, QImage::Format_RGB32);
+    img.fill(Qt::green);
+    QApplication::clipboard()->setImage(img);
+    RichTextBox box;
+    box.setText(QStringLiteral("ab"));
+    box.setSelStart(1);
+    QVERIFY(box.CanPaste());
+    box.Paste();
+    QCOMPARE(box.Text(), QStringLiteral("a") + QChar(QChar::ObjectReplacementCharacter) + QStringLiteral("b"));
+    QVERIFY(box.TextRTF().contains(QStringLiteral("{\\pict\\pngblip\\picw20\\pich10")));
+
+    const QString jpg = env.file(QStringLiteral("p.jpg"));
+    QVERIFY(img.save(jpg, "JPEG"));
+    QVERIFY(box.InsertPicture(jpg));
+    QVERIFY(box.TextRTF().contains(QStringLiteral("\\jpegblip")));
+    QCOMPARE(box.Text().count(QChar(QChar::ObjectReplacementCharacter)), 2);
+    RichTextBox other;
+    QVERIFY(other.setTextRTF(box.TextRTF()));
+    QCOMPARE(other.TextRTF(), box.TextRTF());
+
+    // Not a picture: nothing inserted, a reason given.
+    const QString bad = env.file(QStringLiteral("bad.bmp"));
+    QFile f(bad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("not a picture");
+    f.close();
+    QString err;
+    const bool inserted = box.InsertPicture(bad, &err);
+    QVERIFY(!inserted);
+    QVERIFY(!err.isEmpty());
+    QCOMPARE(box.Text().count(QChar(QChar::ObjectReplacementCharacter)), 2);
 }
 
 QTEST_MAIN(TestRichTextBox)

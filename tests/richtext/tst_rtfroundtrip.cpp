@@ -5,6 +5,7 @@
 #include "TestEnv.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 #include <QTextCursor>
@@ -20,6 +21,8 @@ private slots:
     void typedDocumentRoundTrips();
     void saveDoesNotGrowFile();
     void fileSaveIsAtomicAndLoadable();
+    void hostileInputStaysBounded_data();
+    void hostileInputStaysBounded();
 };
 
 static QString load(const QByteArray &rtf, QTextDocument *doc)
@@ -161,6 +164,42 @@ void TestRtfRoundTrip::fileSaveIsAtomicAndLoadable()
     // A folder that does not exist: failure with a reason, nothing half-written.
     QVERIFY(!box.SaveFile(env.file(QStringLiteral("no/such/dir/x.rtf")), RichTextBox::RtfFile, &err));
     QVERIFY(!err.isEmpty());
+}
+
+void TestRtfRoundTrip::hostileInputStaysBounded_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("text");
+    const QByteArray head = "{\\rtf1\\ansi ";
+    QTest::newRow("deep nesting") << head + QByteArray(300000, '{') + "deep" + QByteArray(300000, '}') + "}" << "deep";
+    QTest::newRow("deep, never closed") << head + QByteArray(300000, '{') + "open" << "open";
+    QTest::newRow("bin past the end") << head + "a\\bin2147483647 xyz}" << "a";
+    QTest::newRow("negative bin") << head + "a\\bin-5 b}" << "ab";
+    QTest::newRow("picture bin past the end") << head + "a{\\pict\\pngblip\\bin99999999 ab}"
+                                         << QStringLiteral("a") + QChar(QChar::ObjectReplacementCharacter); // kept as a box
+    QTest::newRow("huge numbers") << head + "\\fs-99999999999999999999 \\u-99999999999 \\uc99999 x\\li99999999999999 y}" << "xy";
+    QTest::newRow("lone backslash") << head + "a\\" << "a";
+    QTest::newRow("cut hex") << head + "a\\'4" << "a";
+    QTest::newRow("long word") << head + "\\" + QByteArray(100000, 'a') + " b}" << "b";
+    QTest::newRow("many fonts") << "{\\rtf1{\\fonttbl" + QByteArray("{\\f1 F;}").repeated(100000) + "}x}" << "x";
+    QTest::newRow("nul bytes") << head + QByteArray("a\0b", 3) + "}" << QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+}
+
+void TestRtfRoundTrip::hostileInputStaysBounded()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, text);
+    QElapsedTimer t;
+    t.start();
+    QTextDocument doc;
+    QCOMPARE(load(rtf, &doc), QString());
+    QVERIFY2(t.elapsed() < 5000, "reading took too long");
+    QCOMPARE(doc.toRawText(), text);
+    // Whatever was read writes and reads back the same.
+    const QByteArray w1 = rtf::write(&doc, QFont(QStringLiteral("Arial"), 10));
+    QTextDocument again;
+    QCOMPARE(load(w1, &again), QString());
+    QCOMPARE(rtf::write(&again, QFont(QStringLiteral("Arial"), 10)), w1);
 }
 
 QTEST_MAIN(TestRtfRoundTrip)

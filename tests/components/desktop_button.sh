@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The button under a real X server and window manager, moved and clicked with
+# xdotool: what a hand on a mouse gives, implicit grab and all.
+# Exit 77 (skipped) only when a needed tool is missing.
+set -u
+probe=$1
+for t in Xvfb openbox xdotool xwininfo; do
+  if ! command -v "$t" >/dev/null 2>&1; then echo "skipped: $t not installed"; exit 77; fi
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; echo "--- events:"; cat "$work/events"; exit 1; }
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=:$(head -n1 "$work/display")
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 0.5
+
+: >"$work/events"
+XDG_RUNTIME_DIR="$work" "$probe" "$work/events" "$work/look" >"$work/probe.log" 2>&1 &
+app=$!
+pids+=($app)
+
+win=""
+for _ in $(seq 300); do
+  win=$(xdotool search --onlyvisible --name '^QvCommand probe$' 2>/dev/null | head -n1)
+  [ -n "$win" ] && break
+  kill -0 "$app" 2>/dev/null || { cat "$work/probe.log"; echo "FAIL: probe ended"; exit 1; }
+  sleep 0.1
+done
+[ -n "$win" ] || { cat "$work/probe.log"; echo "FAIL: probe window not shown"; exit 1; }
+sleep 0.3
+info=$(xwininfo -id "$win")
+wx=$(echo "$info" | awk '/Absolute upper-left X:/ {print $4}')
+wy=$(echo "$info" | awk '/Absolute upper-left Y:/ {print $4}')
+
+at() { xdotool mousemove --sync $((wx + $1)) $((wy + $2)); sleep 0.25; }
+settle() { sleep 0.3; }
+events() { grep -v '^Move$' "$work/events" | tr '\n' ' ' | sed 's/ $//'; }
+expect_look() {
+  for _ in $(seq 20); do
+    [ "$(cat "$work/look" 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.05
+  done
+  fail "look is $(cat "$work/look" 2>/dev/null), expected $1 ($2)"
+}
+expect_events() {
+  settle
+  [ "$(events)" = "$1" ] || fail "events '$(events)', expected '$1' ($2)"
+}
+
+at 250 120
+expect_events "" "pointer elsewhere"
+at 60 35
+expect_events "Enter" "enter"
+expect_look hover "enter"
+xdotool mousedown 1; settle
+expect_events "Enter Down1" "press"
+expect_look pressed "press"
+at 250 120
+expect_events "Enter Down1 Exit" "drag off"
+expect_look idle "drag off"
+at 270 130
+xdotool mouseup 1; settle
+expect_events "Enter Down1 Exit" "release outside: no click, no button-up"
+expect_look idle "release outside"
+at 60 35
+expect_events "Enter Down1 Exit Enter" "back in"
+expect_look hover "back in"
+xdotool click 1; settle
+expect_events "Enter Down1 Exit Enter Down1 Click Up1" "click"
+expect_look hover "after click"
+sleep 0.6 # past the double-click time of the click above
+xdotool click --repeat 2 --delay 60 1; settle
+expect_events "Enter Down1 Exit Enter Down1 Click Up1 Down1 Click Up1 DblClick Up1" "double click"
+at 250 120
+expect_events "Enter Down1 Exit Enter Down1 Click Up1 Down1 Click Up1 DblClick Up1 Exit" "off again"
+expect_look idle "off again"
+echo "desktop button: ok"

@@ -1,0 +1,236 @@
+#include "helper_richtext.h"
+#include "richtext/RichTextBox.h"
+#include "TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+
+// Interop with a real word processor (LibreOffice Writer): its RTF opens here
+// with the same text and formatting, and RTF written here reads there with
+// the same text, bold, italic, colours and sizes.
+class TestRtfInterop : public QObject {
+    Q_OBJECT
+private slots:
+    void libreOfficeFileOpens();
+    void libreOfficeFileOpens_formats_data();
+    void libreOfficeFileOpens_formats();
+    void libreOfficeFileRoundTrips();
+    void libreOfficeReadsOurRtf();
+};
+
+static QString interopPath(const QString &name)
+{
+    return testSourceDir() + QStringLiteral("/richtext/interop/") + name;
+}
+
+static void loadFixture(RichTextBox &box)
+{
+    box.setFont(QFont(QStringLiteral("Arial"), 10));
+    QString err;
+    QVERIFY2(box.LoadFile(interopPath(QStringLiteral("libreoffice-features.rtf")), RichTextBox::RtfFile, &err),
+             qPrintable(err));
+}
+
+void TestRtfInterop::libreOfficeFileOpens()
+{
+    RichTextBox box;
+    loadFixture(box);
+    const QStringList expected = {
+        QStringLiteral("Plain bold italic underline strike bold italic"),
+        QStringLiteral("Times text Courier text"),
+        QStringLiteral("eight twelve twenty"),
+        QStringLiteral("red green blue"),
+        QStringLiteral("left aligned"),
+        QStringLiteral("centred"),
+        QStringLiteral("right aligned"),
+        QStringLiteral("left indent one inch"),
+        QStringLiteral("hanging indent paragraph"),
+        QStringLiteral("right indent and first line"),
+        QStringLiteral("first bullet"),
+        QStringLiteral("second bullet"),
+        QStringLiteral("line one") + QChar(0x2028) + QStringLiteral("line two"),
+        QStringLiteral("tab\tseparated"),
+        QStringLiteral("caf\xe9 \x20ac na\xefve \x2014 \x201cquoted\x201d \x041f\x0440\x0438\x0432\x0435\x0442 \x4e2d\x6587 no")
+            + QChar(0x00A0) + QStringLiteral("break"),
+        QStringLiteral("picture ") + QChar(QChar::ObjectReplacementCharacter) + QStringLiteral(" after"),
+        QStringLiteral("The end."),
+    };
+    QCOMPARE(box.Text().split(QStringLiteral("\r\n")), expected);
+}
+
+void TestRtfInterop::libreOfficeFileOpens_formats_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("attr");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("bold") << "bold" << "bold" << QVariant(true);
+    QTest::newRow("plain") << "Plain" << "bold" << QVariant(false);
+    QTest::newRow("italic") << "italic" << "italic" << QVariant(true);
+    QTest::newRow("underline") << "underline" << "underline" << QVariant(true);
+    QTest::newRow("strike") << "strike" << "strike" << QVariant(true);
+    QTest::newRow("bold italic b") << "bold italic" << "bold" << QVariant(true);
+    QTest::newRow("bold italic i") << "bold italic" << "italic" << QVariant(true);
+    QTest::newRow("times") << "Times text" << "font" << QVariant(QStringLiteral("Times New Roman"));
+    QTest::newRow("courier") << "Courier text" << "font" << QVariant(QStringLiteral("Courier New"));
+    QTest::newRow("arial") << "Plain" << "font" << QVariant(QStringLiteral("Arial"));
+    QTest::newRow("size 8") << "eight" << "size" << QVariant(8.0);
+    QTest::newRow("size 12") << "twelve" << "size" << QVariant(12.0);
+    QTest::newRow("size 20") << "twenty" << "size" << QVariant(20.0);
+    QTest::newRow("red") << "red" << "color" << QVariant(QColor(255, 0, 0));
+    QTest::newRow("green") << "green" << "color" << QVariant(QColor(0, 128, 0));
+    QTest::newRow("blue") << "blue" << "color" << QVariant(QColor(0, 0, 255));
+    QTest::newRow("left") << "left aligned" << "align" << QVariant(int(RichTextBox::AlignLeft));
+    QTest::newRow("centre") << "centred" << "align" << QVariant(int(RichTextBox::AlignCenter));
+    QTest::newRow("right") << "right aligned" << "align" << QVariant(int(RichTextBox::AlignRight));
+    QTest::newRow("left indent") << "left indent one inch" << "indent" << QVariant(1440);
+    QTest::newRow("hanging li") << "hanging indent" << "indent" << QVariant(1440);
+    QTest::newRow("hanging fi") << "hanging indent" << "first" << QVariant(-720);
+    QTest::newRow("right indent") << "right indent and" << "right" << QVariant(1440);
+    QTest::newRow("first line") << "right indent and" << "first" << QVariant(360);
+    QTest::newRow("bullet") << "first bullet" << "bullet" << QVariant(true);
+    QTest::newRow("bullet 2") << "second bullet" << "bullet" << QVariant(true);
+    QTest::newRow("no bullet") << "The end." << "bullet" << QVariant(false);
+}
+
+void TestRtfInterop::libreOfficeFileOpens_formats()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, attr);
+    QFETCH(QVariant, value);
+    RichTextBox box;
+    loadFixture(box);
+    // "bold italic" also reads across "bold" and "italic": take the last one.
+    const int from = word == QLatin1String("bold italic") ? box.Find(QStringLiteral("strike")) : 0;
+    QVERIFY(box.Find(word, from, -1, RichTextBox::FindMatchCase | RichTextBox::FindWholeWord) >= 0);
+    QVariant got;
+    if (attr == "bold") got = box.SelBold();
+    else if (attr == "italic") got = box.SelItalic();
+    else if (attr == "underline") got = box.SelUnderline();
+    else if (attr == "strike") got = box.SelStrikethru();
+    else if (attr == "font") got = box.SelFontName();
+    else if (attr == "size") got = box.SelFontSize();
+    else if (attr == "color") got = box.SelColor();
+    else if (attr == "align") got = box.SelAlignment();
+    else if (attr == "indent") got = box.SelIndent();
+    else if (attr == "first") got = box.SelHangingIndent();
+    else if (attr == "right") got = box.SelRightIndent();
+    else if (attr == "bullet") got = box.SelBullet();
+    QVERIFY2(got.isValid(), "mixed where one value was expected");
+    if (attr == "color")
+        QCOMPARE(got.value<QColor>(), value.value<QColor>());
+    else if (attr == "size")
+        QCOMPARE(got.toDouble(), value.toDouble());
+    else
+        QCOMPARE(got.toString(), value.toString());
+}
+
+void TestRtfInterop::libreOfficeFileRoundTrips()
+{
+    TestEnv env;
+    RichTextBox box;
+    loadFixture(box);
+    // The picture keeps its size (80 x 60 pixels) and its PNG bytes.
+    QVERIFY(box.TextRTF().contains(QStringLiteral("\\pngblip")));
+    QVERIFY(box.TextRTF().contains(QStringLiteral("89504e47")));
+    const QString account = describeDocument(box.document());
+    const QString path = env.file(QStringLiteral("lo.rtf"));
+    QVERIFY(box.SaveFile(path));
+    RichTextBox again;
+    again.setFont(box.font());
+    QVERIFY(again.LoadFile(path));
+    QCOMPARE(describeDocument(again.document()), account);
+    QCOMPARE(again.TextRTF(), box.TextRTF());
+}
+
+// --- LibreOffice reading what we write -------------------------------------------
+
+static bool runSoffice(const QString &soffice, const QString &profile, const QString &format, const QString &file,
+                       const QString &outDir, QString *log)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
+                      QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
+                      format, QStringLiteral("--outdir"), outDir, file});
+    if (!p.waitForFinished(180000)) {
+        p.kill();
+        p.waitForFinished();
+        *log = QStringLiteral("timed out");
+        return false;
+    }
+    *log = QString::fromLocal8Bit(p.readAll());
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// The format of the first fragment holding `word`.
+static QTextCharFormat formatOf(const QTextDocument &doc, const QString &word)
+{
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().text().contains(word))
+                return it.fragment().charFormat();
+    return QTextCharFormat();
+}
+
+void TestRtfInterop::libreOfficeReadsOurRtf()
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        QSKIP("skipped: LibreOffice (soffice) is not installed");
+    QTemporaryDir dir;
+    RichTextBox box;
+    box.setFont(QFont(QStringLiteral("Arial"), 10));
+    box.setText(QStringLiteral("Normal words here\nBoldword and Italicword\nRedword Blueword Bigword\n"
+                               "caf\xe9 \x20ac \x041f\x0440\x0438\x0432\x0435\x0442 \x4e2d\x6587"));
+    auto style = [&](const QString &w, const std::function<void()> &f) {
+        QVERIFY(box.Find(w, 0, -1, RichTextBox::FindMatchCase) >= 0);
+        f();
+    };
+    style(QStringLiteral("Boldword"), [&] { box.setSelBold(true); });
+    style(QStringLiteral("Italicword"), [&] { box.setSelItalic(true); });
+    style(QStringLiteral("Redword"), [&] { box.setSelColor(QColor(255, 0, 0)); });
+    style(QStringLiteral("Blueword"), [&] { box.setSelColor(QColor(0, 0, 255)); });
+    style(QStringLiteral("Bigword"), [&] { box.setSelFontSize(24); });
+    const QString rtfPath = dir.filePath(QStringLiteral("ours.rtf"));
+    QVERIFY(box.SaveFile(rtfPath));
+
+    const QString profile = dir.filePath(QStringLiteral("profile"));
+    QString log;
+    QVERIFY2(runSoffice(soffice, profile, QStringLiteral("txt:Text (encoded):UTF8"), rtfPath, dir.path(), &log),
+             qPrintable(log));
+    QFile txt(dir.filePath(QStringLiteral("ours.txt")));
+    QVERIFY2(txt.open(QIODevice::ReadOnly), qPrintable(log));
+    QString text = QString::fromUtf8(txt.readAll());
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    while (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    QCOMPARE(text, box.Text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+
+    QVERIFY2(runSoffice(soffice, profile, QStringLiteral("html"), rtfPath, dir.path(), &log), qPrintable(log));
+    QFile html(dir.filePath(QStringLiteral("ours.html")));
+    QVERIFY2(html.open(QIODevice::ReadOnly), qPrintable(log));
+    QTextDocument doc;
+    doc.setHtml(QString::fromUtf8(html.readAll()));
+    QCOMPARE(doc.toPlainText().trimmed(), text);
+    QVERIFY(formatOf(doc, QStringLiteral("Boldword")).fontWeight() >= QFont::DemiBold);
+    QVERIFY(formatOf(doc, QStringLiteral("Normal")).fontWeight() < QFont::DemiBold);
+    QVERIFY(formatOf(doc, QStringLiteral("Italicword")).fontItalic());
+    QVERIFY(!formatOf(doc, QStringLiteral("Boldword")).fontItalic());
+    QCOMPARE(formatOf(doc, QStringLiteral("Redword")).foreground().color(), QColor(255, 0, 0));
+    QCOMPARE(formatOf(doc, QStringLiteral("Blueword")).foreground().color(), QColor(0, 0, 255));
+    QCOMPARE(formatOf(doc, QStringLiteral("Bigword")).fontPointSize(), 24.0);
+    const double normal = formatOf(doc, QStringLiteral("Normal")).fontPointSize();
+    QVERIFY2(normal == 0 || normal == 10.0, qPrintable(QString::number(normal)));
+}
+
+QTEST_MAIN(TestRtfInterop)
+#include "tst_rtfinterop.moc"
