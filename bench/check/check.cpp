@@ -4,13 +4,13 @@
 // Fills the start window's hidden copy of the Remind List (row 0 the
 // placeholder, then a key row "dddd, MMMM dd, yyyy/hh:mm:ss" and a text row
 // per reminder, none of them due), arms the alarm for a time that is not
-// reached, and times ticks one second apart. The reminder step here is a
-// plain linear scan for the tick's keys, standing in for the Reminder
-// section's own step.
+// reached, and times ticks one second apart, with the program's own
+// reminder step.
 #include "core/AlarmState.h"
 #include "core/AppState.h"
 #include "core/Check.h"
 #include "core/Forms.h"
+#include "core/ReminderCheck.h"
 #include "core/frmStart.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
@@ -30,23 +30,8 @@ QString keyOf(const QDateTime &t)
            + t.time().toString(QStringLiteral("hh:mm:ss"));
 }
 
-// Stand-in reminder step: every second of the tick, a scan for its key.
+// Reminders fired during the run (none should be).
 int g_matches = 0;
-void scanStep()
-{
-    if (!AppState::RemindPending)
-        return;
-    const GridModel &ms2 = Forms::get<frmStart>()->MS2;
-    const CheckSpan &span = CurrentCheckSpan();
-    for (QDateTime s = span.first; s <= span.last; s = s.addSecs(1)) {
-        const QString key = keyOf(s);
-        for (int r = 0; r < ms2.rows(); ++r)
-            if (ms2.text(r) == key) {
-                ++g_matches;
-                break;
-            }
-    }
-}
 
 void fill(GridModel &ms2, int reminders, const QDateTime &base)
 {
@@ -78,7 +63,8 @@ int main(int argc, char *argv[])
     if (sizes.empty())
         sizes = {0, 1000, 10000, 100000};
 
-    ReminderCheckStep = scanStep;
+    ReminderCheck::install();
+    QObject::connect(&ReminderCheck::instance(), &ReminderCheck::fired, [] { ++g_matches; });
     frmStart *start = Forms::get<frmStart>();
     std::printf("%10s %12s %12s %12s\n", "reminders", "median us", "p95 us", "max us");
     for (int n : sizes) {

@@ -71,17 +71,23 @@ bool askWindow(QObject *window)
     for (const Entry &e : entries())
         if (e.window == window)
             return e.question();
-    // A frame window answers through its own Close step.
+    return true;
+}
+
+// A frame window answers through its confirmClose(), which may add to (or
+// stand for) the question it registered.
+static bool askOne(QObject *window)
+{
     if (auto *frame = qobject_cast<SectionWindow *>(window))
         return frame->confirmClose();
-    return true;
+    return askWindow(window);
 }
 
 bool askAll(const QObject *alreadyAsked)
 {
     prune();
-    // The loaded frame windows and the registered ones, each once, Reminder
-    // first. A question may open and close windows: walk a copy.
+    // The loaded section windows and the registered ones, each once,
+    // Reminder first. A question may open and close windows: walk a copy.
     QList<QPointer<QObject>> windows;
     for (const char *name : {"frmnotes1", "frmnotes2", "frmnotes3", "frmnotes4", "frmnotes"})
         if (QObject *w = Forms::find(QLatin1String(name)))
@@ -95,11 +101,13 @@ bool askAll(const QObject *alreadyAsked)
     for (const auto &w : windows) {
         if (!w || w == alreadyAsked)
             continue;
-        if (!askWindow(w))
+        if (!askOne(w))
             return false;
     }
     return true;
 }
+
+bool askOwn(QObject *window) { return askOne(window); }
 } // namespace Closing
 
 bool EndProgram(const QObject *alreadyAsked)
@@ -129,7 +137,7 @@ CloseOutcome FrameClose(QObject *window, const QString &alarmShown, const std::f
         return CloseOutcome::Refused;
     }
     // The Reminder and Notes windows ask about their unsaved text here.
-    if (!Closing::askWindow(window))
+    if (!Closing::askOwn(window))
         return CloseOutcome::Cancelled;
     if (AppState::OpenStickerCount > 0 || startsInTray()) {
         if (trayStep)

@@ -11,16 +11,18 @@ namespace Closing {
 // holds unsaved text, saves or drops it as answered, and returns false
 // when the user chose Cancel (the program must keep running).
 using Question = std::function<bool()>;
-// A frame window (SectionWindow) asks through its confirmClose(); any other
-// window with unsaved work registers its question once here; it is dropped
-// when the window goes.
+// A window with unsaved work (Reminder, Notes) registers its question once
+// here (a frame window may instead override its confirmClose()); it is
+// dropped when the window goes.
 void registerQuestion(QObject *window, Question question);
 void unregisterQuestion(QObject *window);
-// The window's own question (registered, else a frame window's
-// confirmClose()); true when it has none.
+// The window's own question; true when it has none.
 bool askWindow(QObject *window);
-// The question of every loaded frame window and every registered window,
-// each once, Reminder before Notes before the rest, skipping
+// The window's question as its Close asks it: a frame window's
+// confirmClose() (by default its registered question), else askWindow.
+bool askOwn(QObject *window);
+// That question of every loaded section window and every registered
+// window, each once, Reminder before Notes before the rest, skipping
 // `alreadyAsked`; stops at the first Cancel (false).
 bool askAll(const QObject *alreadyAsked = nullptr);
 } // namespace Closing

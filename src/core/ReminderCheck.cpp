@@ -6,12 +6,60 @@
 #include "core/GridFile.h"
 #include "core/ReminderKey.h"
 #include "core/frmStart.h"
+#include "core/xn.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "platform/Sound.h"
 
-std::function<void(const QString &)> ReminderCheck::ShowReminderNote;
+#include <QFile>
+#include <QTextCursor>
+#include <QtEndian>
+#include <QTextEdit>
+
+namespace {
+// A new note window (several can be open): "REMINDER:", an empty line, then
+// the message in bold blue.
+void showNoteWindow(const QString &message)
+{
+    auto *note = new xn;
+    QTextEdit *box = note->Text1;
+    box->setPlainText(QStringLiteral("REMINDER:\n"));
+    QTextCursor c(box->document());
+    c.movePosition(QTextCursor::End);
+    QTextCharFormat f;
+    f.setFontWeight(QFont::Bold);
+    f.setForeground(QColor(0x00, 0x00, 0xFF)); // &HFF0000
+    c.insertText(QStringLiteral("\n") + message, f);
+    note->show();
+    note->raise();
+}
+
+// How long a WAVE file plays, from its header; -1 when it cannot be told.
+qint64 waveDurationMs(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray head = f.read(4096);
+    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
+        return -1;
+    quint32 byteRate = 0;
+    int pos = 12;
+    while (pos + 8 <= head.size()) {
+        const QByteArray id = head.mid(pos, 4);
+        const quint32 size = qFromLittleEndian<quint32>(head.constData() + pos + 4);
+        if (id == "fmt " && pos + 20 <= head.size())
+            byteRate = qFromLittleEndian<quint32>(head.constData() + pos + 16);
+        if (id == "data")
+            return byteRate ? qint64(size) * 1000 / byteRate : -1;
+        pos += 8 + int(size) + int(size & 1);
+    }
+    return -1;
+}
+} // namespace
+
+std::function<void(const QString &)> ReminderCheck::ShowReminderNote = showNoteWindow;
 int ReminderCheck::soundTimeoutMs = 20000;
 
 ReminderCheck &ReminderCheck::instance()
@@ -94,9 +142,13 @@ void ReminderCheck::tick()
     m_message = ms2.text(m_dueRow + 1);
     platform::Sound &sound = platform::Sound::current();
     m_soundConn = connect(&sound, &platform::Sound::finished, this, &ReminderCheck::soundDone);
-    m_watchdog.start(soundTimeoutMs);
     // The reminder sound is always the program's own, never the alarm's.
-    sound.play(platform::Paths::resource(QStringLiteral("Alarm.wav")));
+    const QString wav = platform::Paths::resource(QStringLiteral("Alarm.wav"));
+    // Where the sound cannot report its end (no audio device), the note
+    // still comes soon after the sound would have ended.
+    const qint64 length = waveDurationMs(wav);
+    m_watchdog.start(int(length >= 0 ? qMin<qint64>(length + 1500, soundTimeoutMs) : soundTimeoutMs));
+    sound.play(wav);
 }
 
 bool ReminderCheck::removeEntry(GridModel *grid, const QString &key, const QString &message)

@@ -33,9 +33,9 @@ public:
     // A reminder's sound is playing and its note is not shown yet.
     bool busy() const { return m_busy; }
 
-    // The note of a fired reminder: shown after the sound with the text
-    // "REMINDER:", an empty line and the message. Filled in by the note
-    // window; nothing shows without it.
+    // The note of a fired reminder, shown after the sound: a new note
+    // window with "REMINDER:", an empty line and the message. Tests put
+    // their own here.
     static std::function<void(const QString &message)> ShowReminderNote;
     // The text the note holds for a message.
     static QString noteText(const QString &message);

@@ -1,10 +1,13 @@
 #include "core/SectionWindow.h"
+#include "core/AlarmWidgets.h"
 #include "core/ClockFormat.h"
+#include "core/SectionTray.h"
 #include "core/Forms.h"
 #include "core/frmdel1.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -55,35 +58,44 @@ QPixmap SectionWindow::resourcePicture(const QString &relative, const QSize &siz
     return pm;
 }
 
-SectionWindow::SectionWindow(const FrameSpec &spec, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_spec(spec)
+QCursor SectionWindow::handCursor()
+{
+    const QString path = platform::Paths::resource(QStringLiteral("cursors/hand.png"));
+    QPixmap pm;
+    if (QFileInfo(path).isFile() && pm.load(path))
+        return QCursor(pm, 9, 2);
+    return QCursor(Qt::PointingHandCursor);
+}
+
+SectionWindow::SectionWindow(const FrameSpec &layout, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_layout(layout)
 {
     trackFocus();
-    setWindowTitle(spec.caption);
+    setWindowTitle(layout.caption);
     setMouseTracking(true);
     setAttribute(Qt::WA_DeleteOnClose, false);
 
-    m_skin = resourcePicture(spec.skin, spec.skinSize, spec.hub ? QColor(0x2f, 0x48, 0x58) : QColor(0xee, 0xf2, 0xf5));
+    m_skin = resourcePicture(layout.skin, layout.skinSize, layout.hub ? QColor(0x2f, 0x48, 0x58) : QColor(0xee, 0xf2, 0xf5));
     sizeRef = new QLabel(this);
-    sizeRef->setObjectName(spec.sizeRefName);
+    sizeRef->setObjectName(layout.sizeRefName);
     sizeRef->setPixmap(m_skin);
     sizeRef->hide();
 
-    if (spec.hub)
-        setCursor(Qt::PointingHandCursor);
+    if (layout.hub)
+        setCursor(handCursor());
 
     // Title pictures, group 0, in the order the hover reset takes them.
-    imgMini = makePictureButton(QStringLiteral("imgMini"), QStringLiteral("title/mini"), spec.imgMini, 0,
+    imgMini = makePictureButton(QStringLiteral("imgMini"), QStringLiteral("title/mini"), layout.imgMini, 0,
                                 QStringLiteral("Minimize to Tray"));
-    imgExit = makePictureButton(QStringLiteral("imgExit"), QStringLiteral("title/exit"), spec.imgExit, 0,
+    imgExit = makePictureButton(QStringLiteral("imgExit"), QStringLiteral("title/exit"), layout.imgExit, 0,
                                 QStringLiteral("Close"));
-    imgHelp = makePictureButton(QStringLiteral("imgHelp"), QStringLiteral("title/help"), spec.imgHelp, 0,
-                                spec.helpTip);
+    imgHelp = makePictureButton(QStringLiteral("imgHelp"), QStringLiteral("title/help"), layout.imgHelp, 0,
+                                layout.helpTip);
     imgMinia = m_hover[0].a; imgMinib = m_hover[0].b;
     imgExita = m_hover[1].a; imgExitb = m_hover[1].b;
     imgHelpa = m_hover[2].a; imgHelpb = m_hover[2].b;
     for (MouseLabel *b : {imgMini, imgExit, imgHelp})
-        b->setCursor(spec.hub ? Qt::ArrowCursor : Qt::ArrowCursor);
+        b->setCursor(layout.hub ? Qt::ArrowCursor : Qt::ArrowCursor);
     connect(imgMini, &MouseLabel::clicked, this, [this] { imgMini_Click(); });
     // Queued: Close may end the program, which unloads this very window; that
     // must not happen inside the picture's own mouse handling.
@@ -93,23 +105,23 @@ SectionWindow::SectionWindow(const FrameSpec &spec, QWidget *parent)
 
     // Alarm widgets: only one of imgSet and imgStop shows at a time.
     imgSet = new MouseLabel(this, QStringLiteral("imgSet"));
-    imgSet->setGeometry(spec.imgSet);
-    imgSet->setPicture(resourcePicture(QStringLiteral("alarm/set.png"), spec.imgSet.size(), QColor(0x5b, 0x8e, 0x7d)));
-    imgSet->setToolTip(spec.setTip);
-    imgSet->setCursor(Qt::PointingHandCursor);
+    imgSet->setGeometry(layout.imgSet);
+    imgSet->setPicture(resourcePicture(QStringLiteral("alarm/set.png"), layout.imgSet.size(), QColor(0x5b, 0x8e, 0x7d)));
+    imgSet->setToolTip(layout.setTip);
+    imgSet->setCursor(handCursor());
     imgStop = new MouseLabel(this, QStringLiteral("imgStop"));
-    imgStop->setGeometry(spec.imgStop);
-    imgStop->setPicture(resourcePicture(QStringLiteral("alarm/stop.png"), spec.imgStop.size(), QColor(0xc0, 0x50, 0x4d)));
+    imgStop->setGeometry(layout.imgStop);
+    imgStop->setPicture(resourcePicture(QStringLiteral("alarm/stop.png"), layout.imgStop.size(), QColor(0xc0, 0x50, 0x4d)));
     imgStop->setToolTip(QStringLiteral(" STOP "));
-    imgStop->setCursor(Qt::PointingHandCursor);
+    imgStop->setCursor(handCursor());
     imgStop->hide();
     connect(imgSet, &MouseLabel::clicked, this, [this] { imgSet_Click(); });
     connect(imgStop, &MouseLabel::clicked, this, [this] { imgStop_Click(); });
 
     lblAlarm = new MouseLabel(this, QStringLiteral("lblAlarm"));
-    lblAlarm->setGeometry(spec.lblAlarm);
+    lblAlarm->setGeometry(layout.lblAlarm);
     lblAlarm->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont af(spec.hub ? QStringLiteral("MS Sans Serif") : QStringLiteral("Arial"));
+    QFont af(layout.hub ? QStringLiteral("MS Sans Serif") : QStringLiteral("Arial"));
     af.setPointSizeF(8.25);
     af.setBold(true);
     lblAlarm->setFont(af);
@@ -119,10 +131,13 @@ SectionWindow::SectionWindow(const FrameSpec &spec, QWidget *parent)
         lblAlarm->setPalette(pal);
     }
     lblAlarm->setCursor(Qt::ArrowCursor);
+    alarmWidgets = new AlarmWidgets(this, imgSet, imgStop, lblAlarm);
+    alarmWidgets->UpdateTrayTip = [this] { UpdateTrayTip(); };
+    bAlarmShown = alarmWidgets->bAlarmShown;
 
     // The clock.
     lblVreme = new MouseLabel(this, QStringLiteral("lblVreme"));
-    lblVreme->setGeometry(spec.lblVreme);
+    lblVreme->setGeometry(layout.lblVreme);
     lblVreme->setAlignment(Qt::AlignCenter);
     {
         // The digital face when it is installed, else Arial (the nearest
@@ -132,26 +147,32 @@ SectionWindow::SectionWindow(const FrameSpec &spec, QWidget *parent)
         cf.setPointSize(16);
         lblVreme->setFont(cf);
         QPalette pal = lblVreme->palette();
-        pal.setColor(QPalette::WindowText, spec.hub ? QColor(Qt::white) : QApplication::palette().color(QPalette::WindowText));
+        pal.setColor(QPalette::WindowText, layout.hub ? QColor(Qt::white) : QApplication::palette().color(QPalette::WindowText));
         lblVreme->setPalette(pal);
     }
     connect(lblVreme, &MouseLabel::mouseMove, this, [this] { updateDateTip(); });
     clockTimer = new QTimer(this);
-    clockTimer->setObjectName(spec.clockTimerName);
-    clockTimer->setInterval(spec.clockInterval);
+    clockTimer->setObjectName(layout.clockTimerName);
+    clockTimer->setInterval(layout.clockInterval);
     connect(clockTimer, &QTimer::timeout, this, &SectionWindow::clockTick);
     clockTimer->start();
 
-    if (!spec.dragLabelName.isEmpty()) {
-        dragLabel = new MouseLabel(this, spec.dragLabelName);
-        dragLabel->setGeometry(spec.dragLabel);
+    if (!layout.dragLabelName.isEmpty()) {
+        dragLabel = new MouseLabel(this, layout.dragLabelName);
+        dragLabel->setGeometry(layout.dragLabel);
         dragLabel->setCursor(Qt::SizeAllCursor);
         wireDragSurface(dragLabel);
     }
 
-    imgIcon[0] = resourcePicture(QStringLiteral("tray/%1.png").arg(spec.iconStem), QSize(32, 32), QColor(0x3e, 0x5c, 0x76));
-    imgIcon[1] = resourcePicture(QStringLiteral("tray/%1_alarm.png").arg(spec.iconStem), QSize(32, 32), QColor(0xc0, 0x50, 0x4d));
+    imgIcon[0] = resourcePicture(QStringLiteral("tray/%1.png").arg(layout.iconStem), QSize(32, 32), QColor(0x3e, 0x5c, 0x76));
+    imgIcon[1] = resourcePicture(QStringLiteral("tray/%1_alarm.png").arg(layout.iconStem), QSize(32, 32), QColor(0xc0, 0x50, 0x4d));
     setWindowIcon(imgIcon[0]);
+
+    trayRoad = new SectionTray(this, layout.trayName);
+    trayRoad->alarmShown = [this] { return lblAlarm->text(); };
+    trayRoad->clearAlarmDisplay = [this] { ClearAlarmDisplay(); };
+    trayRoad->imgIcon[0] = QIcon(imgIcon[0]);
+    trayRoad->imgIcon[1] = QIcon(imgIcon[1]);
 
     fitToSkin();
 }
@@ -227,6 +248,27 @@ void SectionWindow::ResetHoverImages()
             h.button->setPicture(h.b->picture());
 }
 
+void SectionWindow::addHoverResetSurface(QWidget *surface)
+{
+    if (!surface)
+        return;
+    QList<QWidget *> targets{surface};
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(surface))
+        targets << area->viewport();
+    for (QWidget *t : targets) {
+        t->setMouseTracking(true);
+        t->installEventFilter(this);
+        m_resetSurfaces << t;
+    }
+}
+
+bool SectionWindow::eventFilter(QObject *watched, QEvent *e)
+{
+    if (e->type() == QEvent::MouseMove && m_resetSurfaces.contains(watched))
+        ResetHoverImages();
+    return QWidget::eventFilter(watched, e);
+}
+
 MouseLabel *SectionWindow::addSwitchLabel(const QString &name, const QString &caption, const QRect &geo,
                                           const QString &target, bool onPress)
 {
@@ -237,7 +279,7 @@ MouseLabel *SectionWindow::addSwitchLabel(const QString &name, const QString &ca
     l->setFont(f);
     l->move(geo.topLeft());
     l->adjustSize(); // sized to its caption
-    l->setCursor(Qt::PointingHandCursor);
+    l->setCursor(handCursor());
     if (onPress)
         connect(l, &MouseLabel::mouseDown, this, [this, target] { switchTo(target); });
     else
@@ -302,7 +344,13 @@ void SectionWindow::imgHelp_MouseDown(Qt::MouseButton button)
 {
     if (button != Qt::LeftButton)
         return;
-    Forms::get<frmdel1>()->popup(frmdel1::Help, this);
+    // Popped once the press has been handled, so the menu (and a modal box
+    // opened from it) does not run inside the picture's mouse handler.
+    QPointer<SectionWindow> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self)
+            Forms::get<frmdel1>()->popup(frmdel1::Help, self);
+    });
 }
 
 void SectionWindow::setAlarmCaption(const QString &text)

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/MouseLabel.h"
 
+#include <QCursor>
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
@@ -8,6 +9,8 @@
 #include <QWidget>
 #include <functional>
 
+class AlarmWidgets;
+class SectionTray;
 class frmSysTray;
 
 // Places and sizes in twips (15 to a pixel at 96 dots per inch).
@@ -43,10 +46,10 @@ struct FrameSpec {
 class SectionWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit SectionWindow(const FrameSpec &spec, QWidget *parent = nullptr);
+    explicit SectionWindow(const FrameSpec &layout, QWidget *parent = nullptr);
     ~SectionWindow() override;
 
-    const FrameSpec &frameSpec() const { return m_spec; }
+    const FrameSpec &frameSpec() const { return m_layout; }
 
     // Title pictures and their hidden twins (a: hover look, b: normal look).
     MouseLabel *imgMini, *imgMinia, *imgMinib;
@@ -64,8 +67,12 @@ public:
     // Tray pictures: 0 normal, 1 alarm armed.
     QPixmap imgIcon[2];
 
-    bool bAlarmShown = false;
-    frmSysTray *m_frmSysTray = nullptr;
+    // The alarm display of this window (follows the program's alarm state).
+    AlarmWidgets *alarmWidgets = nullptr;
+    bool bAlarmShown = false; // mirrors alarmWidgets->bAlarmShown
+    // The window's road to the tray and back; its tray icon while there.
+    SectionTray *trayRoad = nullptr;
+    frmSysTray *m_frmSysTray = nullptr; // mirrors trayRoad->tray()
 
     // A picture button with its twins, in its hover group. The title
     // pictures are group 0; a window adds its toolbar pictures in groups of
@@ -83,6 +90,10 @@ public:
     void hoverOver(MouseLabel *button);
     // Restores the normal look of every picture button showing its hover look.
     virtual void ResetHoverImages();
+    // A control of the window whose mouse moves restore the hover looks
+    // (frames, text boxes covering large parts of the window); for a
+    // scrolling box its viewport counts.
+    void addHoverResetSurface(QWidget *surface);
 
     // A label that switches to another section window. onPress: reacts to
     // the press of any button (the Reminder window); else to a click.
@@ -106,7 +117,8 @@ public:
     // windows (being shown, or the focus back from another of its windows).
     virtual void Form_Activate();
 
-    // Click handlers of the frame's pictures.
+    // Click handlers of the frame's pictures. A window's unsaved-changes
+    // question before Close goes in through Closing::registerQuestion.
     virtual void imgMini_Click();
     virtual void imgExit_Click();
     virtual void imgSet_Click();
@@ -115,9 +127,11 @@ public:
     void setAlarmCaption(const QString &text);
     // Runs on every change of the alarm label's text.
     virtual void lblAlarm_Change();
-    // Close's own step of a window between the alarm refusal and the rest
-    // (unsaved changes); false stops the Close.
-    virtual bool confirmClose() { return true; }
+    // The window's unsaved-changes question, asked by its Close after the
+    // alarm refusal and by every road that ends the program; false (Cancel)
+    // keeps the program running. By default the question the window
+    // registered with Closing::registerQuestion, if any.
+    virtual bool confirmClose();
 
     // One clock tick: the clock shows the time in the chosen format.
     void clockTick();
@@ -135,6 +149,9 @@ public:
 
     // The picture from the resources, or a plain one of the given size when
     // the file is missing, so a window keeps its size without artwork.
+    // The program's hand pointer (the system's when its picture is missing).
+    static QCursor handCursor();
+
     static QPixmap resourcePicture(const QString &relative, const QSize &size, const QColor &fill);
 
     void setVisible(bool visible) override;
@@ -150,6 +167,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void changeEvent(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     struct Hover {
@@ -160,9 +178,10 @@ private:
     void beginDrag(const QPoint &globalPos);
     void wireDragSurface(MouseLabel *label);
 
-    FrameSpec m_spec;
+    FrameSpec m_layout;
     QPixmap m_skin;
     QList<Hover> m_hover;
+    QList<QPointer<QObject>> m_resetSurfaces;
     bool m_shownOnce = false;
     bool m_justShown = false;
     bool m_manualDrag = false;

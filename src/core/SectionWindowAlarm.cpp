@@ -1,53 +1,32 @@
 // The frame's alarm widgets: the armed time in red, Set and Stop pictures.
-#include "core/AppState.h"
-#include "core/Forms.h"
+// The display itself is AlarmWidgets; these are the window's entry points.
+#include "core/AlarmWidgets.h"
 #include "core/SectionWindow.h"
 
-void SectionWindow::imgSet_Click()
-{
-    // The alarm dialog arms; the display follows at the next activation.
-    if (QWidget *w = Forms::show(QStringLiteral("frmAlSet"))) {
-        w->raise();
-        w->activateWindow();
-    }
-}
+void SectionWindow::imgSet_Click() { alarmWidgets->imgSet_Click(); }
 
 void SectionWindow::SetAlarm0()
 {
-    setAlarmCaption(AppState::AlarmTimeText);
-    lblAlarm->setVisible(true);
-    imgSet->setVisible(false);
-    imgStop->setVisible(true);
-    bAlarmShown = true;
+    alarmWidgets->SetAlarm0();
+    bAlarmShown = alarmWidgets->bAlarmShown;
 }
 
-void SectionWindow::lblAlarm_Change()
-{
-    const bool armed = !lblAlarm->text().isEmpty();
-    imgSet->setVisible(!armed);
-    imgStop->setVisible(armed);
-}
+void SectionWindow::lblAlarm_Change() { alarmWidgets->lblAlarm_Change(); }
 
 void SectionWindow::imgStop_Click()
 {
-    imgSet->setVisible(true);
-    imgStop->setVisible(false);
-    setAlarmCaption(QString());
-    // Disarmed for the whole program; other windows follow when activated.
-    AppState::AlarmOn = false;
-    bAlarmShown = false;
+    alarmWidgets->imgStop_Click();
+    bAlarmShown = alarmWidgets->bAlarmShown;
 }
 
 void SectionWindow::ClearAlarmDisplay()
 {
-    imgStop_Click();
-    UpdateTrayTip();
+    alarmWidgets->ClearAlarmDisplay();
+    bAlarmShown = alarmWidgets->bAlarmShown;
 }
 
 void SectionWindow::Form_Activate()
 {
-    if (AppState::AlarmOn && !bAlarmShown)
-        SetAlarm0();
-    else if (!AppState::AlarmOn)
-        ClearAlarmDisplay();
+    alarmWidgets->Form_Activate();
+    bAlarmShown = alarmWidgets->bAlarmShown;
 }

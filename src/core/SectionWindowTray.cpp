@@ -1,53 +1,65 @@
-// The frame's way to the tray and back, through the window's SectionTray.
+// The frame's way to the tray and back; the road itself is SectionTray.
 #include "core/Forms.h"
 #include "core/SectionTray.h"
 #include "core/SectionWindow.h"
-#include "core/frmStart.h"
+#include "core/frmOptions.h"
+#include "core/frmstick.h"
 
 namespace {
-SectionTray *existingRoad(const SectionWindow *w)
+// The tray menu's "options" and "nalep", once for the whole program.
+void installTrayHooks()
 {
-    return w->findChild<SectionTray *>(QString(), Qt::FindDirectChildrenOnly);
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    SectionTray::ShowOptions = [] {
+        frmOptions *w = Forms::get<frmOptions>();
+        w->show();
+        w->raise();
+        w->activateWindow();
+    };
+    if (!SectionTray::NewSticker)
+        SectionTray::NewSticker = [] { (new frmstick)->show(); };
 }
 
-SectionTray *roadOf(SectionWindow *w)
+// The icon's own ways back ("open", a double click, the window brought back
+// from the task bar) go through the window's restore step too, and the
+// window's m_frmSysTray follows the icon whichever way it comes and goes.
+void wireRoad(SectionWindow *w)
 {
-    if (SectionTray *r = existingRoad(w))
-        return r;
-    auto *r = new SectionTray(w, w->frameSpec().trayName);
-    r->imgIcon[0] = QIcon(w->imgIcon[0]);
-    r->imgIcon[1] = QIcon(w->imgIcon[1]);
-    r->alarmShown = [w] { return w->lblAlarm->text(); };
-    r->clearAlarmDisplay = [w] { w->ClearAlarmDisplay(); };
-    r->restoreStep = [w] { w->RestoreFromTray(); };
-    QObject::connect(r, &SectionTray::trayIconChanged, w, [w](frmSysTray *t) { w->m_frmSysTray = t; });
-    return r;
+    if (w->trayRoad->restoreStep)
+        return;
+    w->trayRoad->restoreStep = [w] { w->RestoreFromTray(); };
+    QObject::connect(w->trayRoad, &SectionTray::trayIconChanged, w, [w](frmSysTray *t) { w->m_frmSysTray = t; });
 }
 } // namespace
 
 void SectionWindow::imgMini_Click()
 {
-    // While the window is in the tray its icon's timer runs the check.
-    if (frmStart *s = Forms::loaded<frmStart>())
-        s->Timer23.stop();
-    MinimizeToTray();
+    installTrayHooks();
+    wireRoad(this);
+    trayRoad->TrayStep();
+    m_frmSysTray = trayRoad->tray();
 }
 
 QString SectionWindow::trayTip() const
 {
-    const QString name = m_spec.trayName;
-    if (lblAlarm->text().isEmpty())
-        return QLatin1Char(' ') + name + QLatin1Char(' ');
-    return QLatin1Char(' ') + name + QStringLiteral(" - ") + QStringLiteral("Alarm set at ") + lblAlarm->text();
+    return lblAlarm->text().isEmpty() ? trayRoad->tipWithoutAlarm() : trayRoad->tipWithAlarm(lblAlarm->text());
 }
 
-void SectionWindow::MinimizeToTray() { roadOf(this)->MinimizeToTray(); }
-
-void SectionWindow::UpdateTrayTip()
+void SectionWindow::MinimizeToTray()
 {
-    // On screen there is no icon to update.
-    if (SectionTray *r = existingRoad(this))
-        r->UpdateTrayTip();
+    installTrayHooks();
+    wireRoad(this);
+    trayRoad->MinimizeToTray();
+    m_frmSysTray = trayRoad->tray();
 }
 
-void SectionWindow::RestoreFromTray() { roadOf(this)->Restore(); }
+void SectionWindow::UpdateTrayTip() { trayRoad->UpdateTrayTip(); }
+
+void SectionWindow::RestoreFromTray()
+{
+    trayRoad->Restore();
+    m_frmSysTray = trayRoad->tray();
+}

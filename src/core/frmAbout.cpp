@@ -4,6 +4,8 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QGuiApplication>
+#include <QScreen>
 
 std::function<void(frmAbout *)> frmAbout::execBox = [](frmAbout *box) { box->exec(); };
 
@@ -18,7 +20,7 @@ QString frmAbout::versionText(const QString &version)
 
 const char *frmAbout::makerNotice()
 {
-    return "Copyright 2026 The Malvorin Authors. All rights reserved. www.malvorin.example";
+    return "\u00a9 2026 The Malvorin Authors. All rights reserved. malvorin.example";
 }
 
 frmAbout::frmAbout() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
@@ -56,6 +58,10 @@ frmAbout::frmAbout() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
     Image1->setPixmap(SectionWindow::resourcePicture(QStringLiteral("about/banner2.png"), QSize(400, 77),
                                                      QColor(0x3e, 0x5c, 0x76)));
     Image1->hide();
+
+    // Centred on the screen, not on the window it was opened from.
+    if (QScreen *scr = QGuiApplication::primaryScreen())
+        move(scr->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 void frmAbout::ShowModal()
@@ -67,6 +73,7 @@ void frmAbout::ShowModal()
         execBox(box);
     Forms::unload(QStringLiteral("frmAbout"));
 }
+
 
 void frmAbout::paintEvent(QPaintEvent *)
 {

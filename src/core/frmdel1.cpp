@@ -3,6 +3,7 @@
 #include "core/HelpWindow.h"
 #include "core/SharedRoutines.h"
 #include "core/frmAbout.h"
+#include "core/frmOptions.h"
 #include "platform/Paths.h"
 
 #include <QCursor>
@@ -28,7 +29,6 @@ frmdel1::frmdel1()
     mnuhelp->setObjectName(QStringLiteral("mnuhelp"));
     mnuh1 = item(mnuhelp, "&Contents...", "mnuh1", true);
     mnuhelp->addSeparator();
-    // Options arrive with the options dialog; until then the item waits.
     mnuh2 = item(mnuhelp, "&Options...", "mnuh2", true);
     mnuhelp->addSeparator();
     mnuabout = item(mnuhelp, "&About...", "mnuabout", true);
@@ -94,10 +94,11 @@ void frmdel1::mnuh1_Click()
 
 void frmdel1::mnuh2_Click()
 {
-    if (QWidget *w = Forms::show(QStringLiteral("frmOptions"))) {
-        w->raise();
-        w->activateWindow();
-    }
+    // The one options dialog, shown modeless (again, when already open).
+    frmOptions *w = Forms::get<frmOptions>();
+    w->show();
+    w->raise();
+    w->activateWindow();
 }
 
 void frmdel1::mnuabout_Click() { frmAbout::ShowModal(); }

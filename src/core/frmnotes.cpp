@@ -14,7 +14,7 @@ frmnotes::frmnotes() : SectionWindow(hubFrameSpec())
         // No picture of its own: the skin shows the section beneath it.
         auto *l = new MouseLabel(this, QStringLiteral("imgopen%1").arg(n));
         l->setGeometry(twips(4320, areas[n - 1].top, 375, areas[n - 1].height));
-        l->setCursor(Qt::PointingHandCursor);
+        l->setCursor(handCursor());
         connect(l, &MouseLabel::mouseDown, this, [this, n] { imgopen_MouseDown(n); });
         *launchers[n - 1] = l;
     }

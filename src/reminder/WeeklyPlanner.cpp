@@ -65,8 +65,8 @@ QString rule() { return QString(33, QLatin1Char('_')); }
 
 void WeekPlan(QTextEdit *box, const QDate &date)
 {
-    const bool wasVisible = box->isVisible();
-    box->setVisible(false);
+    // Not drawn while it is built.
+    box->setUpdatesEnabled(false);
     box->clear();
     QTextCursor c(box->document());
     QTextCharFormat f;
@@ -98,7 +98,7 @@ void WeekPlan(QTextEdit *box, const QDate &date)
     c.setBlockCharFormat(f);
     box->setTextCursor(c);
     box->setCurrentCharFormat(f);
-    box->setVisible(wasVisible);
+    box->setUpdatesEnabled(true);
 }
 
 } // namespace WeeklyPlanner

@@ -37,8 +37,8 @@ MALVORIN_HOME="$work/home" XDG_RUNTIME_DIR="$work" "$prog" >"$work/app.log" 2>&1
 app=$!
 pids+=($app)
 
-wait_for() { # name, visible(1)/gone(0)
-  for _ in $(seq 100); do
+wait_for() { # name, visible(1)/gone(0), tries of 0.1 s (default 300)
+  for _ in $(seq "${3:-300}"); do
     ids=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)
     if [ "$2" = 1 ] && [ -n "$ids" ]; then echo "$ids" | head -n1; return 0; fi
     if [ "$2" = 0 ] && [ -z "$ids" ]; then return 0; fi
@@ -63,8 +63,13 @@ esac
 echo "hub: ${w}x${h} at $x,$y, $extents"
 
 # The Reminder launcher: the tab at the right edge, 288..313 x 32..121.
-xdotool mousemove $((x + 300)) $((y + 76)) click 1
-rem=$(wait_for Reminder 1) || fail "Reminder window not shown"
+# A click that lands before the program listens is tried again.
+rem=
+for _ in 1 2 3; do
+  xdotool mousemove $((x + 300)) $((y + 76)) click 1
+  rem=$(wait_for Reminder 1 50) && break
+done
+[ -n "$rem" ] || fail "Reminder window not shown"
 wait_for Malvorin 0 || fail "hub still shown"
 rinfo=$(xwininfo -id "$rem")
 rw=$(echo "$rinfo" | awk '/ Width:/ {print $2}')

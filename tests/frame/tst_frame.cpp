@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QTextBrowser>
+#include <QTextEdit>
 #include <QTest>
 
 namespace {
@@ -55,6 +56,7 @@ private slots:
     void manualDragWhenRefused();
     void sizeAndPlaces();
     void clock();
+    void activation();
     void helpMenu();
     void contentsHelp();
     void aboutBox();
@@ -202,6 +204,20 @@ void FrameTest::hoverGroups()
     sendMove(w, bareBackground(w));
     QVERIFY(!w->showsHover(w->imgMini));
     QVERIFY(!w->showsHover(tool2));
+
+    // A text box named as a reset surface restores the looks; another does not.
+    auto *box = new QTextEdit(w);
+    box->setGeometry(20, 100, 200, 100);
+    auto *other = new QTextEdit(w);
+    other->setGeometry(240, 100, 200, 100);
+    w->addHoverResetSurface(box);
+    box->show();
+    other->show();
+    sendMove(w->imgExit, QPoint(2, 2));
+    sendMove(other->viewport(), QPoint(5, 5));
+    QVERIFY(w->showsHover(w->imgExit));
+    sendMove(box->viewport(), QPoint(5, 5));
+    QVERIFY(!w->showsHover(w->imgExit));
 }
 
 void FrameTest::drag_data()
@@ -345,6 +361,30 @@ void FrameTest::clock()
         QCOMPARE(hub->lblVreme->font().family(), QStringLiteral("Arial"));
 }
 
+void FrameTest::activation()
+{
+    // Showing runs the window's activation step once; coming back to it
+    // from another of the program's windows runs it again.
+    TestEnv env;
+    FrameFixture fx;
+    SectionWindow *w = fx.window(QStringLiteral("frmnotes3"));
+    int runs = 0;
+    connect(w, &SectionWindow::activated, this, [&runs] { ++runs; });
+    w->show();
+    QCOMPARE(runs, 1);
+    w->activateWindow();
+    QTest::qWait(50);
+    QCOMPARE(runs, 1); // the activation that follows showing is the same one
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+    w->activateWindow();
+    QTRY_VERIFY(w->isActiveWindow());
+    QCOMPARE(runs, 2);
+    QVERIFY(ActivationFromOwnWindow());
+}
+
 void FrameTest::helpMenu()
 {
     TestEnv env;
@@ -357,9 +397,11 @@ void FrameTest::helpMenu()
     hub->show();
     QTest::mousePress(hub->imgHelp, Qt::RightButton);
     QTest::mousePress(hub->imgHelp, Qt::MiddleButton);
+    QCoreApplication::processEvents();
     QVERIFY(popped.isEmpty());
     QTest::mousePress(hub->imgHelp, Qt::LeftButton);
     QTest::mousePress(rem->imgHelp, Qt::LeftButton);
+    QCoreApplication::processEvents();
     frmdel1::execMenu = saved;
     QCOMPARE(popped, (QStringList{"mnuhelp", "mnuhelp"}));
     auto *holder = Forms::loaded<frmdel1>();

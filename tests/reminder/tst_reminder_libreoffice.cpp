@@ -4,7 +4,7 @@
 #include "core/ReminderKey.h"
 #include "core/frmStart.h"
 #include "platform/Paths.h"
-#include "reminder/ReminderSection.h"
+#include "reminder/ReminderContent.h"
 #include "richtext/RichTextBox.h"
 
 #include <QCalendarWidget>
@@ -68,7 +68,7 @@ private slots:
         TestEnv env;
         env.clock.set(QDateTime(QDate(2004, 10, 15), QTime(9, 0)));
         Forms::get<frmStart>();
-        ReminderSection w;
+        ReminderContent w;
         w.txt1->setText("Shopping");
         w.rt1->setText("Milk and bread");
         w.chkTop->setChecked(true);

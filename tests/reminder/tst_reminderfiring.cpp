@@ -49,6 +49,7 @@ class TestReminderFiring : public QObject {
     Q_OBJECT
     TestEnv *env = nullptr;
     QStringList notes;
+    std::function<void(const QString &)> savedNote;
 
     void start(const QDateTime &now, const QStringList &rows)
     {
@@ -73,13 +74,15 @@ private slots:
         notes.clear();
         GridFile::resetDamageMemory();
         ReminderCheck::instance().reset();
+        ResetCheck();
+        savedNote = ReminderCheck::ShowReminderNote;
         ReminderCheck::ShowReminderNote = [this](const QString &m) { notes << ReminderCheck::noteText(m); };
         frmStart::showHub = [] {};
         frmStart::hubToTray = [] {};
     }
     void cleanup()
     {
-        ReminderCheck::ShowReminderNote = nullptr;
+        ReminderCheck::ShowReminderNote = savedNote;
         delete env;
     }
 

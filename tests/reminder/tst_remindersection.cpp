@@ -1,15 +1,19 @@
 #include "TestEnv.h"
 #include "core/AppState.h"
 #include "core/Check.h"
+#include "core/Closing.h"
 #include "core/Forms.h"
 #include "core/GridFile.h"
 #include "core/ReminderCheck.h"
 #include "core/ReminderKey.h"
 #include "core/Settings.h"
 #include "core/frmStart.h"
+#include "core/frmdel1.h"
 #include "platform/Paths.h"
 #include "reminder/HoverPicture.h"
-#include "reminder/ReminderSection.h"
+#include "reminder/ReminderInstall.h"
+#include "reminder/frmnotes1.h"
+#include "reminder/ReminderContent.h"
 #include "richtext/RichTextBox.h"
 
 #include <QCalendarWidget>
@@ -51,15 +55,15 @@ void writeList(const QString &path, const QStringList &rows)
 const QDate kToday(2026, 3, 2);
 } // namespace
 
-class TestReminderSection : public QObject {
+class TestReminderContent : public QObject {
     Q_OBJECT
     TestEnv *env = nullptr;
-    ReminderSection *w = nullptr;
+    ReminderContent *w = nullptr;
 
-    ReminderSection *open()
+    ReminderContent *open()
     {
         delete w;
-        w = new ReminderSection;
+        w = new ReminderContent;
         return w;
     }
     void setTime(const QString &h, const QString &m)
@@ -75,6 +79,7 @@ private slots:
         env->clock.set(QDateTime(kToday, QTime(9, 0)));
         GridFile::resetDamageMemory();
         ReminderCheck::instance().reset();
+        ResetCheck();
         Forms::get<frmStart>();
         w = nullptr;
     }
@@ -189,12 +194,36 @@ private slots:
         // and the saved reminder fires from the check
         ReminderCheck::install();
         QStringList notes;
+        const auto savedNote = ReminderCheck::ShowReminderNote;
         ReminderCheck::ShowReminderNote = [&](const QString &m) { notes << m; };
         env->clock.set(QDateTime(kToday, QTime(18, 30)));
         CheckAlarmAndReminders();
         env->sound.finish();
-        ReminderCheck::ShowReminderNote = nullptr;
+        ReminderCheck::ShowReminderNote = savedNote;
         QCOMPARE(notes, QStringList{"Buy milk"});
+    }
+
+    // A list file that cannot be written: the user is told, and the hidden
+    // copy takes the list as it is rather than the stale file.
+    void failedSaveKeepsTheList()
+    {
+        QDir().mkpath(env->file("tmp2.brf")); // a folder where the file should be
+        open();
+        QCOMPARE(env->prompts.messages().size(), 1); // could not be read
+        env->prompts.clear();
+        w->rt1->setText("Body");
+        w->chkRemind->click();
+        setTime("10", "00");
+        w->rtMs2->setText("Still here");
+        QVERIFY(w->ReminderOK());
+        QVERIFY(w->SaveMessage());
+        QCOMPARE(env->prompts.messages().size(), 1);
+        QVERIFY(env->prompts.messages().first().contains("tmp2.brf"));
+        QCOMPARE(env->prompts.shown.first().icon, int(P::Critical));
+        const QStringList expected{"", ReminderKey::dateText(kToday) + "/10:00:00", "Still here"};
+        QCOMPARE(rowsOf(w->MS3), expected);
+        QCOMPARE(rowsOf(Forms::get<frmStart>()->MS2), expected);
+        QVERIFY(QFileInfo(env->file("tmp2.brf")).isDir());
     }
 
     void cancelKeepsMessage()
@@ -321,6 +350,32 @@ private slots:
         QCOMPARE(Forms::get<frmStart>()->MS2.rows(), 1);
     }
 
+    // The right button pops the holder's clear menu without selecting; the
+    // chosen item acts on the row selected before.
+    void clearMenuByRightButton()
+    {
+        const QString k1 = ReminderKey::format(kToday, QTime(10, 0));
+        const QString k2 = ReminderKey::format(kToday, QTime(11, 0));
+        writeList(env->file("tmp2.brf"), {"", k1, "one", k2, "two"});
+        open();
+        w->resize(700, 430);
+        w->show();
+        w->ShowPage(0);
+        w->setCurrentRow(true, 1);
+        QStringList shown;
+        const auto savedExec = frmdel1::execMenu;
+        frmdel1::execMenu = [&](QMenu *menu, const QPoint &) {
+            shown << menu->title();
+            w->mnuclr1->trigger();
+        };
+        const QRect lastRow = w->MS3Grid->visualRect(w->MS3Grid->model()->index(4, 0));
+        QTest::mousePress(w->MS3Grid->viewport(), Qt::RightButton, {}, lastRow.center());
+        frmdel1::execMenu = savedExec;
+        QCOMPARE(shown, QStringList{"Brisi"});
+        QCOMPARE(rowsOf(w->MS3), (QStringList{"", k2, "two"}));
+        QCOMPARE(fileRows(env->file("tmp2.brf")), rowsOf(w->MS3));
+    }
+
     // The check takes a fired entry off the window's list too, keeping the
     // other entries and their unsaved edits in order.
     void firedEntryLeavesTheWindowList()
@@ -336,6 +391,46 @@ private slots:
         QCOMPARE(rowsOf(w->MS3), (QStringList{"", k2, "Lunch"}));
         QCOMPARE(fileRows(env->file("tmp2.brf")), rowsOf(w->MS3));
         QCOMPARE(rowsOf(Forms::get<frmStart>()->MS2), rowsOf(w->MS3));
+    }
+
+    // The check fires while the window was never opened: the window is
+    // made unseen, with its files, and its list follows.
+    void windowMadeUnseenByTheCheck()
+    {
+        InstallReminderSection();
+        const QString k1 = ReminderKey::format(kToday, QTime(9, 30));
+        const QString k2 = ReminderKey::format(kToday, QTime(12, 0));
+        writeList(env->file("tmp2.brf"), {"", k1, "Stand-up", k2, "Lunch"});
+        ReminderCheck::install();
+        const auto savedNote = ReminderCheck::ShowReminderNote;
+        ReminderCheck::ShowReminderNote = [](const QString &) {};
+        frmStart::showHub = [] {};
+        Forms::get<frmStart>()->Form_Load();
+        Forms::get<frmStart>()->Timer23.stop();
+        QVERIFY(!Forms::isLoaded("frmnotes1"));
+        env->clock.set(QDateTime(kToday, QTime(9, 30)));
+        CheckAlarmAndReminders();
+        env->sound.finish();
+        ReminderCheck::ShowReminderNote = savedNote;
+        auto *win = qobject_cast<frmnotes1 *>(Forms::find("frmnotes1"));
+        QVERIFY(win);
+        QVERIFY(!win->isVisible());
+        QCOMPARE(rowsOf(win->content->MS3), (QStringList{"", k2, "Lunch"}));
+        QCOMPARE(fileRows(env->file("tmp2.brf")), rowsOf(win->content->MS3));
+
+        // Close asks about the unsaved message first; Yes saves it.
+        win->content->rt1->setText("Unsaved words");
+        env->prompts.clear();
+        env->prompts.messageAnswers = {P::Yes};
+        QVERIFY(win->confirmClose());
+        QCOMPARE(env->prompts.messages(), QStringList{"Save changes before you quit?"});
+        QVERIFY(win->content->rt1a->toPlainText().contains("Unsaved words"));
+        // the same question when the program ends from elsewhere (tray Exit)
+        win->content->rt1->setText("More words");
+        env->prompts.clear();
+        env->prompts.messageAnswers = {P::No};
+        QVERIFY(Closing::askAll());
+        QCOMPARE(env->prompts.messages(), QStringList{"Save changes before you quit?"});
     }
 
     void toolbarHover()
@@ -402,6 +497,34 @@ private slots:
         QVERIFY(w->Frame2->isVisibleTo(w));
     }
 
+    // Enter in the search box finds; F3 there and in the page finds the next;
+    // F3 in the page with an empty search box does nothing.
+    void findKeys()
+    {
+        open();
+        w->rt1a->setText("one two one two");
+        w->openFind();
+        QTest::keyClicks(w->Text1, "two");
+        QTest::keyClick(w->Text1, Qt::Key_Return);
+        QCOMPARE(w->finder.FindPos, 4);
+        QTest::keyClick(w->Text1, Qt::Key_F3);
+        QCOMPARE(w->finder.FindPos, 12);
+        w->closeFind();
+        env->prompts.clear();
+        QTest::keyClick(w->rt1a, Qt::Key_F3);
+        QCOMPARE(env->prompts.messages(), QStringList{"String not found."});
+        w->Text1->clear();
+        env->prompts.clear();
+        QTest::keyClick(w->rt1a, Qt::Key_F3);
+        QVERIFY(env->prompts.messages().isEmpty());
+        QCOMPARE(w->finder.FindPos, -1);
+        // Enter in an empty list changes nothing
+        w->setCurrentRow(true, 0);
+        w->typeInList(true, 13);
+        QCOMPARE(w->MS3.rows(), 1);
+        QCOMPARE(w->currentRow(true), 0);
+    }
+
     void unreadableTodoKeptAside()
     {
         QDir().mkpath(platform::Paths::dataDir());
@@ -424,6 +547,7 @@ private slots:
         w->todo1(); // empty page: no question
         QVERIFY(env->prompts.messages().isEmpty());
         QVERIFY(w->rt2->toPlainText().startsWith("WEEKLY PLANNER\n\nWEEK No: 42 / Oktober 2004\nFrom Oktober 10 To 16\n"));
+        QVERIFY(!w->rt2->isHidden()); // built on a page not shown, it shows with its page
         QVERIFY(QFile::exists(env->file("weekly.rtf")));
         const QByteArray before = [&] { QFile f(env->file("weekly.rtf")); f.open(QIODevice::ReadOnly); return f.readAll(); }();
         w->MonthView1->setSelectedDate(QDate(2004, 1, 1));
@@ -458,5 +582,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestReminderSection)
+QTEST_MAIN(TestReminderContent)
 #include "tst_remindersection.moc"

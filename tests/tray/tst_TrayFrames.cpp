@@ -23,20 +23,6 @@
 
 using platform::Prompts;
 
-namespace {
-// The Notes window with unsaved text: its Close step asks, as the Notes
-// window does. Without Q_OBJECT it keeps the name "frmnotes2".
-class UnsavedNotes : public frmnotes2 {
-public:
-    int asked = 0;
-    bool confirmClose() override
-    {
-        ++asked;
-        return Prompts::current().message(this, QStringLiteral("Save changes to Notes?"), Prompts::Question,
-                                          Prompts::YesNoCancel) != Prompts::Cancel;
-    }
-};
-} // namespace
 
 // The hub and the four section windows on the tests' notification area:
 // to the tray and back, with the check, the alarm, Close and Exit.
@@ -44,7 +30,6 @@ class tst_TrayFrames : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnv> env;
     int ended = 0;
-    UnsavedNotes *unsavedNotes = nullptr;
 
     QDateTime at(int h, int m, int s) { return QDateTime(QDate(2026, 3, 2), QTime(h, m, s)); }
     SectionWindow *window(const QString &name)
@@ -85,10 +70,7 @@ private slots:
         ended = 0;
         EndProcess = [this] { ++ended; };
         Forms::registerFactory(QStringLiteral("frmnotes1"), [] { return new frmnotes1; });
-        Forms::registerFactory(QStringLiteral("frmnotes2"), [this] {
-            unsavedNotes = new UnsavedNotes;
-            return unsavedNotes;
-        });
+        Forms::registerFactory(QStringLiteral("frmnotes2"), [] { return new frmnotes2; });
         Forms::registerFactory(QStringLiteral("frmnotes3"), [] { return new frmnotes3; });
         Forms::registerFactory(QStringLiteral("frmnotes4"), [] { return new frmnotes4; });
         start()->Timer23.start();
@@ -101,7 +83,6 @@ private slots:
                 delete w;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         TestTrayIcon::uninstall();
-        unsavedNotes = nullptr;
     }
 
     void windows_data()
@@ -313,19 +294,20 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("ends");
         QTest::newRow("Notes' Close, Cancel") << "close-notes" << int(Prompts::Cancel) << false;
-        QTest::newRow("Notes' Close, No") << "close-notes" << int(Prompts::No) << true;
+        QTest::newRow("Notes' Close, OK") << "close-notes" << int(Prompts::Ok) << true;
         QTest::newRow("Address' Close, Cancel") << "close-address" << int(Prompts::Cancel) << false;
-        QTest::newRow("Address' Close, Yes") << "close-address" << int(Prompts::Yes) << true;
+        QTest::newRow("Address' Close, OK") << "close-address" << int(Prompts::Ok) << true;
         QTest::newRow("tray Exit, Cancel") << "exit" << int(Prompts::Cancel) << false;
-        QTest::newRow("tray Exit, No") << "exit" << int(Prompts::No) << true;
+        QTest::newRow("tray Exit, OK") << "exit" << int(Prompts::Ok) << true;
     }
     void unsavedTextBeforeTheEnd()
     {
         QFETCH(QString, road);
         QFETCH(int, answer);
         QFETCH(bool, ends);
-        SectionWindow *notes = window(QStringLiteral("frmnotes2"));
-        QVERIFY(unsavedNotes);
+        auto *notes = qobject_cast<frmnotes2 *>(window(QStringLiteral("frmnotes2")));
+        QVERIFY(notes);
+        notes->rt1->textCursor().insertText(QStringLiteral("not saved yet"));
         notes->hide(); // loaded, not on screen
         env->prompts.messageAnswers = {Prompts::Button(answer)};
         if (road == QLatin1String("close-notes")) {
@@ -341,10 +323,10 @@ private slots:
             password->imgMini_Click();
             onlyIcon()->choose(6);
         }
-        QCOMPARE(env->prompts.messages(), QStringList{QStringLiteral("Save changes to Notes?")});
+        // Asked once, whichever road.
+        QCOMPARE(env->prompts.messages(), QStringList{QStringLiteral("Changes have been made. Continue?")});
         QCOMPARE(ended, ends ? 1 : 0);
-        if (!ends)
-            QCOMPARE(unsavedNotes->asked, 1);
+        QCOMPARE(Forms::isLoaded(QStringLiteral("frmnotes2")), !ends);
     }
 
     void trayExit()

@@ -240,6 +240,41 @@ QImage trayIcon(const QColor &accent, char letter, bool alarm)
     return img;
 }
 
+// --- the hand pointer of the hub and the launchers (hot spot at 9,2) -----------
+
+QImage handPointer()
+{
+    QImage img = canvas(32, 32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath hand;
+    hand.moveTo(9, 2);
+    hand.cubicTo(11, 2, 12, 3, 12, 5);
+    hand.lineTo(12, 12);
+    hand.cubicTo(13, 11, 15, 11, 16, 12.5);
+    hand.cubicTo(17, 11.5, 19, 11.5, 20, 13);
+    hand.cubicTo(21, 12.5, 23.5, 13, 23.5, 15);
+    hand.lineTo(23.5, 21);
+    hand.cubicTo(23.5, 25, 21, 28, 18, 28);
+    hand.lineTo(13, 28);
+    hand.cubicTo(10, 28, 9, 26, 7, 23);
+    hand.lineTo(3.5, 17.5);
+    hand.cubicTo(2.5, 16, 4, 14, 6, 15.5);
+    hand.lineTo(6, 15.5);
+    hand.lineTo(7, 17);
+    hand.lineTo(7, 5);
+    hand.cubicTo(7, 3, 8, 2, 9, 2);
+    hand.closeSubpath();
+    p.setPen(QPen(kInk, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::white);
+    p.drawPath(hand);
+    p.setPen(QPen(kInk, 1, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(12, 12), QPointF(12, 17));
+    p.drawLine(QPointF(16, 12.5), QPointF(16, 17));
+    p.drawLine(QPointF(20, 13), QPointF(20, 17));
+    return img;
+}
+
 // --- launchers: the tabs at the hub's right edge ------------------------------
 
 QImage launcher(const Section &s, int w, int h, bool hover)
@@ -514,6 +549,7 @@ int main(int argc, char **argv)
     save(trayIcon(kSlate, 'M', false), QStringLiteral("tray/hub.png"));
     save(trayIcon(kSlate, 'M', true), QStringLiteral("tray/hub_alarm.png"));
 
+    save(handPointer(), QStringLiteral("cursors/hand.png"));
     save(alarmSet(), QStringLiteral("alarm/set.png"));
     save(alarmStop(), QStringLiteral("alarm/stop.png"));
     save(banner(false), QStringLiteral("about/banner.png"));

@@ -1,13 +1,15 @@
-#include "reminder/ReminderSection.h"
+#include "reminder/ReminderContent.h"
 
 #include "core/AppState.h"
 #include "core/Forms.h"
 #include "core/GridFile.h"
 #include "core/ProtectedFiles.h"
 #include "core/ReminderCheck.h"
+#include "core/SectionWindow.h"
 #include "core/ReminderKey.h"
 #include "core/Settings.h"
 #include "core/frmStart.h"
+#include "core/frmdel1.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
@@ -29,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -73,22 +76,19 @@ QvCommand *tab(const QString &caption, QWidget *parent)
 const quint32 kActiveTabOle = 0xC00000;
 } // namespace
 
-ReminderSection::ReminderSection(QWidget *parent) : QWidget(parent)
+ReminderContent::ReminderContent(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("ReminderSection"));
+    setObjectName(QStringLiteral("ReminderContent"));
     setMouseTracking(true);
     build();
     Form_Load();
 }
 
-QDate ReminderSection::today() const { return platform::Clock::current().now().date(); }
+QDate ReminderContent::today() const { return platform::Clock::current().now().date(); }
 
-void ReminderSection::build()
+void ReminderContent::build()
 {
-    setMinimumSize(702, 430);
-    auto *lblRem = new QLabel(QStringLiteral("REMINDER"), this);
-    lblRem->setStyleSheet(QStringLiteral("color: #86bdcb; font-weight: bold;"));
-    lblRem->setGeometry(tw(4500, 180, 1800, 300));
+    resize(700, 430);
 
     // Toolbar pictures.
     imgNew = new HoverPicture(QStringLiteral("+"), QStringLiteral("New"), this);
@@ -101,17 +101,18 @@ void ReminderSection::build()
     imgDel->setObjectName(QStringLiteral("imgDel"));
     imgFind->setObjectName(QStringLiteral("imgFind"));
     imgNot->setObjectName(QStringLiteral("imgNot"));
-    const int lefts[] = {690, 1440, 2190, 2970, 3735};
+    // In a row right of the skin's title, with a gap of background between
+    // the pictures.
     HoverPicture *pics[] = {imgNew, imgSave, imgDel, imgFind, imgNot};
     for (int i = 0; i < 5; ++i)
-        pics[i]->move(lefts[i] / 15, 75 / 15);
-    connect(imgNew, &HoverPicture::clicked, this, &ReminderSection::NewMessage);
+        pics[i]->move(160 + i * 50, 4);
+    connect(imgNew, &HoverPicture::clicked, this, &ReminderContent::NewMessage);
     connect(imgSave, &HoverPicture::clicked, this, [this] { SaveMessage(); });
     connect(imgDel, &HoverPicture::pressed, this, [this](Qt::MouseButton b) {
         if (b == Qt::LeftButton)
-            popupClearMenu(QCursor::pos());
+            popupClearMenu();
     });
-    connect(imgFind, &HoverPicture::clicked, this, &ReminderSection::openFind);
+    connect(imgFind, &HoverPicture::clicked, this, &ReminderContent::openFind);
     connect(imgNot, &HoverPicture::clicked, this, [this] {
         if (createSticker)
             createSticker();
@@ -137,8 +138,8 @@ void ReminderSection::build()
     chkRemind->setGeometry(108, 132, 92, 20);
     Command2 = button(QStringLiteral("Font"), Frame2);
     Command2->setGeometry(203, 131, 52, 22);
-    connect(chkRemind, &QCheckBox::clicked, this, &ReminderSection::RemindMeClicked);
-    connect(Command2, &QPushButton::clicked, this, &ReminderSection::FontDialog);
+    connect(chkRemind, &QCheckBox::clicked, this, &ReminderContent::RemindMeClicked);
+    connect(Command2, &QPushButton::clicked, this, &ReminderContent::FontDialog);
     connect(rt1, &QTextEdit::textChanged, this, [this] { rt1Tag = kChanged; });
 
     // Reminder panel.
@@ -175,10 +176,10 @@ void ReminderSection::build()
     Frame3->hide();
     connect(Combo1, &QComboBox::editTextChanged, this, [this] { timeBoxChanged(Combo1); });
     connect(Combo2, &QComboBox::editTextChanged, this, [this] { timeBoxChanged(Combo2); });
-    connect(Combo1, &QComboBox::activated, this, &ReminderSection::timeBoxChosen);
-    connect(Combo2, &QComboBox::activated, this, &ReminderSection::timeBoxChosen);
-    connect(Button1, &QPushButton::clicked, this, &ReminderSection::ReminderOK);
-    connect(Button2, &QPushButton::clicked, this, &ReminderSection::ReminderCancel);
+    connect(Combo1, &QComboBox::activated, this, &ReminderContent::timeBoxChosen);
+    connect(Combo2, &QComboBox::activated, this, &ReminderContent::timeBoxChosen);
+    connect(Button1, &QPushButton::clicked, this, &ReminderContent::ReminderOK);
+    connect(Button2, &QPushButton::clicked, this, &ReminderContent::ReminderCancel);
 
     // To-Do find panel.
     Frame1 = new QGroupBox(QStringLiteral("Find"), this);
@@ -200,19 +201,22 @@ void ReminderSection::build()
     imgBack = qv(QStringLiteral("Back"), Frame1);
     imgBack->setGeometry(184, 130, 70, 22);
     Frame1->hide();
-    connect(FindButton, &QvCommand::Click, this, &ReminderSection::find);
-    connect(FindNextButton, &QvCommand::Click, this, &ReminderSection::findNext);
-    connect(imgBack, &QvCommand::Click, this, &ReminderSection::closeFind);
+    connect(FindButton, &QvCommand::Click, this, &ReminderContent::find);
+    connect(FindNextButton, &QvCommand::Click, this, &ReminderContent::findNext);
+    connect(imgBack, &QvCommand::Click, this, &ReminderContent::closeFind);
     Text1->installEventFilter(this);
 
     MonthView1 = new QCalendarWidget(this);
     MonthView1->setObjectName(QStringLiteral("MonthView1"));
     MonthView1->setToolTip(QStringLiteral("Click on Calendar Item to change it"));
     MonthView1->setGridVisible(false);
-    const QRect cal = tw(0, 3660, 3285, 2610);
-    MonthView1->setGeometry(Frame2->x() + (Frame2->width() - qMax(cal.width(), 240)) / 2, cal.y(),
-                            qMax(cal.width(), 240), qMax(cal.height(), 174));
-    connect(MonthView1, &QCalendarWidget::clicked, this, &ReminderSection::DateClick);
+    MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // Weeks run Sunday to Saturday, as the planner's do.
+    MonthView1->setFirstDayOfWeek(Qt::Sunday);
+    // Centred under the left panel, above the skin's bottom bar.
+    const int calWidth = 240, calHeight = 156;
+    MonthView1->setGeometry(Frame2->x() + (Frame2->width() - calWidth) / 2, 231, calWidth, calHeight);
+    connect(MonthView1, &QCalendarWidget::clicked, this, &ReminderContent::DateClick);
 
     // Pages and their tabs.
     OwnerFrame = new QStackedWidget(this);
@@ -241,11 +245,10 @@ void ReminderSection::build()
         (*view)->setSelectionMode(QAbstractItemView::SingleSelection);
         (*view)->setStyleSheet(QStringLiteral("QTableView { background: white; gridline-color: #a0c8b0; "
                                               "selection-background-color: #b0c8a0; selection-color: black; }"));
-        (*view)->setContextMenuPolicy(Qt::CustomContextMenu);
+        (*view)->setContextMenuPolicy(Qt::NoContextMenu);
+        (*view)->viewport()->installEventFilter(this);
         (*view)->setGeometry(0, 0, 262, 270);
         (*view)->installEventFilter(this);
-        connect(*view, &QWidget::customContextMenuRequested, this,
-                [this, v = *view](const QPoint &p) { popupClearMenu(v->viewport()->mapToGlobal(p)); });
         *save = button(QStringLiteral("Save"), page);
         (*save)->setGeometry(190, 276, 70, 22);
         OwnerFrame->addWidget(page);
@@ -254,17 +257,16 @@ void ReminderSection::build()
     makeListPage(&MS1, &MS1Grid, &m_ms1Model, &imgsoo);
     MS3Grid->setObjectName(QStringLiteral("MS3"));
     MS1Grid->setObjectName(QStringLiteral("MS1"));
-    connect(imgso, &QPushButton::clicked, this, &ReminderSection::saveRemindPage);
+    connect(imgso, &QPushButton::clicked, this, &ReminderContent::saveRemindPage);
     connect(imgsoo, &QPushButton::clicked, this, [this] { sv1(); });
 
     auto *todoPage = new QWidget;
     rt1a = new RichTextBox(todoPage);
     rt1a->setObjectName(QStringLiteral("rt1a"));
     rt1a->setGeometry(0, 0, 262, 270);
-    rt1a->setContextMenuPolicy(Qt::CustomContextMenu);
+    rt1a->setContextMenuPolicy(Qt::NoContextMenu);
     rt1a->installEventFilter(this);
-    connect(rt1a, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &p) { popupClearMenu(rt1a->mapToGlobal(p)); });
+    rt1a->viewport()->installEventFilter(this);
     imstodo = button(QStringLiteral("Save"), todoPage);
     imstodo->setGeometry(190, 276, 70, 22);
     connect(imstodo, &QPushButton::clicked, this, [this] { saveTodo(); });
@@ -282,23 +284,37 @@ void ReminderSection::build()
     QvCommand *weekButtons[] = {Button4, imgOpen, imgoe, Button5, Button6};
     for (int i = 0; i < 5; ++i)
         weekButtons[i]->setGeometry(i * 52, 276, 50, 22);
-    connect(Button4, &QvCommand::Click, this, &ReminderSection::todo1);
-    connect(imgOpen, &QvCommand::Click, this, &ReminderSection::todo2);
+    connect(Button4, &QvCommand::Click, this, &ReminderContent::todo1);
+    connect(imgOpen, &QvCommand::Click, this, &ReminderContent::todo2);
     connect(imgoe, &QvCommand::Click, this, [this] { todo3(); });
-    connect(Button5, &QvCommand::Click, this, &ReminderSection::todo4);
-    connect(Button6, &QvCommand::Click, this, &ReminderSection::todo5);
+    connect(Button5, &QvCommand::Click, this, &ReminderContent::todo4);
+    connect(Button6, &QvCommand::Click, this, &ReminderContent::todo5);
     OwnerFrame->addWidget(weekPage);
 
-    // The clear menu.
-    mnibrisi = new QMenu(QStringLiteral("Brisi"), this);
-    mnusamo = mnibrisi->addAction(QStringLiteral("Clear To-Do &Selection"), this, &ReminderSection::clearTodoSelection);
-    mnusve = mnibrisi->addAction(QStringLiteral("Clear To-Do &List"), this, &ReminderSection::clearTodoList);
-    mnibrisi->addSeparator();
-    mnuclpr1 = mnibrisi->addAction(QStringLiteral("Clear Selected &Priority"), this, &ReminderSection::clearSelectedPriority);
-    mnuclpr2 = mnibrisi->addAction(QStringLiteral("Clear &All Priorities"), this, &ReminderSection::clearAllPriorities);
-    mnibrisi->addSeparator();
-    mnuclr1 = mnibrisi->addAction(QStringLiteral("Clear Selected &Reminder"), this, &ReminderSection::clearSelectedReminder);
-    mnuclr2 = mnibrisi->addAction(QStringLiteral("Clear All Re&minders"), this, &ReminderSection::clearAllReminders);
+    // The clear menu lives in the menu holder; its items act on the window
+    // that popped it.
+    frmdel1 *holder = Forms::get<frmdel1>();
+    mnibrisi = holder->mnibrisi;
+    mnusamo = holder->mnusamo;
+    mnusve = holder->mnusve;
+    mnuclpr1 = holder->mnuclpr1;
+    mnuclpr2 = holder->mnuclpr2;
+    mnuclr1 = holder->mnuclr1;
+    mnuclr2 = holder->mnuclr2;
+    const auto wire = [this](QAction *a, void (ReminderContent::*item)()) {
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this, item] {
+            frmdel1 *h = Forms::loaded<frmdel1>();
+            if (h && h->poppedFrom() == window())
+                (this->*item)();
+        });
+    };
+    wire(mnusamo, &ReminderContent::clearTodoSelection);
+    wire(mnusve, &ReminderContent::clearTodoList);
+    wire(mnuclpr1, &ReminderContent::clearSelectedPriority);
+    wire(mnuclpr2, &ReminderContent::clearAllPriorities);
+    wire(mnuclr1, &ReminderContent::clearSelectedReminder);
+    wire(mnuclr2, &ReminderContent::clearAllReminders);
 
     // Moving over these brings the toolbar's normal look back.
     for (QWidget *w : {static_cast<QWidget *>(Frame1), static_cast<QWidget *>(Frame2),
@@ -311,12 +327,12 @@ void ReminderSection::build()
     rt1->viewport()->installEventFilter(this);
     rt2->viewport()->setMouseTracking(true);
     rt2->viewport()->installEventFilter(this);
-    connect(rtMs2, &QLineEdit::textChanged, this, &ReminderSection::ResetHoverImages);
+    connect(rtMs2, &QLineEdit::textChanged, this, &ReminderContent::ResetHoverImages);
 }
 
 // ---------------------------------------------------------------- window
 
-void ReminderSection::Form_Load()
+void ReminderContent::Form_Load()
 {
     loadDocument(rt1a, QStringLiteral("Vazno.rtf"));
     loadDocument(rt2, QStringLiteral("weekly.rtf"));
@@ -336,7 +352,7 @@ void ReminderSection::Form_Load()
     ShowPage(2);
 }
 
-void ReminderSection::fillTimeBoxes()
+void ReminderContent::fillTimeBoxes()
 {
     m_settingTime = true;
     for (int h = 0; h < 24; ++h)
@@ -348,7 +364,7 @@ void ReminderSection::fillTimeBoxes()
     m_settingTime = false;
 }
 
-void ReminderSection::Form_Activate()
+void ReminderContent::Form_Activate()
 {
     const QDate d = today();
     MonthView1->setCurrentPage(d.year(), d.month());
@@ -356,7 +372,7 @@ void ReminderSection::Form_Activate()
     Label9->setText(QLocale::system().toString(d, QLocale::ShortFormat));
 }
 
-void ReminderSection::ShowPage(int index)
+void ReminderContent::ShowPage(int index)
 {
     if (index < 0 || index > 3)
         return;
@@ -366,12 +382,12 @@ void ReminderSection::ShowPage(int index)
     OwnerFrame->setCurrentIndex(index);
 }
 
-bool ReminderSection::pageActive(int index) const
+bool ReminderContent::pageActive(int index) const
 {
     return index >= 0 && index < 4 && cmdmenu[index]->ForeColor() != 0;
 }
 
-void ReminderSection::Sacremi()
+void ReminderContent::Sacremi()
 {
     const QVariant name = rt1->SelFontName();
     if (name.isValid() && !name.toString().isEmpty())
@@ -381,7 +397,7 @@ void ReminderSection::Sacremi()
         regSave(QStringLiteral("RT1"), QStringLiteral("FS"), QString::number(size.toDouble()));
 }
 
-bool ReminderSection::askSaveBeforeQuit()
+bool ReminderContent::askSaveBeforeQuit()
 {
     if (rt1Tag == kChanged && !rt1->Text().isEmpty()) {
         if (prompts().message(this, QStringLiteral("Save changes before you quit?"), P::NoIcon, P::YesNo) == P::Yes
@@ -392,20 +408,40 @@ bool ReminderSection::askSaveBeforeQuit()
     return true;
 }
 
-void ReminderSection::ResetHoverImages()
+void ReminderContent::ResetHoverImages()
 {
     for (HoverPicture *p : {imgNew, imgSave, imgDel, imgFind, imgNot})
         p->showNormal();
 }
 
-void ReminderSection::mouseMoveEvent(QMouseEvent *event)
+void ReminderContent::mouseMoveEvent(QMouseEvent *event)
 {
-    ResetHoverImages();
+    if (auto *frame = qobject_cast<SectionWindow *>(parentWidget()))
+        frame->ResetHoverImages();
+    else
+        ResetHoverImages();
     QWidget::mouseMoveEvent(event);
 }
 
-bool ReminderSection::eventFilter(QObject *watched, QEvent *event)
+void ReminderContent::mousePressEvent(QMouseEvent *event)
 {
+    // The planner's background is the window's: a press there drags it.
+    if (auto *frame = qobject_cast<SectionWindow *>(parentWidget()))
+        frame->Form_MouseDown(event->button(), event->modifiers(), mapToParent(event->position().toPoint()));
+    else
+        QWidget::mousePressEvent(event);
+}
+
+bool ReminderContent::eventFilter(QObject *watched, QEvent *event)
+{
+    // The right button on the lists or the To-Do page pops the clear menu;
+    // it does not select, so the items act on the row chosen before.
+    if (event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton
+        && (watched == MS1Grid->viewport() || watched == MS3Grid->viewport() || watched == rt1a->viewport())) {
+        popupClearMenu();
+        return true;
+    }
     if (event->type() == QEvent::MouseMove) {
         if (watched != MS1Grid && watched != MS3Grid && watched != rt1a)
             ResetHoverImages();
@@ -448,7 +484,7 @@ bool ReminderSection::eventFilter(QObject *watched, QEvent *event)
 
 // ---------------------------------------------------------------- composer
 
-void ReminderSection::RemindMeClicked()
+void ReminderContent::RemindMeClicked()
 {
     if (!chkRemind->isChecked())
         return;
@@ -457,7 +493,7 @@ void ReminderSection::RemindMeClicked()
     imgSave->setEnabled(false);
 }
 
-void ReminderSection::timeBoxChanged(QComboBox *box)
+void ReminderContent::timeBoxChanged(QComboBox *box)
 {
     if (m_settingTime)
         return;
@@ -471,17 +507,17 @@ void ReminderSection::timeBoxChanged(QComboBox *box)
     Label5->setText(Combo1->currentText() + QLatin1Char(':') + Combo2->currentText() + QStringLiteral(":00"));
 }
 
-void ReminderSection::timeBoxChosen()
+void ReminderContent::timeBoxChosen()
 {
     Label5->setText(Combo1->currentText() + QLatin1Char(':') + Combo2->currentText() + QStringLiteral(":00"));
 }
 
-QString ReminderSection::timeLabelText() const
+QString ReminderContent::timeLabelText() const
 {
     return ReminderTime::label(Combo1->currentText(), Combo2->currentText());
 }
 
-bool ReminderSection::ReminderOK()
+bool ReminderContent::ReminderOK()
 {
     // Only a time that can fire closes the panel.
     if (timeLabelText().isEmpty()) {
@@ -499,7 +535,7 @@ bool ReminderSection::ReminderOK()
     return true;
 }
 
-void ReminderSection::ReminderCancel()
+void ReminderContent::ReminderCancel()
 {
     // Abandons the reminder; the message the user composed stays.
     Frame3->hide();
@@ -509,13 +545,13 @@ void ReminderSection::ReminderCancel()
     rtMs2->clear();
 }
 
-void ReminderSection::DateClick()
+void ReminderContent::DateClick()
 {
     ResetHoverImages();
     Label9->setText(QLocale::system().toString(MonthView1->selectedDate(), QLocale::ShortFormat));
 }
 
-void ReminderSection::FontDialog()
+void ReminderContent::FontDialog()
 {
     QFont f = rt1->font();
     // Copy what has one value over the selection, in this order, stopping
@@ -554,7 +590,7 @@ void ReminderSection::FontDialog()
     rt1->setFocus();
 }
 
-void ReminderSection::NewMessage()
+void ReminderContent::NewMessage()
 {
     if (rt1Tag == kChanged && !rt1->Text().isEmpty()
         && prompts().message(this, QStringLiteral("Save changes?"), P::NoIcon, P::YesNo) == P::Yes)
@@ -571,7 +607,7 @@ void ReminderSection::NewMessage()
     rt1->setFont(f);
 }
 
-bool ReminderSection::SaveMessage()
+bool ReminderContent::SaveMessage()
 {
     // A reminder whose time can never fire is refused before anything is
     // written.
@@ -648,12 +684,12 @@ bool ReminderSection::SaveMessage()
 
 // ---------------------------------------------------------------- lists
 
-void ReminderSection::reportSaveFailure(const QString &file, const QString &error)
+void ReminderContent::reportSaveFailure(const QString &file, const QString &error)
 {
     prompts().message(this, QStringLiteral("\"%1\" could not be saved:\n%2").arg(file, error), P::Critical);
 }
 
-bool ReminderSection::MatSave1(const GridModel &grid)
+bool ReminderContent::MatSave1(const GridModel &grid)
 {
     QString error;
     if (GridFile::WriteGridFile(dataFile("tmp1.brf"), grid, &error))
@@ -662,7 +698,7 @@ bool ReminderSection::MatSave1(const GridModel &grid)
     return false;
 }
 
-bool ReminderSection::MatSave2(const GridModel &grid)
+bool ReminderContent::MatSave2(const GridModel &grid)
 {
     QString error;
     if (GridFile::WriteGridFile(dataFile("tmp2.brf"), grid, &error))
@@ -671,34 +707,34 @@ bool ReminderSection::MatSave2(const GridModel &grid)
     return false;
 }
 
-void ReminderSection::MatLoad1(GridModel *grid)
+void ReminderContent::MatLoad1(GridModel *grid)
 {
     GridFile::ReadPriorityGridFile(dataFile("tmp1.brf"), grid, this);
     if (grid == &MS1)
         refreshView(false, MS1.rows() - 1);
 }
 
-void ReminderSection::MatLoad2(GridModel *grid)
+void ReminderContent::MatLoad2(GridModel *grid)
 {
     GridFile::ReadRemindGridFile(dataFile("tmp2.brf"), grid, this);
     if (grid == &MS3)
         refreshView(true, MS3.rows() - 1);
 }
 
-void ReminderSection::refreshView(bool remind, int row)
+void ReminderContent::refreshView(bool remind, int row)
 {
     GridTableModel *model = remind ? m_ms3Model : m_ms1Model;
     model->sync();
     setCurrentRow(remind, row);
 }
 
-int ReminderSection::currentRow(bool remind) const
+int ReminderContent::currentRow(bool remind) const
 {
     const QModelIndex i = (remind ? MS3Grid : MS1Grid)->currentIndex();
     return i.isValid() ? i.row() : 0;
 }
 
-void ReminderSection::setCurrentRow(bool remind, int row)
+void ReminderContent::setCurrentRow(bool remind, int row)
 {
     QTableView *v = remind ? MS3Grid : MS1Grid;
     GridTableModel *model = remind ? m_ms3Model : m_ms1Model;
@@ -707,9 +743,9 @@ void ReminderSection::setCurrentRow(bool remind, int row)
     v->setCurrentIndex(model->index(row, 0));
 }
 
-bool ReminderSection::sv1() { return MatSave1(MS1); }
+bool ReminderContent::sv1() { return MatSave1(MS1); }
 
-bool ReminderSection::sv3()
+bool ReminderContent::sv3()
 {
     frmStart *start = Forms::get<frmStart>();
     if (MatSave2(MS3)) {
@@ -722,9 +758,9 @@ bool ReminderSection::sv3()
     return false;
 }
 
-void ReminderSection::saveRemindPage() { sv3(); }
+void ReminderContent::saveRemindPage() { sv3(); }
 
-void ReminderSection::typeInList(bool remind, int code)
+void ReminderContent::typeInList(bool remind, int code)
 {
     GridModel &grid = remind ? MS3 : MS1;
     const int row = currentRow(remind);
@@ -749,7 +785,7 @@ void ReminderSection::typeInList(bool remind, int code)
     refreshView(remind, row);
 }
 
-void ReminderSection::clearSelectedPriority()
+void ReminderContent::clearSelectedPriority()
 {
     if (!pageActive(1)) {
         prompts().message(this, QStringLiteral("Select Priority panel first."), P::Information);
@@ -767,7 +803,7 @@ void ReminderSection::clearSelectedPriority()
     }
 }
 
-void ReminderSection::clearAllPriorities()
+void ReminderContent::clearAllPriorities()
 {
     if (!pageActive(1)) {
         prompts().message(this, QStringLiteral("Select Priority panel first."), P::Information);
@@ -781,7 +817,7 @@ void ReminderSection::clearAllPriorities()
     sv1();
 }
 
-void ReminderSection::clearSelectedReminder()
+void ReminderContent::clearSelectedReminder()
 {
     if (!pageActive(0)) {
         prompts().message(this, QStringLiteral("Select Reminder panel first."), P::Information);
@@ -799,7 +835,7 @@ void ReminderSection::clearSelectedReminder()
     }
 }
 
-void ReminderSection::clearAllReminders()
+void ReminderContent::clearAllReminders()
 {
     if (!pageActive(0)) {
         prompts().message(this, QStringLiteral("Select Reminder panel first."), P::Information);
@@ -814,9 +850,9 @@ void ReminderSection::clearAllReminders()
     sv3();
 }
 
-void ReminderSection::popupClearMenu(const QPoint &globalPos) { mnibrisi->popup(globalPos); }
+void ReminderContent::popupClearMenu() { Forms::get<frmdel1>()->popup(frmdel1::Brisi, window()); }
 
-bool ReminderSection::RemoveFiredReminder(const QString &key, const QString &message)
+bool ReminderContent::RemoveFiredReminder(const QString &key, const QString &message)
 {
     const int row = currentRow(true);
     if (ReminderCheck::removeEntry(&MS3, key, message))
@@ -826,7 +862,7 @@ bool ReminderSection::RemoveFiredReminder(const QString &key, const QString &mes
 
 // ---------------------------------------------------------------- documents
 
-bool ReminderSection::loadDocument(RichTextBox *box, const QString &name)
+bool ReminderContent::loadDocument(RichTextBox *box, const QString &name)
 {
     const QString path = platform::Paths::dataFile(name);
     if (!QFileInfo::exists(path))
@@ -847,7 +883,7 @@ bool ReminderSection::loadDocument(RichTextBox *box, const QString &name)
     return false;
 }
 
-bool ReminderSection::saveDocument(RichTextBox *box, const QString &path, const QString &what)
+bool ReminderContent::saveDocument(RichTextBox *box, const QString &path, const QString &what)
 {
     const QString name = QFileInfo(path).fileName();
     QString error;
@@ -863,12 +899,12 @@ bool ReminderSection::saveDocument(RichTextBox *box, const QString &path, const 
 
 // ---------------------------------------------------------------- To-Do page
 
-bool ReminderSection::saveTodo()
+bool ReminderContent::saveTodo()
 {
     return saveDocument(rt1a, platform::Paths::dataFile(QStringLiteral("Vazno.rtf")), QStringLiteral("To-Do list"));
 }
 
-void ReminderSection::clearTodoSelection()
+void ReminderContent::clearTodoSelection()
 {
     if (!pageActive(2)) {
         prompts().message(this, QStringLiteral("Select To-Do panel first."), P::Information);
@@ -882,7 +918,7 @@ void ReminderSection::clearTodoSelection()
     saveTodo();
 }
 
-void ReminderSection::clearTodoList()
+void ReminderContent::clearTodoList()
 {
     if (!pageActive(2)) {
         prompts().message(this, QStringLiteral("Select To-Do panel first."), P::Information);
@@ -896,7 +932,7 @@ void ReminderSection::clearTodoList()
     saveTodo();
 }
 
-void ReminderSection::openFind()
+void ReminderContent::openFind()
 {
     Frame1->show();
     Frame2->hide();
@@ -906,7 +942,7 @@ void ReminderSection::openFind()
     ShowPage(2);
 }
 
-void ReminderSection::closeFind()
+void ReminderContent::closeFind()
 {
     Frame1->hide();
     Frame3->hide();
@@ -918,7 +954,7 @@ static int findOptions(const QCheckBox *matchCase, const QCheckBox *wholeWord)
     return (wholeWord->isChecked() ? TodoFinder::WholeWord : 0) | (matchCase->isChecked() ? TodoFinder::MatchCase : 0);
 }
 
-void ReminderSection::find()
+void ReminderContent::find()
 {
     const QString text = rt1a->toPlainText();
     const int at = finder.find(text, Text1->text(), findOptions(Check1, Check2));
@@ -933,7 +969,7 @@ void ReminderSection::find()
     rt1a->setFocus();
 }
 
-void ReminderSection::findNext()
+void ReminderContent::findNext()
 {
     const QString text = rt1a->toPlainText();
     const int at = finder.findNext(text, Text1->text(), findOptions(Check1, Check2));
@@ -950,7 +986,7 @@ void ReminderSection::findNext()
 
 // ---------------------------------------------------------------- Weekly planner
 
-void ReminderSection::todo1()
+void ReminderContent::todo1()
 {
     if (!rt2->toPlainText().isEmpty()
         && prompts().message(this, QStringLiteral("Overwrite current planner."), P::Question, P::YesNo,
@@ -960,7 +996,7 @@ void ReminderSection::todo1()
     todo3();
 }
 
-void ReminderSection::todo2()
+void ReminderContent::todo2()
 {
     P::FileRequest req;
     req.filter = QStringLiteral("Planner (*.rtf)|*.rtf");
@@ -973,12 +1009,12 @@ void ReminderSection::todo2()
                           P::Exclamation);
 }
 
-bool ReminderSection::todo3()
+bool ReminderContent::todo3()
 {
     return saveDocument(rt2, platform::Paths::dataFile(QStringLiteral("weekly.rtf")), QStringLiteral("planner"));
 }
 
-void ReminderSection::todo4()
+void ReminderContent::todo4()
 {
     P::FileRequest req;
     req.filter = QStringLiteral("Planner (*.rtf)|*.rtf");
@@ -989,7 +1025,7 @@ void ReminderSection::todo4()
     saveDocument(rt2, path, QStringLiteral("planner"));
 }
 
-void ReminderSection::todo5()
+void ReminderContent::todo5()
 {
     QFont f = rt2->font();
     const QVariant italic = rt2->SelItalic(), bold = rt2->SelBold(), name = rt2->SelFontName(),

@@ -26,10 +26,10 @@ class RichTextBox;
 // reminder panel, the To-Do find panel, the calendar, the four pages (Remind
 // List, Priority List, To-Do List, Weekly Planner) and the toolbar. The
 // window (frmnotes1) hosts it and passes its public operations on.
-class ReminderSection : public QWidget {
+class ReminderContent : public QWidget {
     Q_OBJECT
 public:
-    explicit ReminderSection(QWidget *parent = nullptr);
+    explicit ReminderContent(QWidget *parent = nullptr);
 
     // --- controls (other windows and the tests reach them by name) ---
     QLineEdit *txt1;
@@ -53,6 +53,7 @@ public:
     RichTextBox *rt1a, *rt2;
     QvCommand *Button4, *imgOpen, *imgoe, *Button5, *Button6;
     HoverPicture *imgNew, *imgSave, *imgDel, *imgFind, *imgNot;
+    // The clear menu and its items (the menu holder's).
     QMenu *mnibrisi;
     QAction *mnusamo, *mnusve, *mnuclpr1, *mnuclpr2, *mnuclr1, *mnuclr2;
 
@@ -105,7 +106,8 @@ public:
     void clearAllReminders();
     int currentRow(bool remind) const;
     void setCurrentRow(bool remind, int row);
-    void popupClearMenu(const QPoint &globalPos);
+    // Pops the clear menu of the menu holder at the pointer.
+    void popupClearMenu();
     // The check's step after a reminder fired: the entry leaves the Remind
     // List, which is stored ("tmp2.brf") and copied to the hidden copy.
     Q_INVOKABLE bool RemoveFiredReminder(const QString &key, const QString &message);
@@ -129,6 +131,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void build();

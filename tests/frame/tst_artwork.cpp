@@ -1,0 +1,121 @@
+// The artwork the build draws: every picture at the size its window needs,
+// hover looks that differ from the normal ones, a playable alarm sound and
+// the help pages beside them.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTest>
+#include <QtEndian>
+
+class ArtworkTest : public QObject {
+    Q_OBJECT
+    QString res;
+private slots:
+    void initTestCase();
+    void pictures_data();
+    void pictures();
+    void hoverLooksDiffer();
+    void alarmSound();
+    void helpPages();
+};
+
+void ArtworkTest::initTestCase()
+{
+    res = qEnvironmentVariable("MALVORIN_BINARY_DIR") + QStringLiteral("/resources");
+    QVERIFY2(QDir(res).exists(), qPrintable(res));
+}
+
+void ArtworkTest::pictures_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("hub skin") << "skins/hub.png" << QSize(320, 480);
+    for (const char *s : {"reminder", "notes", "address", "password"})
+        QTest::newRow(s) << QStringLiteral("skins/%1.png").arg(QLatin1String(s)) << QSize(700, 450);
+    for (const char *t : {"mini", "exit", "help"})
+        for (const char *look : {"a", "b"})
+            QTest::newRow(qPrintable(QStringLiteral("title %1 %2").arg(QLatin1String(t), QLatin1String(look))))
+                << QStringLiteral("title/%1_%2.png").arg(QLatin1String(t), QLatin1String(look)) << QSize(13, 13);
+    QTest::newRow("alarm set") << "alarm/set.png" << QSize(32, 32);
+    QTest::newRow("alarm stop") << "alarm/stop.png" << QSize(32, 32);
+    for (const char *s : {"hub", "reminder", "notes", "address", "password"}) {
+        QTest::newRow(qPrintable(QStringLiteral("tray %1").arg(QLatin1String(s))))
+            << QStringLiteral("tray/%1.png").arg(QLatin1String(s)) << QSize(32, 32);
+        QTest::newRow(qPrintable(QStringLiteral("tray %1 alarm").arg(QLatin1String(s))))
+            << QStringLiteral("tray/%1_alarm.png").arg(QLatin1String(s)) << QSize(32, 32);
+    }
+    // Launcher tabs: the hub's launcher areas, 375 twips wide.
+    QTest::newRow("launcher reminder") << "launcher/reminder_a.png" << QSize(25, 89);
+    QTest::newRow("launcher notes") << "launcher/notes_b.png" << QSize(25, 73);
+    QTest::newRow("launcher address") << "launcher/address_a.png" << QSize(25, 65);
+    QTest::newRow("launcher password") << "launcher/password_b.png" << QSize(25, 73);
+    QTest::newRow("hand pointer") << "cursors/hand.png" << QSize(32, 32);
+    QTest::newRow("about banner") << "about/banner.png" << QSize(400, 77);
+    QTest::newRow("about second picture") << "about/banner2.png" << QSize(400, 77);
+}
+
+void ArtworkTest::pictures()
+{
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    QImage img(res + QLatin1Char('/') + file);
+    QVERIFY2(!img.isNull(), qPrintable(file));
+    QCOMPARE(img.size(), size);
+    // Not a blank: at least two colours.
+    const QRgb first = img.pixel(0, 0);
+    bool varied = false;
+    for (int y = 0; y < img.height() && !varied; ++y)
+        for (int x = 0; x < img.width() && !varied; ++x)
+            varied = img.pixel(x, y) != first;
+    QVERIFY(varied);
+}
+
+void ArtworkTest::hoverLooksDiffer()
+{
+    for (const char *t : {"mini", "exit", "help"}) {
+        const QImage a(res + QStringLiteral("/title/%1_a.png").arg(QLatin1String(t)));
+        const QImage b(res + QStringLiteral("/title/%1_b.png").arg(QLatin1String(t)));
+        QVERIFY(a != b);
+        // Clearly visible: the centre colours differ a good deal.
+        const QColor ca = a.pixelColor(2, 6), cb = b.pixelColor(2, 6);
+        const int d = qAbs(ca.red() - cb.red()) + qAbs(ca.green() - cb.green()) + qAbs(ca.blue() - cb.blue());
+        QVERIFY2(d > 120, t);
+    }
+}
+
+void ArtworkTest::alarmSound()
+{
+    QFile f(res + QStringLiteral("/Alarm.wav"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray w = f.readAll();
+    QVERIFY(w.size() > 44);
+    QCOMPARE(w.mid(0, 4), QByteArray("RIFF"));
+    QCOMPARE(qFromLittleEndian<quint32>(w.constData() + 4), quint32(w.size() - 8));
+    QCOMPARE(w.mid(8, 4), QByteArray("WAVE"));
+    QCOMPARE(w.mid(12, 4), QByteArray("fmt "));
+    QCOMPARE(qFromLittleEndian<quint16>(w.constData() + 20), quint16(1)); // PCM
+    const quint16 channels = qFromLittleEndian<quint16>(w.constData() + 22);
+    const quint32 rate = qFromLittleEndian<quint32>(w.constData() + 24);
+    const quint16 bits = qFromLittleEndian<quint16>(w.constData() + 34);
+    QCOMPARE(bits, quint16(16));
+    QCOMPARE(qFromLittleEndian<quint32>(w.constData() + 28), rate * channels * bits / 8);
+    QCOMPARE(w.mid(36, 4), QByteArray("data"));
+    const quint32 data = qFromLittleEndian<quint32>(w.constData() + 40);
+    QCOMPARE(data, quint32(w.size() - 44));
+    // A second or more of sound, not silence.
+    QVERIFY(data >= rate * channels * 2);
+    qint16 peak = 0;
+    for (int i = 44; i + 1 < w.size(); i += 2)
+        peak = qMax<qint16>(peak, qAbs(qFromLittleEndian<qint16>(w.constData() + i)));
+    QVERIFY(peak > 8000);
+}
+
+void ArtworkTest::helpPages()
+{
+    for (const char *p : {"index.html", "hub.html", "reminder.html", "notes.html", "address.html", "password.html",
+                          "alarm.html", "options.html"})
+        QVERIFY2(QFile::exists(res + QStringLiteral("/help/") + QLatin1String(p)), p);
+}
+
+QTEST_MAIN(ArtworkTest)
+#include "tst_artwork.moc"

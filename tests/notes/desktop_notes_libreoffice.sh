@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# A new user's road through the Notes window with a document from another
+# word processor: LibreOffice writes an RTF with bold, italic, colour and a
+# centred line; the real program (empty MALVORIN_HOME, virtual screen, window
+# manager) opens it into the viewer, takes it into the editor with Edit,
+# types a line, and saves it under a new name through the real dialogs.
+# LibreOffice must then read the saved file with the typed line and the
+# original formatting.
+# Exit 77 (skipped) only when a needed tool is missing.
+set -u
+prog=$1
+for t in Xvfb openbox xdotool soffice; do
+  if ! command -v "$t" >/dev/null 2>&1; then echo "skipped: $t not installed"; exit 77; fi
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && cat "$work/app.log"; exit 1; }
+
+# LibreOffice's own RTF, made from a small HTML page.
+mkdir -p "$work/docs" "$work/lohome"
+cat >"$work/docs/letter.html" <<'HTML'
+<html><body>
+<p><b>Bold start</b> then <i>italic words</i> and <span style="color:#ff0000">red text</span>.</p>
+<p align="center">Centered line</p>
+</body></html>
+HTML
+HOME="$work/lohome" timeout 120 soffice --headless --norestore --infilter="HTML (StarWriter)" \
+  --convert-to 'rtf:Rich Text Format' --outdir "$work/docs" "$work/docs/letter.html" >"$work/lo1.log" 2>&1
+[ -s "$work/docs/letter.rtf" ] || { cat "$work/lo1.log"; fail "LibreOffice wrote no RTF"; }
+rm "$work/docs/letter.html"
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=:$(head -n1 "$work/display")
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 0.5
+
+mkdir -p "$work/home"
+HOME="$work/home" MALVORIN_HOME="$work/home" XDG_RUNTIME_DIR="$work" "$prog" >"$work/app.log" 2>&1 &
+app=$!
+pids+=($app)
+
+wait_for() { # window name pattern -> id of a visible one
+  for _ in $(seq 150); do
+    ids=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+    [ -n "$ids" ] && { echo "$ids"; return 0; }
+    kill -0 "$app" 2>/dev/null || fail "program ended"
+    sleep 0.1
+  done
+  return 1
+}
+wait_gone() {
+  for _ in $(seq 150); do
+    [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+origin() { # window id -> "x y"
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}'
+}
+click_at() { # window id, x, y (pixels inside the window)
+  read -r ox oy < <(origin "$1")
+  xdotool mousemove $((ox + $2)) $((oy + $3)) sleep 0.2 click 1
+  sleep 0.3
+}
+# A file dialog: type the full path into its name box and accept.
+answer_dialog() { # title pattern, path
+  dlg=$(wait_for "$1") || fail "no dialog \"$1\""
+  xdotool windowactivate --sync "$dlg" 2>/dev/null
+  sleep 0.5
+  xdotool key --window "$dlg" ctrl+a
+  xdotool type --delay 20 "$2"
+  sleep 0.3
+  xdotool key Return
+  wait_gone "$1" || fail "dialog \"$1\" stayed open"
+}
+
+hub=$(wait_for '^Malvorin$') || fail "hub not shown"
+click_at "$hub" 300 172          # the Notes launcher
+notes=$(wait_for '^Notes$') || fail "Notes window not shown"
+echo "Notes window shown"
+
+click_at "$notes" 92 20          # Open
+answer_dialog '^Open$' "$work/docs/letter.rtf"
+sleep 0.5
+xdotool mousemove 0 0
+# Edit: the viewer's document into the editor.
+click_at "$notes" 416 52
+sleep 0.5
+# Type a line at the end of the note.
+click_at "$notes" 150 300
+xdotool key ctrl+End Return
+xdotool type --delay 20 "Typed under Xvfb"
+sleep 0.3
+
+click_at "$notes" 128 20         # Save
+answer_dialog '^Save As$' "$work/docs/edited.rtf"
+for _ in $(seq 50); do [ -s "$work/docs/edited.rtf" ] && break; sleep 0.1; done
+[ -s "$work/docs/edited.rtf" ] || fail "nothing saved"
+echo "saved $(wc -c <"$work/docs/edited.rtf") bytes"
+
+# LibreOffice reads it back.
+HOME="$work/lohome" timeout 120 soffice --headless --norestore --convert-to 'html:HTML (StarWriter)' \
+  --outdir "$work/out" "$work/docs/edited.rtf" >"$work/lo2.log" 2>&1
+html="$work/out/edited.html"
+[ -s "$html" ] || { cat "$work/lo2.log"; fail "LibreOffice could not read the saved file"; }
+flat=$(tr '\n' ' ' <"$html")
+check() { echo "$flat" | grep -Eiq "$1" || { echo "$flat" | head -c 3000; fail "$2"; }; }
+check 'Typed under Xvfb' "the typed line is missing"
+tags='(<[^>]*>)*'
+check "(<b>|font-weight: ?bold[^>]*>)${tags}Bold start" "bold is lost"
+check "(<i>|font-style: ?italic[^>]*>)${tags}italic words" "italic is lost"
+check "(color=\"?#ff0000\"?|color: ?#ff0000)[^>]*>${tags}red text" "the red colour is lost"
+check "(align=\"?center\"?|text-align: ?center)[^>]*>${tags}Centered line" "the centred line is not centred"
+# The bold stops where it stopped.
+check "Bold start</b>" "bold runs on"
+echo "PASS"

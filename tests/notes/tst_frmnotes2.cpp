@@ -1,0 +1,539 @@
+// The Notes window: formatting buttons that follow the selection, the font
+// and colour dialogs, indent, printing the viewer to PDF, pictures that leave
+// the clipboard alone, the date menu, the close question and the find panel.
+#include "TestEnv.h"
+#include "components/QvCommand.h"
+#include "core/Forms.h"
+#include "core/Settings.h"
+#include "core/frmdel1.h"
+#include "notes/NoteFinder.h"
+#include "notes/NotesDocument.h"
+#include "notes/frmnotes2.h"
+#include "richtext/RichTextBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QtTest>
+
+using platform::Prompts;
+
+namespace {
+
+void select(RichTextBox *box, int start, int len)
+{
+    box->setSelStart(start);
+    box->setSelLength(len);
+}
+
+int countPages(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QString text = QString::fromLatin1(f.readAll());
+    return int(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
+}
+
+} // namespace
+
+class TestFrmNotes2 : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void startsAsLoaded();
+    void toolbarFollowsSelection();
+    void toolbarButtonsFormatAndCount();
+    void clipboardAndUndoButtons();
+    void fontDialog();
+    void colorDialogCancel();
+    void indentStopsAtZero();
+    void wordWrapAndPageWidth();
+    void newResetsFormatting();
+    void printViewer_data();
+    void printViewer();
+    void printEmptyViewer();
+    void insertImageKeepsClipboard();
+    void dateMenu();
+    void closeAsksAboutChanges();
+    void findPanel();
+    void mailUsesEditorsFile();
+    void toolbarPictureHover();
+};
+
+void TestFrmNotes2::startsAsLoaded()
+{
+    TestEnv env;
+    regSave("RT2", "FN", "DejaVu Sans");
+    regSave("RT2", "FS", "14");
+    auto *w = Forms::get<frmnotes2>();
+    QCOMPARE(w->Label3->text(), QString("Untitled"));
+    QCOMPARE(w->Label1->text(), QString("Untitled"));
+    QCOMPARE(w->rt1->font().family(), QString("DejaVu Sans"));
+    QCOMPARE(w->rt1->font().pointSizeF(), 14.0);
+    QVERIFY(!w->document()->changed());
+    QVERIFY(w->tbLeft->isChecked());
+    QVERIFY(w->tbWrap->isChecked());
+    QVERIFY(!w->tbBold->isChecked());
+    QVERIFY(!w->tbUndo->isEnabled());
+    QVERIFY(!w->tbCut->isEnabled());
+    QVERIFY(!w->Frame1->isVisible());
+    QCOMPARE(w->tbSingle->toolTip(), QString("Single Page "));
+    QCOMPARE(w->imgFind->toolTip(), QString("Letters template"));
+}
+
+void TestFrmNotes2::toolbarFollowsSelection()
+{
+    TestEnv env;
+    auto *w = Forms::get<frmnotes2>();
+    w->rt1->setText("Hello world\nSecond line");
+    select(w->rt1, 0, 5);
+    w->rt1->setSelBold(true);
+    w->rt1->setSelItalic(true);
+    w->rt1->setSelAlignment(RichTextBox::AlignCenter);
+    // Uniform selections: the buttons show the attributes.
+    select(w->rt1, 1, 3);
+    QVERIFY(w->tbBold->isChecked());
+    QVERIFY(w->tbItalic->isChecked());
+    QVERIFY(!w->tbUnderline->isChecked());
+    QVERIFY(w->tbCenter->isChecked());
+    QVERIFY(!w->tbLeft->isChecked());
+    select(w->rt1, 12, 6);
+    QVERIFY(!w->tbBold->isChecked());
+    QVERIFY(!w->tbItalic->isChecked());
+    QVERIFY(w->tbLeft->isChecked());
+    select(w->rt1, 1, 3);
+    QVERIFY(w->tbBold->isChecked());
+    // Partly bold: no button moves, not even alignment or bullets.
+    select(w->rt1, 0, 11);
+    QVERIFY(w->tbBold->isChecked());
+    QVERIFY(w->tbItalic->isChecked());
+    QVERIFY(w->tbCenter->isChecked());
+    // Mixed alignment alone: the character buttons follow, alignment stays.
+    w->rt1->setText("a\nb");
+    select(w->rt1, 0, 1);
+    w->rt1->setSelAlignment(RichTextBox::AlignRight);
+    select(w->rt1, 0, 1);
+    QVERIFY(w->tbRight->isChecked());
+    select(w->rt1, 0, 3);
+    QVERIFY(w->tbRight->isChecked());
+    QVERIFY(!w->tbBold->isChecked());
+    // Bullets follow too.
+    select(w->rt1, 2, 0);
+    w->rt1->setSelBullet(true);
+    select(w->rt1, 0, 0);
+    QVERIFY(!w->tbBullets->isChecked());
+    select(w->rt1, 2, 1);
+    QVERIFY(w->tbBullets->isChecked());
+}
+
+void TestFrmNotes2::toolbarButtonsFormatAndCount()
+{
+    TestEnv env;
+    auto *w = Forms::get<frmnotes2>();
+    w->rt1->setText("Hello world");
+    w->document()->saveTo(env.file("x.rtf"));
+    QVERIFY(!w->document()->changed());
+    select(w->rt1, 0, 5);
+    w->tbBold->trigger();
+    QCOMPARE(w->rt1->SelBold(), QVariant(true));
+    QVERIFY(w->document()->changed());
+    w->tbCenter->trigger();
+    QCOMPARE(w->rt1->SelAlignment(), QVariant(int(RichTextBox::AlignCenter)));
+    w->tbBullets->trigger();
+    QCOMPARE(w->rt1->SelBullet(), QVariant(true));
+    // Bold on a partly bold selection makes it wholly one thing.
+    select(w->rt1, 0, 11);
+    QVERIFY(w->tbBold->isChecked());
+    w->tbBold->trigger();
+    QCOMPARE(w->rt1->SelBold(), QVariant(false));
+}
+
+void TestFrmNotes2::clipboardAndUndoButtons()
+{
+    TestEnv env;
+    auto *w = Forms::get<frmnotes2>();
+    QApplication::clipboard()->clear();
+    w->rt1->setFocus();
+    QTest::keyClicks(w->rt1, "abc def");
+    QVERIFY(w->tbUndo->isEnabled());
+    QVERIFY(!w->tbCut->isEnabled());
+    select(w->rt1, 0, 3);
+    QVERIFY(w->tbCut->isEnabled());
+    QVERIFY(w->tbCopy->isEnabled());
+    w->tbCut->trigger();
+    QCOMPARE(w->rt1->Text(), QString(" def"));
+    QVERIFY(w->tbPaste->isEnabled());
+    w->tbPaste->trigger();
+    QCOMPARE(w->rt1->Text(), QString("abc def"));
+    // Several levels of undo.
+    w->tbUndo->trigger();
+    QCOMPARE(w->rt1->Text(), QString(" def"));
+    w->tbUndo->trigger();
+    QCOMPARE(w->rt1->Text(), QString("abc def"));
+}
+
+void TestFrmNotes2::fontDialog()
+{
+    TestEnv env;
+    auto *w = Forms::get<frmnotes2>();
+    w->rt1->setText("Hello world");
+    w->document()->saveTo(env.file("x.rtf"));
+    select(w->rt1, 0, 11);
+    const QVariant before = w->rt1->SelFontName();
+    // Cancel: nothing changes, nothing is stored.
+    env.prompts.fontAnswers = {QVariant()};
+    w->tbFont->trigger();
+    QCOMPARE(w->rt1->SelFontName(), before);
+    QCOMPARE(regText("RT2", "FN", "none"), QString("none"));
+    QVERIFY(!w->document()->changed());
+    // Partly bold and cancelled: still nothing.
+    select(w->rt1, 0, 5);
+    w->rt1->setSelBold(true);
+    w->document()->saveTo(env.file("x.rtf"));
+    select(w->rt1, 0, 11);
+    env.prompts.fontAnswers = {QVariant()};
+    w->tbFont->trigger();
+    select(w->rt1, 0, 11);
+    QVERIFY(!w->rt1->SelBold().isValid());
+    // OK: the selection takes the font and it becomes the Notes font.
+    QFont f("DejaVu Serif");
+    f.setPointSizeF(16);
+    f.setItalic(true);
+    env.prompts.fontAnswers = {QVariant::fromValue(f)};
+    select(w->rt1, 0, 11);
+    w->tbFont->trigger();
+    select(w->rt1, 0, 11);
+    QCOMPARE(w->rt1->SelFontName().toString(), QString("DejaVu Serif"));
+    QCOMPARE(w->rt1->SelFontSize().toDouble(), 16.0);
+    QCOMPARE(w->rt1->SelItalic(), QVariant(true));
+    QCOMPARE(regText("RT2", "FN", ""), QString("DejaVu Serif"));
+    QCOMPARE(regText("RT2", "FS", ""), QString("16"));
+    QVERIFY(w->document()->changed());
+}
+
+void TestFrmNotes2::colorDialogCancel()
+{
+    TestEnv env;
+    auto *w = Forms::get<frmnotes2>();
+    w->rt1->setText("red");
+    select(w->rt1, 0, 3);
+    env.prompts.colorAnswers = {QVariant()};
+    w->tbColor->trigger();
+    select(w->rt1, 0, 3);
+    QVERIFY(w->rt1->SelColor().value<QColor>() != QColor(Qt::red));
+    env.prompts.colorAnswers = {QVariant::fromValue(QColor(Qt::red))};
+    w->tbColor->trigger();
+    select(w->rt1, 0, 3);
+    QCOMPARE(w->rt1->SelColor().value<QColor>(), QColor(Qt::red));
+}
+
+void TestFrmNotes2::indentStopsAtZero()
+{
+    TestEnv env;
+    auto *w = Forms::get<frmnotes2>();
+    w->rt1->setText("one\ntwo");
+    select(w->rt1, 0, 0);
+    w->tbIndentMore->trigger();
+    select(w->rt1, 0, 0);
+    QCOMPARE(w->rt1->SelIndent().toInt(), NotesIndentStep);
+    // Both paragraphs, with different indents: each moves one step.
+    select(w->rt1, 0, 7);
+    w->tbIndentMore->trigger();
+    select(w->rt1, 0, 0);
+    QCOMPARE(w->rt1->SelIndent().toInt(), 2 * NotesIndentStep);
+    select(w->rt1, 4, 0);
+    QCOMPARE(w->rt1->SelIndent().toInt(), NotesIndentStep);
+    select(w->rt1, 0, 7);
+    for (int i = 0; i < 4; ++i)
+        w->tbIndentLess->trigger();
+    select(w->rt1, 0, 0);
+    QCOMPARE(w->rt1->SelIndent().toInt(), 0);
+    select(w->rt1, 4, 0);
+    QCOMPARE(w->rt1->SelIndent().toInt(), 0);
+}
+
+void TestFrmNotes2::wordWrapAndPageWidth()
+{
+    TestEnv env;
+    auto *w = Forms::get<frmnotes2>();
+    QCOMPARE(w->rt1->wrapMode(), RichTextBox::WrapWindow);
+    w->tbWrap->trigger();
+    QCOMPARE(w->rt1->wrapMode(), RichTextBox::WrapNone);
+    w->tbWrap->trigger();
+    QCOMPARE(w->rt1->wrapMode(), RichTextBox::WrapWindow);
+    const int single = w->rt1->width();
+    w->tbDouble->trigger();
+    const int wide = w->rt1->width();
+    QCOMPARE(w->rt1->x() + wide, w->rt1a->x() + w->rt1a->width());
+    w->tbDouble->trigger();
+    QCOMPARE(w->rt1->width(), wide);
+    w->tbSingle->trigger();
+    QCOMPARE(w->rt1->width(), single);
+}
+
+void TestFrmNotes2::newResetsFormatting()
+{
+    TestEnv env;
+    auto *w = Forms::get<frmnotes2>();
+    w->tbWrap->trigger(); // off
+    w->tbDouble->trigger();
+    const int wide = w->rt1->width();
+    w->rt1->setSelBold(true);
+    w->rt1->setSelAlignment(RichTextBox::AlignRight);
+    w->AdjustButtons2();
+    QVERIFY(w->tbBold->isChecked());
+    env.prompts.messageAnswers = {Prompts::Yes};
+    w->imgNew_Click();
+    QVERIFY(!w->tbBold->isChecked());
+    QVERIFY(w->tbLeft->isChecked());
+    QCOMPARE(w->rt1->SelBold(), QVariant(false));
+    QCOMPARE(w->rt1->SelAlignment(), QVariant(int(RichTextBox::AlignLeft)));
+    QVERIFY(!w->tbWrap->isChecked());
+    QCOMPARE(w->rt1->width(), wide);
+}
+
+void TestFrmNotes2::printViewer_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::newRow("one page") << 1;
+    QTest::newRow("three pages") << 3;
+}
+
+void TestFrmNotes2::printViewer()
+{
+    QFETCH(int, pages);
+    const int paragraphs = 8 * pages;
+    TestEnv env;
+    auto *w = Forms::get<frmnotes2>();
+    QString text;
+    for (int i = 0; i < paragraphs; ++i)
+        text += QStringLiteral("Paragraph %1 of the printed note, long enough to fill most of a line.\n").arg(i + 1);
+    text.chop(1);
+    QFile note(env.file("print.txt"));
+    QVERIFY(note.open(QIODevice::WriteOnly));
+    note.write(text.toUtf8());
+    note.close();
+    QVERIFY(w->document()->openFile(env.file("print.txt")));
+    // Font size fixed so the page count does not hang on the default font.
+    select(w->rt1a, 0, w->rt1a->document()->characterCount() - 1);
+    w->rt1a->setSelFontName("DejaVu Sans");
+    w->rt1a->setSelFontSize(12);
+    // Each page's part starts on a new page, whatever the printer's fonts.
+    for (int p = 1; p < pages; ++p) {
+        QTextCursor c(w->rt1a->document()->findBlockByNumber(p * 8));
+        QTextBlockFormat bf = c.blockFormat();
+        bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        c.setBlockFormat(bf);
+    }
+    const QString pdf = env.dir.path() + "/out.pdf";
+    env.prompts.printAnswers = {true};
+    env.prompts.onPrinter = [pdf](QPrinter *p) {
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(pdf);
+        p->setPageSize(QPageSize(QPageSize::A4));
+    };
+    // The editor's text is not what gets printed.
+    w->rt1->setText("editor text");
+    w->imgPrint_Click();
+    QCOMPARE(env.prompts.messages(), QStringList());
+    QCOMPARE(countPages(pdf), pages);
+}
+
+void TestFrmNotes2::printEmptyViewer()
+{
+    TestEnv env;
+    auto *w = Forms::get<frmnotes2>();
+    w->rt1->setText("only the editor");
+    // Cancelled dialog: nothing at all.
+    w->imgPrint_Click();
+    QCOMPARE(env.prompts.messages(), QStringList());
+    env.prompts.printAnswers = {true};
+    const QString pdf = env.dir.path() + "/none.pdf";
+    env.prompts.onPrinter = [pdf](QPrinter *p) {
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(pdf);
+    };
+    w->imgPrint_Click();
+    QCOMPARE(env.prompts.messages(), QStringList{"Nothing to print."});
+    QVERIFY(!QFile::exists(pdf));
+}
+
+void TestFrmNotes2::insertImageKeepsClipboard()
+{
+    TestEnv env;
+    auto *w = Forms::get<frmnotes2>();
+    QImage img(20, 10, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    const QString png = env.dir.path() + "/pic.png";
+    QVERIFY(img.save(png));
+    QApplication::clipboard()->setText("user's clipboard");
+    w->rt1->setText("ab");
+    select(w->rt1, 1, 0);
+    Prompts::FileAnswer a;
+    a.accepted = true;
+    a.fileName = png;
+    env.prompts.fileAnswers = {a};
+    w->imgSlika_Click();
+    QCOMPARE(env.prompts.shown.at(0).title, QString("Insert Image"));
+    QCOMPARE(w->rt1->document()->characterCount() - 1, 3);
+    QCOMPARE(w->rt1->document()->toPlainText().at(1), QChar(QChar::ObjectReplacementCharacter));
+    QCOMPARE(QApplication::clipboard()->text(), QString("user's clipboard"));
+    QVERIFY(w->document()->changed());
+    // Cancelled: clipboard still the user's, nothing inserted.
+    w->imgSlika_Click();
+    QCOMPARE(QApplication::clipboard()->text(), QString("user's clipboard"));
+    QCOMPARE(w->rt1->document()->characterCount() - 1, 3);
+    // Not a picture: said so, nothing inserted.
+    QFile bad(env.dir.path() + "/bad.jpg");
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("not a picture");
+    bad.close();
+    a.fileName = bad.fileName();
+    env.prompts.fileAnswers = {a};
+    env.prompts.clear();
+    w->imgSlika_Click();
+    QCOMPARE(env.prompts.messages().size(), 1);
+    QCOMPARE(w->rt1->document()->characterCount() - 1, 3);
+}
+
+void TestFrmNotes2::dateMenu()
+{
+    TestEnv env;
+    env.clock.set(QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)));
+    auto *w = Forms::get<frmnotes2>();
+    w->clockTick();
+    const QString time = w->lblVreme->text();
+    QVERIFY(!time.isEmpty());
+    w->rt1->setText("[]");
+    select(w->rt1, 1, 0);
+    frmdel1 *menus = Forms::get<frmdel1>();
+    menus->mnuid->trigger();
+    QCOMPARE(w->rt1->Text(), QString("[Thursday, March 05, 2026]"));
+    w->rt1->setText("x");
+    select(w->rt1, 0, 1);
+    menus->mnuit->trigger();
+    QCOMPARE(w->rt1->Text(), time);
+    w->rt1->setText("");
+    menus->mnuidt->trigger();
+    QCOMPARE(w->rt1->Text(), "Thursday, March 05, 2026 / " + time);
+    QVERIFY(w->document()->changed());
+    w->Sad(7);
+    QCOMPARE(w->rt1->Text(), "Thursday, March 05, 2026 / " + time);
+}
+
+void TestFrmNotes2::closeAsksAboutChanges()
+{
+    TestEnv env;
+    auto *w = Forms::get<frmnotes2>();
+    QVERIFY(w->confirmDiscard());
+    QVERIFY(env.prompts.shown.isEmpty());
+    w->rt1->setFocus();
+    QTest::keyClicks(w->rt1, "unsaved");
+    env.prompts.messageAnswers = {Prompts::Cancel};
+    QVERIFY(!w->confirmClose());
+    QCOMPARE(env.prompts.shown.at(0).buttons, int(Prompts::OkCancel));
+    env.prompts.messageAnswers = {Prompts::Ok};
+    QVERIFY(w->confirmDiscard());
+}
+
+void TestFrmNotes2::findPanel()
+{
+    TestEnv env;
+    auto *w = Forms::get<frmnotes2>();
+    w->show();
+    w->rt1->setText("an an an");
+    select(w->rt1, 3, 2);
+    w->tbFind->trigger();
+    QVERIFY(w->Frame1->isVisible());
+    QCOMPARE(w->Text1->text(), QString("an"));
+    QVERIFY(w->Text2->text().isEmpty());
+    QVERIFY(!w->ReplaceButton->isEnabled());
+    w->Text2->setText("and");
+    w->FindButton_Click();
+    QVERIFY(w->ReplaceAllButton->isEnabled());
+    QCOMPARE(w->search()->findPos(), 0);
+    QTest::keyClick(w->rt1, Qt::Key_F3);
+    QCOMPARE(w->search()->findPos(), 3);
+    w->ReplaceAllButton_Click();
+    QCOMPARE(w->rt1->Text(), QString("and and and"));
+    QCOMPARE(env.prompts.messages(), QStringList{"Replacing done."});
+    QVERIFY(!w->FindNextButton->isEnabled());
+    // Typing a new search text waits for a Find.
+    w->FindButton_Click();
+    QVERIFY(w->FindNextButton->isEnabled());
+    w->Text1->setFocus();
+    QTest::keyClicks(w->Text1, "d");
+    QVERIFY(!w->FindNextButton->isEnabled());
+    w->Check4->setChecked(true);
+    w->Check3->setChecked(true);
+    w->Text1->setText("AND");
+    env.prompts.clear();
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+    QCOMPARE(env.prompts.messages(), QStringList{"String not found."});
+    w->Command5_Click();
+    QVERIFY(!w->Frame1->isVisible());
+    w->hide();
+}
+
+void TestFrmNotes2::mailUsesEditorsFile()
+{
+    TestEnv env;
+    auto *w = Forms::get<frmnotes2>();
+    w->rt1->setText("mail me");
+    w->document()->saveTo(env.file("mail.rtf"));
+    QFile other(env.file("other.txt"));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("viewer file");
+    other.close();
+    QVERIFY(w->document()->openFile(env.file("other.txt")));
+    w->imgMail_Click();
+    QCOMPARE(env.shell.calls.size(), 1);
+    QCOMPARE(env.shell.calls.at(0).args,
+             (QStringList{"--attach", QFileInfo(env.file("mail.rtf")).absoluteFilePath()}));
+    QCOMPARE(w->Label3->text(), QString("mail.rtf"));
+    QCOMPARE(w->Label1->text(), QString("other.txt"));
+}
+
+void TestFrmNotes2::toolbarPictureHover()
+{
+    TestEnv env;
+    auto *w = Forms::get<frmnotes2>();
+    const auto over = [](MouseLabel *m) { emit m->mouseMove(Qt::NoButton, QPoint(2, 2)); };
+    over(w->imgOpen);
+    QVERIFY(w->showsHover(w->imgOpen));
+    over(w->imgSave);
+    QVERIFY(!w->showsHover(w->imgOpen));
+    QVERIFY(w->showsHover(w->imgSave));
+    // imgFind is restored only by imgMail and the background.
+    over(w->imgFind);
+    over(w->imgSlika);
+    QVERIFY(w->showsHover(w->imgFind));
+    QVERIFY(w->showsHover(w->imgSlika));
+    QVERIFY(!w->showsHover(w->imgSave));
+    over(w->imgMail);
+    QVERIFY(!w->showsHover(w->imgFind));
+    QVERIFY(!w->showsHover(w->imgSlika));
+    // Every list names imgMail.
+    over(w->imgNew);
+    QVERIFY(!w->showsHover(w->imgMail));
+    // The viewer page restores them all.
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w->rt1a->viewport(), &move);
+    QVERIFY(!w->showsHover(w->imgNew));
+}
+
+QTEST_MAIN(TestFrmNotes2)
+#include "tst_frmnotes2.moc"

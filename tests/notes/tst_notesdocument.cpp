@@ -1,0 +1,377 @@
+// The Notes document: open into the viewer and save the editor as RTF or
+// plain text by the file's last letter, the protected data files, atomic
+// saves that fail loudly, and which edits count as unsaved changes.
+#include "TestEnv.h"
+#include "notes/NotesDocument.h"
+#include "platform/Prompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextCursor>
+#include <QtTest>
+
+using platform::Prompts;
+
+namespace {
+
+struct Fixture {
+    TestEnv env;
+    RichTextBox editor, viewer;
+    NotesDocument doc{&editor, &viewer, nullptr};
+
+    QString path(const QString &name) const { return env.dir.path() + QLatin1Char('/') + name; }
+    void answerSave(const QString &file)
+    {
+        Prompts::FileAnswer a;
+        a.accepted = true;
+        a.fileName = file;
+        env.prompts.fileAnswers.append(a);
+    }
+    // The message boxes shown, without the file dialogs.
+    QList<platform::ScriptedPrompts::Shown> boxes() const
+    {
+        QList<platform::ScriptedPrompts::Shown> out;
+        for (const auto &s : env.prompts.shown)
+            if (s.kind == QLatin1String("message"))
+                out.append(s);
+        return out;
+    }
+    void type(const QString &text)
+    {
+        editor.setFocus();
+        QTest::keyClicks(&editor, text);
+    }
+    // Bold on the first `n` characters, as the toolbar does it.
+    void boldFirst(int n)
+    {
+        editor.setSelStart(0);
+        editor.setSelLength(n);
+        editor.setSelBold(true);
+    }
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+class TestNotesDocument : public QObject {
+    Q_OBJECT
+private slots:
+    void startsUntitled();
+    void saveByLastLetter_data();
+    void saveByLastLetter();
+    void openIntoViewer_data();
+    void openIntoViewer();
+    void openMissingOrBadKeepsViewer();
+    void openDoesNotMoveTheEditorsFile();
+    void editTakesViewerDocument();
+    void saveRefusesDataFiles();
+    void saveAsksBeforeReplacing();
+    void failedSaveKeepsOldFileAndChanges();
+    void changeTracking();
+    void formattingCountsAsChange();
+    void newEditCloseAsk_data();
+    void newEditCloseAsk();
+};
+
+void TestNotesDocument::startsUntitled()
+{
+    Fixture f;
+    QCOMPARE(f.doc.editorTitle(), QString("Untitled"));
+    QCOMPARE(f.doc.viewerTitle(), QString("Untitled"));
+    QVERIFY(f.doc.documentPath().isEmpty());
+    QVERIFY(!f.doc.changed());
+}
+
+void TestNotesDocument::saveByLastLetter_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("rtf");
+    QTest::newRow("rtf") << "memo.rtf" << true;
+    QTest::newRow("RTF upper") << "MEMO.RTF" << true;
+    QTest::newRow("pdf ends in f") << "memo.pdf" << true;
+    QTest::newRow("txt") << "memo.txt" << false;
+    QTest::newRow("no extension") << "memo" << false;
+}
+
+void TestNotesDocument::saveByLastLetter()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, rtf);
+    Fixture f;
+    f.type("Hello world");
+    f.boldFirst(5);
+    QVERIFY(f.doc.changed());
+    f.answerSave(f.path(name));
+    QVERIFY(f.doc.saveAs());
+    const QByteArray bytes = readAll(f.path(name));
+    QCOMPARE(bytes.startsWith("{\\rtf"), rtf);
+    if (!rtf)
+        QCOMPARE(QString::fromUtf8(bytes).trimmed(), QString("Hello world"));
+    QCOMPARE(f.doc.editorTitle(), name);
+    QCOMPARE(f.doc.documentPath(), QFileInfo(f.path(name)).absoluteFilePath());
+    QVERIFY(!f.doc.changed());
+    // A text save shows what was saved: the words, all formatting gone.
+    QCOMPARE(f.editor.Text(), QString("Hello world"));
+    f.editor.setSelStart(0);
+    f.editor.setSelLength(5);
+    QCOMPARE(f.editor.SelBold(), QVariant(rtf));
+    // Nothing asked on the way.
+    QCOMPARE(f.env.prompts.messages(), QStringList());
+}
+
+void TestNotesDocument::openIntoViewer_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("rtf") << "a.rtf" << QByteArray("{\\rtf1\\ansi {\\b Bold} plain\\par}") << "Bold plain" << true;
+    QTest::newRow("text") << "a.txt" << QByteArray("{\\rtf1 not read as rtf}") << "{\\rtf1 not read as rtf}" << false;
+    QTest::newRow("no extension") << "readme" << QByteArray("line one\r\nline two") << "line one\r\nline two" << false;
+}
+
+void TestNotesDocument::openIntoViewer()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(bool, bold);
+    Fixture f;
+    writeAll(f.path(name), bytes);
+    Prompts::FileAnswer a;
+    a.accepted = true;
+    a.fileName = f.path(name);
+    f.env.prompts.fileAnswers.append(a);
+    QVERIFY(f.doc.open());
+    QCOMPARE(f.viewer.Text().trimmed(), text);
+    QCOMPARE(f.doc.viewerTitle(), name);
+    f.viewer.setSelStart(0);
+    f.viewer.setSelLength(2);
+    QCOMPARE(f.viewer.SelBold(), QVariant(bold));
+    // The editor is not touched.
+    QVERIFY(f.editor.Text().isEmpty());
+    QCOMPARE(f.doc.editorTitle(), QString("Untitled"));
+    QVERIFY(!f.doc.changed());
+}
+
+void TestNotesDocument::openMissingOrBadKeepsViewer()
+{
+    Fixture f;
+    writeAll(f.path("good.rtf"), "{\\rtf1\\ansi Kept\\par}");
+    QVERIFY(f.doc.openFile(f.path("good.rtf")));
+    f.env.prompts.clear();
+    QVERIFY(!f.doc.openFile(f.path("missing.rtf")));
+    QCOMPARE(f.env.prompts.messages(), QStringList{"File not found!"});
+    QCOMPARE(f.boxes().at(0).icon, int(Prompts::Information));
+    // A file named RTF that is not RTF: said so, the viewer keeps its note.
+    writeAll(f.path("bad.rtf"), "just words");
+    f.env.prompts.clear();
+    QVERIFY(!f.doc.openFile(f.path("bad.rtf")));
+    QCOMPARE(f.boxes().size(), 1);
+    QCOMPARE(f.viewer.Text().trimmed(), QString("Kept"));
+    QCOMPARE(f.doc.viewerTitle(), QString("good.rtf"));
+    // A cancelled dialog changes nothing.
+    QVERIFY(!f.doc.open());
+    QCOMPARE(f.viewer.Text().trimmed(), QString("Kept"));
+}
+
+void TestNotesDocument::openDoesNotMoveTheEditorsFile()
+{
+    Fixture f;
+    f.type("mine");
+    f.answerSave(f.path("mine.rtf"));
+    QVERIFY(f.doc.saveAs());
+    writeAll(f.path("other.rtf"), "{\\rtf1\\ansi Other\\par}");
+    QVERIFY(f.doc.openFile(f.path("other.rtf")));
+    QCOMPARE(f.doc.documentPath(), QFileInfo(f.path("mine.rtf")).absoluteFilePath());
+    QCOMPARE(f.doc.viewerPath(), QFileInfo(f.path("other.rtf")).absoluteFilePath());
+}
+
+void TestNotesDocument::editTakesViewerDocument()
+{
+    Fixture f;
+    writeAll(f.path("letter.rtf"), "{\\rtf1\\ansi {\\b Dear} friend\\par}");
+    QVERIFY(f.doc.openFile(f.path("letter.rtf")));
+    QVERIFY(f.doc.edit());
+    QCOMPARE(f.editor.Text().trimmed(), QString("Dear friend"));
+    f.editor.setSelStart(0);
+    f.editor.setSelLength(4);
+    QCOMPARE(f.editor.SelBold(), QVariant(true));
+    QCOMPARE(f.doc.editorTitle(), QString("letter.rtf"));
+    // So Send Email can mail it at once.
+    QCOMPARE(f.doc.documentPath(), QFileInfo(f.path("letter.rtf")).absoluteFilePath());
+    QVERIFY(!f.doc.changed());
+}
+
+void TestNotesDocument::saveRefusesDataFiles()
+{
+    Fixture f;
+    f.type("note");
+    writeAll(f.env.file("Vazno.rtf"), "{\\rtf1 to-do}");
+    f.answerSave(f.env.file("Vazno.rtf"));
+    f.answerSave(f.env.file("weekly.rtf"));
+    f.answerSave(f.env.file("tmp2.brf"));
+    f.answerSave(f.path("backup.rtf"));
+    QVERIFY(f.doc.saveAs());
+    const QString refusal = "Can't overwrite files needed for Malvorin. Choose a different name for backup file.";
+    QCOMPARE(f.env.prompts.messages(), (QStringList{refusal, refusal, refusal}));
+    QCOMPARE(f.boxes().at(0).title, QString("Warning"));
+    QCOMPARE(f.boxes().at(0).icon, int(Prompts::Critical));
+    QCOMPARE(readAll(f.env.file("Vazno.rtf")), QByteArray("{\\rtf1 to-do}"));
+    QVERIFY(!QFile::exists(f.env.file("weekly.rtf")));
+    QVERIFY(readAll(f.path("backup.rtf")).startsWith("{\\rtf"));
+}
+
+void TestNotesDocument::saveAsksBeforeReplacing()
+{
+    Fixture f;
+    f.type("new words");
+    writeAll(f.path("old.txt"), "old words");
+    f.answerSave(f.path("old.txt"));
+    f.answerSave(f.path("old.txt"));
+    f.env.prompts.messageAnswers = {Prompts::Cancel, Prompts::Ok};
+    QVERIFY(f.doc.saveAs());
+    const QString question = "The File " + f.path("old.txt") + " already exists.\nDo you want to replace it?";
+    QCOMPARE(f.env.prompts.messages(), (QStringList{question, question}));
+    QCOMPARE(f.boxes().at(0).buttons, int(Prompts::OkCancel));
+    QCOMPARE(QString::fromUtf8(readAll(f.path("old.txt"))).trimmed(), QString("new words"));
+    // Cancelling the dialog itself writes nothing.
+    f.type(" more");
+    QVERIFY(!f.doc.saveAs());
+    QVERIFY(f.doc.changed());
+}
+
+void TestNotesDocument::failedSaveKeepsOldFileAndChanges()
+{
+    Fixture f;
+    f.type("precious");
+    // A folder stands where the file would go: the save cannot replace it.
+    QVERIFY(QDir().mkpath(f.path("taken.rtf")));
+    writeAll(f.path("taken.rtf/inside.txt"), "kept");
+    f.answerSave(f.path("taken.rtf"));
+    f.env.prompts.messageAnswers = {Prompts::Ok};  // the replace question
+    QVERIFY(!f.doc.saveAs());
+    QVERIFY(f.doc.changed());
+    QCOMPARE(f.doc.editorTitle(), QString("Untitled"));
+    QVERIFY(f.doc.documentPath().isEmpty());
+    QCOMPARE(f.boxes().last().icon, int(Prompts::Critical));
+    QCOMPARE(readAll(f.path("taken.rtf/inside.txt")), QByteArray("kept"));
+    QCOMPARE(f.editor.Text(), QString("precious"));
+    // Into a folder that does not exist: same.
+    f.env.prompts.clear();
+    QVERIFY(!f.doc.saveTo(f.path("no/such/folder/x.txt")));
+    QVERIFY(f.doc.changed());
+    QCOMPARE(f.boxes().size(), 1);
+}
+
+void TestNotesDocument::changeTracking()
+{
+    Fixture f;
+    f.type("ab");
+    QVERIFY(f.doc.changed());
+    // Typed and deleted again: the text is as it was.
+    QTest::keyClick(&f.editor, Qt::Key_Backspace);
+    QTest::keyClick(&f.editor, Qt::Key_Backspace);
+    QVERIFY(!f.doc.changed());
+    f.type("saved");
+    f.answerSave(f.path("s.rtf"));
+    QVERIFY(f.doc.saveAs());
+    QVERIFY(!f.doc.changed());
+    f.type("!");
+    QVERIFY(f.doc.changed());
+    f.editor.Undo();
+    QVERIFY(!f.doc.changed());
+    // An insertion at the caret (the letters window) is an edit.
+    f.editor.setSelRTF("{\\rtf1\\ansi Dear Sir\\par}");
+    QVERIFY(f.doc.changed());
+}
+
+void TestNotesDocument::formattingCountsAsChange()
+{
+    Fixture f;
+    f.type("Hello world");
+    f.answerSave(f.path("f.rtf"));
+    QVERIFY(f.doc.saveAs());
+    f.boldFirst(5);
+    QVERIFY(f.doc.changed());
+    // Undone back to the saved state: nothing to save.
+    f.editor.Undo();
+    QVERIFY(!f.doc.changed());
+    // The toolbar's own formatting commands say so too.
+    f.editor.setSelStart(0);
+    f.editor.setSelLength(5);
+    f.editor.setSelAlignment(RichTextBox::AlignCenter);
+    f.doc.markFormatted();
+    QVERIFY(f.doc.changed());
+}
+
+void TestNotesDocument::newEditCloseAsk_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("formatOnly");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("goesOn");
+    QTest::newRow("New typed, Yes") << "new" << false << int(Prompts::Yes) << true;
+    QTest::newRow("New typed, No") << "new" << false << int(Prompts::No) << false;
+    QTest::newRow("New bold, No") << "new" << true << int(Prompts::No) << false;
+    QTest::newRow("Edit typed, Yes") << "edit" << false << int(Prompts::Yes) << true;
+    QTest::newRow("Edit bold, No") << "edit" << true << int(Prompts::No) << false;
+    QTest::newRow("Close typed, OK") << "close" << false << int(Prompts::Ok) << true;
+    QTest::newRow("Close bold, Cancel") << "close" << true << int(Prompts::Cancel) << false;
+}
+
+void TestNotesDocument::newEditCloseAsk()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, formatOnly);
+    QFETCH(int, answer);
+    QFETCH(bool, goesOn);
+    Fixture f;
+    f.type("Some text");
+    f.answerSave(f.path("n.rtf"));
+    QVERIFY(f.doc.saveAs());
+    if (formatOnly)
+        f.boldFirst(4);
+    else
+        f.type(" more");
+    QVERIFY(f.doc.changed());
+    f.env.prompts.messageAnswers = {Prompts::Button(answer)};
+    bool went = false;
+    if (command == "new")
+        went = f.doc.newDocument();
+    else if (command == "edit")
+        went = f.doc.edit();
+    else
+        went = f.doc.askDiscard(true);
+    QCOMPARE(went, goesOn);
+    QCOMPARE(f.env.prompts.messages(), QStringList{"Changes have been made. Continue?"});
+    QCOMPARE(f.boxes().at(0).title, QString("Save Changes"));
+    QCOMPARE(f.boxes().at(0).icon, int(Prompts::Exclamation));
+    QCOMPARE(f.boxes().at(0).buttons,
+             int(command == "close" ? Prompts::OkCancel : Prompts::YesNo));
+    if (command == "new" && goesOn) {
+        QVERIFY(f.editor.Text().isEmpty());
+        QCOMPARE(f.doc.editorTitle(), QString("Untitled"));
+        QVERIFY(f.doc.documentPath().isEmpty());
+        QVERIFY(!f.doc.changed());
+    }
+    if (!goesOn) {
+        QVERIFY(f.doc.changed());
+        QVERIFY(f.editor.Text().startsWith("Some text"));
+    }
+}
+
+QTEST_MAIN(TestNotesDocument)
+#include "tst_notesdocument.moc"
