@@ -32,13 +32,13 @@ const QString kClose = QStringLiteral("close");
 
 void setStartTimer(bool on)
 {
-    if (frmStart *s = Forms::loaded<frmStart>())
-    {
-        if (on)
-            s->Timer23.start();
-        else
-            s->Timer23.stop();
-    }
+    frmStart *s = Forms::loaded<frmStart>();
+    if (!s)
+        return;
+    if (on)
+        s->Timer23.start();
+    else
+        s->Timer23.stop();
 }
 } // namespace
 
