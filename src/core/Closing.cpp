@@ -1,5 +1,7 @@
 #include "core/Closing.h"
 #include "core/AppState.h"
+#include "core/Forms.h"
+#include "core/SectionWindow.h"
 #include "core/Settings.h"
 #include "core/SharedRoutines.h"
 #include "platform/Prompts.h"
@@ -72,19 +74,40 @@ bool askWindow(QObject *window)
     return true;
 }
 
+// A frame window answers through its confirmClose(), which may add to (or
+// stand for) the question it registered.
+static bool askOne(QObject *window)
+{
+    if (auto *frame = qobject_cast<SectionWindow *>(window))
+        return frame->confirmClose();
+    return askWindow(window);
+}
+
 bool askAll(const QObject *alreadyAsked)
 {
     prune();
-    // A question may open and close windows: walk a copy.
-    const QList<Entry> list = entries();
-    for (const Entry &e : list) {
-        if (!e.window || e.window == alreadyAsked)
+    // The loaded section windows and the registered ones, each once,
+    // Reminder first. A question may open and close windows: walk a copy.
+    QList<QPointer<QObject>> windows;
+    for (const char *name : {"frmnotes1", "frmnotes2", "frmnotes3", "frmnotes4", "frmnotes"})
+        if (QObject *w = Forms::find(QLatin1String(name)))
+            windows << w;
+    for (const Entry &e : entries())
+        if (!windows.contains(e.window))
+            windows << e.window;
+    std::stable_sort(windows.begin(), windows.end(), [](const QPointer<QObject> &a, const QPointer<QObject> &b) {
+        return rank(QLatin1String(a->metaObject()->className())) < rank(QLatin1String(b->metaObject()->className()));
+    });
+    for (const auto &w : windows) {
+        if (!w || w == alreadyAsked)
             continue;
-        if (!e.question())
+        if (!askOne(w))
             return false;
     }
     return true;
 }
+
+bool askOwn(QObject *window) { return askOne(window); }
 } // namespace Closing
 
 bool EndProgram(const QObject *alreadyAsked)
@@ -114,7 +137,7 @@ CloseOutcome FrameClose(QObject *window, const QString &alarmShown, const std::f
         return CloseOutcome::Refused;
     }
     // The Reminder and Notes windows ask about their unsaved text here.
-    if (!Closing::askWindow(window))
+    if (!Closing::askOwn(window))
         return CloseOutcome::Cancelled;
     if (AppState::OpenStickerCount > 0 || startsInTray()) {
         if (trayStep)

@@ -11,14 +11,19 @@ namespace Closing {
 // holds unsaved text, saves or drops it as answered, and returns false
 // when the user chose Cancel (the program must keep running).
 using Question = std::function<bool()>;
-// The Reminder and Notes windows register their question once; it is
+// A window with unsaved work (Reminder, Notes) registers its question once
+// here (a frame window may instead override its confirmClose()); it is
 // dropped when the window goes.
 void registerQuestion(QObject *window, Question question);
 void unregisterQuestion(QObject *window);
 // The window's own question; true when it has none.
 bool askWindow(QObject *window);
-// Every registered window's question, Reminder before Notes before the
-// rest, skipping `alreadyAsked`; stops at the first Cancel (false).
+// The window's question as its Close asks it: a frame window's
+// confirmClose() (by default its registered question), else askWindow.
+bool askOwn(QObject *window);
+// That question of every loaded section window and every registered
+// window, each once, Reminder before Notes before the rest, skipping
+// `alreadyAsked`; stops at the first Cancel (false).
 bool askAll(const QObject *alreadyAsked = nullptr);
 } // namespace Closing
 

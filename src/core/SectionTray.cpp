@@ -2,17 +2,24 @@
 #include "core/AppState.h"
 #include "core/Closing.h"
 #include "core/Forms.h"
+#include "core/frmOptions.h"
 #include "core/frmStart.h"
+#include "core/frmstick.h"
 
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
-std::function<void()> SectionTray::NewSticker;
+std::function<void()> SectionTray::NewSticker = [] {
+    auto *sticker = new frmstick;
+    sticker->show();
+};
 std::function<void()> SectionTray::ShowOptions = [] {
-    if (QWidget *w = Forms::show(QStringLiteral("frmOptions"))) {
-        w->raise();
-        w->activateWindow();
-    }
+    frmOptions *w = Forms::get<frmOptions>();
+    w->show();
+    w->raise();
+    w->activateWindow();
 };
 
 namespace {
@@ -25,8 +32,13 @@ const QString kClose = QStringLiteral("close");
 
 void setStartTimer(bool on)
 {
-    if (frmStart *s = Forms::loaded<frmStart>())
-        s->Timer23.setEnabled(on);
+    frmStart *s = Forms::loaded<frmStart>();
+    if (!s)
+        return;
+    if (on)
+        s->Timer23.start();
+    else
+        s->Timer23.stop();
 }
 } // namespace
 
@@ -71,6 +83,7 @@ void SectionTray::MinimizeToTray()
         // Not every desktop tells when the pointer rests on the icon: the
         // tip is brought up to date with every check instead.
         connect(&m_frmSysTray->Timer1, &CheckTimerSwitch::timeout, this, &SectionTray::onMouseMove);
+        emit trayIconChanged(m_frmSysTray);
     } else {
         m_frmSysTray->ResetMenu();
     }
@@ -101,8 +114,34 @@ void SectionTray::MinimizeToTray()
     } else {
         // No notification area: minimised, the window stays within reach
         // (and the icon appears by itself once an area turns up).
-        m_window->showMinimized();
+        minimiseWhenMapped();
     }
+}
+
+void SectionTray::minimiseWhenMapped()
+{
+    // A window that was never on screen cannot start minimised on every
+    // desktop (the window manager maps it normal and says so): show it,
+    // and minimise it once the desktop has it. The state reports on the
+    // way are not the user bringing it back.
+    m_minimising = true;
+    if (!m_window->isVisible())
+        m_window->show();
+    auto *poll = new QTimer(this);
+    poll->setInterval(50);
+    int *left = new int(60);
+    connect(poll, &QTimer::timeout, this, [this, poll, left] {
+        QWindow *handle = m_window ? m_window->windowHandle() : nullptr;
+        if (handle && !handle->isExposed() && --*left > 0)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        delete left;
+        if (m_window && inTray())
+            m_window->showMinimized();
+        m_minimising = false;
+    });
+    poll->start();
 }
 
 void SectionTray::UpdateTrayTip()
@@ -133,10 +172,20 @@ void SectionTray::Restore()
         m_window->raise();
         m_window->activateWindow();
     }
-    if (t)
+    if (t) {
         t->Unload();
+        emit trayIconChanged(nullptr);
+    }
     setStartTimer(true);
     m_restoring = false;
+}
+
+void SectionTray::comeBack()
+{
+    if (restoreStep)
+        restoreStep();
+    else
+        Restore();
 }
 
 void SectionTray::onMouseDown(int eButton)
@@ -154,7 +203,7 @@ void SectionTray::onMouseDown(int eButton)
 void SectionTray::onDoubleClick(int eButton)
 {
     if (eButton != 2)
-        Restore();
+        comeBack();
 }
 
 void SectionTray::onMouseMove()
@@ -166,7 +215,7 @@ void SectionTray::onMouseMove()
 void SectionTray::onMenuClick(int, const QString &sKey)
 {
     if (sKey == kOpen) {
-        Restore();
+        comeBack();
     } else if (sKey == kClose) {
         TrayExit();
     } else if (sKey == kDisable) {
@@ -190,10 +239,10 @@ bool SectionTray::eventFilter(QObject *watched, QEvent *event)
     // task bar where it was only minimised, or shown by another part of the
     // program): that is the way back too, or the icon and its check would
     // linger with the window on screen.
-    if (watched == m_window && inTray() && !m_restoring
+    if (watched == m_window && inTray() && !m_restoring && !m_minimising
         && (event->type() == QEvent::Show || event->type() == QEvent::WindowStateChange)) {
         if (m_window->isVisible() && !m_window->isMinimized())
-            Restore();
+            comeBack();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -29,6 +29,7 @@ public:
     // What the window supplies.
     std::function<QString()> alarmShown;     // the text of its lblAlarm
     std::function<void()> clearAlarmDisplay; // its ClearAlarmDisplay (default: disarm)
+    std::function<void()> restoreStep;       // its way back (default: Restore)
     QIcon imgIcon[2] = {TrayPicture(false), TrayPicture(true)};
 
     // The frame's tray step: the start window's switch off, then
@@ -60,9 +61,13 @@ public:
     void onMenuClick(int lIndex, const QString &sKey);
 
     // Hooks of the program's other parts: a new sticker ("nalep") and the
-    // options dialog ("options"); the latter shows "frmOptions" by default.
+    // options dialog ("options"); the latter shows the options dialog (not modal) by default.
     static std::function<void()> NewSticker;
     static std::function<void()> ShowOptions;
+
+signals:
+    // The window got its tray icon, or lost it (nullptr).
+    void trayIconChanged(frmSysTray *icon);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -72,4 +77,8 @@ private:
     QString m_name;
     QPointer<frmSysTray> m_frmSysTray;
     bool m_restoring = false;
+    bool m_minimising = false;
+
+    void comeBack();
+    void minimiseWhenMapped();
 };

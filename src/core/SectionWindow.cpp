@@ -97,7 +97,9 @@ SectionWindow::SectionWindow(const FrameSpec &layout, QWidget *parent)
     for (MouseLabel *b : {imgMini, imgExit, imgHelp})
         b->setCursor(layout.hub ? Qt::ArrowCursor : Qt::ArrowCursor);
     connect(imgMini, &MouseLabel::clicked, this, [this] { imgMini_Click(); });
-    connect(imgExit, &MouseLabel::clicked, this, [this] { imgExit_Click(); });
+    // Queued: Close may end the program, which unloads this very window; that
+    // must not happen inside the picture's own mouse handling.
+    connect(imgExit, &MouseLabel::clicked, this, [this] { imgExit_Click(); }, Qt::QueuedConnection);
     connect(imgHelp, &MouseLabel::mouseDown, this,
             [this](Qt::MouseButton b, Qt::KeyboardModifiers, const QPoint &) { imgHelp_MouseDown(b); });
 

@@ -127,9 +127,11 @@ public:
     void setAlarmCaption(const QString &text);
     // Runs on every change of the alarm label's text.
     virtual void lblAlarm_Change();
-    // The window's own unsaved-changes question before the program ends:
-    // false (Cancel) keeps the program running.
-    virtual bool confirmClose() { return true; }
+    // The window's unsaved-changes question, asked by its Close after the
+    // alarm refusal and by every road that ends the program; false (Cancel)
+    // keeps the program running. By default the question the window
+    // registered with Closing::registerQuestion, if any.
+    virtual bool confirmClose();
 
     // One clock tick: the clock shows the time in the chosen format.
     void clockTick();

@@ -8,3 +8,5 @@ void SectionWindow::imgExit_Click()
 {
     FrameClose(this, lblAlarm->text(), [this] { imgMini_Click(); });
 }
+
+bool SectionWindow::confirmClose() { return Closing::askWindow(this); }

@@ -22,11 +22,23 @@ void installTrayHooks()
     if (!SectionTray::NewSticker)
         SectionTray::NewSticker = [] { (new frmstick)->show(); };
 }
+
+// The icon's own ways back ("open", a double click, the window brought back
+// from the task bar) go through the window's restore step too, and the
+// window's m_frmSysTray follows the icon whichever way it comes and goes.
+void wireRoad(SectionWindow *w)
+{
+    if (w->trayRoad->restoreStep)
+        return;
+    w->trayRoad->restoreStep = [w] { w->RestoreFromTray(); };
+    QObject::connect(w->trayRoad, &SectionTray::trayIconChanged, w, [w](frmSysTray *t) { w->m_frmSysTray = t; });
+}
 } // namespace
 
 void SectionWindow::imgMini_Click()
 {
     installTrayHooks();
+    wireRoad(this);
     trayRoad->TrayStep();
     m_frmSysTray = trayRoad->tray();
 }
@@ -39,6 +51,7 @@ QString SectionWindow::trayTip() const
 void SectionWindow::MinimizeToTray()
 {
     installTrayHooks();
+    wireRoad(this);
     trayRoad->MinimizeToTray();
     m_frmSysTray = trayRoad->tray();
 }

@@ -609,7 +609,6 @@ void frmnotes2::imgSave_Click()
 
 bool frmnotes2::confirmDiscard() { return m_doc->askDiscard(true); }
 
-bool frmnotes2::confirmClose() { return Closing::askWindow(this); }
 
 void frmnotes2::imgMini_Click()
 {

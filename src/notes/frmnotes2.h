@@ -89,7 +89,6 @@ public:
 
     // Close's own step (also asked by every other road that ends the
     // program): the unsaved-changes question; false on Cancel.
-    bool confirmClose();
     // Frame steps with this window's own parts.
     void imgMini_Click() override;
     void switchTo(const QString &target) override;

@@ -52,4 +52,3 @@ void frmnotes1::ResetHoverImages()
     content->ResetHoverImages();
 }
 
-bool frmnotes1::confirmClose() { return Closing::askWindow(this); }

@@ -28,5 +28,4 @@ public:
     void Form_Activate() override;
     void ResetHoverImages() override;
     // Asks about an unsaved message, then stores the body font.
-    bool confirmClose() override;
 };

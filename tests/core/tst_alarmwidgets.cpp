@@ -85,7 +85,8 @@ private slots:
         w.show();
         w.imgExit_Click();
         QVERIFY(!env->prompts.messages().contains(refusal));
-        QVERIFY(!w.isVisible());
+        // Hidden in the tray, or minimised where there is no tray area.
+        QTRY_VERIFY(!w.isVisible() || w.isMinimized());
     }
 
     void activationSyncsStateWrittenDirectly()

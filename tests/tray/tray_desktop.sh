@@ -14,7 +14,7 @@ program=${1:?program path}
 for tool in Xvfb openbox trayer xdotool xwininfo xprop; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "skipped: $tool is not installed"
-    exit 0
+    exit 77
   fi
 done
 

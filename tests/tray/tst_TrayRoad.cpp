@@ -1,5 +1,6 @@
 #include "TestEnv.h"
 #include "core/AppState.h"
+#include "core/Check.h"
 #include "core/CheckTimer.h"
 #include "core/Forms.h"
 #include "core/SectionTray.h"
@@ -24,6 +25,12 @@ class tst_TrayRoad : public QObject {
         return icons.size() == 1 ? icons.first() : nullptr;
     }
     static bool startTimerOn() { return Forms::get<frmStart>()->Timer23.isActive(); }
+    // One second of the check, run by the tray icon's timer.
+    static void tickTray(SectionTray &road)
+    {
+        QCOMPARE(CheckTimer::runnerOwner(), road.tray());
+        CheckTimer::tick();
+    }
 
 private slots:
     void init()
@@ -63,17 +70,19 @@ private slots:
         SectionTray road(&window, name);
         road.alarmShown = [] { return QString(); };
 
-        CheckTimer::tick();
+        QCOMPARE(CheckTimer::switchesOn(), 1);
         road.TrayStep();
         QVERIFY(!window.isVisible());
         QVERIFY(!startTimerOn());
+        QCOMPARE(CheckTimer::switchesOn(), 1); // the icon's timer, only
         TestTrayIcon *icon = onlyIcon();
         QVERIFY(icon);
         QCOMPARE(icon->tip, QLatin1Char(' ') + name + QLatin1Char(' '));
         QCOMPARE(icon->icon.cacheKey(), road.imgIcon[0].cacheKey());
-        CheckTimer::tick();
-        CheckTimer::tick();
+        QVERIFY(road.tray()->Timer1.isActive());
         QCOMPARE(CheckTimer::runnerOwner(), road.tray());
+        CheckTimer::tick();
+        CheckTimer::tick();
 
         // The pointer over the icon changes nothing without an alarm.
         icon->send(0x0200);
@@ -94,9 +103,10 @@ private slots:
         QVERIFY(!road.inTray());
         QVERIFY(TestTrayIcon::shown().isEmpty());
         QVERIFY(startTimerOn());
+        QCOMPARE(CheckTimer::switchesOn(), 1);
         QCOMPARE(CheckTimer::runnerOwner(), Forms::get<frmStart>());
         CheckTimer::tick();
-        QCOMPARE(CheckTimer::runs(), 4); // four seconds, four checks
+        QCOMPARE(CheckTimer::runs(), 3); // three seconds, three checks
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(TestTrayIcon::all().isEmpty());
     }
@@ -116,13 +126,13 @@ private slots:
         icon->send(0x0204);
         QCOMPARE(icon->lastCaptions(), (QStringList{"Show Reminder", "-", "Create Sticker", "-", "Disable Alarm", "-",
                                                     "Options", "-", "Exit"}));
-        CheckTimer::tick(); // still armed: nothing changes
+        tickTray(road); // still armed: nothing changes
         QCOMPARE(icon->tip, QStringLiteral(" Reminder - Alarm set at 07:30:00"));
 
         // The alarm fired (or was disarmed): the next second's check brings
         // the plain look back, without waiting for the pointer.
         AppState::AlarmOn = false;
-        CheckTimer::tick();
+        tickTray(road);
         QCOMPARE(icon->tip, QStringLiteral(" Reminder "));
         QCOMPARE(icon->icon.cacheKey(), road.imgIcon[0].cacheKey());
         icon->send(0x0204);
@@ -208,15 +218,23 @@ private slots:
 
     // Without a notification area the window is minimised, not hidden, and
     // bringing it back from the task bar ends the tray state.
+    void noNotificationAreaMinimises_data()
+    {
+        QTest::addColumn<bool>("onScreen");
+        QTest::newRow("from the screen") << true;
+        QTest::newRow("never shown (Start 1)") << false;
+    }
     void noNotificationAreaMinimises()
     {
+        QFETCH(bool, onScreen);
         TestTrayIcon::available = false;
         QWidget window;
-        window.show();
+        if (onScreen)
+            window.show();
         SectionTray road(&window, QStringLiteral("Notes"));
         road.TrayStep();
         QVERIFY(window.isVisible());
-        QVERIFY(window.isMinimized());
+        QTRY_VERIFY(window.isMinimized());
         QVERIFY(road.inTray());
         // The icon is set to show, so it appears once an area turns up.
         QCOMPARE(TestTrayIcon::shown().size(), 1);

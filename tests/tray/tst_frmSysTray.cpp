@@ -1,4 +1,5 @@
 #include "TestEnv.h"
+#include "core/Check.h"
 #include "core/CheckTimer.h"
 #include "core/TrayIcon.h"
 #include "core/frmSysTray.h"
@@ -38,6 +39,8 @@ private slots:
         QCOMPARE(icon->tip, QStringLiteral("Malvorin"));
         QCOMPARE(icon->icon.cacheKey(), frmSysTray::ownIcon().cacheKey());
         QVERIFY(t.Timer1.isActive());
+        QCOMPARE(t.Timer1.interval(), 1000);
+        QCOMPARE(CheckTimer::switchesOn(), 1); // its timer runs the check
         QCOMPARE(t.AddMenuItem(QStringLiteral("-")), 1);
         QCOMPARE(t.AddMenuItem(QStringLiteral("Exit"), QStringLiteral("close")), 2);
         QCOMPARE(t.mnuSysTray.size(), 3);
