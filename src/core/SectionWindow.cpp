@@ -1,4 +1,5 @@
 #include "core/SectionWindow.h"
+#include "components/clsResize.h"
 #include "core/AlarmState.h"
 #include "core/ClockFormat.h"
 #include "core/SectionTray.h"
@@ -79,6 +80,8 @@ SectionWindow::SectionWindow(const FrameSpec &layout, QWidget *parent)
     sizeRef = new QLabel(this);
     sizeRef->setObjectName(layout.sizeRefName);
     sizeRef->setPixmap(m_skin);
+    // An image control takes its picture's size; the rescale measures it.
+    sizeRef->resize(m_skin.deviceIndependentSize().toSize());
     sizeRef->hide();
 
     if (layout.hub)
@@ -384,11 +387,25 @@ void SectionWindow::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
+void SectionWindow::rescaleOnce()
+{
+    // Once the section's own controls are in place (its load is over by
+    // the first show): rescale for a desktop that is not at 96 dots per
+    // inch. ResizeForm itself never rescales a window twice.
+    static clsResize layoutRoutine;
+    const QLatin1String name(metaObject()->className());
+    const bool hub = name == QLatin1String("frmnotes");
+    const bool notes = name == QLatin1String("frmnotes2");
+    layoutRoutine.ResizeForm(this, hub ? 4800 : 10530, clsResize::twipsWidth(sizeRef), sizeRef,
+                             notes ? nullptr : imgSet, notes ? nullptr : imgStop);
+}
+
 void SectionWindow::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
     if (e->spontaneous())
         return;
+    rescaleOnce();
     fitToSkin();
     m_justShown = true;
     Form_Activate();

@@ -167,6 +167,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void changeEvent(QEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    void rescaleOnce();
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:

@@ -1,4 +1,5 @@
 #include "core/frmAbout.h"
+#include "components/clsResize.h"
 #include "core/Forms.h"
 #include "core/SectionWindow.h"
 
@@ -58,6 +59,9 @@ frmAbout::frmAbout() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
     Image1->setPixmap(SectionWindow::resourcePicture(QStringLiteral("about/banner2.png"), QSize(400, 77),
                                                      QColor(0x3e, 0x5c, 0x76)));
     Image1->hide();
+
+    clsResize layoutRoutine;
+    layoutRoutine.ResizeForm(this, 6000, clsResize::twipsWidth(Image1));
 
     // Centred on the screen, not on the window it was opened from.
     if (QScreen *scr = QGuiApplication::primaryScreen())

@@ -82,6 +82,8 @@ static Prompts::FileAnswer runFileDialog(QWidget *parent, const Prompts::FileReq
 {
     QFileDialog dlg(parent, req.title, req.fileName, Prompts::toQtFilter(req.filter));
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // The program asks its own replace question where it saves over a file.
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, save);
     if (!save)
         dlg.setFileMode(QFileDialog::ExistingFile);
     const QStringList filters = dlg.nameFilters();

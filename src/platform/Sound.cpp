@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
@@ -30,7 +32,9 @@ void MediaSound::play(const QString &path, bool loop)
 {
     stop();
     m_loop = loop;
-    if (!QFileInfo(path).isFile()) {
+    // No file, or nothing to play it on: the sound would never report its
+    // end, and whoever waits for it would wait for ever.
+    if (!QFileInfo(path).isFile() || QMediaDevices::audioOutputs().isEmpty()) {
         beepAndFinish();
         return;
     }

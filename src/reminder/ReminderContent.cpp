@@ -136,10 +136,10 @@ void ReminderContent::build()
     chkTop->setGeometry(6, 132, 100, 20);
     chkRemind = new QCheckBox(QStringLiteral("&Remind Me"), Frame2);
     chkRemind->setGeometry(108, 132, 92, 20);
-    Command2 = button(QStringLiteral("Font"), Frame2);
+    Command2 = qv(QStringLiteral("Font"), Frame2);
     Command2->setGeometry(203, 131, 52, 22);
     connect(chkRemind, &QCheckBox::clicked, this, &ReminderContent::RemindMeClicked);
-    connect(Command2, &QPushButton::clicked, this, &ReminderContent::FontDialog);
+    connect(Command2, &QvCommand::Click, this, &ReminderContent::FontDialog);
     connect(rt1, &QTextEdit::textChanged, this, [this] { rt1Tag = kChanged; });
 
     // Reminder panel.
@@ -169,17 +169,17 @@ void ReminderContent::build()
     rtMs2->setGeometry(8, 88, 246, 22);
     chkSound = new QCheckBox(QStringLiteral("&Enable Sound"), Frame3);
     chkSound->setGeometry(8, 116, 110, 20);
-    Button1 = button(QStringLiteral("OK"), Frame3);
+    Button1 = qv(QStringLiteral("OK"), Frame3);
     Button1->setGeometry(130, 134, 60, 22);
-    Button2 = button(QStringLiteral("Cancel"), Frame3);
+    Button2 = qv(QStringLiteral("Cancel"), Frame3);
     Button2->setGeometry(194, 134, 60, 22);
     Frame3->hide();
     connect(Combo1, &QComboBox::editTextChanged, this, [this] { timeBoxChanged(Combo1); });
     connect(Combo2, &QComboBox::editTextChanged, this, [this] { timeBoxChanged(Combo2); });
     connect(Combo1, &QComboBox::activated, this, &ReminderContent::timeBoxChosen);
     connect(Combo2, &QComboBox::activated, this, &ReminderContent::timeBoxChosen);
-    connect(Button1, &QPushButton::clicked, this, &ReminderContent::ReminderOK);
-    connect(Button2, &QPushButton::clicked, this, &ReminderContent::ReminderCancel);
+    connect(Button1, &QvCommand::Click, this, &ReminderContent::ReminderOK);
+    connect(Button2, &QvCommand::Click, this, &ReminderContent::ReminderCancel);
 
     // To-Do find panel.
     Frame1 = new QGroupBox(QStringLiteral("Find"), this);

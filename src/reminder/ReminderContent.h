@@ -36,11 +36,11 @@ public:
     QGroupBox *Frame1, *Frame2, *Frame3;
     RichTextBox *rt1;
     QCheckBox *chkTop, *chkRemind, *chkSound;
-    QPushButton *Command2;
+    QvCommand *Command2;
     QComboBox *Combo1, *Combo2;
     QLabel *Label5, *Label9;
     QLineEdit *rtMs2;
-    QPushButton *Button1, *Button2;
+    QvCommand *Button1, *Button2;
     QLabel *Label4;
     QLineEdit *Text1;
     QCheckBox *Check1, *Check2;

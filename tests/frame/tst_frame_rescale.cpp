@@ -1,0 +1,57 @@
+#include "TestEnv.h"
+#include "components/clsResize.h"
+#include "core/Forms.h"
+#include "core/frmAbout.h"
+#include "core/frmnotes.h"
+#include "core/MouseLabel.h"
+
+#include <QtTest>
+
+// The hub, the sections and the about box rescale once while they load, and
+// only on a desktop that is not at 96 dots per inch.
+class TestFrameRescale : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { clsResize::setDisplayOverride(std::nullopt); }
+
+    void hubAtNinetySixIsUnchanged()
+    {
+        TestEnv env;
+        clsResize::setDisplayOverride(clsResize::Display{96, 1024});
+        frmnotes *hub = Forms::get<frmnotes>();
+        const QRect geo = hub->imgopen1->geometry();
+        const int points = hub->lblVreme->font().pointSize();
+        hub->show();
+        QCOMPARE(hub->imgopen1->geometry(), geo);
+        QCOMPARE(hub->lblVreme->font().pointSize(), points);
+    }
+
+    void hubAtAnotherDensityRescalesFontsOnce()
+    {
+        TestEnv env;
+        clsResize::setDisplayOverride(clsResize::Display{120, 1024});
+        frmnotes *hub = Forms::get<frmnotes>();
+        const QRect geo = hub->imgopen1->geometry();
+        const int points = hub->lblVreme->font().pointSize();
+        hub->show();
+        // Pictures and skin are measured in the same logical pixels Qt lays
+        // out in, so places stay; fonts take the screen-width factor.
+        QCOMPARE(hub->imgopen1->geometry(), geo);
+        const int once = clsResize::scaledPointSize(points, clsResize::fontRatio(1024));
+        QCOMPARE(hub->lblVreme->font().pointSize(), once);
+        hub->hide();
+        hub->show();
+        QCOMPARE(hub->lblVreme->font().pointSize(), once);
+    }
+
+    void aboutBoxRescalesWhileItLoads()
+    {
+        TestEnv env;
+        clsResize::setDisplayOverride(clsResize::Display{120, 1280});
+        frmAbout *box = Forms::get<frmAbout>();
+        QVERIFY(box->property(clsResize::doneProperty()).toBool());
+    }
+};
+
+QTEST_MAIN(TestFrameRescale)
+#include "tst_frame_rescale.moc"
