@@ -1,3 +1,4 @@
+#include "core/DialogButtons.h"
 #include "core/frmAlSet.h"
 #include "core/AlarmState.h"
 #include "core/Forms.h"
@@ -67,12 +68,7 @@ frmAlSet::frmAlSet()
     imgMed->setPictureAlignment(4);
     imgMed->setToolTip(QStringLiteral("Select multimedia file"));
     imgMed->setFixedSize(32, 28);
-    imgOK = new QvCommand(this, QStringLiteral("imgOK"));
-    imgOK->setCaption(QStringLiteral("OK"));
-    imgOK->setFixedSize(81, 25);
-    imgCanc = new QvCommand(this, QStringLiteral("imgCanc"));
-    imgCanc->setCaption(QStringLiteral("Cancel"));
-    imgCanc->setFixedSize(81, 25);
+    MakeOkCancel(this, imgOK, imgCanc);
 
     auto *grid = new QGridLayout(frame1);
     grid->addWidget(new QLabel(QStringLiteral("Hour"), frame1), 0, 0);

@@ -1,3 +1,4 @@
+#include "core/DialogButtons.h"
 #include "core/frmOptions.h"
 #include "core/ClockFormat.h"
 #include "core/Forms.h"
@@ -88,12 +89,7 @@ frmOptions::frmOptions()
     lstvreme->setEditable(true);
     (new QVBoxLayout(frame6))->addWidget(lstvreme);
 
-    imgOK = new QvCommand(this, QStringLiteral("imgOK"));
-    imgOK->setCaption(QStringLiteral("OK"));
-    imgOK->setFixedSize(81, 25);
-    imgCanc = new QvCommand(this, QStringLiteral("imgCanc"));
-    imgCanc->setCaption(QStringLiteral("Cancel"));
-    imgCanc->setFixedSize(81, 25);
+    MakeOkCancel(this, imgOK, imgCanc);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(imgOK);

@@ -785,70 +785,60 @@ void ReminderContent::typeInList(bool remind, int code)
     refreshView(remind, row);
 }
 
-void ReminderContent::clearSelectedPriority()
+// The clear items of both lists: the same steps with each list's own texts.
+void ReminderContent::clearSelectedEntry(bool remind)
 {
-    if (!pageActive(1)) {
-        prompts().message(this, QStringLiteral("Select Priority panel first."), P::Information);
-        return;
-    }
-    const int r = currentRow(false);
-    if (GridFile::IsOdd(r)) {
-        MS1.removeRow(r);
-        MS1.removeRow(r);
-        refreshView(false, r);
-        sv1();
-    } else {
-        prompts().message(this, QStringLiteral("Select the first cell (red colored) to delete entire priority."),
+    if (!pageActive(remind ? 0 : 1)) {
+        prompts().message(this, remind ? QStringLiteral("Select Reminder panel first.")
+                                       : QStringLiteral("Select Priority panel first."),
                           P::Information);
+        return;
     }
+    GridModel &grid = remind ? MS3 : MS1;
+    const int r = currentRow(remind);
+    if (!GridFile::IsOdd(r)) {
+        prompts().message(this,
+                          remind ? QStringLiteral("Select the first cell (with Date and Time) to delete entire priority.")
+                                 : QStringLiteral("Select the first cell (red colored) to delete entire priority."),
+                          P::Information);
+        return;
+    }
+    grid.removeRow(r);
+    grid.removeRow(r);
+    refreshView(remind, r);
+    if (remind)
+        sv3();
+    else
+        sv1();
 }
 
-void ReminderContent::clearAllPriorities()
+void ReminderContent::clearAllEntries(bool remind)
 {
-    if (!pageActive(1)) {
-        prompts().message(this, QStringLiteral("Select Priority panel first."), P::Information);
+    if (!pageActive(remind ? 0 : 1)) {
+        prompts().message(this, remind ? QStringLiteral("Select Reminder panel first.")
+                                       : QStringLiteral("Select Priority panel first."),
+                          P::Information);
         return;
     }
-    if (prompts().message(this, QStringLiteral("Clear All Priorities?"), P::Exclamation, P::YesNo,
-                          QStringLiteral("Clear")) != P::Yes)
+    if (prompts().message(this, remind ? QStringLiteral("Clear All Reminders?") : QStringLiteral("Clear All Priorities?"),
+                          P::Exclamation, P::YesNo, QStringLiteral("Clear")) != P::Yes)
         return;
-    MS1.clear();
-    refreshView(false, 0);
-    sv1();
-}
-
-void ReminderContent::clearSelectedReminder()
-{
-    if (!pageActive(0)) {
-        prompts().message(this, QStringLiteral("Select Reminder panel first."), P::Information);
-        return;
-    }
-    const int r = currentRow(true);
-    if (GridFile::IsOdd(r)) {
-        MS3.removeRow(r);
-        MS3.removeRow(r);
-        refreshView(true, r);
+    if (remind) {
+        Forms::get<frmStart>()->MS2.clear();
+        MS3.clear();
+        refreshView(true, 0);
         sv3();
     } else {
-        prompts().message(this, QStringLiteral("Select the first cell (with Date and Time) to delete entire priority."),
-                          P::Information);
+        MS1.clear();
+        refreshView(false, 0);
+        sv1();
     }
 }
 
-void ReminderContent::clearAllReminders()
-{
-    if (!pageActive(0)) {
-        prompts().message(this, QStringLiteral("Select Reminder panel first."), P::Information);
-        return;
-    }
-    if (prompts().message(this, QStringLiteral("Clear All Reminders?"), P::Exclamation, P::YesNo,
-                          QStringLiteral("Clear")) != P::Yes)
-        return;
-    Forms::get<frmStart>()->MS2.clear();
-    MS3.clear();
-    refreshView(true, 0);
-    sv3();
-}
+void ReminderContent::clearSelectedPriority() { clearSelectedEntry(false); }
+void ReminderContent::clearAllPriorities() { clearAllEntries(false); }
+void ReminderContent::clearSelectedReminder() { clearSelectedEntry(true); }
+void ReminderContent::clearAllReminders() { clearAllEntries(true); }
 
 void ReminderContent::popupClearMenu() { Forms::get<frmdel1>()->popup(frmdel1::Brisi, window()); }
 
@@ -954,25 +944,15 @@ static int findOptions(const QCheckBox *matchCase, const QCheckBox *wholeWord)
     return (wholeWord->isChecked() ? TodoFinder::WholeWord : 0) | (matchCase->isChecked() ? TodoFinder::MatchCase : 0);
 }
 
-void ReminderContent::find()
-{
-    const QString text = rt1a->toPlainText();
-    const int at = finder.find(text, Text1->text(), findOptions(Check1, Check2));
-    if (at < 0) {
-        prompts().message(this, TodoFinder::notFoundMessage());
-        return;
-    }
-    QTextCursor c(rt1a->document());
-    c.setPosition(at);
-    c.setPosition(at + Text1->text().size(), QTextCursor::KeepAnchor);
-    rt1a->setTextCursor(c);
-    rt1a->setFocus();
-}
+void ReminderContent::find() { showFound(finder.find(rt1a->toPlainText(), Text1->text(), findOptions(Check1, Check2))); }
 
 void ReminderContent::findNext()
 {
-    const QString text = rt1a->toPlainText();
-    const int at = finder.findNext(text, Text1->text(), findOptions(Check1, Check2));
+    showFound(finder.findNext(rt1a->toPlainText(), Text1->text(), findOptions(Check1, Check2)));
+}
+
+void ReminderContent::showFound(int at)
+{
     if (at < 0) {
         prompts().message(this, TodoFinder::notFoundMessage());
         return;

@@ -104,6 +104,8 @@ public:
     void clearAllPriorities();
     void clearSelectedReminder();
     void clearAllReminders();
+    void clearSelectedEntry(bool remind);
+    void clearAllEntries(bool remind);
     int currentRow(bool remind) const;
     void setCurrentRow(bool remind, int row);
     // Pops the clear menu of the menu holder at the pointer.
@@ -120,6 +122,7 @@ public:
     void closeFind();
     void find();
     void findNext();
+    void showFound(int at);
 
     // --- Weekly planner ---
     void todo1();

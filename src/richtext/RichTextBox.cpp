@@ -57,14 +57,14 @@ void eachBlockFormat(const QTextCursor &c, F f)
     }
 }
 
-// The common value of `get` over the selection, or invalid when it differs.
-template <typename G>
-QVariant common(const QTextCursor &c, G get)
+// The common value of `get` over what `each` walks, or invalid when it differs.
+template <typename Each, typename G>
+QVariant commonOver(Each each, G get)
 {
     QVariant result;
     bool first = true, mixed = false;
-    eachCharFormat(c, [&](const QTextCharFormat &f) {
-        const QVariant v = get(f);
+    each([&](const auto &item) {
+        const QVariant v = get(item);
         if (first) {
             result = v;
             first = false;
@@ -77,23 +77,18 @@ QVariant common(const QTextCursor &c, G get)
     return mixed ? QVariant() : result;
 }
 
+// Over the selection's characters.
+template <typename G>
+QVariant common(const QTextCursor &c, G get)
+{
+    return commonOver([&](auto visit) { eachCharFormat(c, [&](const QTextCharFormat &f) { return visit(f); }); }, get);
+}
+
+// Over the selection's paragraphs.
 template <typename G>
 QVariant commonBlock(const QTextCursor &c, G get)
 {
-    QVariant result;
-    bool first = true, mixed = false;
-    eachBlockFormat(c, [&](const QTextBlock &b) {
-        const QVariant v = get(b);
-        if (first) {
-            result = v;
-            first = false;
-        } else if (v != result) {
-            mixed = true;
-            return false;
-        }
-        return true;
-    });
-    return mixed ? QVariant() : result;
+    return commonOver([&](auto visit) { eachBlockFormat(c, [&](const QTextBlock &b) { return visit(b); }); }, get);
 }
 
 // RTF is 7-bit text; characters beyond Latin-1 in a string are kept as UTF-8.
