@@ -4,30 +4,12 @@
 # Exit 77 (skipped) only when a needed tool is missing.
 set -u
 probe=$1
-for t in Xvfb openbox xdotool xwininfo; do
-  if ! command -v "$t" >/dev/null 2>&1; then echo "skipped: $t not installed"; exit 77; fi
-done
+. "$(dirname "$0")/../support/desktop.sh"
+desktop_need Xvfb openbox xdotool xwininfo
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 fail() { echo "FAIL: $*"; echo "--- events:"; cat "$work/events"; exit 1; }
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 0.5
+desktop_start 1024x768
 
 : >"$work/events"
 XDG_RUNTIME_DIR="$work" "$probe" "$work/events" "$work/look" >"$work/probe.log" 2>&1 &

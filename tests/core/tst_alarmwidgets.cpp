@@ -14,7 +14,7 @@
 // A frame window that counts its tray tip refreshes.
 class Frame : public SectionWindow {
 public:
-    explicit Frame(const FrameSpec &spec) : SectionWindow(spec) {}
+    explicit Frame(const FrameSpec &layout) : SectionWindow(layout) {}
     int tipRefreshes = 0;
     void UpdateTrayTip() override { ++tipRefreshes; }
     bool idle() const

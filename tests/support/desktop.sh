@@ -1,0 +1,38 @@
+# Shared set-up of the desktop tests, sourced by each: a work folder that is
+# removed at the end, every started process ended, and a virtual screen with
+# a window manager.
+#   desktop_need TOOL...        exit 77 (skipped) when a tool is missing
+#   desktop_start [WxH]         Xvfb on a free display, then openbox
+# Leaves $work, $pids (add started processes to it) and $DISPLAY.
+
+desktop_need() {
+  local t
+  for t in "$@"; do
+    if ! command -v "$t" >/dev/null 2>&1; then echo "skipped: $t not installed"; exit 77; fi
+  done
+}
+
+work=$(mktemp -d)
+pids=()
+desktop_cleanup() {
+  local i
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap desktop_cleanup EXIT
+
+desktop_start() {
+  local size=${1:-1280x1024}
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  local _
+  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+  export DISPLAY=:$(head -n1 "$work/display")
+  unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+  openbox >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  sleep 0.5
+}
