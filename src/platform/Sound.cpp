@@ -1,18 +1,50 @@
 #include "platform/Sound.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
+#include <QLibrary>
 #include <QTimer>
-#include <QUrl>
 
 namespace platform {
 namespace {
 Sound *g_current = nullptr;
 MediaSound *g_real = nullptr;
+
+// The player module, loaded on first use (see src/sound).
+struct BackendApi {
+    bool tried = false;
+    void *(*create)(void (*)(void *, int), void *) = nullptr;
+    int (*play)(void *, const char *, int) = nullptr;
+    void (*stop)(void *) = nullptr;
+};
+BackendApi &api()
+{
+    static BackendApi a;
+    if (a.tried)
+        return a;
+    a.tried = true;
+    QStringList places;
+    const QString env = qEnvironmentVariable("MALVORIN_SOUND_MODULE");
+    if (!env.isEmpty())
+        places << env;
+    const QString app = QCoreApplication::applicationDirPath();
+    places << app + QStringLiteral("/libmalvorin_sound") << app + QStringLiteral("/../lib/malvorin/libmalvorin_sound")
+           << QStringLiteral(MALVORIN_SOUND_MODULE_DIR "/libmalvorin_sound");
+    for (const QString &p : places) {
+        QLibrary lib(p);
+        if (!lib.load())
+            continue;
+        a.create = reinterpret_cast<decltype(a.create)>(lib.resolve("malvorin_sound_create"));
+        a.play = reinterpret_cast<decltype(a.play)>(lib.resolve("malvorin_sound_play"));
+        a.stop = reinterpret_cast<decltype(a.stop)>(lib.resolve("malvorin_sound_stop"));
+        if (a.create && a.play && a.stop)
+            break;
+        a.create = nullptr;
+    }
+    return a;
 }
+} // namespace
 
 Sound &Sound::current()
 {
@@ -28,35 +60,39 @@ void Sound::install(Sound *sound) { g_current = sound; }
 MediaSound::MediaSound(QObject *parent) : Sound(parent) {}
 MediaSound::~MediaSound() = default;
 
+bool MediaSound::loadBackend()
+{
+    if (!m_backend && api().create)
+        m_backend = api().create(&MediaSound::backendEnded, this);
+    return m_backend != nullptr;
+}
+
+void MediaSound::backendEnded(void *self, int failed)
+{
+    auto *s = static_cast<MediaSound *>(self);
+    if (!s->m_playing)
+        return;
+    s->m_playing = false;
+    if (failed)
+        s->beepAndFinish();
+    else
+        emit s->finished();
+}
+
 void MediaSound::play(const QString &path, bool loop)
 {
     stop();
-    m_loop = loop;
-    // No file, or nothing to play it on: the sound would never report its
-    // end, and whoever waits for it would wait for ever.
-    if (!QFileInfo(path).isFile() || QMediaDevices::audioOutputs().isEmpty()) {
+    // No file, no player, or nothing to play it on: beep, and still report
+    // the end, so whoever waits for it is never left waiting.
+    if (!QFileInfo(path).isFile() || !loadBackend()) {
         beepAndFinish();
         return;
     }
-    if (!m_effect) {
-        m_effect = new QSoundEffect(this);
-        connect(m_effect, &QSoundEffect::playingChanged, this, [this] {
-            if (!m_effect->isPlaying() && m_playing) {
-                m_playing = false;
-                emit finished();
-            }
-        });
-        connect(m_effect, &QSoundEffect::statusChanged, this, [this] {
-            if (m_effect->status() == QSoundEffect::Error && m_playing) {
-                m_playing = false;
-                beepAndFinish();
-            }
-        });
-    }
     m_playing = true;
-    m_effect->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-    m_effect->setLoopCount(loop ? QSoundEffect::Infinite : 1);
-    m_effect->play();
+    if (!api().play(m_backend, path.toUtf8().constData(), loop ? 1 : 0)) {
+        m_playing = false;
+        beepAndFinish();
+    }
 }
 
 void MediaSound::beepAndFinish()
@@ -68,11 +104,9 @@ void MediaSound::beepAndFinish()
 
 void MediaSound::stop()
 {
-    const bool was = m_playing;
     m_playing = false;
-    if (m_effect)
-        m_effect->stop();
-    Q_UNUSED(was);
+    if (m_backend)
+        api().stop(m_backend);
 }
 
 bool MediaSound::isPlaying() const { return m_playing; }

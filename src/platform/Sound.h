@@ -2,8 +2,6 @@
 #include <QObject>
 #include <QString>
 
-class QSoundEffect;
-
 namespace platform {
 
 // Plays a WAVE file and says when it has ended. A file that is missing or
@@ -35,9 +33,10 @@ public:
     bool isPlaying() const override;
 private:
     void beepAndFinish();
-    QSoundEffect *m_effect = nullptr;
+    bool loadBackend();
+    static void backendEnded(void *self, int failed);
+    void *m_backend = nullptr;
     bool m_playing = false;
-    bool m_loop = false;
 };
 
 // For tests: records what was asked; finish() ends the current sound.
