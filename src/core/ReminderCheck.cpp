@@ -106,16 +106,26 @@ void ReminderCheck::rebuild(const GridModel &grid)
     m_dirty = false;
     m_dueRow = -1;
     m_dueAt = QDateTime();
+    QHash<QString, QDateTime> parsed;
+    parsed.reserve(grid.rows() / 2 + 1);
     // Key rows only: a message that reads like a key is never taken for one.
     for (int r = 1; r < grid.rows(); r += 2) {
+        const QString key = grid.text(r);
         QDateTime at;
-        if (!ReminderKey::parse(grid.text(r), &at))
+        const auto known = m_parsed.constFind(key);
+        if (known != m_parsed.constEnd())
+            at = *known;
+        else if (!ReminderKey::parse(key, &at))
+            at = QDateTime();
+        parsed.insert(key, at);
+        if (!at.isValid())
             continue;
         if (m_dueRow < 0 || at < m_dueAt) {
             m_dueRow = r;
             m_dueAt = at;
         }
     }
+    m_parsed.swap(parsed);
 }
 
 void ReminderCheck::tick()
@@ -218,6 +228,7 @@ void ReminderCheck::reset()
     m_key.clear();
     m_message.clear();
     m_dirty = true;
+    m_parsed.clear();
     QObject::disconnect(m_gridConn);
     m_grid = nullptr;
 }

@@ -2,6 +2,7 @@
 #include "core/GridModel.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
@@ -67,6 +68,9 @@ private:
     // Earliest entry of the hidden copy (row of its key; -1: none).
     int m_dueRow = -1;
     QDateTime m_dueAt;
+    // Keys read at the last rebuild (invalid: not a key), so a change of the
+    // list reads only the keys it adds.
+    QHash<QString, QDateTime> m_parsed;
 
     bool m_busy = false;
     QString m_key;

@@ -118,6 +118,21 @@ QString RichTextBox::Text() const
     return s;
 }
 
+void RichTextBox::replaceContent(const QTextCharFormat &format, const std::function<void(QTextCursor &)> &fill)
+{
+    // New content is not an edit the user can undo.
+    document()->setUndoRedoEnabled(false);
+    QTextCursor c(document());
+    c.beginEditBlock();
+    c.select(QTextCursor::Document);
+    c.removeSelectedText();
+    c.setBlockFormat(QTextBlockFormat());
+    c.setBlockCharFormat(format);
+    fill(c);
+    c.endEditBlock();
+    document()->setUndoRedoEnabled(true);
+}
+
 void RichTextBox::setText(const QString &text)
 {
     // Plain text takes the insertion format the caret has now.
@@ -126,17 +141,10 @@ void RichTextBox::setText(const QString &text)
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     t.remove(QChar::ObjectReplacementCharacter);
-    document()->setUndoRedoEnabled(false);
-    QTextCursor c(document());
-    c.beginEditBlock();
-    c.select(QTextCursor::Document);
-    c.removeSelectedText();
-    c.setBlockFormat(QTextBlockFormat());
-    c.setBlockCharFormat(fmt);
-    c.setCharFormat(fmt);
-    c.insertText(t, fmt);
-    c.endEditBlock();
-    document()->setUndoRedoEnabled(true);
+    replaceContent(fmt, [&](QTextCursor &c) {
+        c.setCharFormat(fmt);
+        c.insertText(t, fmt);
+    });
     QTextCursor caret(document());
     caret.setCharFormat(fmt);
     setTextCursor(caret);
@@ -167,16 +175,7 @@ bool RichTextBox::loadRtfBytes(const QByteArray &bytes, QString *error)
     }
     rtf::ReadOptions opt;
     opt.defaultFamily = document()->defaultFont().family();
-    document()->setUndoRedoEnabled(false);
-    QTextCursor c(document());
-    c.beginEditBlock();
-    c.select(QTextCursor::Document);
-    c.removeSelectedText();
-    c.setBlockFormat(QTextBlockFormat());
-    c.setBlockCharFormat(QTextCharFormat());
-    rtf::read(bytes, c, error, opt);
-    c.endEditBlock();
-    document()->setUndoRedoEnabled(true);
+    replaceContent(QTextCharFormat(), [&](QTextCursor &c) { rtf::read(bytes, c, error, opt); });
     setTextCursor(QTextCursor(document()));
     return true;
 }

@@ -89,6 +89,8 @@ private:
     bool insertRtf(QTextCursor &c, const QByteArray &bytes);
     void applyChar(const QTextCharFormat &fmt);
     void applyBlock(const std::function<void(QTextBlockFormat &)> &change);
+    // Empties the document and fills it anew, outside the undo history.
+    void replaceContent(const QTextCharFormat &format, const std::function<void(QTextCursor &)> &fill);
 
     WrapMode m_wrap = WrapWindow;
 };

@@ -1,4 +1,5 @@
 #include "TestEnv.h"
+#include "helper_lists.h"
 #include "core/AppState.h"
 #include "core/Check.h"
 #include "core/Forms.h"
@@ -15,32 +16,6 @@ namespace {
 const QDate kDay(2026, 3, 2);
 QString key(int h, int m) { return ReminderKey::format(kDay, QTime(h, m)); }
 QString keyOn(const QDate &d, int h, int m) { return ReminderKey::format(d, QTime(h, m)); }
-
-void writeList(const QString &path, const QStringList &rows)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    GridModel g;
-    g.setSize(rows.size(), 1);
-    for (int r = 0; r < rows.size(); ++r)
-        g.setText(r, 0, rows.at(r));
-    QVERIFY(GridFile::WriteGridFile(path, g));
-}
-QStringList fileRows(const QString &path)
-{
-    GridModel g;
-    GridFile::ReadGridFile(path, &g);
-    QStringList out;
-    for (int r = 0; r < g.rows(); ++r)
-        out << g.text(r);
-    return out;
-}
-QStringList rowsOf(const GridModel &g)
-{
-    QStringList out;
-    for (int r = 0; r < g.rows(); ++r)
-        out << g.text(r);
-    return out;
-}
 } // namespace
 
 // The reminder step as the program runs it: "tmp2.brf" from an earlier run
