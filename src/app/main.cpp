@@ -1,5 +1,6 @@
 #include "address/AddressSection.h"
 #include "core/Startup.h"
+#include "letters/LettersSection.h"
 #include "notes/NotesSection.h"
 #include "password/PasswordSection.h"
 #include "reminder/ReminderInstall.h"
@@ -14,5 +15,6 @@ int main(int argc, char *argv[])
     InstallNotesSection();
     InstallAddressSection();
     InstallPasswordSection();
+    InstallLettersSection();
     return RunProgram(app);
 }

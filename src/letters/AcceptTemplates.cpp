@@ -1,0 +1,6 @@
+#include "letters/TemplateCatalogue.h"
+
+QList<TemplateText> acceptTemplates()
+{
+    return {};
+}

@@ -1,0 +1,5 @@
+#include "letters/LettersSection.h"
+
+void InstallLettersSection()
+{
+}

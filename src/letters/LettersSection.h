@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the Letters Templates window known by its name, "frmpisma".
+void InstallLettersSection();

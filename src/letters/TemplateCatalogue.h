@@ -1,0 +1,59 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The kinds of text a topic offers; the numbers are the index of the
+// window's kind buttons.
+enum class TemplateMode { Letters = 0, Sentences = 1, Phrases = 2 };
+
+// A root node of the catalogue tree.
+struct TemplateCategory {
+    QString key;   // "cvor0" .. "cvor5"
+    QString text;  // the node's label
+    int image = 9;
+};
+
+// A child node; its text is also the key its texts are found by.
+struct TemplateTopic {
+    QString text;
+    QString parentKey;
+    int image = 4;
+};
+
+// One distinct text of the catalogue, held once and shown for one or more
+// kinds of one topic.
+struct TemplateText {
+    enum class Write {
+        Whole,   // each run is appended by setting the box's whole text
+        Pieces   // the box is emptied and each run inserted at the caret,
+                 // the colour set to black between two insertions
+    };
+    QString topic;               // exact text of the topic node
+    QList<TemplateMode> kinds;   // the kinds it is shown for
+    QStringList runs;            // runs of whole lines; joined, the text
+    Write write = Write::Whole;
+
+    QString text() const { return runs.join(QString()); }
+};
+
+// Texts of each category, one file each. Every text ends with CR LF.
+QList<TemplateText> coverLetterTemplates();
+QList<TemplateText> acceptTemplates();
+QList<TemplateText> announceTemplates();
+QList<TemplateText> thankTemplates();
+QList<TemplateText> complimentTemplates();
+QList<TemplateText> miscTemplates();
+
+// The fixed catalogue: the tree and the route from a node and a kind to a
+// text. Nothing in it changes while the program runs.
+namespace TemplateCatalogue {
+// The six categories and forty topics, in tree order.
+const QList<TemplateCategory> &categories();
+const QList<TemplateTopic> &topics();
+// All distinct texts (109 once every category is filled).
+const QList<TemplateText> &texts();
+// The text for a node's text and a kind: exact, case-sensitive match of a
+// topic; nullptr for a category node or any other text.
+const TemplateText *find(const QString &nodeText, TemplateMode mode);
+}
