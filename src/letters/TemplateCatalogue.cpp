@@ -1,5 +1,34 @@
 #include "letters/TemplateCatalogue.h"
 
+TemplateText templateText(const QString &topic, const QList<TemplateMode> &kinds, const char *source,
+                          TemplateText::Write write)
+{
+    QString body = QString::fromUtf8(source);
+    if (body.startsWith(QLatin1Char('\n')))
+        body.remove(0, 1);
+    TemplateText t;
+    t.topic = topic;
+    t.kinds = kinds;
+    t.write = write;
+    QString run;
+    const QStringList lines = body.split(QLatin1Char('\n'));
+    // The last element follows the final LF and is empty for a text ending
+    // in a line end.
+    for (int i = 0; i < lines.size(); ++i) {
+        const bool last = i == lines.size() - 1;
+        if (lines[i] == QLatin1String("~~~") && !last) {
+            t.runs.append(run);
+            run.clear();
+            continue;
+        }
+        run += lines[i];
+        if (!last)
+            run += QLatin1String("\r\n");
+    }
+    t.runs.append(run);
+    return t;
+}
+
 namespace TemplateCatalogue {
 
 const QList<TemplateCategory> &categories()

@@ -37,6 +37,13 @@ struct TemplateText {
     QString text() const { return runs.join(QString()); }
 };
 
+// Builds a text from its source form: UTF-8 with LF line ends, where a
+// line holding only "~~~" ends one write and starts the next, and one LF
+// right at the start is dropped (so a raw string can begin on its own
+// line). Every LF becomes CR LF.
+TemplateText templateText(const QString &topic, const QList<TemplateMode> &kinds, const char *source,
+                          TemplateText::Write write = TemplateText::Write::Whole);
+
 // Texts of each category, one file each. Every text ends with CR LF.
 QList<TemplateText> coverLetterTemplates();
 QList<TemplateText> acceptTemplates();
