@@ -1,6 +1,7 @@
 #include "address/AddressList.h"
 #include "address/AddressFile.h"
 
+#include <algorithm>
 #include <numeric>
 #include <stdexcept>
 #include <utility>
@@ -46,17 +47,26 @@ void SortAddresses(AddressKey key)
     if (n < 2)
         return;
     const int field = key == AddressKey::FirstName ? AddressRecord::FirstName : AddressRecord::SecondName;
-    // The exchanges are made on the keys and an order of places first and
-    // the entries moved once at the end; the result is the same.
-    std::vector<QString> keys(static_cast<size_t>(n));
+    // The exchanges are made on the keys' ranks and an order of places, and
+    // the entries moved once at the end: the same result, and a list of tens
+    // of thousands of entries still sorts in a moment.
+    std::vector<int> byKey(static_cast<size_t>(n));
+    std::iota(byKey.begin(), byKey.end(), 0);
+    const auto keyOf = [&](int i) -> const QString & { return Addresses.at(i)[field]; };
+    std::stable_sort(byKey.begin(), byKey.end(),
+                     [&](int a, int b) { return QString::compare(keyOf(a), keyOf(b), Qt::CaseSensitive) < 0; });
+    std::vector<int> rank(static_cast<size_t>(n));
+    for (int r = 0, k = 0; k < n; ++k) {
+        if (k > 0 && keyOf(byKey[size_t(k - 1)]) != keyOf(byKey[size_t(k)]))
+            ++r;
+        rank[size_t(byKey[size_t(k)])] = r;
+    }
     std::vector<int> order(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        keys[size_t(i)] = Addresses.at(i)[field];
     std::iota(order.begin(), order.end(), 0);
     for (int i = 0; i < n - 1; ++i)
         for (int j = i; j < n; ++j)
-            if (QString::compare(keys[size_t(i)], keys[size_t(j)], Qt::CaseSensitive) > 0) {
-                std::swap(keys[size_t(i)], keys[size_t(j)]);
+            if (rank[size_t(i)] > rank[size_t(j)]) {
+                std::swap(rank[size_t(i)], rank[size_t(j)]);
                 std::swap(order[size_t(i)], order[size_t(j)]);
             }
     QVector<AddressRecord> sorted;

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
@@ -298,7 +299,9 @@ void frmnotes3::buildSearch()
 
 void frmnotes3::load()
 {
-    if (!FileExists(AddressFile::dataFilePath())) {
+    // Something else of that name (a folder, a file that cannot be read) is
+    // not replaced by an empty list: the reader reports it.
+    if (!QFileInfo::exists(AddressFile::dataFilePath())) {
         prompts().message(this,
                           QStringLiteral("Data file address1.dat not found. Click on Add and create a new address data base."),
                           Prompts::Critical);

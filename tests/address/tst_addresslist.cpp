@@ -3,6 +3,7 @@
 // their wrap-around, and the whole-text search with and without case.
 #include "address/AddressList.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 #include <stdexcept>
 
@@ -35,6 +36,7 @@ private slots:
     void sortOrder();
     void sortIsTheExchangeSort();
     void sortBySecondMovesWholeEntries();
+    void sortMatchesTheExchangesOneByOne();
     void swap();
     void appendAndRemove();
     void namesTaken();
@@ -79,6 +81,28 @@ void TestAddressList::sortIsTheExchangeSort()
     SetAddressList({entry("c", "", "c"), entry("b", "", "b1"), entry("a", "", "a"), entry("b", "", "b2")});
     SortAddresses(AddressKey::FirstName);
     QCOMPARE(column(AddressRecord::Notes), (QStringList{"a", "b1", "b2", "c"}));
+}
+
+void TestAddressList::sortMatchesTheExchangesOneByOne()
+{
+    // Many equal keys in a random order: the result must be exactly what the
+    // exchanges made one by one on the entries give.
+    QRandomGenerator rng(7);
+    const QStringList alphabet{"", "a", "A", "b", "B", "ab", "Ab", "z", "Z", "é"};
+    QVector<AddressRecord> list;
+    for (int i = 0; i < 400; ++i)
+        list << entry(alphabet.at(int(rng.bounded(alphabet.size()))), QString(), QString::number(i));
+    QVector<AddressRecord> reference = list;
+    for (int i = 0; i < reference.size() - 1; ++i)
+        for (int j = i; j < reference.size(); ++j)
+            if (reference[i][AddressRecord::FirstName] > reference[j][AddressRecord::FirstName])
+                std::swap(reference[i], reference[j]);
+    SetAddressList(list);
+    SortAddresses(AddressKey::FirstName);
+    QStringList expected;
+    for (const AddressRecord &r : reference)
+        expected << r[AddressRecord::Notes];
+    QCOMPARE(column(AddressRecord::Notes), expected);
 }
 
 void TestAddressList::sortBySecondMovesWholeEntries()
