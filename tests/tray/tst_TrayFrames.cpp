@@ -18,6 +18,7 @@
 #include "password/frmnotes4.h"
 #include "reminder/frmnotes1.h"
 
+#include <QFile>
 #include <QtTest>
 #include <memory>
 
@@ -63,6 +64,9 @@ private slots:
     void init()
     {
         env = std::make_unique<TestEnv>();
+        // An Address book already in use (empty): its first-start message
+        // about the missing file is not what these tests look at.
+        QFile(env->file(QStringLiteral("address1.dat"))).open(QIODevice::WriteOnly);
         TestTrayIcon::install();
         CheckTimer::setManual(true);
         ResetCheck();
