@@ -160,6 +160,8 @@ QAction *frmPrint::button(const QString &key) const { return tb1->findChild<QAct
 
 void frmPrint::showWindow()
 {
+    if (isMinimized())
+        showNormal();
     show();
     raise();
     activateWindow();

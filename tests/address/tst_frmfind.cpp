@@ -358,10 +358,11 @@ void TestFrmFind::escapeClosesAndReopensEmpty()
     QVERIFY(!again->Check1->isChecked());
     QCOMPARE(buttons(again), QString("---"));
     QCOMPARE(again->FindPos(), 0);
-    // Cancel closes it as well.
+    // Enter on the Cancel button presses that button, not Find.
     gone = again;
-    again->Command5->click();
+    QTest::keyClick(again->Command5, Qt::Key_Return);
     QTRY_VERIFY(gone.isNull());
+    QVERIFY(env.prompts.messages().isEmpty());
 }
 
 QTEST_MAIN(TestFrmFind)
