@@ -268,8 +268,8 @@ TextCipher::Result frmnotes4::runCipher(const QString &text, const QString &pass
             PB1->setValue(qBound(0, v, 100));
         }
     };
-    PB1->setValue(0);
     PB1->show();
+    PB1->setValue(0);
     TextCipher::Result r;
     {
         BusyPointer busy;
