@@ -108,19 +108,19 @@ void frmnotes4::buildBoxes()
 
     txtrt1 = new RichTextBox(this);
     txtrt1->setObjectName(QStringLiteral("txtrt1"));
-    txtrt1->setGeometry(twips(480, 720, 4755, 4500));
+    txtrt1->setGeometry(twips(300, 870, 4800, 4080));
     txtrt1->setFont(f);
     txtrt1->setAcceptRichText(false);
 
     txtText = new RichTextBox(this);
     txtText->setObjectName(QStringLiteral("txtText"));
-    txtText->setGeometry(twips(5520, 720, 4530, 3300));
+    txtText->setGeometry(twips(5400, 870, 4800, 3030));
     txtText->setFont(f);
     txtText->setAcceptRichText(false);
 
     PB1 = new QProgressBar(this);
     PB1->setObjectName(QStringLiteral("PB1"));
-    PB1->setGeometry(twips(480, 5340, 4755, 240));
+    PB1->setGeometry(twips(300, 5100, 4800, 240));
     PB1->setRange(0, 100);
     PB1->setValue(0);
     PB1->setTextVisible(false);
@@ -134,7 +134,7 @@ void frmnotes4::buildCipherControls()
 {
     Frame4 = new QGroupBox(QStringLiteral("Encrypt/Decrypt text "), this);
     Frame4->setObjectName(QStringLiteral("Frame4"));
-    Frame4->setGeometry(twips(5520, 4140, 3420, 1620));
+    Frame4->setGeometry(twips(5400, 4020, 3450, 1620));
     Frame4->setFont(msSansSerif());
 
     Label6 = new QLabel(QStringLiteral("Password"), Frame4);
@@ -169,7 +169,7 @@ void frmnotes4::buildCipherControls()
         o->setObjectName(QStringLiteral("optMethod%1").arg(i));
         o->setToolTip(QStringLiteral("Method %1").arg(methods[i]));
         o->setFont(msSansSerif());
-        o->setGeometry(twips(9180, 4260 + i * 420, 780, 315));
+        o->setGeometry(twips(9075, 4350 + i * 420, 780, 315));
         optMethod[i] = o;
     }
     optMethod[1]->setChecked(true);
@@ -188,18 +188,18 @@ void frmnotes4::buildPictures()
         const char *tip;
     };
     const Def defs[] = {
-        {&imgNew, "imgNew", "new", 600, "New"},
-        {&imgOpen, "imgOpen", "open", 1140, "Open"},
-        {&imgSave, "imgSave", "save", 1680, "Save"},
-        {&imgMail, "imgMail", "mail", 2220, "Sand Email"},
-        {&imgBack, "imgBack", "back", 4560, "Encrypt/Decrypt"},
+        {&imgNew, "imgNew", "new", 2550, "New"},
+        {&imgOpen, "imgOpen", "open", 3150, "Open"},
+        {&imgSave, "imgSave", "save", 3750, "Save"},
+        {&imgMail, "imgMail", "mail", 4350, "Sand Email"},
+        {&imgBack, "imgBack", "back", 4950, "Encrypt/Decrypt"},
     };
     // One hover group: moving over one restores the other four.
     const int group = 10;
     for (const Def &d : defs) {
         const QString name = QLatin1String(d.name);
         const QString stem = QStringLiteral("password/") + QLatin1String(d.drawing);
-        MouseLabel *b = makePictureButton(name, stem, twips(d.left, 120, 480, 480), group, QLatin1String(d.tip));
+        MouseLabel *b = makePictureButton(name, stem, twips(d.left, 45, 480, 480), group, QLatin1String(d.tip));
         auto *a = findChild<MouseLabel *>(name + QLatin1Char('a'));
         auto *n = findChild<MouseLabel *>(name + QLatin1Char('b'));
         if (a && n && !QFile::exists(platform::Paths::resource(stem + QStringLiteral("_a.png")))) {
