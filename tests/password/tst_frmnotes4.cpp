@@ -124,6 +124,7 @@ private slots:
     void refusalsKeepTheRightBox_data();
     void refusalsKeepTheRightBox();
     void progressBar();
+    void publicEncryptString();
     void everyCodeSurvivesBoxesAndFiles();
     void editedRightBoxIsReadFromTheBox();
     void copy();
@@ -295,6 +296,27 @@ void TestFrmNotes4::progressBar()
     QVERIFY(visibleThroughout);
     QVERIFY(w->PB1->isHidden());
     QCOMPARE(w->rightText(), QString("abcd"));
+}
+
+void TestFrmNotes4::publicEncryptString()
+{
+    auto *w = window();
+    w->show();
+    int shows = 0;
+    connect(w->PB1, &QProgressBar::valueChanged, this, [&] { ++shows; });
+    QCOMPARE(w->EncryptString("abc", QString(QChar(1)), true, 2), QString("112122"));
+    QCOMPARE(w->EncryptString("112122", QString(QChar(1)), false, 2), QString("abc"));
+    QVERIFY(shows > 0);
+    shows = 0;
+    // No password: the text as it is, the bar untouched.
+    QCOMPARE(w->EncryptString("abc", QString(), true, 1), QString("abc"));
+    QCOMPARE(shows, 0);
+    QVERIFY(env->prompts.shown.isEmpty());
+    // A failure: its message, an empty result, the bar hidden.
+    QVERIFY(w->EncryptString("abc", "pw", false, 1).isEmpty());
+    QCOMPARE(env->prompts.shown.size(), 1);
+    QCOMPARE(env->prompts.shown.first().icon, int(Prompts::Critical));
+    QVERIFY(w->PB1->isHidden());
 }
 
 void TestFrmNotes4::everyCodeSurvivesBoxesAndFiles()
