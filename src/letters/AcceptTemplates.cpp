@@ -1,6 +1,385 @@
 #include "letters/TemplateCatalogue.h"
 
+// The Accept category: for each of its eleven topics sample letters, writing
+// steps with sample sentences, and the same steps with short phrase openers.
+// Each text is held as written; "~~~" lines mark where one write ends and the
+// next begins (see templateText). Placeholders such as XX and Your_City are
+// left for the user to replace.
 QList<TemplateText> acceptTemplates()
 {
-    return {};
+    using M = TemplateMode;
+    QList<TemplateText> out;
+    out << templateText(QStringLiteral("Appreciation..."), {M::Letters}, R"TXT(
+Accept and express appreciation for a suggestion
+
+Letter 1:
+
+Thank you for taking the time to write to us about your recent visit to our Riverside store. Your idea of having a salesperson on the floor who is there only to help home-improvement shoppers is a very good one, and we are glad you shared it with us.
+Beginning next month, each of our stores will have a trained project adviser in the hardware and building-supplies aisles every weekend. The adviser will help customers choose the right materials and tools and answer their questions about the job at hand.
+We believe this will make shopping with us easier and more pleasant for everyone who is planning a project at home. Please accept the enclosed gift card as a small token of our sincere thanks.
+
+Letter 2:
+
+Thank you for your thoughtful letter following your stay at our hotel in Lakeside. We always welcome the views of our guests, and your suggestion that we set aside floors for guests who do not smoke was especially helpful.
+I am pleased to tell you that from the first of June two floors in each of our hotels will be entirely smoke-free. Guests will be able to ask for a room on these floors when they make a reservation.
+We are confident that many of our guests will appreciate the change as much as you will. We look forward to welcoming you back soon, perhaps on one of our new smoke-free floors.
+
+Letter 3:
+
+Thank you for your excellent suggestion that we offer cooking demonstrations in the produce departments of our stores. The management committee discussed your idea at its last meeting and agreed to try it out at once.
+Starting next month, a member of our staff will prepare simple dishes with fresh fruit and vegetables every Friday and Saturday afternoon in six of our stores. If the demonstrations prove popular, we will offer them in all of our stores by the end of the year.
+We expect the demonstrations to draw more shoppers to the produce department and to increase our sales of fresh food. Your idea shows the kind of thinking that makes our company a better place to shop and to work.
+
+Letter 4:
+
+Thank you for your proposal that XX replace its paper schedules with an electronic scheduling system. We have studied it carefully and will install the system in all departments this spring, which should save every manager several hours a week and cut down on scheduling errors; your initiative is greatly appreciated, and it will be noted in your personnel file with our thanks.
+)TXT");
+    out << templateText(QStringLiteral("Appreciation..."), {M::Sentences}, R"TXT(
+Sentences
+
+1. Express appreciation for the suggestion
+
+Thank you for your suggestion on how we might handle customer orders more quickly. It is clear that you gave the matter a great deal of thought.
+Your idea for easing the congestion in the staff parking lot is a welcome one, and it comes at just the right time.
+I appreciate the thought you gave to drawing up a fair holiday rota for the department.
+Thank you for pointing out that the finance office needs another accountant. You are quite right, and we are grateful that you raised the matter.
+We were delighted to receive your proposal that we open a new sales area in Your_City.
+Your recommendation to simplify the ordering form is very much appreciated.
+Many thanks for your practical suggestion about sharing the photocopiers.
+Thank you for taking the time to put your ideas in writing for us.
+
+2. Explain how you plan to implement the suggestion.
+
+We will describe your idea in the coming issue of the company newsletter and ask every department to adopt it as soon as possible.
+A small committee will be formed this month to plan the new parking arrangements.
+XX has agreed to work with you on drawing up the new rota. The two of you will report to me by the end of the month.
+I have passed your proposal on to the dean, who will raise it with the budget committee.
+Your plan for the new sales area will be the first item on the agenda of our next meeting.
+The new ordering form will be ready for use by the first of next month.
+~~~
+We will try out your idea in one office for three months before introducing it in every branch of the company.
+
+3. Indicate the benefits that will result from this action.
+
+Filling orders faster should bring in more revenue and keep our customers coming back.
+Less crowding in the parking lot will make it much safer for everyone arriving in the mornings.
+A fair rota will do a great deal for the morale of the whole department.
+With another accountant on staff, reports will reach the managers on time.
+A new sales area will open up a market we have never served before, and we expect it to pay for itself within two years.
+Your proposal should lower our insurance premiums by a considerable amount, since fewer accidents will be reported.
+The change will save each of us time that can be better spent on our customers.
+
+4. Close with an expression of appreciation.
+
+Thank you again for an idea that will benefit the entire company.
+We will make sure that you receive full credit for this suggestion.
+Your name will be added to the plaque in the main lobby that honors employee ideas.
+Suggestions like yours are what keep our company growing and competitive.
+Please accept my personal thanks for your initiative and for the care you put into your proposal.
+We are grateful for your interest and hope you will keep sharing your ideas with us.
+I am sure XX joins me in thanking you for your valuable contribution.
+)TXT");
+    out << templateText(QStringLiteral("Appreciation..."), {M::Phrases}, R"TXT(
+Phrases
+
+1. Express appreciation for the suggestion
+
+I appreciate the thought
+I want to thank you for
+I was delighted to read
+It was kind of you to write
+Many thanks for your advice
+Our thanks for your idea
+Thank you for sharing your idea
+Thank you for your proposal
+Thank you for your suggestion
+Thank you for your time
+Thanks for bringing this to us
+We appreciate your interest in
+We are grateful for
+We welcome your idea
+We were pleased to receive
+Your comments about
+Your excellent suggestion
+Your fresh approach to
+~~~
+Your idea for improving
+Your initiative in
+Your interest in our firm
+Your kind letter about
+Your letter of last month
+Your practical idea for
+Your proposal to simplify
+Your recommendation about
+Your suggestion concerning
+2. Explain how you plan to implement the suggestion.
+A committee will study
+All departments will
+As a first step we will
+Beginning next month
+Each branch will receive
+It will be introduced gradually
+It will be on the agenda
+Management has agreed to
+Our staff will be trained
+Starting on the first of
+~~~
+The board has approved
+The details will be settled
+The matter will be discussed
+The new system will start
+We expect the change by
+We have already begun to
+We intend to test the idea
+We plan to adopt your idea
+We will announce the change
+We will try out your idea
+Work will begin on
+Your plan calls for
+Your proposal has gone to
+
+3. Indicate the benefits that will result from this action.
+
+A more efficient way to
+Better service for all
+Employees will value
+Everyone will enjoy a safer
+Faster handling of
+Fewer errors will mean
+~~~
+Lower costs for
+Our customers will benefit
+The change will save money
+The result will be
+The savings should reach
+This should improve morale
+This should result in
+This will help us reduce
+This will make it easier
+This will open a new market
+We anticipate a rise in
+We are confident this will
+We expect this to increase
+Your idea will allow us to
+
+4. Close with an expression of appreciation.
+
+I look forward to more ideas
+Ideas like yours help us
+It is people like you who
+It will not be forgotten
+My personal thanks for
+~~~
+Once again, many thanks
+Our appreciation for your efforts
+Please accept our thanks
+Please keep sending ideas
+Thank you again for
+Thank you for caring enough
+The staff joins me in thanking you
+We are fortunate to have you
+We are grateful for your help
+We hope you will continue
+We value your contribution
+With our thanks and good wishes
+You have our gratitude
+You will receive full credit
+Your idea has made a difference
+Your initiative is appreciated
+Your name will be added to
+Your thoughtfulness is valued
+)TXT");
+    out << templateText(QStringLiteral("Business appointment..."), {M::Letters}, R"TXT(
+Accept an invitation for a business appointment
+
+Letter 1:
+
+Thank you for inviting me to present our new spring clothing line to you and your buying staff. I am very pleased to accept, and I appreciate the chance to show you what we have been working on.
+As we agreed on the telephone, I will be at your offices on Tuesday, March 12, at 10:00 a.m., and I will meet you in the third-floor conference room. I will bring samples of every item in the line and our latest price list, with our delivery schedule for the season.
+Letter 2:
+
+Thank you for your invitation to meet with your marketing team to discuss the launch of our new product. I will be glad to meet you and your colleagues in the lobby of the Your_City Grand Hotel on Thursday at 2:30 p.m., and I look forward to a productive afternoon.
+Letter 3:
+
+I am glad to accept your invitation to meet at noon on Friday, June 7, at the XX Library to talk about the management plan for the new branch.
+I will bring copies of the draft plan and the budget figures so that we can go over them together. I look forward to seeing you there.
+Letter 4:
+
+After so many pleasant conversations on the telephone, I am delighted that we will finally meet in person. Thank you for inviting me to visit your office on Wednesday, April 3, at 11:00 a.m.
+As your account manager at XX, I will bring our new catalog and some samples that I think will interest you. I look forward to putting a face to the voice at last.
+)TXT");
+    out << templateText(QStringLiteral("Business appointment..."), {M::Sentences}, R"TXT(
+Sentences
+
+1. Express thanks for the invitation
+
+Thank you for inviting me to join you for breakfast at the Your_City Business Club. I have heard a great deal about your monthly meetings.
+Thank you for your invitation to look at the office space you have available in the new Your_City Trade Center.
+I was pleased to receive your invitation to visit your plant next week. I have wanted to see your production line for some time.
+Thank you for asking me to meet with you to discuss the new contract. I am sure we can settle the remaining questions quickly.
+Thank you for returning my call so promptly and for suggesting that we meet.
+I appreciate your invitation to come in for an interview for the position of office manager.
+I am glad to accept your kind invitation to meet with you and XX next week to review the progress of the project.
+2. Restate the details of the meeting, including the date, the time, and the location.
+
+I will meet you at the club at 7:30 a.m. on Tuesday, May 14.
+As we agreed, I will be at your offices in downtown Your_City at 9:00 a.m. on Monday.
+I will arrive at the Your_City site at 1:00 p.m. on Thursday and will ask for you at the main gate.
+Our meeting will take place in your conference room on Friday, June 21, at 3:00 p.m.
+I have noted our appointment for 10:30 a.m. on the first of next month at the Your_City office.
+I will be at the main reception desk of your Your_City headquarters at 2:00 p.m. on Wednesday.
+3. State that you look forward to the meeting
+
+I look forward to meeting you and hearing your views on the project.
+I am looking forward to a productive discussion of our plans for the next year.
+I look forward to seeing the space and to talking about the terms of a new lease.
+I am sure our meeting will be of benefit to both our companies.
+I look forward to learning more about your plans for the coming year.
+It will be a pleasure to meet you in person at last after so many letters and telephone calls.
+I look forward to the opportunity to discuss the position with you.
+Until then, please call me if there is anything you would like me to bring.
+)TXT");
+    out << templateText(QStringLiteral("Business appointment..."), {M::Phrases}, R"TXT(
+Phrases
+
+1. Express thanks for the invitation
+
+I am happy to accept
+I appreciate your invitation
+I gladly accept your offer
+I was glad to receive
+I was pleased to hear from you
+I welcome the opportunity
+I will be delighted to
+I would be pleased to meet
+It was kind of you to
+It will be a pleasure to
+Many thanks for the chance to
+Thank you for asking me to
+Thank you for calling
+Thank you for inviting me
+Thank you for your invitation
+Thank you for your letter
+Thanks for suggesting we meet
+We are happy to accept
+Your call about
+Your invitation to visit
+~~~
+Your kind invitation
+Your offer to show me
+
+2. Restate the details of the meeting, including the date, the time, and the location.
+
+As we agreed on the phone
+As you suggested
+at noon on
+at the main entrance
+at the reception desk
+at your office on
+for breakfast at
+for lunch on Thursday at
+I have noted our appointment
+I will arrive at
+I will be at your office
+I will bring with me
+I will meet you at
+I will see you on
+in the conference room
+in the hotel lobby
+on Monday morning at
+Our meeting is set for
+The meeting will take place
+~~~
+We will meet on
+
+Your_City office at
+3. State that you look forward to the meeting
+
+I am certain that our meeting
+I am eager to learn more
+I am looking forward to
+I am sure we will have
+I expect our meeting to
+I hope we can agree on
+I know we will find
+I look forward to meeting you
+I look forward to our talk
+I look forward to seeing you
+I will be glad to answer
+I will see you on Friday at
+It will be a pleasure to
+It will be good to
+Please call me if
+Please let me know if
+Until then, if plans change
+We can then discuss
+We look forward to
+)TXT");
+    out << templateText(QStringLiteral("Event..."), {M::Letters}, R"TXT(
+Accept an invitation to an event
+
+Letter 1:
+
+We were thrilled to receive your invitation to the party celebrating Anna and Mark's engagement on Saturday, May 4, and we will be there with pleasure. Congratulations to the happy couple; we cannot wait to celebrate with all of you.
+Letter 2:
+
+Thank you so much for inviting me to Daniel's graduation celebration. I would not miss it for anything, and I am so proud of all he has done in these four years.
+My flight arrives at Your_City airport at 4:15 p.m. on Friday, and I will take a taxi straight to the XX Inn, where you have so kindly booked a room for me.
+I am looking forward to seeing the whole family and to congratulating Daniel in person. Please let me know if there is anything I can bring.
+Letter 3:
+
+We would love to come to your barbecue. The invitation says Sunday, July 14, but Tom thought you had mentioned the Saturday; could you please confirm the date so that we can plan the rest of the weekend? Either way, we will bring a salad and a pie.
+Letter 4:
+
+Thank you for inviting me to the party in honor of Helen's retirement. I am delighted to accept.
+It was very kind of you to offer me a lift, but I will be coming straight from a meeting across town, so I will drive myself and meet you there at seven. I look forward to seeing you there.
+)TXT");
+    out << templateText(QStringLiteral("Event..."), {M::Sentences}, R"TXT(
+Sentences
+
+1. Express your pleasure at being invited and accept the invitation.
+
+We are delighted to accept your invitation to Sarah's graduation.
+Thank you for inviting us to your wedding; we will be there.
+I would be honored to attend the christening of your son, and I thank you for asking me.
+We are so pleased to be included in your anniversary celebration.
+Thank you for your kind invitation to the reception on June 9.
+I am happy to accept your invitation to Paul's fortieth birthday party.
+We will gladly join you for your parents' fiftieth anniversary.
+What a lovely surprise to be invited to the wedding! We will certainly be there.
+Of course we will come to the housewarming party.
+I accept with great pleasure your invitation to the reception.
+Nothing could keep us away from Emily's graduation party.
+Thank you for remembering us; we will be delighted to come.
+
+2. Confirm detailes regarding travel, time, place, and accommodations.
+
+Our flight lands in Your_City at 6:40 p.m. on Friday.
+We will drive up on Saturday morning and should arrive by noon.
+I have reserved a room at the XX Inn for two nights, Friday and Saturday.
+Thank you for offering to meet us at the station; we will call you from the train.
+~~~
+We will take the train that reaches Your_City at 3:15 p.m.
+Please do not go to any trouble about a place for us to stay.
+We will also need directions from the highway to the church, as we have never been there before.
+I understand the service begins at 2:00 p.m. in the chapel.
+We plan to rent a car at the Your_City airport.
+My sister will drive us from the church to the reception after the ceremony.
+We will stay with friends nearby and can easily get to you.
+
+3. Express your expectations for the event.
+
+We look forward to sharing this happy day with you.
+It will be wonderful to see the whole family together again after so many years.
+I cannot wait to hear the toasts and see the dancing.
+We are looking forward to meeting your new son-in-law.
+It will be a joy to watch Sarah receive her diploma.
+We hope to have time for a good long talk with you both after the reception.
+I know it will be a day that none of us will ever forget.
+We are eager to see your new home and the garden you have told us so much about.
+It will be a pleasure to celebrate with old friends.
+We are sure it will be a truly beautiful ceremony.
+We look forward to a delightful evening of good food and good company.
+)TXT");
+    return out;
 }
