@@ -381,5 +381,166 @@ It will be a pleasure to celebrate with old friends.
 We are sure it will be a truly beautiful ceremony.
 We look forward to a delightful evening of good food and good company.
 )TXT");
+    out << templateText(QStringLiteral("Event..."), {M::Phrases}, R"TXT(
+Phrases
+
+1. Express your pleasure at being invited and accept the invitation.
+
+Count us in for
+How thoughtful
+I am glad to celebrate
+I am happy to accept
+I would be honored
+I would love to attend
+It will be an honor to
+Kind of you to invite
+Nothing could keep us away
+Of course we will come
+Thank you for including us
+Thank you for inviting us
+Thanks for remembering us
+We accept with pleasure
+We are delighted to accept
+We gladly accept
+We were thrilled to receive
+We will be there
+We will join you
+We would not miss
+~~~
+What a lovely surprise
+Your kind invitation to
+
+2. Confirm detailes regarding travel, time, place, and accommodations.
+
+A lift would help
+Directions to
+I have reserved a room at
+Is there a hotel near
+My brother will drive us
+Our flight arrives at
+Our train arrives at
+Please do not fuss
+Please let us know if
+Please send us a map
+Thank you for offering to
+The ceremony begins at
+We can make our own way
+We plan to rent a car
+We will arrive by noon
+We will bring the children
+We will drive up on
+We will leave on Sunday
+~~~
+We will stay with old friends
+We will take the train
+
+3. Express your expectations for the event.
+
+A day to remember
+A delightful evening
+A joy to watch
+Best wishes until then
+Good to catch up
+I am sure the couple will
+I cannot wait to hear
+I know it will be
+It will be a pleasure to
+It will be wonderful to see
+Such a joyful occasion
+Until the big day
+We are eager to see
+We are sure it will be
+We hope the weather holds
+We hope to have time for
+We look forward to
+We look forward to sharing
+With love to all of you
+)TXT");
+    out << templateText(QStringLiteral("Formal invitation..."), {M::Letters}, R"TXT(
+Accept a formal invitation to a social event.
+
+Letter 1:
+
+Mr. and Mrs. XX accept with pleasure the kind invitation of Doctor and Mrs. X to brunch on Sunday, the twelfth of August, at eleven o'clock, at Your Country Club, Your_City. Mr. and Mrs. XX regret that they must leave at one o'clock.
+
+Letter 2:
+
+Mr. XX accepts with pleasure the invitation of the Board of Trustees of the Your_City Children's Hospital to the Charity Ball on Saturday, the ninth of November, at eight o'clock.
+
+Letter 3:
+
+Ms. XX accepts with pleasure the kind invitation of Mr. X to the benefit luncheon for the Your_City Library on Thursday, the fourth of April, at one o'clock. She regrets that she must leave before the presentation of the awards.
+
+Letter 4:
+
+Mr. and Mrs. XX accept with pleasure the invitation of Mr. and Mrs. X to the celebration of the graduation of their daughter, YY, on Saturday, the first of June, at four o'clock, at (address), Your_City.
+
+Letter 5:
+
+Mr. XX accepts with pleasure the kind invitation of Mr. and Mrs. X to the reception on Friday, the sixth of September, at seven o'clock. He regrets that Mrs. XX will be unable to attend owing to a prior engagement.
+)TXT");
+    out << templateText(QStringLiteral("Formal invitation..."), {M::Sentences}, R"TXT(
+Sentences
+
+1. Announce your acceptance in the third person and acknowledge the kindness of your host or hostess. Then repeat the occasion, the date, the time, and the location exactly as they appear on the invitation you have received.
+
+Mr. and Mrs. XX accept with pleasure the kind invitation of Mr. and Mrs. X to dinner on Saturday, the tenth of October, at eight o'clock, at (address), Your_City, State.
+
+Dr. XX accepts with pleasure the kind invitation of Mr. and Mrs. X to a reception in honor of Mr. X on Friday, the third of May, at six o'clock, at the Your_City Hotel.
+
+Miss X accepts with pleasure the kind invitation of Mr. and Mrs. Y to an evening of violin music on Sunday, the eighth of February, at half past seven.
+
+Mr. and Mrs. XX accept with pleasure the kind invitation of Mr. and Mrs. X to the wedding of their daughter on Saturday, the twentieth of June, at three o'clock, at Saint Mark's Church, Your_City.
+
+Mr. X accepts with pleasure the kind invitation of the Mayor of Your_City to the inauguration of the new City Hall on Monday, the first of March, at ten o'clock.
+
+2. If necessary, send any regrets at the close of your acceptance.
+
+Mr. and Mrs. XX regret that they must leave before ten o'clock owing to an early appointment the following morning.
+
+Mr. X regrets that he will miss the dinner but will be pleased to join the guests for the dancing afterward.
+
+Mrs. X regrets that her husband is away on business and will be unable to attend.
+
+Dr. XX regrets that he must leave immediately after the ceremony and will miss the reception.
+
+They regret that they will be unable to stay for the luncheon that follows.
+)TXT");
+    out << templateText(QStringLiteral("Formal invitation..."), {M::Phrases}, R"TXT(
+Phrases
+
+1. Announce that you accept the invitation.
+
+accept with delight
+accept with pleasure
+accepts with pleasure
+are delighted to accept
+at eight o'clock
+at half past six
+at the residence of
+at the Town Hall
+in honor of
+on Saturday, the
+the gracious invitation
+the kind invitation of
+to a reception
+to an evening of
+to dinner on
+to the Charity Ball
+to the inauguration of
+to the wedding of
+
+2. If necessary, send any regrets at the close of your acceptance.
+
+before the awards
+cannot stay for
+is away on business
+owing to a prior
+regret that they must leave
+regret that they will miss
+regrets that she must leave
+will be unable to attend
+will join the guests
+)TXT");
     return out;
 }

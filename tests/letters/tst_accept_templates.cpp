@@ -124,6 +124,22 @@ void tst_accept_templates::form_data()
         << QStringLiteral("H/_/T/_/12/_/T/_/11/_/T/_/11")
         << QStringList{"1. Express your pleasure at being invited and accept the invitation.", "2. Confirm detailes regarding travel, time, place, and accommodations.", "3. Express your expectations for the event."}
         << QStringLiteral("XX=1|Your_City=3");
+    QTest::newRow("9 Event Phrases") << QStringLiteral("Event...") << P << QStringLiteral("Phrases") << 1625 << 3
+        << QStringLiteral("H/_/T/_/22/_/T/_/20/_/T/_/19")
+        << QStringList{"1. Express your pleasure at being invited and accept the invitation.", "2. Confirm detailes regarding travel, time, place, and accommodations.", "3. Express your expectations for the event."}
+        << QStringLiteral("");
+    QTest::newRow("10 Formal invitation Letters") << QStringLiteral("Formal invitation...") << L << QStringLiteral("Accept a formal invitation to a social event.") << 1189 << 1
+        << QStringLiteral("H/_/L/_/1/_/L/_/1/_/L/_/1/_/L/_/1/_/L/_/1")
+        << QStringList{}
+        << QStringLiteral("XX=7|X=4|YY=1|Your_City=4|Your Country Club=1|(address)=1");
+    QTest::newRow("11 Formal invitation Sentences") << QStringLiteral("Formal invitation...") << S << QStringLiteral("Sentences") << 1666 << 1
+        << QStringLiteral("H/_/T/_/1/_/1/_/1/_/1/_/1/_/T/_/1/_/1/_/1/_/1/_/1")
+        << QStringList{"#37", "2. If necessary, send any regrets at the close of your acceptance."}
+        << QStringLiteral("XX=5|X=8|Y=1|Your_City=4|(address)=1|State=1");
+    QTest::newRow("12 Formal invitation Phrases") << QStringLiteral("Formal invitation...") << P << QStringLiteral("Phrases") << 697 << 1
+        << QStringLiteral("H/_/T/_/18/_/T/_/9")
+        << QStringList{"1. Announce that you accept the invitation.", "2. If necessary, send any regrets at the close of your acceptance."}
+        << QStringLiteral("");
     // clang-format on
 }
 
@@ -222,7 +238,7 @@ void tst_accept_templates::form()
 void tst_accept_templates::routing()
 {
     const QList<TemplateText> own = acceptTemplates();
-    QCOMPARE(own.size(), 8);
+    QCOMPARE(own.size(), 12);
     QSet<const TemplateText *> seen;
     for (const TemplateText &t : own) {
         QCOMPARE(t.kinds.size(), 1);
