@@ -542,5 +542,191 @@ regrets that she must leave
 will be unable to attend
 will join the guests
 )TXT");
+    out << templateText(QStringLiteral("Gift..."), {M::Letters}, R"TXT(
+Decline to accept a gift
+
+Letter 1:
+
+Thank you so much for the beautiful plant you sent to our office. It was a very kind thought, but our firm does not allow us to accept gifts from clients, so I am returning it to you with my sincere thanks. It has been a pleasure to work with you.
+Letter 2:
+
+I was touched to receive the lovely fountain pen you sent me after our meeting last week. It was a generous gesture, and I appreciate it very much.
+Unfortunately, company policy does not permit me to accept gifts from suppliers, so I must return it to you. I hope you understand, and I look forward to working with you again.
+Letter 3:
+
+It was so kind of you to offer to look after the children while we were away. As it turns out, our holiday has been called off, so we will not need to take you up on your generous offer after all. Thank you again for thinking of us.
+Letter 4:
+
+Thank you for the tickets to Saturday's ball game. I know how hard they are to get, and I am grateful that you thought of me. However, our company limits the value of any gift we may accept to twenty-five dollars, so I am returning the tickets with thanks. I hope your family enjoys the game.
+)TXT");
+    out << templateText(QStringLiteral("Gift..."), {M::Sentences}, R"TXT(
+Sentences
+
+1. Thank the reader for his or her thoughtfulness, or compliment the reader on the kind gesture.
+
+Thank you for the theater tickets; it was very thoughtful of you to think of me.
+The crystal vase you sent is lovely, and I truly appreciate your kindness in choosing it for me.
+Your offer of a weekend trip to the coast is extremely generous, and I am grateful that you thought of me.
+I was touched to find your gift on my desk this morning when I came in to work.
+What a handsome tie, and what a kind thought! It is exactly the color I like.
+2. Give a brief reson for your refusal.
+
+Unfortunately, company policy does not allow me to accept gifts of any kind.
+As an employee of XX, I am not permitted to accept gifts from our customers.
+I cannot accept such an expensive present from a student, however well meant, as it would not be fair to the rest of the class.
+I would not feel right accepting a gift that my colleagues did not receive as well.
+The rules of XX limit the gifts we may accept to items of little value, such as calendars or pens.
+3. End on a positive note.
+I hope you will understand, and I look forward to working with you again.
+
+Your kindness means more to me than any gift could.
+Please know that I value our friendship very much indeed.
+It has been a pleasure to help you, and I wish you every success.
+Thank you again for thinking of me; it was a lovely gesture.
+)TXT");
+    out << templateText(QStringLiteral("Gift..."), {M::Phrases}, R"TXT(
+Phrases
+
+1. Thank the reader for his or her thoughtfulness, or compliment the reader on the kind gesture.
+
+How generous of you to offer us your cabin
+I appreciate your kindness
+I know how much thought went into choosing it
+I was delighted to find your gift on my desk
+I was moved by your thoughtful gift
+I was touched by your generous offer
+It is always a pleasure to do business with you
+It was so kind of you to think of us
+It was very thoughtful of you to remember me
+Many thanks for your kind and generous thought
+Thank you for the beautiful flowers you sent
+Thank you for the lovely gift
+Thank you for thinking of me at this time
+The tickets you sent were a wonderful surprise
+The vase you chose is truly beautiful
+~~~
+What a kind gesture
+You have always been so generous to our family
+Your generosity is appreciated
+Your gift arrived this morning
+Your kind offer to help us is much appreciated
+Your note and gift made my day
+2. Give a brief reson for your refusal.
+
+Accepting it might be misunderstood
+As a public employee, I am not allowed to accept gifts
+As your child's teacher, I cannot accept
+Because I was only doing my job
+Gifts of this value must be declined
+I am afraid I must return it to you
+I am returning it with my sincere thanks
+I am sure you will understand that
+I cannot accept such an expensive gift
+I hope you will not be offended if I decline
+I would feel uncomfortable accepting it
+~~~
+It was a pleasure to help
+It would not be fair to my coworkers
+It would not be right for me to accept
+Much as I would like to keep it
+My employer has asked us to return all gifts
+Our code of conduct does not allow
+Our firm does not permit gifts from clients
+Our plans have changed, so we will not need
+Since the holiday has been called off
+The company asks us to decline all gifts
+The rules of our office prevent me from keeping it
+The value of any gift is limited to
+Under the terms of my contract
+Unfortunately, company policy does not allow
+We have a strict rule about gifts from suppliers
+You do not owe me anything
+
+3. End on a positive note.
+
+I am grateful for your understanding
+~~~
+I hope to see you again shortly
+I hope we will continue to work together
+I hope you will understand my position
+I look forward to our next meeting
+I look forward to working with you again
+I wish you every success in the future
+It has been a pleasure to serve you
+Let me know whenever I can help you again
+Please accept my warmest thanks
+Please know how much I value our friendship
+Thank you again for thinking of me
+Thank you once more for your kindness
+We value your business and your friendship
+With every good wish to you and your family
+Your gesture made my week
+Your kindness means more to me than any gift
+Your thoughtfulness will not be forgotten
+)TXT");
+    out << templateText(QStringLiteral("Honorary..."), {M::Letters}, R"TXT(
+Accept a request to serve in a honorary position
+Letter 1:
+Thank you for asking me to serve as honorary chairperson of this year's literacy campaign. I am pleased to accept, with the understanding that the position is in name only. As you know, my work keeps me traveling for much of the year, so I will not be able to attend meetings or take part in the daily work of the campaign. You are welcome to use my name on your letterhead and in your publicity, and I will be glad to sign the appeal letter that goes out in the autumn.
+I wish you and your volunteers every success in the campaign, and I hope it reaches even more readers than last year.
+Letter 2:
+I am honored that the Board of Directors of the Children's Art Center has asked me to become an honorary member of the board. I accept with pleasure. I understand that the position carries no vote and no duties, and that I will not be expected to attend board meetings. I have long admired the center's classes for young people, and I am glad to lend my name to such a worthwhile cause in any way that may help.
+Please give my best wishes to the board and staff for a most successful year.
+Letter 3:
+Thank you for inviting me to be an honorary member of the committee for the spring fund-raiser for the county animal shelter. I am happy to accept, although my schedule will not allow me to help with the planning or to appear at the event itself. I know how much the shelter does for the animals of our community, and I hope that my name will encourage others to give generously.
+I wish you a very successful fund-raiser and a generous response from everyone you approach.
+Letter 4:
+I was delighted to learn that the committee has chosen me to serve as honorary grand marshal of the Your_City Harvest Festival. I accept the honor gladly. Since the position is honorary and I will not be riding in the parade, I would like us to agree in writing on how my name will be used in your advertising and programs. Could you please send me a short contract that sets out these terms at your earliest convenience?
+I wish the Your_City Harvest Festival a record crowd and a truly wonderful day.
+)TXT");
+    {
+        // The second write begins with the line break that ends the first.
+        TemplateText t = templateText(QStringLiteral("Honorary..."), {M::Sentences}, R"TXT(
+Sentences
+
+1. Graciously express your willingness to serve.
+
+I would be delighted to serve as honorary chairperson of your annual book fair. It is a cause that I have supported for many years.
+Thank you for asking me to serve as an honorary member of the board; I accept with pleasure.
+It is an honor to be invited to serve as honorary chairperson of the XX fund raiser, and I am glad to accept.
+I am pleased to accept your invitation to become an honorary member of the XX Society.
+I gladly accept the position of honorary grand marshal of this year's parade. I can think of no better way to celebrate the anniversary of our town.
+I would be happy to lend my name to your campaign as honorary co-chair. I hope it will help you reach your goal.
+Your invitation to serve as honorary patron of the choir is most flattering, and I accept.
+
+2. Confirm that you understand that the position is honorary and requires no personal involvement from you.
+
+As I understand it, the position is honorary and will not require me to attend meetings. I am grateful for your understanding on this point.
+I am glad that the position calls for no personal appearance, as my schedule is already very full.
+I understand that my part will be limited to the use of my name on your letterhead and programs.
+Since the position is honorary, I assume that I will have no duties at the event itself.
+I will be glad to take part in this one event, but I cannot commit myself to any further work at this time.
+As we discussed, my name may be used in your publicity, but I will not be able to speak on your behalf.
+~~~
+Please let me know if you expect anything more of me than the use of my name. I want to keep each promise.
+
+3. Express your interest in and support for the goals, activities, or aspirations of the organization asking you to serve.
+
+I have long admired the work your volunteers do for the elderly in our community. The hot-meal program alone has changed many lives.
+The XX Society has done a great deal to preserve the history of Your_City, and I am proud to be associated with it.
+Your efforts to bring music into the schools deserve the support of every parent. I have seen for myself what a difference they make.
+I share your belief that every child should have the chance to learn to read. Your tutors are doing wonderful work.
+The new wing of the hospital will serve thousands of families, and I am glad to help in any way I can.
+Your festival has become one of the highlights of the year for our whole region, and it brings visitors from far and wide.
+
+4. Express a wish for the organization's future success.
+
+I wish you every success in the coming year and look forward to hearing of your progress.
+Please accept my best wishes for a successful campaign.
+I am sure the fund raiser will be a great success, and I look forward to hearing the results.
+May your organization continue to grow and to serve the community for many years to come.
+I wish you and your members continued success in your important work.
+I hope the festival draws record crowds this year and that the sun shines on it all.
+With best wishes for the success of your project, I remain sincerely yours.
+)TXT");
+        t.runs[0].chop(2);
+        t.runs[1].prepend(QStringLiteral("\r\n"));
+        out << t;
+    }
     return out;
 }

@@ -140,6 +140,26 @@ void tst_accept_templates::form_data()
         << QStringLiteral("H/_/T/_/18/_/T/_/9")
         << QStringList{"1. Announce that you accept the invitation.", "2. If necessary, send any regrets at the close of your acceptance."}
         << QStringLiteral("");
+    QTest::newRow("13 Gift Letters") << QStringLiteral("Gift...") << L << QStringLiteral("Decline to accept a gift") << 1185 << 1
+        << QStringLiteral("H/_/L/_/1/L/_/2/L/_/1/L/_/1")
+        << QStringList{}
+        << QStringLiteral("");
+    QTest::newRow("14 Gift Sentences") << QStringLiteral("Gift...") << S << QStringLiteral("Sentences") << 1420 << 1
+        << QStringLiteral("H/_/T/_/5/T/_/5/T/1/_/4")
+        << QStringList{"#16", "2. Give a brief reson for your refusal.", "3. End on a positive note."}
+        << QStringLiteral("XX=2");
+    QTest::newRow("15 Gift Phrases") << QStringLiteral("Gift...") << P << QStringLiteral("Phrases") << 2820 << 4
+        << QStringLiteral("H/_/T/_/21/T/_/27/_/T/_/18")
+        << QStringList{"#16", "2. Give a brief reson for your refusal.", "3. End on a positive note."}
+        << QStringLiteral("");
+    QTest::newRow("16 Honorary Letters") << QStringLiteral("Honorary...") << L << QStringLiteral("Accept a request to serve in a honorary position") << 2156 << 1
+        << QStringLiteral("H/L/2/L/2/L/2/L/2")
+        << QStringList{}
+        << QStringLiteral("Your_City=2");
+    QTest::newRow("17 Honorary Sentences") << QStringLiteral("Honorary...") << S << QStringLiteral("Sentences") << 3201 << 2
+        << QStringLiteral("H/_/T/_/7/_/T/_/7/_/T/_/6/_/T/_/7")
+        << QStringList{"1. Graciously express your willingness to serve.", "#16", "#19", "4. Express a wish for the organization's future success."}
+        << QStringLiteral("XX=3|Your_City=1");
     // clang-format on
 }
 
@@ -238,7 +258,7 @@ void tst_accept_templates::form()
 void tst_accept_templates::routing()
 {
     const QList<TemplateText> own = acceptTemplates();
-    QCOMPARE(own.size(), 12);
+    QCOMPARE(own.size(), 17);
     QSet<const TemplateText *> seen;
     for (const TemplateText &t : own) {
         QCOMPARE(t.kinds.size(), 1);
