@@ -728,5 +728,251 @@ With best wishes for the success of your project, I remain sincerely yours.
         t.runs[1].prepend(QStringLiteral("\r\n"));
         out << t;
     }
+    out << templateText(QStringLiteral("Honorary..."), {M::Phrases}, R"TXT(
+Phrases
+1. Graciously express your willingness to serve.
+
+Count me in as
+How kind of you
+I accept the honor
+I accept with pleasure
+I am delighted to join
+I am flattered by your request
+I am glad to accept your offer
+I am happy to support
+I am honored to be asked
+I am pleased to accept
+I am proud to be chosen
+I gladly accept the position of
+I welcome the chance to
+I will gladly serve as
+I will lend my name
+I would be delighted to serve
+It gives me great pleasure to
+It is a privilege to serve
+It would be an honor to
+~~~
+Of course I will serve
+Thank you for asking me to
+With pleasure I accept
+You may add my name to
+Your invitation flatters me
+
+2. Confirm that you understand that the position is honorary and requires no personal involvement from you.
+
+As I understand it
+As we agreed by phone
+Beyond the use of my name
+For this one event only
+I assume I will have no duties
+I cannot do more
+I understand there is no vote
+I will not attend meetings
+I will not be able to appear
+I will sign the appeal letter
+~~~
+If you expect more
+My name may be used on
+My part will be limited to
+My role will be in name only
+My schedule does not allow
+No appearance is needed
+Only my name will appear
+The position is honorary
+Without any further duties
+
+3. Express your interest in and support for the goals, activities, or aspirations of the organization asking you to serve.
+
+Every child deserves
+Few groups do as much
+I am proud to be part of
+I believe strongly in
+I have long admired
+I have seen for myself
+I know how much you do for
+~~~
+I share your belief that
+It is a cause I support
+The community owes you
+The history of our town
+The new wing will serve
+The shelter does so much
+The work of your volunteers
+Your campaign will help
+Your cause is dear to me
+Your efforts to bring music to
+Your festival has become
+Your members give so much
+Your programs for young people
+Your society has done much to
+Your tutors are doing
+Your work for the elderly
+
+4. Express a wish for the organization's future success.
+
+All the best for the future
+~~~
+Best wishes for a successful
+Continued success in your work
+Every good wish for
+Good luck for your
+Here's to many more years
+I am confident that
+I am sure it will be
+I hope the event succeeds
+I hope the festival draws
+I hope you reach your goal
+I look forward to hearing
+I wish you a record year
+I wish you every success
+May the coming year bring
+May your organization continue
+My best wishes to all
+My warmest wishes for
+Please give my regards to
+Success in all you do
+With best wishes for
+)TXT");
+    out << templateText(QStringLiteral("Honor..."), {M::Letters}, R"TXT(
+Accept an honor
+Letter 1:
+I was delighted to learn that the Your_City Chamber of Commerce has chosen me to receive this year's Community Service Award. It is a great honor to be recognized by my own neighbors for work that has given me so much pleasure. I will be glad to attend the awards ceremony at the Civic Center on Thursday, October 17, at 7:00 p.m., and my family will be with me. As you requested, I will send a brief biography for the program by the end of next week. Thank you again for this wonderful honor.
+Letter 2:
+Thank you for your letter telling me that I have been chosen to receive the Youth Leadership Award from the Rotary Club of Your_City. I am proud to accept it on behalf of all the young people who have worked with me at the youth center over the past seven years. I will attend the banquet on Friday, May 10, and I will be happy to say a few words of thanks, keeping my remarks to about five minutes. I enclose the photograph you asked for. Please convey my gratitude to the members of the selection committee.
+Letter 3:
+I am deeply honored to have been named Teacher of the Year by the Your_City School Board. Teaching has been my life's work for more than twenty years, and there is no recognition I could value more than one that comes from my own community. As you requested, I have enclosed a recent photograph and a brief biography for use in the newsletter and in the local press. Please thank the parents and students who nominated me; their kind words mean more to me than I can say.
+Letter 4:
+What wonderful news to learn that my composition, "Morning on the River," has been chosen as the best new work of this year's Spring Music Festival. I accept the honor with great pleasure and gratitude, and I thank the judges and XX for their kind comments.
+I would be delighted to give a recital of my work at the closing concert on Sunday, April 28, as you suggest. I have enclosed biographies of myself and of the two musicians who will perform with me, and I will send the program as soon as it is final.
+)TXT");
+    out << templateText(QStringLiteral("Honor..."), {M::Sentences}, R"TXT(
+Sentences
+1. Accept the award warmly, naming the specific achievement or service that it recognizes.
+I am honored and delighted to accept the award for Employee of the Year. I never expected to be singled out among so many hard-working colleagues.
+Thank you for choosing me to receive this year's Leadership Award; I accept it with gratitude and pride.
+It is a great pleasure to accept the Garden of the Year award on behalf of our whole street. Every one of our neighbors had a hand in planting it.
+On behalf of everyone at XX, I am proud to accept your award for outstanding service to the community. Our staff have worked hard for this, and they will be thrilled.
+I am thrilled to accept the Your_City Prize for Fiction, and I thank the judges for their generous words.
+Being named Volunteer of the Year by XX College is an honor I will always treasure. The years I have spent helping at the college have been some of the happiest of my life.
+2. If there is to be a ceremony, say that you will attend. Confirm the date, the time, and the location, and make clear what part you are expected to play in it.
+I will be glad to attend the awards dinner at the Your_City Hotel on Friday, March 8, at 7:00 p.m. My niece will be with me.
+I will be at the ceremony in the town hall at noon on Saturday and will say a few words of thanks.
+As you asked, I will keep my acceptance speech to no more than five minutes. I will speak briefly about the volunteers who made the project possible.
+My husband and I look forward to attending the luncheon in the Your_City Room on June 12.
+I understand that I will be presented with the award just before the main address. I will be seated at the head table, as you suggested.
+~~~
+I am very sorry that I will be abroad on the date of the ceremony; my assistant will accept the award on my behalf.
+Please let me know what time I should arrive and whether I will be expected to speak. I will gladly do whatever is most helpful.
+3. Offer personal materials, such as photographs or a biography, if they are requested.
+I have enclosed a brief biography and two recent photographs for your program. Please feel free to shorten the biography if space is limited.
+I will send the completed questionnaire by the end of next week, along with a list of the projects I have worked on.
+If you need more information for the press release, please do not hesitate to call me.
+I would be happy to give an interview to the college newspaper at any time that suits you.
+A list of my published works is attached, as you requested. I can also send copies of any of the books if that would be useful.
+4. Close by expressing sincere appreciation for the honor.
+Thank you again for this wonderful honor. I will remember this day for a long time.
+I am deeply grateful to the committee for the confidence it has shown in my work.
+Please convey my thanks to everyone who made this award possible for me.
+This recognition means a great deal to me and to my family, and we are all grateful.
+I will do my best to live up to the trust you have shown in me.
+Receiving this honor from my own community makes it all the more special.
+My heartfelt thanks go to you and to all the members of the committee.
+)TXT");
+    out << templateText(QStringLiteral("Honor..."), {M::Phrases}, R"TXT(
+Phrases
+
+1. Accept the award warmly, naming the specific achievement or service that it recognizes.
+Being named
+For my work with
+For service to
+I accept this honor
+I accept with gratitude
+I am delighted to accept
+I am honored to accept
+I am humbled by
+I am proud to accept
+I am thrilled to receive
+I never expected
+I was overjoyed to learn
+In recognition of
+It is a great pleasure to accept
+It is a privilege to receive
+It means a great deal to
+On behalf of everyone at
+Thank you for choosing me
+What wonderful news
+Your kind letter informing me
+2. If there is to be a ceremony, say that you will attend. Confirm the date, the time, and the location, and make clear what part you are expected to play in it.
+~~~
+at the town hall
+at the Your_City Hotel
+I am sorry that I will be away
+I look forward to the dinner
+I understand that I will
+I will arrive by
+I will be at the ceremony
+I will be glad to attend
+I will be seated at
+I will bring my parents
+I will keep my speech short
+I will say a few words
+I would be happy to speak
+in the main ballroom
+Is there a dress code
+My assistant will accept
+My husband and I will attend
+My remarks will be brief
+on Friday evening at
+Please let me know what time
+Should I prepare a speech
+~~~
+Will I be expected to
+3. Offer personal materials, such as photographs or a biography, if they are requested.
+A list of my works is attached
+A short history of
+Any photographs you need
+As you requested
+Feel free to shorten
+For the newsletter
+For the press release
+For your program
+I can send copies of
+I have attached
+I have enclosed a biography
+I will gladly supply
+I will mail it by
+I will send the questionnaire
+I would be happy to give an interview
+If you need more details
+More information on request
+My office will send
+My resume is enclosed
+Please call me if you need
+Please let me know whether
+~~~
+Two recent photographs
+4. Close by expressing sincere appreciation for the honor.
+I am deeply grateful to
+I am most grateful
+I am truly grateful for
+I cannot thank you enough
+I hope to prove worthy of
+I share this honor with
+I will do my best to
+I will remember this day
+It is an honor I will treasure
+My heartfelt thanks
+My thanks to the committee
+Once again, thank you
+Please convey my thanks
+Receiving this honor from
+Thank you again for
+Thank you for this honor
+Thank you for your confidence
+This recognition means
+With gratitude to all
+With sincere appreciation
+You have made me very proud
+)TXT");
     return out;
 }

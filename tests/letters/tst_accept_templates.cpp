@@ -160,6 +160,22 @@ void tst_accept_templates::form_data()
         << QStringLiteral("H/_/T/_/7/_/T/_/7/_/T/_/6/_/T/_/7")
         << QStringList{"1. Graciously express your willingness to serve.", "#16", "#19", "4. Express a wish for the organization's future success."}
         << QStringLiteral("XX=3|Your_City=1");
+    QTest::newRow("18 Honorary Phrases") << QStringLiteral("Honorary...") << P << QStringLiteral("Phrases") << 2610 << 5
+        << QStringLiteral("H/T/_/24/_/T/_/19/_/T/_/23/_/T/_/21")
+        << QStringList{"1. Graciously express your willingness to serve.", "#16", "#19", "4. Express a wish for the organization's future success."}
+        << QStringLiteral("");
+    QTest::newRow("19 Honor Letters") << QStringLiteral("Honor...") << L << QStringLiteral("Accept an honor") << 2051 << 1
+        << QStringLiteral("H/L/1/L/1/L/1/L/2")
+        << QStringList{}
+        << QStringLiteral("XX=1|Your_City=3");
+    QTest::newRow("20 Honor Sentences") << QStringLiteral("Honor...") << S << QStringLiteral("Sentences") << 3229 << 2
+        << QStringLiteral("H/T/6/T/7/T/5/T/7")
+        << QStringList{"#13", "#32", "#13", "4. Close by expressing sincere appreciation for the honor."}
+        << QStringLiteral("XX=2|Your_City=3");
+    QTest::newRow("21 Honor Phrases") << QStringLiteral("Honor...") << P << QStringLiteral("Phrases") << 2508 << 4
+        << QStringLiteral("H/_/T/20/T/22/T/22/T/21")
+        << QStringList{"#13", "#32", "#13", "4. Close by expressing sincere appreciation for the honor."}
+        << QStringLiteral("Your_City=1");
     // clang-format on
 }
 
@@ -258,7 +274,7 @@ void tst_accept_templates::form()
 void tst_accept_templates::routing()
 {
     const QList<TemplateText> own = acceptTemplates();
-    QCOMPARE(own.size(), 17);
+    QCOMPARE(own.size(), 21);
     QSet<const TemplateText *> seen;
     for (const TemplateText &t : own) {
         QCOMPARE(t.kinds.size(), 1);
