@@ -92,5 +92,181 @@ Take advantage of
 This letter entitles you to
 We hope to see you soon
 )T"),
+        templateText(QStringLiteral("New partner..."), {TemplateMode::Letters}, R"T(
+Announce a new partner
+
+Letter 1:
+
+The Town Council of Your_City is pleased to announce that Captain Robert XX has been appointed Chief of Police, effective the first of next month. Chief XX served for twenty-two years with the XX County Sheriff's Department and holds the Medal of Valor for his rescue work during the flood of 2009. He succeeds Chief Anna XX, who retires after twelve years of devoted service to the people of Your_City.
+
+Letter 2:
+
+We are pleased to announce that Maria XX has joined our firm as a partner. A graduate of the Your_City School of Law, Ms. XX practiced family and estate law for twelve years before coming to us. To reflect this new partnership, the firm of XX and Brandt will from now on be known as XX, Brandt and XX, with offices at the same address.
+
+Letter 3:
+
+XX Adventure Travel is proud to announce that Daniel XX, our senior guide for the past nine years, has become a full partner in the company. Many of you have climbed, paddled or camped with Dan, and you know his skill and his good humor. As a partner he will plan the new river trips and lead our winter tours to the XX Glacier.
+
+Letter 4:
+
+The XX Real Estate Group is delighted to welcome Helen XX as a new partner. Helen grew up in Your_City, and after fifteen successful years in real estate in Denver she has come home to help families find the right house in the town she knows and loves best. You can reach her at our Your_City office on Elm Street, next to the XX Hardware store, or call the front desk.
+)T"),
+        templateText(QStringLiteral("New partner..."), {TemplateMode::Sentences}, R"T(
+Sentences
+1. Explain who your new partner is what position she or he occupy. Keep details such as job history, schooling or academic honors brief.
+We are pleased to announce that Susan XX has become a partner in the law firm of XX and Gray. She is a graduate of the XX School of Law and has practiced in Your_City for ten years, where she is known for her business law work.
+The XX Dental Clinic welcomes Doctor Peter XX as its newest partner. He trained at the XX School of Dentistry and brings eight years of experience in children's dentistry to our practice. Before joining us he worked at the XX Family Clinic in Your_City.
+Your_City Realty is happy to announce that James XX, our best agent for three years running, is now a partner in the firm. He will head our new office for commercial property. Please call him at the XX Building office with questions about buying or leasing space.
+XX and XX Brokerage announces that Linda XX has joined the firm as a partner. Ms XX comes to us from XX Investments, where she managed accounts for over two hundred clients in the Your_City area.
+We are proud to announce that Frank XX, who started as a driver with Your_City Trucking twenty years ago, has become a full partner. He will be in charge of our fleet and our new routes to the coast, working alongside his partner Ruth XX.
+)T"),
+        templateText(QStringLiteral("New partner..."), {TemplateMode::Phrases}, R"T(
+Phrases
+1. Explain who your new partner is what position she or he occupy.
+A graduate of
+A new partner in our firm
+Announcing our new partner
+As a partner, she will
+Brings experience from
+Comes to us from
+Effective immediately
+Has been named partner
+Has joined our firm
+He will be in charge of
+Known for her work in
+Long-time member of
+Now a full partner
+Our clients will benefit
+Please welcome
+Pleased to announce that
+Proud to welcome our new
+She will head our new
+Served for many years as
+The firm will be known as
+We are delighted to welcome
+With our new partner
+)T"),
+        templateText(QStringLiteral("New salesperson..."), {TemplateMode::Letters}, R"T(
+Announce or introduce a new salesperson
+
+Letter 1:
+
+I am pleased to introduce Karen XX, who has just joined our staff as a sales representative. Ms. XX spent six years in the marketing department of Your_City Foods, and she knows the grocery trade inside out. Beginning next month she will take over your accounts from Tom, who has moved to head office.
+Karen and I would like to visit you together during the week of the fifteenth, so that she can learn firsthand what your stores need. I will call you in a few days to find a time that suits you.
+
+Letter 2:
+
+Please welcome Mark XX, the newest member of our sales force. Mr. XX raced sailboats for ten years and sold boats for five more, so when he talks about hulls, rigging and engines, he speaks from experience. Customers will find him an honest advisor who loves the water as much as they do.
+He will be at our stand at the Your_City Boat Show next weekend. Stop by, meet him, and let him show you the new models. You will enjoy talking with him.
+
+Letter 3:
+
+I would like to let you know that Julia XX has joined us as account manager for your region. She comes from Your_City Boot Makers, where she worked for eight years, and she knows footwear from leather to laces. I will introduce Ms. XX to you at our next meeting, and I am sure you will find her as helpful as I do.
+)T"),
+        templateText(QStringLiteral("New salesperson..."), {TemplateMode::Sentences}, R"T(
+Sentences
+
+1. Tell the customer that a new salesperson has joined your business and will be their new contact person.
+
+I am pleased to tell you that Ann XX has joined our sales team and will be handling your account from now on. She will also be glad to help you plan your orders for the busy spring season.
+We have added two new salespeople to our staff, YY and Lisa XX, and Lisa will be your contact for all future orders.
+Tom XX, formerly with XX Realty, is now part of our sales team. He will be calling on you in the coming weeks to introduce himself and to hear how we can serve you best.
+Our sales team has grown, and I would like you to meet David XX, who will take care of your account starting next month. He has been with the company for a year, working in our order department.
+
+2. Explain why the new salesperson will be of value to the costumer. Fit your comments to the particular wants and needs of the customer.
+
+Ann spent ten years as a buyer for a large chain of stores, so she understands your business from your side of the counter.
+Lisa has a degree in agriculture from XX College, and she can answer your questions about seed, feed and fertilizer better than anyone I know. She grew up on a farm and has never lost her love of the land.
+Because Tom sold homes in this area for many years, he knows the neighborhoods, the schools and the market, and he can help your clients find what they are looking for. He is also a patient listener, which many of our customers value.
+David worked with YY for three years in our service department, so he knows our equipment inside and out. If a machine breaks down, he will know what to do.
+Both our new salespeople are experienced with small offices like yours, and they will gladly help you choose the right furniture and supplies for your budget.
+
+3. Tell the costumer that you will personally introduce the new salesperson, if practical.
+
+I will bring Ann XX by your office next Tuesday to introduce her to you and your staff.
+YY and I would like to stop by next week so that I can introduce him personally. I will call you to arrange a time.
+Since we are so far apart, I am not able to introduce Lisa in person, but she will call you within the week to set up an appointment at a time that suits you.
+Tom and I will be at the trade fair on the tenth. I hope you will come by our booth so that I can introduce you.
+Please call me at your convenience to set up an appointment, and I will be glad to bring David along and introduce him to YY and the rest of your team.
+)T"),
+        templateText(QStringLiteral("New salesperson..."), {TemplateMode::Phrases}, R"T(
+Phrases
+
+1. Tell the customer that a new salesperson has joined your business and will be their new contact person.
+
+A new face on our sales team
+A skilled salesperson has joined us
+Announcing a new sales contact
+As of next month, your contact is
+Beginning with your next order
+Effective today, please contact
+From now on your orders go to
+Has accepted the position of
+Has joined our company as
+I am pleased to introduce
+I would like you to meet
+In charge of your account
+Joins us after a career in
+Our newest sales representative
+Our sales staff has grown
+~~~
+Please welcome our newest
+She will be calling on you soon
+Taking over your account from
+The latest addition to our staff
+Today I have the pleasure of
+We are happy to announce that
+We have added a new salesperson
+Will be your new contact person
+Will look after all your orders
+
+2. Explain why the new salesperson will be of value to the costumer. 
+
+A patient listener
+A specialist in products like yours
+Brings years of experience in
+Can answer your technical questions
+Comes with a strong background in
+Familiar with businesses like yours
+Has a thorough knowledge of
+~~~
+Has served your field for years
+Helped many clients like you to
+Knows the market in your own area well
+Knows your business from the inside
+Much experience with small firms
+Ready to help you choose the right
+Skilled at finding solutions
+Someone you can count on for
+Speaks your language when it comes to
+Understands your needs and budget
+Well known in the trade for
+Will make ordering easier
+Worked as a buyer for
+
+3. Tell the costumer that you will personally introduce the new salesperson, if practical.
+
+Along with our new salesperson
+At your convenience, I will bring
+~~~
+Bring our new salesperson along
+Call me to set up a time when
+Come by our booth at
+Hope to see you both at
+I look forward to introducing
+I will call you soon to arrange
+I would like to introduce her
+If you have time next week
+Introduce him to your staff
+Let me know a convenient time
+May we stop by your office on
+Meet you in person at
+Next time I visit your office
+Please call me at your convenience
+Since I cannot come in person
+Together we will visit you on
+We will call on you together
+Will phone you for an appointment
+)T"),
     };
 }
