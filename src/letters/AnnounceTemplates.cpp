@@ -268,5 +268,176 @@ Together we will visit you on
 We will call on you together
 Will phone you for an appointment
 )T"),
+        templateText(QStringLiteral("Winner..."), {TemplateMode::Letters}, R"T(
+Announce a contest winner
+
+Letter 1:
+
+It is my pleasure to announce that Linda XX is the winner of our fall sales contest. In October, a month when sales usually slow down, Linda signed twenty-three new clients, more than any other member of our staff has signed in a single month.
+Her success came from hard work and careful planning. She called on every business in her territory, followed up each lead within a day, and never let a customer wait for an answer.
+As the winner, Linda and a guest will enjoy a week in Hawaii, with airfare, hotel and meals paid by the company.
+Please join me in congratulating Linda. She has set a fine example for all of us.
+
+Letter 2:
+
+Our customers have spoken! By their votes, Paul XX of the shipping department has been chosen Employee of the Month for May. Again and again customers wrote that Paul went out of his way to get their orders to them on time, often staying late to do it.
+As a reward for his service, Paul will spend a long weekend at the Pine Lake Resort, all expenses paid. Congratulations, Paul, and thank you.
+
+Letter 3:
+
+I am happy to announce that Robert XX has been named Manager of the Year by XX Corporation.
+Under Bob's leadership, his department cut its costs by twelve percent, finished every project on schedule, and had the lowest staff turnover in the company.
+In recognition of his achievement, Bob will receive a cash bonus of five thousand dollars and first-class travel for two to any city served by our airline.
+We are proud to have Bob on our team. Please take a moment to congratulate him when you see him.
+
+Letter 4:
+
+We are delighted to announce that Emily XX, a seventh-grade student at XX Middle School, has won our essay contest, "What My Town Means to Me." Her essay about the river that runs through Your_City was chosen from more than two hundred entries.
+Emily will receive a savings bond of five hundred dollars, and her essay will be published in the Sunday edition of the Your_City Herald.
+Every student who entered the contest will receive a certificate of participation. We thank all of them for their fine work and their love of our town.
+)T"),
+        templateText(QStringLiteral("Winner..."), {TemplateMode::Sentences}, R"T(
+Sentences
+
+1. Announce the winner of the contest
+
+I am pleased to announce that Carol XX has won our spring sales contest. She finished well ahead of the other twelve members of the sales team.
+Congratulations to Peter XX, the winner of this year's contest for the best promotion idea.
+Our customers have chosen Maria XX as Employee of the Month.
+The winner of our suggestion contest is Frank XX of the accounting department.
+We are happy to announce the winners of the company art contest, which drew over sixty entries this year.
+
+2. Explain what the winner did to win.
+
+Carol sold more than forty thousand dollars' worth of goods in just six weeks, a new record for our branch.
+Peter's idea for a summer sale on XX Beach brought in hundreds of new customers.
+Maria was named by more customers than any other employee for her friendly and helpful service.
+Frank suggested a new way of filing invoices that will save us many hours each week. It has already been adopted by two other offices.
+The winning painting by Alan XX shows the harbor at sunset and was chosen by a panel of judges.
+~~~
+Each of the winners worked hard and gave far more than the job required.
+
+3. Explain what the winner will receive.
+
+Carol will receive a bonus of one thousand dollars, paid with her next salary.
+Peter and his wife will take a trip to Mexico, with all expenses paid.
+Maria will receive two tickets to the opening night of the symphony and dinner at a restaurant nearby.
+Frank has earned a gift certificate for dinner at the restaurant of his choice.
+The winning paintings will hang in the lobby of XX and Company for a year.
+
+4. Congratulate the winner.
+
+Please join me in congratulating Carol on her fine achievement.
+Congratulations, Peter, on a job well done!
+We are all very proud of you, Maria. Your smile makes our customers feel at home.
+Well done, Frank, and thank you for your good idea.
+Our warmest congratulations go to all the winners. Your talent makes our offices a brighter place.
+Congratulations to each of you, and thank you to everyone who took part!
+)T"),
+        templateText(QStringLiteral("Winner..."), {TemplateMode::Phrases}, R"T(
+Phrases
+
+1. Announce the winner of the contest
+
+After counting every vote
+All the entries were excellent, but
+And the winner of the contest is
+Announcing the winner of our
+Came out on top in
+Chosen by our customers as
+Delighted to tell you that
+Finished first among
+Has been named the winner of
+Has won first prize in
+I am proud to announce
+It gives me great pleasure to
+Out of more than two hundred entries
+Our judges have chosen
+Pleased to announce the winner of
+Selected from a large field of
+The results are in
+~~~
+The winner of this year's
+This year's prize goes to
+Top honors in our contest go to
+We are happy to report that
+2. Explain what the winner did to win.
+
+Above and beyond the call of duty
+Always ready to help a customer
+Broke the company record for
+By working long hours
+Came up with the idea of
+Consistently exceeded the goal of
+Did an outstanding job of reaching
+Earned the votes of most of
+Found a new way to
+Gained more new customers than
+Her careful planning made it possible
+His creative approach to
+~~~
+Impressed the judges with
+In only six weeks
+In spite of a slow season
+Led the team in sales
+Never gave up on
+Outsold every other member of
+Showed real talent for
+Signed more new clients than
+The winning entry showed
+Through hard work and dedication
+Took the time to
+With a fresh idea for
+3. Explain what the winner will receive.
+
+A year-end bonus of
+A generous cash prize of
+A certificate of achievement
+A gift certificate for
+A trip for two to
+A week at a resort on
+All expenses paid
+~~~
+As a reward for
+Dinner for two at
+First-class travel to
+Has earned a bonus of
+In recognition of this achievement
+Tickets to the opening night of
+The grand prize this year is
+The prize includes
+Two tickets to
+Will be honored at our annual dinner
+Will be published in
+Will enjoy a weekend at
+Will have a reserved parking space
+Will receive a plaque
+Wins a savings bond worth
+4. Congratulate the winner.
+
+A well-deserved honor
+All of us are proud of
+Congratulations on a job well done
+Congratulations to all who took part
+~~~
+Hats off to our champions
+Heartiest congratulations to
+Join me in congratulating
+Keep up the excellent work
+May this be the first of many
+My warmest congratulations
+Our sincere congratulations to
+Please congratulate our winner
+Richly deserved recognition
+Thank you for your fine effort
+Thanks to everyone who entered
+Three cheers for
+Very well done indeed
+We all share your joy
+We are very proud of you
+Well done to our winners
+Wishing you continued success
+You have earned it
+)T"),
     };
 }

@@ -156,6 +156,15 @@ const QList<Row> &rows()
         {"New salesperson...", P, "Phrases", "H/B/S1/B/24/B/S2/B/20/B/S3/B/20", 2293, 4,
          {QStringLiteral("1.|18"), QStringLiteral("2. Explain why the new salesperson will be of value to the costumer. "), QStringLiteral("3. Tell the costumer that you will personally introduce the new salesperson, if practical.")},
          QString()},
+        {"Winner...", L, "Announce a contest winner", "H/B/L1/B/4/B/L2/B/2/B/L3/B/4/B/L4/B/3", 2154, 1,
+         {},
+         QStringLiteral("XX=6 Your_City=2")},
+        {"Winner...", S, "Sentences", "H/B/S1/B/5/B/S2/B/6/B/S3/B/5/B/S4/B/6", 2092, 2,
+         {QStringLiteral("1. Announce the winner of the contest"), QStringLiteral("2. Explain what the winner did to win."), QStringLiteral("3. Explain what the winner will receive."), QStringLiteral("4. Congratulate the winner.")},
+         QStringLiteral("XX=7")},
+        {"Winner...", P, "Phrases", "H/B/S1/B/21/S2/B/24/S3/B/22/S4/B/22", 2599, 5,
+         {QStringLiteral("1. Announce the winner of the contest"), QStringLiteral("2. Explain what the winner did to win."), QStringLiteral("3. Explain what the winner will receive."), QStringLiteral("4. Congratulate the winner.")},
+         QString()},
     };
     return list;
 }
