@@ -311,5 +311,266 @@ With our thanks
 With sincere gratitude
 You have our thanks
 )T"),
+        templateText(QStringLiteral("Salesperson or staff..."), {TemplateMode::Letters}, R"T(
+Compliment or praise a salesperson or a sales staff
+
+Letter 1:
+
+Congratulations to every member of the sales team on your figures for the spring season. You have beaten last year's results by nearly twenty percent, and you did it in a market that many of our competitors have found difficult. Your hard work, your persistence and your care for our customers made the difference. Well done, every one of you.
+
+Letter 2:
+
+Please pass my compliments on to your sales staff. I have just seen the quarterly report, and your people exceeded every one of their goals, some of them by a wide margin. I am sure that the regular training sessions you have held this year deserve much of the credit. It is clear that the time and effort you put into them have truly paid off.
+
+Letter 3:
+
+I want to tell you how much I admire your record this year. Month after month you have met your sales goals, and more often than not you have gone well beyond them. Your customers trust you because you listen to them and keep your promises. You are an example to the whole department, and we are proud to have you on the XX team.
+
+Letter 4:
+
+Congratulations on a most successful sales quarter. Your results are the best our region has seen in five years, and they came from steady, patient work rather than luck. The new accounts you opened in the north will benefit the company for years to come. Please accept my thanks and my warmest good wishes for the next quarter.
+
+Letter 5:
+
+Your knowledge of our products is remarkable, and I want you to know that it has not gone unnoticed. Your colleagues come to you when they have a difficult question, and customers often ask for you by name because they know you will give them a clear and accurate answer. That kind of expertise is worth a great deal to our company. Thank you for sharing it.
+)T"),
+        templateText(QStringLiteral("Salesperson or staff..."), {TemplateMode::Sentences}, R"T(
+Sentences
+
+1. Express a compliment or praise for good work done
+
+Congratulations on your outstanding sales figures for the last quarter.
+Your team has set a new record for the division, and we are all very proud of you.
+I want to compliment you on the excellent results you achieved this year.
+The sales report for March shows what a fine job your staff has been doing.
+Your department has once again exceeded its quarterly goals. Well done, and thank you!
+Please accept my congratulations on winning the regional sales award.
+The new accounts you opened this spring are a real achievement for the team.
+Your figures are the best we have seen since the product was launched.
+
+2. Acknowledge the effort that produced the positive result
+
+I know how many long hours, evenings and weekends went into these excellent results.
+Your success is the product of real teamwork and careful planning.
+It took persistence and patience to win back those customers.
+The extra calls you made in a slow season clearly paid off, and our customers have noticed it.
+Your training program has given every member of the staff new confidence.
+Results like these come only from hard work and attention to the customer.
+
+3. Express confidence in future successes
+
+I am sure that next year will be even better, and I look forward to celebrating it with you.
+With a team like yours, I have every confidence in the months ahead.
+Keep up the good work; I look forward to more reports like this one.
+I have no doubt that you will reach the new targets just as easily.
+You have laid a solid foundation for continued growth in every one of our markets.
+I know that we can count on you for further successes.
+)T"),
+        templateText(QStringLiteral("Salesperson or staff..."), {TemplateMode::Phrases}, R"T(
+Phrases
+
+1. Express a compliment or praise for good work done
+
+A job well done
+A new sales record
+A record-breaking quarter
+Ahead of target
+An impressive performance
+An outstanding year
+Best results in the region
+Congratulations on your success
+Exceeded every goal
+~~~
+Excellent sales figures
+Far beyond our expectations
+First place in the division
+Hats off to the whole team
+Impressive results all round
+Most successful quarter ever
+My warmest congratulations
+Proud of your achievement
+Remarkable growth in sales
+Superb effort by all
+The finest results in years
+Top performance this season
+Well done, everyone
+Winning the sales award
+Won back old customers
+Your figures speak for themselves
+Your team set the pace
+~~~
+2. Acknowledge the effort that produced the positive result
+
+A true team effort
+All those extra calls
+Careful planning paid off
+Dedication to the customer
+Determined and persistent
+Evenings and weekends
+Hard work and long hours
+Knowledge of the product
+Never gave up on a customer
+No small achievement
+Patience and persistence
+Product of real teamwork
+Result of regular training
+Sheer hard work and skill
+Thanks to your efforts
+The effort really shows
+Through a difficult season
+Well-earned success
+Working together as a team
+Your commitment made the difference
+~~~
+3. Express confidence in future successes
+
+A bright future ahead
+Even better next year
+Every confidence in you
+I am sure you will succeed
+Keep up the good work
+Look forward to more good news
+More successes to come
+New targets within reach
+No doubt of further success
+On to the next quarter
+Solid foundation for growth
+The best is yet to come
+We can count on you
+Will reach new heights
+With a team like yours
+)T"),
+        templateText(QStringLiteral("Speaker..."), {TemplateMode::Letters}, R"T(
+Compliment or praise a speaker
+
+Letter 1:
+
+On behalf of everyone at XX, I want to thank you for your presentation at our dinner on Tuesday evening. Your remarks on the computers of the coming decade were truly thought-provoking and, just as important, easy to follow for those of us who are not engineers. Several of my colleagues have been discussing your predictions ever since. It was an evening well spent, and we are grateful that you found the time to join us.
+Letter 2:
+
+The members of our local history study group have asked me to thank you for your fascinating talk last month. Your slides of old maps and photographs brought the early days of our region to life, and your stories of the first settlers held everyone's attention from start to finish. Many members have told me it was the best talk we have had in years. We hope you will come back and speak to us again before long.
+Letter 3:
+
+Congratulations on your excellent talk at the symposium last week. You explained the new inventory system so clearly that even the most doubtful people in the room came away convinced of its benefits. Since then, our staff have found the system far easier to work with, and the handout you prepared has become our standard reference. Thank you for taking so much care to make a complex subject clear.
+)T"),
+        templateText(QStringLiteral("Speaker..."), {TemplateMode::Sentences}, R"T(
+Sentences
+
+1. Tell the speaker that you enjoyed his or here speech
+
+I very much enjoyed your lecture at the library on Thursday evening.
+Thank you for a most interesting and entertaining speech at our annual dinner.
+Your talk to the Rotary Club last week was the highlight of our spring program.
+I want to tell you how much I enjoyed your presentation at the spring trade fair.
+Your address at the graduation ceremony was inspiring. Everyone is still talking about it.
+It was a pleasure to hear you speak at the XX conference yesterday morning.
+Your keynote speech set exactly the right tone for our convention.
+Many of us found your lecture on Monday both informative and enjoyable.
+~~~
+2. Mention specifically what you liked about the speech or presentation and, if appropriate, describe how you have already benefited from it
+
+Your examples were well chosen and made a difficult subject easy to understand.
+I especially liked the way you used humor to make your points without taking anything away from them.
+The slides and charts you showed were clear and to the point.
+You spoke with great warmth, and the audience responded to it at once.
+Your remarks on customer service were exactly what our staff needed to hear.
+The practical advice you gave has already helped me to organize my own work better.
+Since your talk, we have put several of your suggestions into practice at XX.
+Your description of the new regulations answered many questions that had been troubling us.
+I appreciated the time you took to answer questions after the talk.
+Your personal stories brought the history of the region to life.
+The handout you prepared has become a useful reference in our office.
+You managed to cover a great deal of material without ever losing our attention.
+Your talk has encouraged me to take up the subject again myself, after many years away from it.
+
+~~~
+3. Conclude by thanking the speaker
+
+Thank you again for a memorable and most enjoyable evening.
+We are most grateful that you found the time to speak to us.
+Thank you for sharing your knowledge and experience with us.
+I hope we will have the pleasure of hearing you again soon.
+Please accept our sincere thanks for an excellent presentation.
+Many thanks, again, for a talk that we will not soon forget.
+)T"),
+        templateText(QStringLiteral("Speaker..."), {TemplateMode::Phrases}, R"T(
+Phrases
+
+1. Tell the speaker that you enjoyed his or here speech
+
+A delightful evening
+A memorable address
+A most enjoyable lecture
+A pleasure to hear you speak
+A real treat for the audience
+An inspiring presentation
+Captured our attention
+Enjoyed every minute
+Entertaining and informative
+Everyone is still talking about it
+Held the audience spellbound
+Highlight of our program
+Much enjoyed your talk
+One of the best speeches
+Set just the right tone
+The audience loved it
+Thoroughly enjoyed your speech
+Truly stimulating talk
+Very much enjoyed
+Well received by all
+Well worth hearing again
+~~~
+2. Mention specifically why you liked about the speech or presentation
+
+Answered our questions patiently
+Brought the subject to life
+Clear and to the point
+Covered a great deal of ground
+Easy to follow from the start
+Encouraged me to learn more
+Excellent choice of examples
+Gave us much to think about
+Good use of humor
+Helpful slides and charts
+Just what we needed to hear
+Made a hard subject simple
+Much food for thought
+~~~
+New ideas for our work
+Persuasive arguments
+Practical advice we can use
+Put your suggestions into practice
+Spoke with warmth and conviction
+Timely and relevant
+Useful handout
+Valuable new insights
+Well organized and lively
+Well researched
+Wide knowledge of the field
+Your personal stories
+~~~
+3. Conclude by thanking the speaker
+
+A memorable evening
+Again, many thanks
+Gratefully yours
+Hope to hear you again
+Most grateful for your time
+Our sincere thanks
+Please accept our thanks
+Thank you again
+Thank you for coming
+Thank you for sharing your knowledge
+Thanks for a fine talk
+Thanks once more
+We appreciate your effort
+We look forward to your next visit
+We will not soon forget it
+With our appreciation
+With our gratitude
+With thanks from all of us
+You were a great success
+Your talk was a gift
+)T"),
     };
 }

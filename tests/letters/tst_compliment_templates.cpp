@@ -122,6 +122,24 @@ private slots:
                                            << productTitles << 1 << 0;
         QTest::newRow("product phrases") << product << "P" << phrases << 1469 << 63 << 3 << "H_Tx18Tx18Tx22"
                                          << productTitles << 0 << 0;
+        QTest::newRow("sales letters")
+            << sales << "L" << "Compliment or praise a salesperson or a sales staff" << 1840 << 21 << 1
+            << "H_L_x_L_x_L_x_L_x_L_x" << QStringList() << 1 << 0;
+        QTest::newRow("sales sentences") << sales << "S" << sentences << 1706 << 30 << 1 << "H_T_x8_T_x6_T_x6"
+                                         << salesTitles << 0 << 0;
+        QTest::newRow("sales phrases") << sales << "P" << phrases << 1750 << 69 << 4 << "H_T_x26T_x20T_x15"
+                                       << salesTitles << 0 << 0;
+        QTest::newRow("speaker letters") << speaker << "L" << "Compliment or praise a speaker" << 1315 << 11 << 1
+                                         << "H_L_xL_xL_x" << QStringList() << 1 << 0;
+        QTest::newRow("speaker sentences")
+            << speaker << "S" << sentences << 2293 << 36 << 3 << "H_T_x8T_x13_T_x6"
+            << QStringList{speakerTitle1, QStringLiteral("#21"), speakerTitle3} << 2 << 0;
+        QTest::newRow("speaker phrases")
+            << speaker << "P" << phrases << 1881 << 74 << 4 << "H_T_x21T_x25T_x20"
+            << QStringList{speakerTitle1,
+                           QStringLiteral("2. Mention specifically why you liked about the speech or presentation"),
+                           speakerTitle3}
+            << 0 << 0;
     }
 
     void texts()
@@ -214,6 +232,7 @@ private slots:
         QTest::addColumn<QString>("topic");
         QTest::newRow("family") << QStringLiteral("Employee's family...");
         QTest::newRow("product") << QStringLiteral("Product or service...");
+        QTest::newRow("sales") << QStringLiteral("Salesperson or staff...");
     }
     void phrasesShareTitles()
     {
@@ -233,6 +252,11 @@ private slots:
     void routing()
     {
         const QList<TemplateText> texts = complimentTemplates();
+        QCOMPARE(texts.size(), 15);
+        int total = 0;
+        for (const TemplateText &t : texts)
+            total += t.text().size();
+        QCOMPARE(total, 25011);
         QSet<QString> seen;
         for (const TemplateText &t : texts) {
             QCOMPARE(t.kinds.size(), 1);
