@@ -1,4 +1,5 @@
 #include "TestEnv.h"
+#include "platform/Paths.h"
 #include "address/frmnotes3.h"
 #include "core/AlarmState.h"
 #include "core/AppState.h"
@@ -18,7 +19,6 @@
 #include "password/frmnotes4.h"
 #include "reminder/frmnotes1.h"
 
-#include <QFile>
 #include <QtTest>
 #include <memory>
 
@@ -64,9 +64,11 @@ private slots:
     void init()
     {
         env = std::make_unique<TestEnv>();
-        // An Address book already in use (empty): its first-start message
-        // about the missing file is not what these tests look at.
-        QFile(env->file(QStringLiteral("address1.dat"))).open(QIODevice::WriteOnly);
+        // An existing (empty) address book, so loading the Address window
+        // asks nothing.
+        QFile book(platform::Paths::dataFile(QStringLiteral("address1.dat")));
+        QVERIFY(book.open(QIODevice::WriteOnly));
+        book.close();
         TestTrayIcon::install();
         CheckTimer::setManual(true);
         ResetCheck();
