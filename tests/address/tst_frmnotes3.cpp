@@ -6,6 +6,8 @@
 #include "TestEnv.h"
 #include "address/AddressFile.h"
 #include "address/AddressList.h"
+#include "address/frmFind.h"
+#include "address/frmPrint.h"
 #include "address/frmnotes3.h"
 #include "components/QvCommand.h"
 #include "core/Forms.h"
@@ -33,12 +35,6 @@
 using platform::Prompts;
 
 namespace {
-
-// Stands in for the Address Print window, which the section links and the
-// tray step close.
-class frmPrint : public QWidget {
-    Q_OBJECT
-};
 
 AddressRecord entry(const QString &first, const QString &second, const QString &tag = QString())
 {
@@ -683,7 +679,6 @@ private slots:
 
     void sectionLinksAndTray()
     {
-        QCOMPARE(QString(frmPrint::staticMetaObject.className()), QString("frmPrint"));
         int made = 0;
         Forms::registerFactory("frmnotes4", [&made]() -> QObject * {
             ++made;
@@ -703,20 +698,23 @@ private slots:
         QVERIFY(!w->isVisible());
         QVERIFY(!Forms::isLoaded("frmPrint"));
         QCOMPARE(made, 1);
-        // A Print window goes with the switch; the entry and edits stay.
-        auto *print = new frmPrint;
-        Forms::add(print);
-        QVERIFY(Forms::isLoaded("frmPrint"));
+        // The Print window and its Find dialog go with the switch, without a
+        // question; the entry and edits stay.
+        Forms::get<frmPrint>()->show();
+        Forms::get<frmFind>();
+        env->prompts.clear();
         w->show();
         emit link->clicked();
         QVERIFY(!Forms::isLoaded("frmPrint"));
+        QVERIFY(!Forms::isLoaded("frmFind"));
+        QVERIFY(env->prompts.shown.isEmpty());
         QVERIFY(Forms::isLoaded("frmnotes3"));
         QCOMPARE(w->Text1->text(), QString("unsaved"));
 
         // The tray step: the check timer off, the window hidden, the Print window gone.
         w->show();
         Forms::get<frmStart>()->Timer23.start();
-        Forms::add(new frmPrint);
+        Forms::get<frmPrint>()->show();
         w->imgMini_Click();
         // (Hidden, or minimised where the desktop has no notification area.)
         QTRY_VERIFY(!w->isVisible() || w->isMinimized());

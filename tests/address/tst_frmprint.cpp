@@ -4,6 +4,7 @@
 // text), Open, Font, Clear, Print, the size it snaps back to, and closing it
 // with its Find dialog.
 #include "TestEnv.h"
+#include "address/AddressFile.h"
 #include "address/AddressRecord.h"
 #include "address/PrintSection.h"
 #include "address/frmFind.h"
@@ -16,8 +17,10 @@
 #include "richtext/RichTextBox.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProgressBar>
@@ -53,7 +56,7 @@ void fillAddresses(int n)
 }
 
 // What one entry looks like when every value is empty (the Address window's
-// entry as a stub shows it).
+// entry with its boxes emptied).
 QString emptyEntry()
 {
     QString s = QStringLiteral("\r\n");
@@ -61,6 +64,30 @@ QString emptyEntry()
                           "Comments "})
         s += QLatin1String(c) + QStringLiteral("\r\n     \r\n");
     return s;
+}
+
+// The Address window, loaded as the program loads it (from "address1.dat",
+// which is made to hold the list the test set up), with its entry boxes
+// emptied: the entry Print Current lays out is then all empty. The list and
+// the picture choice stay as the test set them.
+frmnotes3 *addressWindow()
+{
+    const QVector<AddressRecord> list = Addresses;
+    const qint16 count = AddressCount;
+    const QString picture = PicturePath;
+    QDir().mkpath(QFileInfo(AddressFile::dataFilePath()).absolutePath());
+    AddressFile::write(AddressFile::dataFilePath(), list, count);
+    frmnotes3 *w = Forms::get<frmnotes3>();
+    Addresses = list;
+    AddressCount = count;
+    PicturePath = picture;
+    for (int k = 0; k < AddressRecord::Picture; ++k)
+        if (QLineEdit *e = w->lineField(k))
+            e->clear();
+    w->Combo1->setEditText(QString());
+    w->Text3->clear();
+    w->Text13->clear();
+    return w;
 }
 
 Prompts::FileAnswer answer(const QString &path)
@@ -135,6 +162,7 @@ void TestFrmPrint::startsEmptyWithTheStoredFont()
 {
     {
         TestEnv env;
+        addressWindow();
         frmPrint *w = Forms::get<frmPrint>();
         QCOMPARE(w->windowTitle(), QString("Address Print"));
         QCOMPARE(w->rtb->Text(), QString());
@@ -157,6 +185,7 @@ void TestFrmPrint::startsEmptyWithTheStoredFont()
         TestEnv env;
         regSave("Slova", "Imslova", "DejaVu Sans");
         regSave("Slova", "Vslova", "14");
+        addressWindow();
         frmPrint *w = Forms::get<frmPrint>();
         QCOMPARE(w->rtb->SelFontName().toString(), QString("DejaVu Sans"));
         QCOMPARE(w->rtb->SelFontSize().toDouble(), 14.0);
@@ -168,6 +197,7 @@ void TestFrmPrint::startsEmptyWithTheStoredFont()
     {
         TestEnv env;
         regSave("Slova", "Vslova", "big");
+        addressWindow();
         frmPrint *w = Forms::get<frmPrint>();
         // A size that cannot be used leaves the box's own.
         QCOMPARE(w->rtb->SelFontSize().toDouble(), 9.75);
@@ -177,6 +207,7 @@ void TestFrmPrint::startsEmptyWithTheStoredFont()
 void TestFrmPrint::printCurrentTwice()
 {
     TestEnv env;
+    addressWindow();
     frmPrint *w = Forms::get<frmPrint>();
     w->stampa();
     QVERIFY(w->isVisible());
@@ -199,8 +230,9 @@ void TestFrmPrint::printAll()
     fillAddresses(3);
     PicturePath = "/chosen/picture.png";
     const QVector<AddressRecord> before = Addresses;
-    frmnotes3 *address = Forms::get<frmnotes3>();
+    frmnotes3 *address = addressWindow();
     QSignalSpy progress(address->PB1, &QProgressBar::valueChanged);
+    addressWindow();
     frmPrint *w = Forms::get<frmPrint>();
     w->rtb->setText("kept");
     w->rtb->setSelStart(4);
@@ -236,12 +268,13 @@ void TestFrmPrint::printAllSeveralHundred()
 {
     TestEnv env;
     fillAddresses(600);
-    frmnotes3 *address = Forms::get<frmnotes3>();
+    frmnotes3 *address = addressWindow();
     int maximum = 0, last = -1;
     connect(address->PB1, &QProgressBar::valueChanged, this, [&](int v) {
         maximum = qMax(maximum, v);
         last = v;
     });
+    addressWindow();
     frmPrint *w = Forms::get<frmPrint>();
     w->stampaAll();
     QCOMPARE(w->windowTitle(), QString("Print Address : Total No 600"));
@@ -255,6 +288,7 @@ void TestFrmPrint::printAllEmptyList()
 {
     TestEnv env;
     QVERIFY(platform::saveFileAtomic(env.file("address1tmp.dat"), "\"old\"\r\n"));
+    addressWindow();
     frmPrint *w = Forms::get<frmPrint>();
     w->stampaAll();
     QCOMPARE(w->windowTitle(), QString("Print Address : Total No 0"));
@@ -267,6 +301,7 @@ void TestFrmPrint::printMenu()
     TestEnv env;
     InstallAddressPrint();
     fillAddresses(2);
+    addressWindow();
     frmdel1 *holder = Forms::get<frmdel1>();
     QVERIFY(holder->mnup1->isEnabled());
     QVERIFY(holder->mnup2->isEnabled());
@@ -308,6 +343,7 @@ void TestFrmPrint::saveAs()
     QFETCH(bool, rtf);
     TestEnv env;
     fillAddresses(1);
+    addressWindow();
     frmPrint *w = Forms::get<frmPrint>();
     w->stampaAll();
     const QString text = w->rtb->Text();
@@ -333,6 +369,7 @@ void TestFrmPrint::saveAs()
 void TestFrmPrint::saveAsRefusesDataFiles()
 {
     TestEnv env;
+    addressWindow();
     frmPrint *w = Forms::get<frmPrint>();
     w->rtb->setText("text of the window");
     QDir().mkpath(env.file(QString()));
@@ -363,6 +400,7 @@ void TestFrmPrint::saveAsOverExistingFile()
 {
     TestEnv env;
     fillAddresses(1);
+    addressWindow();
     frmPrint *w = Forms::get<frmPrint>();
     w->stampaAll();
     const QString path = env.dir.path() + "/existing.rtf";
@@ -389,6 +427,7 @@ void TestFrmPrint::saveFailureSaysSoAndKeepsText()
 {
     TestEnv env;
     fillAddresses(1);
+    addressWindow();
     frmPrint *w = Forms::get<frmPrint>();
     w->stampaAll();
     const QString text = w->rtb->Text();
@@ -438,6 +477,7 @@ void TestFrmPrint::open()
         QVERIFY(source.SaveFile(path, RichTextBox::RtfFile));
     else
         QVERIFY(platform::saveFileAtomic(path, "{\\b not rtf here}\r\nsecond"));
+    addressWindow();
     frmPrint *w = Forms::get<frmPrint>();
     w->rtb->setText("replaced");
     env.prompts.fileAnswers << answer(path);
@@ -457,6 +497,7 @@ void TestFrmPrint::open()
 void TestFrmPrint::openFailureKeepsText()
 {
     TestEnv env;
+    addressWindow();
     frmPrint *w = Forms::get<frmPrint>();
     w->rtb->setText("kept");
     // Cancel: nothing.
@@ -479,6 +520,7 @@ void TestFrmPrint::openFailureKeepsText()
 void TestFrmPrint::fontDialog()
 {
     TestEnv env;
+    addressWindow();
     frmPrint *w = Forms::get<frmPrint>();
     w->rtb->setText("one two");
     w->rtb->setSelStart(0);
@@ -520,6 +562,7 @@ void TestFrmPrint::fontDialog()
 void TestFrmPrint::clearSelection()
 {
     TestEnv env;
+    addressWindow();
     frmPrint *w = Forms::get<frmPrint>();
     w->rtb->setText("keep cut keep");
     w->button("del")->trigger();
@@ -536,6 +579,7 @@ void TestFrmPrint::clearSelection()
 void TestFrmPrint::printEmpty()
 {
     TestEnv env;
+    addressWindow();
     frmPrint *w = Forms::get<frmPrint>();
     // Cancel in the print dialog: nothing more.
     w->button("print")->trigger();
@@ -556,6 +600,7 @@ void TestFrmPrint::printEmpty()
 void TestFrmPrint::printToPdf()
 {
     TestEnv env;
+    addressWindow();
     frmPrint *w = Forms::get<frmPrint>();
     int previous = 0;
     for (int n : {1, 40}) {
@@ -582,6 +627,7 @@ void TestFrmPrint::printToPdf()
 void TestFrmPrint::resizeSnaps()
 {
     TestEnv env;
+    addressWindow();
     frmPrint *w = Forms::get<frmPrint>();
     w->stampa();
     QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -602,6 +648,7 @@ void TestFrmPrint::resizeSnaps()
 void TestFrmPrint::closingClosesFind()
 {
     TestEnv env;
+    addressWindow();
     frmPrint *w = Forms::get<frmPrint>();
     w->stampa();
     w->button("find")->trigger();
