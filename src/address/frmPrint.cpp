@@ -102,7 +102,9 @@ frmPrint::frmPrint()
     setWindowFlags(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Address Print"));
-    resize(6510 / 15, 6195 / 15);
+    // At least as wide as the size it snaps back to, whatever frame the
+    // desktop draws around it.
+    resize(qMax(6510 / 15, snapSize().width()), 6195 / 15);
 
     tb1 = new QToolBar(this);
     tb1->setObjectName(QStringLiteral("tb1"));

@@ -585,6 +585,9 @@ void TestFrmPrint::resizeSnaps()
     frmPrint *w = Forms::get<frmPrint>();
     w->stampa();
     QVERIFY(QTest::qWaitForWindowExposed(w));
+    // The first size is kept: it is not below the smallest size.
+    QTest::qWait(20);
+    QCOMPARE(w->size(), QSize(6630 / 15, 6195 / 15));
     // 9000 x 5000 twips: too low, so both sides go back to the smallest size.
     w->resize(600, 333);
     QTRY_COMPARE(w->frameGeometry().size(), frmPrint::snapSize());
