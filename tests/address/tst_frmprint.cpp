@@ -551,6 +551,17 @@ void TestFrmPrint::printEmpty()
     QCOMPARE(env.prompts.messages(), QStringList{"Nothing to print."});
     QCOMPARE(env.prompts.shown.last().icon, int(Prompts::Information));
     QVERIFY(!QFile::exists(pdf));
+    // A printer that cannot start says so.
+    w->rtb->setText("some text");
+    const QString nowhere = env.dir.path() + "/no/such/folder/x.pdf";
+    env.prompts.onPrinter = [nowhere](QPrinter *p) {
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(nowhere);
+    };
+    env.prompts.printAnswers << true;
+    w->PrintText();
+    QCOMPARE(env.prompts.messages().last(), QString("The text could not be printed."));
+    QCOMPARE(w->rtb->Text(), QString("some text"));
 }
 
 void TestFrmPrint::printToPdf()
