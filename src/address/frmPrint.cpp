@@ -7,7 +7,6 @@
 #include "core/ProtectedFiles.h"
 #include "core/Settings.h"
 #include "notes/NotesCommands.h"
-#include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "richtext/PagePrint.h"
 #include "richtext/RichTextBox.h"
@@ -182,6 +181,7 @@ void frmPrint::stampa()
 void frmPrint::stampaAll()
 {
     frmnotes3 *address = Forms::get<frmnotes3>();
+    // The copy of the list, written whole or not at all (a failure is told).
     address->UpisiTmp();
     QProgressBar *bar = address->PB1;
     if (bar) {
@@ -189,15 +189,12 @@ void frmPrint::stampaAll()
         bar->setValue(0);
         bar->show();
     }
-    // The copy is never read back by the program: a copy that cannot be
-    // written does not stop the layout.
-    LayoutAllEntries(rtb, Addresses, AddressCount, platform::Paths::dataFile(QStringLiteral("address1tmp.dat")),
-                     [bar](int percent) {
-                         if (bar && bar->value() != percent) {
-                             bar->setValue(percent);
-                             bar->repaint();
-                         }
-                     });
+    LayoutAllEntries(rtb, Addresses, AddressCount, [bar](int percent) {
+        if (bar && bar->value() != percent) {
+            bar->setValue(percent);
+            bar->repaint();
+        }
+    });
     if (bar)
         bar->hide();
     setWindowTitle(QStringLiteral("Print Address : Total No ") + QString::number(AddressCount));
