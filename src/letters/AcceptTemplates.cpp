@@ -974,5 +974,53 @@ With gratitude to all
 With sincere appreciation
 You have made me very proud
 )TXT");
+    out << templateText(QStringLiteral("Informal invitation..."), {M::Letters}, R"TXT(
+Accept an informal invitation to a social event
+
+Letter 1:
+
+We were so proud to hear that Lucy will be honored at the school's awards banquet, and we would not miss it for the world. Thank you for inviting us; we will be there on Thursday at six o'clock.
+As her godparents, we have watched her work hard all year, and we cannot wait to cheer her on. Please tell her how very proud we are of her.
+Letter 2:
+
+Thank you for inviting us to the club's spring dance on Saturday, April 20. We haven't been dancing in ages, and we would love to come. We will meet you at the door at eight, and the first dance is ours.
+Letter 3:
+
+A costume party sounds like such fun, and we are delighted to accept. John is already planning his pirate outfit, and I am still trying to decide between a witch and a queen. We will see you on the thirty-first at half past seven.
+Letter 4:
+
+Thank you for your kind invitation to dinner on Friday evening. We would be delighted to join you. Please let me know if I can bring anything; I would be happy to make a dessert or bring a bottle of wine. We look forward to a lovely evening with you both.
+)TXT");
+    out << templateText(QStringLiteral("Informal invitation..."), {M::Sentences}, R"TXT(
+Sentences
+
+1. Accept the invitation with pleasure, and confirm the date, the time, and the place so that there is no misunderstanding.
+Thank you for inviting us to dinner; we will be at your house on Saturday at seven o'clock. Please let me know if I can bring anything.
+I would love to come to the bridal shower for Karen on Sunday, May 5, at two o'clock. I have already found the perfect gift.
+Lunch on Tuesday sounds wonderful, and I will meet you at the Garden Cafe at half past twelve. I will book a table by the window.
+We are delighted to accept your invitation to Amy's piano recital at the Your_City Music School on Friday at 7:30 p.m. We will be sitting in the front row.
+Of course we will join you at the opera on the twelfth; we will meet you in the lobby at a quarter to eight. We have not been to the opera for years.
+Thank you for asking us to the wedding breakfast at the Your_City Inn on Saturday morning. We will be there at nine sharp.
+I am happy to accept your invitation to lunch with XX next Wednesday at one o'clock. It will be good to meet her at last.
+We will gladly come to your New Year's Eve dinner party, arriving at about eight. We will bring the champagne.
+Count us in for the picnic at Your_City Park on Sunday afternoon at two. We will bring a blanket and the lemonade.
+~~~
+I can certainly make lunch on Thursday, so I will see you at your office at noon.
+Dinner at the new Italian restaurant on Your_City Square next Friday sounds perfect. I will meet you there at seven.
+We would be delighted to come for supper on Sunday evening at six.
+Thank you for thinking of us; we will be there on the twenty-first at eight o'clock.
+2. Express your anticipation of an enjoyable time.
+We look forward to a delightful evening with you.
+It will be wonderful to see everyone again, and the children are excited already.
+I am sure we will have a lovely time, as we always do at your house.
+We are looking forward to catching up on all your news.
+I can hardly wait to hear Amy play; she has worked so hard.
+It has been far too long since we last saw you both.
+I know it will be a perfect start to the weekend after such a busy week.
+We are so looking forward to it, and so is the rest of the family.
+It will be fun to celebrate with Karen's friends and to help her open her presents.
+I look forward to a good long talk over lunch about your trip to France.
+We look forward to seeing you on Saturday, and we send our love.
+)TXT");
     return out;
 }

@@ -176,6 +176,14 @@ void tst_accept_templates::form_data()
         << QStringLiteral("H/_/T/20/T/22/T/22/T/21")
         << QStringList{"#13", "#32", "#13", "4. Close by expressing sincere appreciation for the honor."}
         << QStringLiteral("Your_City=1");
+    QTest::newRow("22 Informal invitation Letters") << QStringLiteral("Informal invitation...") << L << QStringLiteral("Accept an informal invitation to a social event") << 1135 << 1
+        << QStringLiteral("H/_/L/_/2/L/_/1/L/_/1/L/_/1")
+        << QStringList{}
+        << QStringLiteral("");
+    QTest::newRow("23 Informal invitation Sentences") << QStringLiteral("Informal invitation...") << S << QStringLiteral("Sentences") << 2465 << 2
+        << QStringLiteral("H/_/T/13/T/11")
+        << QStringList{"#20", "2. Express your anticipation of an enjoyable time."}
+        << QStringLiteral("XX=1|Your_City=4");
     // clang-format on
 }
 
@@ -274,7 +282,7 @@ void tst_accept_templates::form()
 void tst_accept_templates::routing()
 {
     const QList<TemplateText> own = acceptTemplates();
-    QCOMPARE(own.size(), 21);
+    QCOMPARE(own.size(), 23);
     QSet<const TemplateText *> seen;
     for (const TemplateText &t : own) {
         QCOMPARE(t.kinds.size(), 1);
