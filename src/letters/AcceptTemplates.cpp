@@ -1022,5 +1022,243 @@ It will be fun to celebrate with Karen's friends and to help her open her presen
 I look forward to a good long talk over lunch about your trip to France.
 We look forward to seeing you on Saturday, and we send our love.
 )TXT");
+    out << templateText(QStringLiteral("Informal invitation..."), {M::Phrases}, R"TXT(
+Phrases
+
+1. Accept the invitation with pleasure, and confirm the date, the time, and the place so that there is no misunderstanding.
+
+at half past eleven
+at seven o'clock
+at your house on
+Count us in for
+Dinner on Friday sounds perfect
+How kind of you to ask us
+I am happy to accept
+I can certainly make it
+I will book a table for four
+I will meet you at
+I will see you at
+I would be delighted to join you
+I would not miss it
+in the lobby at
+It will be our pleasure to come
+~~~
+Lunch on Thursday sounds
+Of course we will come
+on Sunday afternoon
+on Thursday evening
+Please let me know if I can bring
+Shall I bring a salad or dessert
+Thank you for inviting us to
+Thank you for thinking of us
+We are delighted to accept
+We gladly accept
+We will arrive at around
+We will be there on
+We will gladly come
+We would love to come
+What a lovely idea for a party
+2. Express your anticipation of an enjoyable time.
+~~~
+
+A perfect start to the weekend
+I am sure we will have
+I can hardly wait
+I look forward to a good talk
+It has been too long since
+It will be a real treat for us
+It will be great fun to
+It will be wonderful to see
+See you very soon, then
+The children are so excited
+Until Saturday evening
+We always enjoy our evenings with
+We are looking forward to
+We are so looking forward
+We look forward to
+What fun it will be
+With love from us both
+)TXT");
+    out << templateText(QStringLiteral("Job offer..."), {M::Letters}, R"TXT(
+Accept a job offer
+
+Letter 1:
+
+Thank you for offering me the position of marketing representative with XX. I am delighted to accept, and I have signed and enclosed the contract as you asked. I was very impressed by everyone I met during my interviews, and I am sure that I will enjoy working with them.
+
+I will attend the orientation session for new staff on Monday, September 9, at 8:30 a.m. I look forward to joining your team and to contributing to the success of the new product line. In the meantime, please do not hesitate to call me if you need further information.
+
+Letter 2:
+
+I am very pleased to accept your offer of the position of computer programmer in the software development department of XX. It is exactly the kind of work I had hoped to find, and I am grateful for the chance.
+
+As we discussed on the telephone, my starting salary will be $58,000 a year, and I will begin work on Monday, March 3. I will report to Ms. Chen in the personnel office at nine o'clock that morning, bringing the documents listed in your letter.
+
+Thank you for your confidence in me. I am eager to start work on the new billing system and to learn from such an experienced team. I will not let you down.
+
+Letter 3:
+
+Thank you for offering me the position of social worker at XX Hospital. I accept with great pleasure, and I am excited about the chance to work with your patients and their families. Your hospital has an excellent reputation, and I am proud to be joining its staff.
+
+I will arrive in town on Thursday, June 12, and will be ready to start work on the following Monday. As requested, I have made an appointment for the required medical examination at the hospital clinic on Friday morning, and I will bring the results with me on Monday.
+
+Please let me know if there is anything else I should complete before my first day. I look forward to meeting the rest of the staff and to beginning what I know will be rewarding work.
+
+Letter 4:
+
+I am happy to accept your offer of the position of civil engineer with XX at a salary of $72,000 a year, together with the health, dental, and pension benefits described in your letter. I have returned the signed forms in the enclosed envelope, along with a copy of my professional license.
+
+I will report for my first day of work at your main office on Monday, October 6, at 8:00 a.m. Thank you for this opportunity; I am sure that I will find my work at XX both challenging and rewarding, and I look forward to working on the bridge project.
+)TXT");
+    out << templateText(QStringLiteral("Job offer..."), {M::Sentences}, R"TXT(
+Sentences
+
+1. Express your pleasure in accepting the position, and show that you are confident you can do the job well.
+I am delighted to accept your offer of the position of office manager with XX, and I am confident that my experience will serve the company well.
+It is with great pleasure that I accept the post of assistant professor of chemistry on the faculty of Hillcrest College. Teaching young scientists is what I have always wanted to do, and I believe my research will add to the department's reputation.
+Thank you for offering me a place in the product development group; I accept with enthusiasm and look forward to the challenge.
+I am pleased to accept the position of Spanish teacher at the Your_City Language Centre, and I know I can help your students make rapid progress.
+I gladly accept the position of sales representative for the northern region, where I already know many of the buyers.
+I am happy to accept the position of assistant in the personnel office, and I am sure my training will prove useful from the first day.
+I accept with pleasure your offer of the position of junior accountant with XX. My training in cost accounting should allow me to take on a full workload very quickly.
+Your offer came as wonderful news, and I accept it without hesitation. I am certain that this is the right position for me.
+I was thrilled to receive your call this morning, and I am writing to confirm that I accept the position. I can hardly wait to get started.
+After giving your offer careful thought, I am pleased to accept it. I believe that my skills are a good match for the needs of your department.
+I have every confidence that I can meet the goals we discussed at my interview. I will work hard to exceed them.
+My years of experience in retail sales have prepared me well for this position, and I am eager to put that experience to work for you.
+2. Confirm the details of your agreement, such as salary, starting date, and any special arrangements.
+As we agreed, my starting salary will be $46,000 a year, with a review after six months. I also understand that I will be eligible for the company pension plan after one year.
+I understand that I will receive a base salary of $30,000 plus a commission of eight percent on all sales. My car expenses will also be repaid.
+I will begin work on Monday, August 4, as we discussed. If that date changes, I will let you know at once.
+Thank you for agreeing to pay the cost of moving my family and our household goods. I will send you the estimates from the moving company next week.
+I must give my present employer four weeks' notice, so I will be free to start on the first of next month. My manager has already agreed to this date.
+I understand that I will spend the first two weeks in training at your head office, and that my travel and hotel costs will be paid.
+As you suggested, I will work three days a week until the end of the school year and full time after that. This arrangement suits me perfectly.
+3. If appropriate, indicate how you will make your next contact.
+I will call you on Friday to arrange a time to complete the necessary forms. If Friday is not convenient, please leave a message with my secretary.
+I will report to the personnel office at 8:30 a.m. on my first day, as your letter instructs.
+Please let me know if there is anything I should read before I start. I would like to be as well prepared as possible.
+I will telephone your assistant next week to confirm the arrangements for the move.
+I will be in touch as soon as I have found a place to live. My wife and I will be visiting the area next weekend.
+I will stop by your office on Tuesday afternoon to sign the contract and to pick up the employee handbook.
+You can reach me at my present office until the end of the month.
+I will send you my new address and telephone number as soon as I have them.
+4. Reaffirm your interest or appreciation.
+Thank you again for this wonderful opportunity. I will not disappoint you.
+I am eager to begin work on the XX project and to meet the rest of the team.
+I look forward to a long and rewarding career with XX.
+Thank you for your confidence in me; I will do my best to justify it.
+I am very excited about joining a company with such a fine reputation in the industry.
+I appreciate the time you and your staff spent with me during the interviews. Everyone made me feel very welcome.
+Working for XX has long been a goal of mine, and I am grateful for the chance.
+)TXT");
+    out << templateText(QStringLiteral("Job offer..."), {M::Phrases}, R"TXT(
+Phrases
+
+~~~
+1. Begin by expressing your pleasure in accepting the offer
+
+~~~
+After careful thought
+as a member of your team
+at the Your_City office
+I accept with enthusiasm
+I accept with pleasure
+I accept without hesitation
+I am confident that
+I am delighted to accept
+I am happy to accept
+I am pleased to accept
+I am sure my training will
+I am writing to confirm that
+I gladly accept the position of
+I have every confidence that
+I know I can help
+I look forward to the challenge
+I was thrilled to receive
+in the sales department
+It is exactly the work I wanted
+It is with great pleasure that
+My experience has prepared me
+on the faculty of
+Thank you for offering me
+The position of
+with your firm in
+Your offer came as wonderful news
+
+~~~
+2. Confirm the relevant details.
+
+~~~
+a commission of
+As we agreed
+As you suggested
+As your letter states
+I have signed and returned
+I must give my present employer
+I understand that I will
+I will be free to start
+I will begin work on
+I will bring the documents
+I will work part time until
+My starting salary will be
+Thank you for agreeing to pay
+The benefits will include
+The contract is enclosed
+the cost of moving
+the medical examination
+two weeks of training
+with a review after
+
+~~~
+3. If appropriate, indicate how you will make your next contact.
+
+~~~
+at 8:30 a.m. on my first day
+I will arrive on
+I will be in touch
+I will call you on
+I will confirm by letter
+I will contact the personnel office
+I will e-mail you
+I will report to
+I will send you my new address
+I will stop by your office
+I will telephone your assistant
+I will write again when
+If you need to reach me
+My new telephone number is
+Next week I will visit
+Please let me know if
+to arrange a time
+to complete the forms
+to sign the contract
+Until then, if you need anything
+You can reach me at
+
+~~~
+4. Reaffirm your interest
+
+~~~
+Everyone made me feel welcome
+I am eager to begin
+I am grateful for the chance
+I am proud to be joining
+I am sure I will enjoy
+I am very excited about
+I appreciate the time you spent
+I can hardly wait to start
+I look forward to a long career
+I look forward to meeting
+I will do my best to
+I will not disappoint you
+It will be a privilege to
+My family shares my excitement
+Once again, thank you for
+Thank you again for
+Thank you for your confidence
+With thanks and best wishes
+Working for your company has been
+)TXT", TemplateText::Write::Pieces);
     return out;
 }

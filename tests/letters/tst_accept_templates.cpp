@@ -184,6 +184,22 @@ void tst_accept_templates::form_data()
         << QStringLiteral("H/_/T/13/T/11")
         << QStringList{"#20", "2. Express your anticipation of an enjoyable time."}
         << QStringLiteral("XX=1|Your_City=4");
+    QTest::newRow("24 Informal invitation Phrases") << QStringLiteral("Informal invitation...") << P << QStringLiteral("Phrases") << 1389 << 3
+        << QStringLiteral("H/_/T/_/30/T/_/17")
+        << QStringList{"#20", "2. Express your anticipation of an enjoyable time."}
+        << QStringLiteral("");
+    QTest::newRow("25 Job offer Letters") << QStringLiteral("Job offer...") << L << QStringLiteral("Accept a job offer") << 2518 << 1
+        << QStringLiteral("H/_/L/_/1/_/1/_/L/_/1/_/1/_/1/_/L/_/1/_/1/_/1/_/L/_/1/_/1")
+        << QStringList{}
+        << QStringLiteral("XX=5");
+    QTest::newRow("26 Job offer Sentences") << QStringLiteral("Job offer...") << S << QStringLiteral("Sentences") << 4490 << 1
+        << QStringLiteral("H/_/T/12/T/7/T/8/T/7")
+        << QStringList{"#19", "#15", "3. If appropriate, indicate how you will make your next contact.", "4. Reaffirm your interest or appreciation."}
+        << QStringLiteral("XX=5|Your_City=1");
+    QTest::newRow("27 Job offer Phrases") << QStringLiteral("Job offer...") << P << QStringLiteral("Phrases") << 2415 << 9
+        << QStringLiteral("H/_/T/_/26/_/T/_/19/_/T/_/21/_/T/_/19")
+        << QStringList{"1. Begin by expressing your pleasure in accepting the offer", "2. Confirm the relevant details.", "3. If appropriate, indicate how you will make your next contact.", "4. Reaffirm your interest"}
+        << QStringLiteral("Your_City=1");
     // clang-format on
 }
 
@@ -282,7 +298,7 @@ void tst_accept_templates::form()
 void tst_accept_templates::routing()
 {
     const QList<TemplateText> own = acceptTemplates();
-    QCOMPARE(own.size(), 23);
+    QCOMPARE(own.size(), 27);
     QSet<const TemplateText *> seen;
     for (const TemplateText &t : own) {
         QCOMPARE(t.kinds.size(), 1);
