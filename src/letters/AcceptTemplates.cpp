@@ -1260,5 +1260,149 @@ Thank you for your confidence
 With thanks and best wishes
 Working for your company has been
 )TXT", TemplateText::Write::Pieces);
+    out << templateText(QStringLiteral("Resignation..."), {M::Letters}, R"TXT(
+Accept a resignation
+
+Letter 1:
+I have received your letter of resignation from the position of administrative assistant, effective Friday, May 31. Although we are sorry to lose you, I accept your resignation and thank you for giving us such generous notice. It will allow us time to find a replacement and for you to train that person.
+In your four years with us you have kept this office running smoothly, and your good humor and efficiency have been appreciated by everyone. Please accept my best wishes for every success in the future, and do keep in touch.
+
+Letter 2:
+It was with real regret that I read your letter of resignation. Your designs have given our products a look that our customers recognize at once, and you will be greatly missed by all of us in the studio. I wish you the very best in your new position, and I hope you will come back and visit us often.
+Letter 3:
+
+I accept your resignation, effective at the end of this month, with sincere regret. Your work on the development of our new line of kitchen appliances has been outstanding, and much of its success is due to your ideas and determination. The team will miss your energy and your skill. We wish you well in the years ahead.
+Letter 4:
+
+I have received your letter telling us that you will be leaving the art department at the end of the month to join XX. I accept your resignation with regret.
+Your illustrations and layouts have set a high standard for the whole department, and your colleagues have learned a great deal from you. Your work on the spring catalog was truly admired.
+We are sorry to see you go, but we understand what an exciting opportunity this is. Everyone here joins me in wishing you every success with your new firm.
+)TXT");
+    out << templateText(QStringLiteral("Resignation..."), {M::Sentences}, R"TXT(
+Sentences
+1. Accept the resignation with dignity and courtesy, naming the position the employee holds and the date on which employment will end. Where appropriate, also thank the employee for giving proper notice of the decision to leave.
+
+I have received your letter of resignation from the position of sales manager, effective June 30, and I accept it with regret.
+It is with regret that I accept your resignation as head of the accounts department, to take effect at the end of next month.
+Thank you for letting me know so far in advance that you will be leaving XX on the first of September. Your consideration will make the change much easier for all of us.
+I accept your resignation from the post of office supervisor, and I understand that your last day with us will be Friday, March 14. Please see the personnel office before then to complete the necessary forms.
+Your generous notice will give us time to find a replacement, and I thank you for it. We would be grateful for your help in training the new person.
+We have received your letter and accept your resignation as warehouse manager, effective two weeks from today. We will arrange for you to hand over your duties to Mrs. Jonas.
+As you requested, your resignation from the board of XX will take effect at the close of the annual meeting.
+Although we are sorry to lose you, I accept your decision and wish you well in whatever you decide to do next.
+2. Compliment the employee on some aspect of the service he or she rendered.
+
+Your work in building up our sales in the western region has been outstanding. Sales there have doubled since you took charge.
+~~~
+During your years with XX, you have earned the respect of everyone who has worked with you.
+The new filing system you designed will go on saving us time for years to come, and it has already been adopted by two other branches.
+Our customers have often told me how much they appreciated your patience and good humor. Many of them came back to us because of you.
+You have been a loyal and hard-working member of our staff, and we are grateful for your service.
+Your careful management of the budget saved the company a great deal of money last year. The board has asked me to pass on its thanks.
+Many of our younger employees owe their training and their confidence to you.
+The success of the new product line is largely due to your efforts.
+You have always set a fine example of courtesy and professionalism, and we hope your successor will follow it.
+3. Wish the employee future success. If appropriate, express personal sentiments.
+
+I wish you every success in your new position with XX.
+Please accept my best wishes for a happy and healthy retirement. You have certainly earned it.
+We will all miss you, and I hope you will keep in touch and let us know how you are doing.
+You will be a great asset to XX, and I know you will do well there.
+Good luck in your new career; you have our warmest wishes.
+On a personal note, I have enjoyed working with you more than I can say.
+I hope our paths will cross again before long, and that you will come and see us whenever you are in town.
+Please remember that our door is always open to you, should you ever wish to return.
+)TXT");
+    out << templateText(QStringLiteral("Resignation..."), {M::Phrases}, R"TXT(
+Phrases
+
+1. Accept the resignation with dignity and courtesy, naming the position the employee holds and the date on which employment will end. Where appropriate, also thank the employee for giving proper notice of the decision to leave.
+
+Although we are sorry to lose you
+As you requested
+effective at the end of the month
+I accept your decision
+I accept your resignation as
+I have received your letter
+I respect your decision to
+I understand that you will be leaving
+I was sorry to learn that
+It is with regret that I accept
+~~~
+It was with sadness that I read
+Please see the personnel office
+Thank you for giving us time to
+Thank you for telling me early
+Thank you for your thoughtful notice
+to take effect on
+We accept with regret
+We have received your letter
+We will arrange a handover
+With great regret I accept
+Your decision to retire
+Your departure at the end of
+Your generous notice will allow us
+your last day with us will be
+Your letter came as a surprise
+Your recent letter
+Your resignation as sales manager
+2. Compliment the employee on some aspect of the service he or she rendered.
+~~~
+
+It has been a pleasure
+Many of our employees owe
+No one has worked harder than you
+Our customers often tell me
+Thanks to your efforts
+The project's success is due to
+The results speak for themselves
+The standards you have set
+The system you designed
+We have all learned from you
+You have always set a fine example
+You have been a credit to
+You have been a loyal member of
+You have earned the respect of
+You have kept this office running
+You have made a real difference
+~~~
+You leave behind a fine record
+Your careful management of
+Your colleagues will miss
+Your contribution to the company
+Your dedication to
+Your good humor and efficiency
+Your ideas have helped us
+Your leadership of the team
+Your skill and patience
+Your work has been outstanding
+Your years of faithful service
+3. Wish the employee future success. If appropriate, express personal sentiments.
+
+All of us wish you well
+Best wishes for a happy retirement
+Congratulations on your new position
+Do come and see us
+Every good wish for the future
+~~~
+Good luck and best wishes
+Good luck in your new career
+I have enjoyed working with you
+I hope our paths will cross again
+I hope you will keep in touch
+I know you will do well
+I wish you every success in
+May your new venture prosper
+On a personal note
+Our door is always open
+Our warmest wishes go with you
+Please accept my best wishes
+Please stay in touch
+Take with you our thanks
+We will all miss you
+We will follow your career
+You will be a great asset to
+)TXT" "\xC2\xA0" R"TXT(Your new employer is fortunate to have you
+)TXT");
     return out;
 }

@@ -200,6 +200,18 @@ void tst_accept_templates::form_data()
         << QStringLiteral("H/_/T/_/26/_/T/_/19/_/T/_/21/_/T/_/19")
         << QStringList{"1. Begin by expressing your pleasure in accepting the offer", "2. Confirm the relevant details.", "3. If appropriate, indicate how you will make your next contact.", "4. Reaffirm your interest"}
         << QStringLiteral("Your_City=1");
+    QTest::newRow("28 Resignation Letters") << QStringLiteral("Resignation...") << L << QStringLiteral("Accept a resignation") << 1737 << 1
+        << QStringLiteral("H/_/L/2/_/L/1/L/_/1/L/_/3")
+        << QStringList{}
+        << QStringLiteral("XX=1");
+    QTest::newRow("29 Resignation Sentences") << QStringLiteral("Resignation...") << S << QStringLiteral("Sentences") << 3220 << 2
+        << QStringLiteral("H/T/_/8/T/_/9/T/_/8")
+        << QStringList{"#36", "#13", "3. Wish the employee future success. If appropriate, express personal sentiments."}
+        << QStringLiteral("XX=5");
+    QTest::newRow("30 Resignation Phrases") << QStringLiteral("Resignation...") << P << QStringLiteral("Phrases") << 2686 << 5
+        << QStringLiteral("H/_/T/_/27/T/_/27/T/_/23")
+        << QStringList{"#36", "#13", "3. Wish the employee future success. If appropriate, express personal sentiments."}
+        << QStringLiteral("");
     // clang-format on
 }
 
@@ -298,7 +310,7 @@ void tst_accept_templates::form()
 void tst_accept_templates::routing()
 {
     const QList<TemplateText> own = acceptTemplates();
-    QCOMPARE(own.size(), 27);
+    QCOMPARE(own.size(), 30);
     QSet<const TemplateText *> seen;
     for (const TemplateText &t : own) {
         QCOMPARE(t.kinds.size(), 1);
