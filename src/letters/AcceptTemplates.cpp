@@ -1404,5 +1404,295 @@ We will follow your career
 You will be a great asset to
 )TXT" "\xC2\xA0" R"TXT(Your new employer is fortunate to have you
 )TXT");
+    out << templateText(QStringLiteral("To perform..."), {M::Letters}, R"TXT(
+Accept an invitation to speak or perform
+
+Letter 1:
+
+Thank you for inviting me to speak to the members and friends of the XX Foundation on the history of the river trade in Your_City. I am delighted to accept, and I have noted the date and time: Thursday, November 7, at 7:30 p.m., in the foundation's library. The subject is one I have studied for many years, and I am always glad of the chance to share it.
+I plan to drive to Your_City that afternoon and should arrive by five o'clock, which will give me time to set up before the doors open. For the talk I will need a projector for slides, a screen, and a microphone, as my voice does not carry well in a large room.
+It would help me to know a little more about the audience. How many people do you expect, and are most of them members with a good knowledge of local history, or newcomers to the subject? I would also like to know whether you would prefer to have questions at the end or during the talk, and whether anyone will be introducing me.
+It was kind of you to offer me a room at a hotel for the night, but I have family in town and will stay with them. I look forward to meeting you and your members, and to a pleasant evening of history and conversation.
+
+Letter 2:
+
+I am pleased to accept your invitation to speak at the regional conference of the Society of Hospital Administrators in Your_City on Saturday, April 12. As you suggested, my talk will be on the planning of small clinics, and it will last about forty-five minutes, followed by fifteen minutes for questions from the floor.
+I will need a computer and projector for my presentation, as well as a lectern with a light. I will bring my own slides on a memory stick and a spare copy on paper, in case of any technical problems.
+I will fly into Your_City on Friday evening and will take a taxi from the airport to the conference hotel. Please let me know at what time you would like me to be at the hall on Saturday morning, and whether I should ask for you at the registration desk.
+~~~
+
+Letter 3:
+
+Thank you for asking me to speak at the Women in Business conference at XX Hall on Wednesday, June 18. I am honored to accept, and I will gladly speak on starting a business from home, as you proposed. It is a subject close to my heart, since I ran my own firm from my kitchen table for five years.
+For my talk I will need a microphone, a projector, and a flip chart with markers. I will also bring copies of a short handout for the audience, if you will let me know how many people to expect.
+The honorarium of $400 that you mention is generous, and I accept it with thanks. I look forward to taking part in what promises to be a lively and worthwhile day for all who take part in it.
+
+Letter 4:
+
+I am happy to accept your invitation to give a short talk at the Your_City teachers' conference on Tuesday, March 4, at 10:00 a.m. My needs are modest: a glass of water and a microphone, and I will keep my remarks to the twenty minutes you have allowed. I will send you a short outline next week for the printed program.
+
+Letter 5:
+
+I am delighted to accept your invitation to give the keynote address at the annual dinner of the Your_City Literature Club on Friday, October 10, at the XX Centre. I will speak on "The River House," the novel your members have been reading this season, and on how it came to be written. I will also be happy to sign copies after dinner.
+I will need a lectern and a microphone but no other equipment. My fee for an address of this kind is $250, plus travel costs from Your_City; please let me know if this is acceptable to the club. I look forward to an enjoyable evening with your members.
+)TXT");
+    out << templateText(QStringLiteral("To perform..."), {M::Sentences}, R"TXT(
+Sentences
+
+1. Express your pleasure in accepting the invitation. Where necessary, restate the date, time, and location.
+
+I am delighted to accept your invitation to speak at your annual meeting on May 16, and I thank you for thinking of me.
+Thank you for asking me to sing at the spring concert; I accept with great pleasure.
+Our string quartet would be happy to play at the opening of the new library on Sunday, June 1.
+The members of our dance company are thrilled to accept your invitation to perform at the festival on the evening of July 4.
+I would be honored to serve as a judge at the county fair's baking contest on August 23.
+Thank you for inviting me to exhibit my paintings at the gallery during the month of October. It will be my first exhibition in this part of the country.
+I am pleased to accept your invitation to address the graduating class on Saturday, May 31, at 10:00 a.m.
+It will be a pleasure to speak to the members of the XX Society at their dinner on March 12.
+I accept with pleasure your invitation to give the opening lecture of the series at XX University.
+My employer, XX, has given me permission to accept your invitation to speak at the trade fair.
+The choir is happy to accept your invitation to sing carols in the town square on December 20.
+I would be glad to play the organ at your wedding at Saint Paul's Church at two o'clock.
+As requested, I will speak for about thirty minutes at the luncheon at noon in the Oak Room, leaving time for questions.
+~~~
+I am happy to accept your invitation to judge the poetry competition at the Your_City Library.
+Our folk dance group will gladly perform at the international evening on Friday at eight.
+I accept your invitation to give a cooking demonstration at the home show on April 5. I will prepare three quick dishes for spring.
+Thank you for the honor of inviting me to open the new children's wing on Monday morning.
+
+2. Confirm other specific details, including needs for special equipment.
+
+I will need a projector, a screen, and a microphone, and I will bring my own laptop.
+Please provide a grand piano that has been tuned within the last week.
+Our dancers will need a wooden floor at least twenty feet square and a place to change.
+A small table for my notes and a glass of water are all I will need.
+I will bring my own sound equipment, but I will need two power outlets near the stage.
+Could you please arrange for twelve easels to display the paintings and a table for the price lists?
+The quartet will need four armless chairs and good lighting.
+I will need about an hour before the performance to set up and tune.
+Please let me know the exact size of the room so that I can plan my slides.
+I would appreciate a lectern with a reading light, as the hall may be dark during the slides.
+A cordless microphone would allow me to move around during the demonstration.
+I will need a copy of the contest rules and the entry forms by the end of the month.
+~~~
+Please reserve two seats in the front row for my assistants.
+I will send my handouts a week in advance so that copies can be made.
+A rehearsal on the afternoon of the concert would be very helpful.
+Please confirm that a stove and a work table will be available.
+
+3. Inquire about the makeup, interests, and attitudes of the audience.
+
+How many people do you expect to attend, and how large is the hall?
+Will the audience be mostly members or the general public?
+Could you tell me something about the interests of your members?
+Are there any subjects that I should avoid, or any that I should be sure to cover?
+What age group should I expect, so that I can choose suitable examples?
+Will there be children in the audience, and if so, how old will they be?
+Have your members heard a talk on this subject before?
+Would the audience prefer a formal lecture or an informal discussion?
+Are there any particular questions that your members would like me to address?
+
+4. If appropriate, discuss your fee.
+
+My fee for a lecture of this kind is $300.
+I will be happy to waive my fee, as this is a charity event.
+The honorarium you mention is very generous, and I accept it with thanks.
+Our fee for an evening performance is $500, payable on the night.
+I would ask only that my travel expenses be covered, since your budget is small.
+Please send the check to my agent, XX, who handles my bookings.
+~~~
+I will send you an invoice after the event, and payment within thirty days will be fine.
+
+5. Confirm travel detailes such as itinerary or hausing arrangements.
+I will arrive by train at 4:15 p.m. and will take a taxi to the hall.
+
+I plan to drive and will need a parking space near the stage door.
+Thank you for reserving a room for me at the XX Inn.
+I will stay with friends in Your_City, so I will not need a hotel room.
+My flight arrives at six o'clock; would someone be able to meet me at the airport?
+The company will travel by bus and will need parking for one coach.
+I will need a room for two nights, as I must leave early on Sunday.
+Please send me directions from the highway and a map of the campus.
+I will keep my receipts for travel and meals, as you suggested.
+I will leave straight after the performance, as I have another engagement the next day.
+
+6. Express your expectations for the event.
+
+I look forward to meeting you and your members.
+I am sure it will be a memorable evening for all of us.
+We are all looking forward to performing for such an appreciative audience.
+I hope the festival is a great success and that the weather is kind to you.
+It will be a pleasure to be part of such a worthwhile event.
+I look forward to an interesting discussion after the talk.
+I hope my talk will be both useful and enjoyable.
+Thank you again for thinking of me, and please thank XX for recommending me.
+)TXT");
+    out << templateText(QStringLiteral("To perform..."), {M::Phrases}, R"TXT(
+Phrases
+
+1. Express your pleasure in accepting the invitation. Where necessary, restate the date, time, and location.
+
+As requested, I will speak
+at ten in the morning
+at the opening ceremony
+at the town square
+during the luncheon
+for about thirty minutes
+I accept with great pleasure
+I accept with pleasure
+I am delighted to accept
+I am flattered to be asked
+I am happy to judge
+I am pleased to accept
+I would be glad to play
+I would be honored to serve as
+in the main auditorium
+It is a privilege to
+It will be a pleasure to
+My employer has agreed to let me
+on Saturday, May 31, at
+Our group will gladly perform
+Our quartet would be happy to
+~~~
+Thank you for asking me to
+Thank you for inviting me to
+Thank you for the honor of
+The choir is happy to
+to address the graduating class
+to exhibit my paintings
+to give the opening lecture
+to perform at the festival
+to sing at the spring concert
+to speak at your annual meeting
+We are thrilled to accept
+We gladly accept your invitation
+2. Confirm other specific details, including needs for special equipment.
+
+a copy of the contest rules
+A cordless microphone would
+a glass of water
+a lectern with a reading light
+a place to change before the show
+A rehearsal on the afternoon of
+a screen and a microphone
+~~~
+A small table for my notes
+a stove and work table
+a table for the price lists
+a wooden floor for dancing
+about an hour to set up
+Could you please arrange for
+easels for the paintings
+four armless chairs
+good lighting on the stage
+I will bring my own equipment
+I will bring my own laptop
+I will need a flip chart and markers
+I will need a projector
+I will send my handouts
+Is there a sound system
+Our dancers will need
+Please confirm that
+Please let me know the size of
+Please provide a piano
+Please reserve two seats
+space for the audience to see
+The quartet will need
+The room should be dark enough
+two power outlets near the stage
+~~~
+Will a technician be present
+3. Inquire about the makeup, interests, and attitudes of the audience.
+
+Are most of them experts in the field
+Are there any subjects to avoid
+Are there particular questions
+Could you tell me about
+Does the audience expect humor
+Have your members heard
+How familiar are they with
+How large is the hall
+How many people do you expect
+Is this a formal occasion
+What age group should I expect
+What do your members hope to learn
+What is the dress code
+Who else will be speaking
+Will the audience be mostly
+Will the local press be present
+Will the talk be recorded
+Will there be children
+~~~
+Will there be time for questions
+Would the audience prefer
+4. If appropriate, discuss your fee.
+
+I will be happy to waive my fee
+I will send an invoice
+My fee for a lecture is
+my travel expenses only
+My usual fee for a performance is
+Our fee for an evening is
+payable on the night
+Please send the check to
+plus travel costs from my home
+The honorarium you mention
+There will be no charge for the school
+5. Confirm travel detailes such as itinerary or hausing arrangements.
+a map of the campus and parking
+a parking space near the door
+Could someone meet me at
+I must leave early on Sunday
+I plan to drive
+I will arrive by train at
+~~~
+I will keep my receipts
+I will leave straight after
+I will need a room for
+I will not need a hotel room
+I will stay with friends
+I will take a taxi from
+Is there a hotel nearby
+My flight arrives at
+my travel and my meals
+parking for one coach
+Please send me directions
+Thank you for reserving a room
+The company will travel by bus
+We will arrive the day before
+6. Express your expectations for the event.
+
+a memorable evening for everyone
+a pleasant evening of music
+a worthwhile event for the community
+an evening to remember
+I am honored to be included
+I am looking forward to it
+I am sure it will be
+~~~
+I expect a lively evening
+I hope my talk will be useful
+I hope the festival is
+I hope the weather is kind
+I hope to meet many of your members
+I know it will be a success
+I look forward to meeting
+I look forward to seeing
+I look forward to the discussion
+It promises to be
+It should be a wonderful day
+It will be a pleasure to take part
+Our members are eager to
+Please give my regards to
+Please thank your committee for
+such an appreciative audience
+Thank you again for
+Until then, with many thanks
+We are excited about
+We hope to see you there
+We look forward to performing
+We will do our best to
+With best wishes for
+)TXT");
     return out;
 }

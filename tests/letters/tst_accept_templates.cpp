@@ -212,6 +212,18 @@ void tst_accept_templates::form_data()
         << QStringLiteral("H/_/T/_/27/T/_/27/T/_/23")
         << QStringList{"#36", "#13", "3. Wish the employee future success. If appropriate, express personal sentiments."}
         << QStringLiteral("");
+    QTest::newRow("31 To perform Letters") << QStringLiteral("To perform...") << L << QStringLiteral("Accept an invitation to speak or perform") << 3671 << 2
+        << QStringLiteral("H/_/L/_/4/_/L/_/3/_/L/_/3/_/L/_/1/_/L/_/2")
+        << QStringList{}
+        << QStringLiteral("XX=3|Your_City=7");
+    QTest::newRow("32 To perform Sentences") << QStringLiteral("To perform...") << S << QStringLiteral("Sentences") << 5819 << 4
+        << QStringLiteral("H/_/T/_/17/_/T/_/16/_/T/_/9/_/T/_/7/_/T/1/_/9/_/T/_/8")
+        << QStringList{"#15", "2. Confirm other specific details, including needs for special equipment.", "3. Inquire about the makeup, interests, and attitudes of the audience.", "4. If appropriate, discuss your fee.", "5. Confirm travel detailes such as itinerary or hausing arrangements.", "6. Express your expectations for the event."}
+        << QStringLiteral("XX=6|Your_City=2");
+    QTest::newRow("33 To perform Phrases") << QStringLiteral("To perform...") << P << QStringLiteral("Phrases") << 4506 << 7
+        << QStringLiteral("H/_/T/_/33/T/_/32/T/_/20/T/_/11/T/20/T/_/30")
+        << QStringList{"#15", "2. Confirm other specific details, including needs for special equipment.", "3. Inquire about the makeup, interests, and attitudes of the audience.", "4. If appropriate, discuss your fee.", "5. Confirm travel detailes such as itinerary or hausing arrangements.", "6. Express your expectations for the event."}
+        << QStringLiteral("");
     // clang-format on
 }
 
@@ -310,7 +322,7 @@ void tst_accept_templates::form()
 void tst_accept_templates::routing()
 {
     const QList<TemplateText> own = acceptTemplates();
-    QCOMPARE(own.size(), 30);
+    QCOMPARE(own.size(), 33);
     QSet<const TemplateText *> seen;
     for (const TemplateText &t : own) {
         QCOMPARE(t.kinds.size(), 1);
