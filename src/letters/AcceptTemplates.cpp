@@ -1425,7 +1425,7 @@ Letter 3:
 
 Thank you for asking me to speak at the Women in Business conference at XX Hall on Wednesday, June 18. I am honored to accept, and I will gladly speak on starting a business from home, as you proposed. It is a subject close to my heart, since I ran my own firm from my kitchen table for five years.
 For my talk I will need a microphone, a projector, and a flip chart with markers. I will also bring copies of a short handout for the audience, if you will let me know how many people to expect.
-The honorarium of $400 that you mention is generous, and I accept it with thanks. I look forward to taking part in what promises to be a lively and worthwhile day for all who take part in it.
+The honorarium of $400 that you mention is generous, and I accept it with thanks. I look forward to taking part in what promises to be a lively and worthwhile day for everyone who attends it.
 
 Letter 4:
 

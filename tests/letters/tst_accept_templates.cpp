@@ -90,7 +90,6 @@ void tst_accept_templates::form_data()
     QTest::addColumn<QString>("placeholders");
 
     const int L = int(TemplateMode::Letters), S = int(TemplateMode::Sentences), P = int(TemplateMode::Phrases);
-    Q_UNUSED(L) Q_UNUSED(S) Q_UNUSED(P)
     // clang-format off
     QTest::newRow("1 Appreciation Letters") << QStringLiteral("Appreciation...") << L << QStringLiteral("Accept and express appreciation for a suggestion") << 2493 << 1
         << QStringLiteral("H/_/L/_/3/_/L/_/3/_/L/_/3/_/L/_/1")
