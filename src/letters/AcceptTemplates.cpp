@@ -332,7 +332,7 @@ We would love to come to your barbecue. The invitation says Sunday, July 14, but
 Letter 4:
 
 Thank you for inviting me to the party in honor of Helen's retirement. I am delighted to accept.
-It was very kind of you to offer me a lift, but I will be coming straight from a meeting across town, so I will drive myself and meet you there at seven. I look forward to seeing you there.
+It was very kind of you to offer me a lift, but I will be coming straight from a meeting across town, so I will drive myself and be with you by seven. I look forward to seeing you all then.
 )TXT");
     out << templateText(QStringLiteral("Event..."), {M::Sentences}, R"TXT(
 Sentences
@@ -703,7 +703,7 @@ Since the position is honorary, I assume that I will have no duties at the event
 I will be glad to take part in this one event, but I cannot commit myself to any further work at this time.
 As we discussed, my name may be used in your publicity, but I will not be able to speak on your behalf.
 ~~~
-Please let me know if you expect anything more of me than the use of my name. I want to keep each promise.
+Please let me know if you expect anything more of me than the use of my name. I want us to agree on this.
 
 3. Express your interest in and support for the goals, activities, or aspirations of the organization asking you to serve.
 
@@ -721,7 +721,7 @@ Please accept my best wishes for a successful campaign.
 I am sure the fund raiser will be a great success, and I look forward to hearing the results.
 May your organization continue to grow and to serve the community for many years to come.
 I wish you and your members continued success in your important work.
-I hope the festival draws record crowds this year and that the sun shines on it all.
+I hope the festival draws record crowds this year and that the sun shines on you all.
 With best wishes for the success of your project, I remain sincerely yours.
 )TXT");
         t.runs[0].chop(2);
@@ -1264,8 +1264,8 @@ Working for your company has been
 Accept a resignation
 
 Letter 1:
-I have received your letter of resignation from the position of administrative assistant, effective Friday, May 31. Although we are sorry to lose you, I accept your resignation and thank you for giving us such generous notice. It will allow us time to find a replacement and for you to train that person.
-In your four years with us you have kept this office running smoothly, and your good humor and efficiency have been appreciated by everyone. Please accept my best wishes for every success in the future, and do keep in touch.
+I have received your letter of resignation from the position of administrative assistant, effective Friday, May 31. Although we are sorry to lose you, I accept your resignation and thank you for giving us such generous notice. It gives us time to find a replacement and allows you to train your successor.
+In your six years with us you have kept this office running smoothly, and your good humor and efficiency have been appreciated by everyone. Please accept my best wishes for every success in the future, and do keep in touch.
 
 Letter 2:
 It was with real regret that I read your letter of resignation. Your designs have given our products a look that our customers recognize at once, and you will be greatly missed by all of us in the studio. I wish you the very best in your new position, and I hope you will come back and visit us often.
