@@ -113,5 +113,170 @@ We stand behind you
 You are on the right track
 You made a wise choice
 )T"),
+        templateText(QStringLiteral("Business..."), {TemplateMode::Letters}, R"T(
+Thank a business for good service, low prices, or professional courtesies
+
+Letter 1:
+
+I want to thank you, and especially Mrs. XX at your Main Street office, for the way Your_City Savings Bank handled the forged checks drawn on my account last month. I was upset and confused when I first came in, but Mrs. XX listened patiently, explained every step and had the whole matter settled within a week.
+Your bank advertises friendly, personal service, and in my case it delivered exactly that. I have banked with you for eleven years, and after this experience I intend to stay for many more.
+
+Letter 2:
+
+When my car broke down on the highway last Friday, I expected the worst. Instead the mechanics at XX Garage had it towed, found the problem within an hour, and charged me less than half of what I had been quoted elsewhere for the same repair.
+Honest work at a fair price is not easy to find these days. Thank you for getting me back on the road so quickly and so cheaply. You can be sure I will recommend you to my friends and neighbors, and bring my car to you for its regular service.
+
+Letter 3:
+
+Thank you for your prompt delivery of the two hundred meters of nylon rope for our sailing school. Your prices were well below those of any other supplier we contacted, and the quality is excellent. The rope has already been put to good use on our boats. We will certainly order from you again when the new season begins.
+
+Letter 4:
+
+Last week we received a shipment of steak knives instead of the dinner forks we had ordered for our restaurant. I called XX Cutlery expecting a long argument, but your customer service staff apologized at once and arranged for the right forks to arrive the very next day.
+You even let us keep the knives at a generous discount. Such courtesy is rare, and we are grateful. Please share our thanks with your staff at the Your_City Service Center.
+)T"),
+        templateText(QStringLiteral("Business..."), {TemplateMode::Sentences}, R"T(
+Sentences
+
+1. State your appreciation immediately
+
+Thank you for the fast delivery of the garden tools I ordered from your catalog last week. They came two days sooner than promised.
+I want to thank you for the special offer you made to new members of your book club. It was a very pleasant surprise.
+Thank you for keeping your prices so low, even when costs are rising everywhere else. It makes a real difference to a family like ours.
+I am grateful to your sales clerk for spending nearly an hour helping me find the correct part for my grandmother's old brass lamp.
+Welcome to Your_City! Thank you for the excellent work you have already done on our roof. Your crew arrived on time every single morning.
+
+2. Compliment your reader on a job well done
+
+Your order department is a model of speed and accuracy. Every item was packed with care and exactly as described.
+The books arrived in perfect condition, and your offer was the best I have seen from any club.
+Your shop proves that good quality and low prices can go together, and your staff is always friendly.
+Your clerk's patience and knowledge made a tiresome errand a pleasure. She clearly knows her stock.
+Joe XX and his crew did careful, tidy work, and they finished a full day ahead of schedule, which we had not expected.
+
+3. Suggest possible future action while thanking the reader for the good service.
+
+You can be sure that I will order from you again, and often.
+I will tell my friends about your book club and your generous offer. Several of them are keen readers.
+From now on, your store will be my first stop for hardware and household goods.
+I plan to come back next month for the matching shades, and I will ask for your clerk again.
+We will call on your company again when we repair the garage next spring, and we will gladly recommend you to our neighbors.
+Businesses like yours make Your_City a better place to live, and I look forward to dealing with you for many years to come.
+)T"),
+        templateText(QStringLiteral("Business..."), {TemplateMode::Phrases}, R"T(
+Phrases
+
+1. State your appreciation immediately
+
+A note of thanks for
+A word of appreciation for
+Allow me to thank you for
+Appreciate your courtesy
+Deeply grateful for
+Delighted with the way
+Grateful for your help with
+Happy to tell you that
+I must tell you how much
+I want to thank you for
+I was so pleased when
+It was kind of you to
+Many thanks for your kindness
+My compliments on
+My sincere thanks for
+Our heartfelt thanks for
+Please accept my thanks for
+Pleased with the service
+Thank you for the prompt delivery
+Thank you so much for
+~~~
+Thanks to your efforts
+The fast delivery of
+This is just a short note to
+Very grateful for
+We appreciate your
+Writing to thank you for
+
+2. Compliment your reader on a job well done
+
+A credit to your company
+A model of efficiency
+A pleasure to deal with
+Above and beyond what I expected
+Always courteous and helpful
+An excellent job
+Arrived in perfect condition
+Beautifully done from start to finish
+Best prices in town by far
+Careful and thorough work
+Courteous and efficient staff
+Done with great care
+Exactly what I needed
+Excellent quality at a fair price
+~~~
+Exceeded my expectations
+Fast and friendly service
+Finished ahead of schedule
+First-class service
+Good value for money
+Helpful advice and friendly faces
+Honest and reliable
+Impressed by your staff
+It is rare to find
+Knows the business well
+Made a difficult job easy
+Never had better service
+No trouble at all
+Outstanding work by your crew
+Patient and knowledgeable
+Prompt and accurate
+Quick to respond
+Quality you can count on
+Really first-rate
+Service with a smile
+Skilled and professional
+Speed and accuracy in every order
+~~~
+Superb craftsmanship
+The kind of service that
+Tidy and careful work
+Truly exceptional attention to detail
+Your staff went out of its way
+
+3. Suggest possible future action while thanking the reader for the good service.
+
+A customer for life
+Already planning my next order
+Be back soon with another order
+Count on my business
+Eager to do business with you again
+From now on, my first stop
+Glad to recommend you
+Happy to tell my friends
+I will be back for
+I will gladly recommend you
+Keep up the good work
+Look forward to doing business
+~~~
+Looking forward to our next
+Many more orders to come
+My friends will hear about
+Next time I need
+Our next repair project
+Plan to order again
+Please send me your catalog
+Recommend your firm to others
+Return next season for more
+Shall call on you again
+Tell my neighbors about you
+Thank you again for
+The next time we need
+Use your services again
+Visit your store again
+We will be in touch
+Will certainly order again
+Will keep you in mind
+You have won a loyal customer
+Your name will be first on our list
+)T"),
     };
 }

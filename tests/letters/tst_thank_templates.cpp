@@ -138,6 +138,15 @@ const QList<Row> &rows()
         {"Advice...", P, "Phrases", "H/S1/21/S2/21/S3/21", 1903, 3,
          {QStringLiteral("1.|12"), QStringLiteral("2. Reinforce the benefits the reader will gain through this action."), QStringLiteral("3. Close with a word reassurance.")},
          QString()},
+        {"Business...", L, "Thank a business for good service, low prices, or professional courtesies", "H/B/L1/B/2/B/L2/B/2/B/L3/B/1/B/L4/B/2", 1899, 1,
+         {},
+         QStringLiteral("XX=4 Your_City=2")},
+        {"Business...", S, "Sentences", "H/B/S1/B/5/B/S2/B/5/B/S3/B/6", 1980, 1,
+         {QStringLiteral("1. State your appreciation immediately"), QStringLiteral("2. Compliment your reader on a job well done"), QStringLiteral("3.|12")},
+         QStringLiteral("XX=1 Your_City=2")},
+        {"Business...", P, "Phrases", "H/B/S1/B/26/B/S2/B/41/B/S3/B/32", 2770, 5,
+         {QStringLiteral("1. State your appreciation immediately"), QStringLiteral("2. Compliment your reader on a job well done"), QStringLiteral("3.|12")},
+         QString()},
     };
     return list;
 }
