@@ -278,5 +278,158 @@ Will keep you in mind
 You have won a loyal customer
 Your name will be first on our list
 )T"),
+        templateText(QStringLiteral("Doctor..."), {TemplateMode::Letters}, R"T(
+Thank a doctor or health care facility
+
+Letter 1:
+
+I would like to thank you and the staff of the emergency room for the care you gave my son late on Saturday night, when he cut his hand badly on a broken window. Though the waiting room was full and it was nearly two in the morning, you took the time to calm him down, explained what you were doing, and closed the wound with seven neat stitches. The cut has healed beautifully, and my son proudly shows the scar to his friends.
+
+Letter 2:
+
+My husband and I are writing to thank your hospital for the speed and kindness with which your billing office handled our insurance forms after my fall during our vacation. Being ill far from home is frightening enough, and forms for a foreign insurance company could have been a nightmare. Your staff completed everything within two days, sent the papers to our insurer, and even called our hotel to make sure we had no questions.
+
+Letter 3:
+
+We cannot thank you enough, Doctor XX, for seeing our mother through her long and serious illness this winter. On the days when we feared the worst, you never gave up on her, and you always found time to answer our questions honestly and gently. Today she is back in her own home, working in her garden and enjoying her grandchildren. We know that she owes her recovery to your skill, your patience and your care.
+
+Letter 4:
+
+Our mother, Ruth XX, died at your hospital last week, and we are very grateful for the care she received there. The nurses on the fourth floor treated her with tenderness and dignity, and they made us feel welcome at her bedside at any hour. Your doctors were honest with us and did everything possible to keep her comfortable. It made a sad time easier to bear, and we will always remember your kindness.
+)T"),
+        templateText(QStringLiteral("Doctor..."), {TemplateMode::Sentences}, R"T(
+Sentences
+
+1. State your appreciation immediately as the reason of your letter.
+
+We want to thank you for the wonderful care you gave me and our baby daughter during her birth last week. We are home now, and all is well.
+I am writing to thank you for saving our daughter's life after her accident in March.
+Our family would like to thank the staff of the XX Care Home for the loving care you gave our mother during her last illness. It meant a great deal to all of us.
+I want to thank you and your team for helping me walk again after my hip operation. I never thought I would be able to do it so soon.
+Thank you for the comfort and care you gave our father in his final months. You made a hard time much easier for all of us.
+I am grateful to you for treating our son so quickly when he broke his arm at the playground. He was frightened, and you put him at ease at once.
+
+2. Compliment your reader
+
+Your calm voice and steady hands made a long and difficult birth feel safe. You were always there.
+Your quick thinking and great skill made all the difference in those first critical hours. The whole team worked together perfectly.
+Your nurses treated our mother with patience, warmth and respect, and always had time for a kind word. She felt at home there.
+You pushed me hard when I needed it, and you were patient when I needed that even more. Each session made me stronger.
+Doctor XX and the nurses of the hospice made every one of his days as peaceful as possible. He spoke of you very warmly.
+You were gentle with him, and you explained everything in words a six-year-old could understand. He even asked to come back!
+
+3. Express a final note of confidence
+
+We know that other mothers in your care will be as lucky as I was. Thank you again.
+Our daughter is home again, and we are sure she will grow up healthy and strong. We owe you more than we can say.
+We will not hesitate to recommend your home to any family who needs such care.
+I am confident that I will be back on the tennis court by summer, thanks to your good work.
+We could not have wished for better people to be with our father at the end. We will always be grateful.
+Thanks to you, he will be climbing trees again before long. Thank you for everything.
+)T"),
+        templateText(QStringLiteral("Doctor..."), {TemplateMode::Phrases}, R"T(
+Phrases
+
+1. State your appreciation immediately as the reason of your letter.
+A heartfelt thank you for
+A letter of thanks for
+After my stay in your hospital
+All of us are grateful for
+Because of your care
+Deeply grateful for the care
+Ever since my operation
+For all you did for
+Grateful beyond words for
+Heartfelt thanks to you and your staff
+I am writing to thank you
+I cannot thank you enough for
+I must tell you how grateful
+I want you to know how much
+In appreciation of your care
+~~~
+It is hard to find the words
+Many thanks for your care of
+My family joins me in thanking
+My sincere thanks for
+On behalf of our whole family
+Our deepest gratitude for
+Please accept our thanks for
+Thank you for saving
+Thank you for the care you gave
+Thank you for your kindness to
+The care you gave our mother
+This letter comes to thank you
+We owe you so much for
+We want to thank the staff of
+With deep gratitude for
+
+2. Compliment your reader
+
+A comfort to the whole family
+~~~
+A credit to your profession
+Always ready with a kind word
+Always took the time to explain
+Calm and reassuring
+Caring and professional
+Compassion and skill
+Did everything possible
+Gentle and patient
+Great skill and kindness
+Honest with us at every step
+Kept us informed
+Knew just what to do
+Made a frightening time easier
+Made us feel welcome
+Never too busy to listen
+Outstanding medical care
+Patient with all our questions
+Quick thinking and great skill
+Respect and dignity
+~~~
+Skilled and caring staff
+Steady hands and a calm voice
+Thanks to your skill
+The finest care we could hope for
+The nurses were wonderful
+Treated him like family
+Warm and attentive
+We felt in good hands
+You gave us hope
+
+3. Express a final note of confidence
+
+A full and speedy recovery
+Back on my feet in no time
+Could not have been in better hands
+Every confidence in
+Glad to recommend you
+Healthy and strong again
+I am confident that
+I know that others will
+I will always remember
+~~~
+In good hands with you
+Is doing very well now
+Looking forward to the day
+Never forget your kindness
+Now in good health
+Now back at home
+Others will be as lucky
+Rest easier knowing that
+Soon be back to normal
+Sure that your patients
+Thanks to you, he is
+The future looks bright
+Trust you completely
+We are certain that
+We feel fortunate to have
+We know that
+We will always be grateful
+Will be home soon
+Will recommend you to
+With confidence in
+Your care made the difference
+)T"),
     };
 }

@@ -147,6 +147,15 @@ const QList<Row> &rows()
         {"Business...", P, "Phrases", "H/B/S1/B/26/B/S2/B/41/B/S3/B/32", 2770, 5,
          {QStringLiteral("1. State your appreciation immediately"), QStringLiteral("2. Compliment your reader on a job well done"), QStringLiteral("3.|12")},
          QString()},
+        {"Doctor...", L, "Thank a doctor or health care facility", "H/B/L1/B/1/B/L2/B/1/B/L3/B/1/B/L4/B/1", 1785, 1,
+         {},
+         QStringLiteral("XX=2")},
+        {"Doctor...", S, "Sentences", "H/B/S1/B/6/B/S2/B/6/B/S3/B/6", 2253, 1,
+         {QStringLiteral("1. State your appreciation immediately as the reason of your letter."), QStringLiteral("2. Compliment your reader"), QStringLiteral("3. Express a final note of confidence")},
+         QStringLiteral("XX=2")},
+        {"Doctor...", P, "Phrases", "H/B/S1/30/B/S2/B/29/B/S3/B/30", 2488, 5,
+         {QStringLiteral("1. State your appreciation immediately as the reason of your letter."), QStringLiteral("2. Compliment your reader"), QStringLiteral("3. Express a final note of confidence")},
+         QString()},
     };
     return list;
 }
