@@ -431,5 +431,63 @@ Will recommend you to
 With confidence in
 Your care made the difference
 )T"),
+        templateText(QStringLiteral("Job..."), {TemplateMode::Letters}, R"T(
+Thank someone for a job well done
+Letter 1:
+
+Thank you for the careful and thorough work you did on the XX project. Every figure was checked, every deadline met, and your report was clear enough for anyone to follow. Work of this quality does not go unnoticed, and I am proud to have you on our team.
+
+Letter 2:
+
+I got my motorcycle back today, and I want you to know how pleased I am with the luggage carrier you built for it. It fits perfectly, it is solid without being heavy, and it matches the lines of the bike as if it had come from the factory.
+I have already taken it on a three-day trip through the mountains, and it held everything I needed without a single rattle. Thank you for your fine craftsmanship.
+
+Letter 3:
+
+Last Tuesday my elderly mother came into your shop to buy a new winter coat, and your clerk, Mrs. XX, spent nearly an hour helping her. Mrs. XX found a chair for her, brought coats to her one at a time, and then carried her parcel to the taxi. Please thank her for us.
+
+Letter 4:
+
+I want to thank every member of the team for the excellent work on the XX project. Our customer called me this morning to say that the new system is working even better than promised, and that he plans to give us his next contract as well. Well done, all of you!
+)T"),
+        templateText(QStringLiteral("Job..."), {TemplateMode::Sentences}, R"T(
+Sentences
+
+1. Extend sincere congratulations or thanks for the job well done.
+
+Thank you, Jim XX, for the prompt and fair way you handled our insurance claim after the spring flood.
+Congratulations on the first issue of the company newsletter, which arrived on my desk this morning.
+Thank you for gathering all the data I needed for my presentation to the board of directors last week.
+Thank you for all the hard work you put into planning our holiday celebration this year.
+Congratulations on the great success of this year's food drive. It was the best in the history of our company.
+Thank you for the kind and thoughtful care you have given my mother at the Your_City Home for Seniors.
+I want to thank you for keeping our deliveries moving during the truckers' strike last month.
+Thank you for the wonderful decorations you made for the office party on Friday.
+Congratulations on your excellent project proposal, and thanks for all the evenings you gave it.
+
+2. Explain why the person's performance deserves commendation.
+
+You came to see the damage the day after the water went down, and the check arrived within a week. That is service we will not forget.
+The newsletter is lively, well written and full of news that everyone wants to read. Several people have already asked when the next issue will appear.
+Your figures were accurate and complete, and your charts made them easy to understand. The board was very impressed.
+~~~
+Thanks to your careful planning, everything ran smoothly from the first toast to the last dance, and everyone had a great time.
+You collected more food than ever before, and many families in our town will have a better winter because of you.
+You treat her with patience and respect, and she looks forward to your visits every day. It means a great deal to our whole family.
+Because of your extra effort and your long hours, not one of our customers had to wait for an order.
+The room looked so festive that people are still talking about it. You turned a plain office into a winter garden.
+Your proposal was clear, well researched and convincing, and the committee approved it at its first meeting.
+
+3. End with a reinforcing, positive comment
+
+It is good to know that our company is in such capable hands.
+I look forward to reading the next issue, and to many more after that.
+I could not have done it without you, and I will not forget it.
+You have set a high standard for next year, and we are all grateful.
+My family and I are thankful for everything you do for her.
+We are lucky to have people like you on our staff. Keep up the good work!
+Once again, thank you for a job very well done.
+I am sure this is only the first of many successes for you.
+)T"),
     };
 }

@@ -156,6 +156,15 @@ const QList<Row> &rows()
         {"Doctor...", P, "Phrases", "H/B/S1/30/B/S2/B/29/B/S3/B/30", 2488, 5,
          {QStringLiteral("1. State your appreciation immediately as the reason of your letter."), QStringLiteral("2. Compliment your reader"), QStringLiteral("3. Express a final note of confidence")},
          QString()},
+        {"Job...", L, "Thank someone for a job well done", "H/L1/B/1/B/L2/B/2/B/L3/B/1/B/L4/B/1", 1289, 1,
+         {},
+         QStringLiteral("XX=4")},
+        {"Job...", S, "Sentences", "H/B/S1/B/9/B/S2/B/9/B/S3/B/8", 2719, 2,
+         {QStringLiteral("1. Extend sincere congratulations or thanks for the job well done."), QStringLiteral("2. Explain why the person's performance deserves commendation."), QStringLiteral("3. End with a reinforcing, positive comment")},
+         QStringLiteral("XX=1 Your_City=1")},
+        {"Job...", P, "Phrases", "H/B/S1/B/23/B/S2/B/29/B/S3/27", 2404, 4,
+         {QStringLiteral("1. Extend sincere congratulations or thanks for the job well done."), QStringLiteral("2. Explain why the person's performance deserves commendation."), QStringLiteral("3. End with a reinforcing, positive comment")},
+         QString()},
     };
     return list;
 }
