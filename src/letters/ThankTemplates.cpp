@@ -489,5 +489,98 @@ We are lucky to have people like you on our staff. Keep up the good work!
 Once again, thank you for a job very well done.
 I am sure this is only the first of many successes for you.
 )T"),
+        templateText(QStringLiteral("Job..."), {TemplateMode::Phrases}, R"T(
+Phrases
+
+1. Extend sincere congratulations or thanks for the job well done.
+
+A big thank you for
+A job well done on
+All of us want to thank you for
+Allow me to congratulate you on
+Congratulations on the success of
+Congratulations to the whole team
+Extend my sincere thanks for
+Grateful for the fine work you did
+Heartiest congratulations on
+I am writing to thank you for
+I want to recognize your work on
+In appreciation of your efforts
+It was a pleasure to see
+Many thanks for the hard work on
+My compliments on the way you
+My warmest thanks for
+Please accept my thanks for
+Sincere congratulations on
+~~~
+Thank you for the extra effort
+Thanks for a superb job on
+This is just a note to say
+We are all grateful for
+Well done on
+
+2. Explain why the person's performance deserves commendation.
+
+A fine example for others
+Accurate and complete in every detail
+Always ready to help
+Because of your extra effort
+Beyond what anyone expected
+Careful planning made it possible
+Clear, well organized and convincing
+Despite the short deadline
+Did not rest until
+Everything ran smoothly thanks to you
+Exactly what we needed
+Finished ahead of schedule
+Gave up your evenings to
+~~~
+Handled every problem with calm
+Impressed everyone who saw it
+In spite of the difficulties
+Kept our customers happy
+Made a real difference to
+Met every deadline
+No detail was too small
+Not a single complaint
+Patience and good humor
+Set a new record in
+Showed great skill in
+The results speak for themselves
+Thorough, fair and speedy
+Took the initiative to
+Went out of your way to
+Your hard work paid off
+
+3. End with a reinforcing, positive comment
+A credit to our company
+A real asset to the team
+Again, my sincere thanks
+An example for all of us
+Count on you again
+Deserves the highest praise
+~~~
+Everyone is proud of you
+Glad to have you with us
+Great things ahead for you
+I look forward to working with you
+In capable hands
+Just the first of many successes
+Keep up the good work
+Lucky to have you on our staff
+Many more successes to come
+My thanks once again
+Our whole family is grateful
+Please accept my best wishes
+Proud to work beside you
+Set a high standard
+Thanks again for a job well done
+The best is yet to come
+Truly appreciated
+We could not have done it without you
+Well done, and thank you
+With gratitude and admiration
+You make us all look good
+)T"),
     };
 }
