@@ -582,5 +582,153 @@ Well done, and thank you
 With gratitude and admiration
 You make us all look good
 )T"),
+        templateText(QStringLiteral("Religious..."), {TemplateMode::Letters}, R"T(
+Thank a religious leader
+Letter 1:
+
+Since you came to our parish three years ago, our congregation has come alive again. Your sermons are thoughtful, honest and often joyous, and they speak to the problems we face every day. Attendance has almost doubled, young families have joined us, and there is a new spirit of friendship among us. We thank you for all you have given us, and we pray that you will stay with us for many years.
+
+Letter 2:
+
+Your sermon last Sunday on forgiveness moved me more than I can say, and I was grateful that you took the time to talk with me after the service. Your words helped me see an old quarrel in my family in a new light, and I have since written to my brother for the first time in years. He answered within the week, and we are going to meet at Easter.
+Letter 3:
+
+My wife and I want to thank you for the time and patience you gave our son during his troubles this past year. When he would not listen to us, he listened to you. You never judged him, and never once gave up on him. Today he is back in school, working hard and looking to the future with hope. We know how much of that we owe to you.
+
+Letter 4:
+
+During the last weeks of our mother's life, you visited her every day, no matter how busy you were. You read to her, prayed with her and simply held her hand when she was too tired to talk.
+Your visits brought her great peace, and they brought comfort to all of us as well. We will never forget your kindness, and we thank you with all our hearts.
+)T"),
+        templateText(QStringLiteral("Religious..."), {TemplateMode::Sentences}, R"T(
+Sentences
+
+1. State your appreciation immediately
+
+Thank you for the beautiful Christmas Eve service, which so many of us will remember for years. It was the perfect start to our holiday.
+We want to thank you for the wonderful wedding ceremony you performed for us on Saturday. It was everything we had hoped for.
+I want to thank you for the fine music you and the choir have brought to our church this year.
+Thank you for the time and energy you have given to the young people of our parish.
+I am grateful for the help and patience you showed me when I was struggling with my faith last winter.
+Thank you for the Sunday services that have meant so much to my family this past year. We look forward to them every week.
+
+2. Compiment your reader on his or her performance
+
+The candlelight, the carols and your gentle words made it a truly joyful evening for young and old.
+Your words about love and patience were just right, and our guests are still talking about them.
+The choir has never sounded better, and the new hymns have lifted everyone's spirits. People hum them on their way home!
+The youth group has grown from six members to thirty, and that is your doing. You have a real gift for reaching them.
+You listened without judging and answered my doubts with honesty and kindness.
+Your sermons are always clear and thoughtful, and they give us something to think about all week.
+
+3. Express a final word of appreciation and encouragement
+
+We are blessed to have you with us, and we look forward to next year's service already.
+Thank you again for making our day so special. We hope to see you often in the years ahead.
+Please keep up the wonderful work, and know that it is deeply appreciated.
+The young people are lucky to have you, and so are their parents.
+I will always be grateful for your wise guidance and your warm friendship.
+May you continue to guide and inspire us for many years to come.
+)T"),
+        templateText(QStringLiteral("Religious..."), {TemplateMode::Phrases}, R"T(
+Phrases
+
+1. State your appreciation immediately
+
+A note to thank you for
+After your sermon on Sunday
+All of us are grateful for
+Allow me to express my gratitude
+Deeply thankful for
+From the bottom of my heart
+Grateful for the time you gave
+Heartfelt thanks for
+I must tell you how much
+I want to thank you for
+It meant so much to us
+My family joins me in thanking you
+My heartfelt gratitude for
+On behalf of the congregation
+Our deepest thanks for
+Please accept our thanks for
+Since you came to our parish
+Thank you for the beautiful service
+Thank you for your kindness
+Thank you so much for
+~~~
+Thanks for being there when
+The whole parish is grateful
+This letter comes with thanks for
+We are truly grateful for
+We want you to know
+With deep appreciation for
+Words cannot express our thanks
+
+2. Compiment your reader on his or her performance
+
+A beautiful and moving ceremony
+A gift for reaching young people
+A joy to listen to
+A real blessing to us all
+Always ready to listen
+An inspiring sermon
+Brought us closer together
+Clear and thoughtful words
+Comforted us in our sorrow
+Filled the church with joy
+Full of warmth and wisdom
+Gave us new hope
+Helped me through a hard time
+~~~
+Honest and caring
+Lifted everyone's spirits
+Made the day so special
+Moved many of us to tears
+Never too busy to help
+Patient and understanding
+Reached the hearts of
+Spoke to each one of us
+Still talking about your words
+Strengthened my faith
+The choir never sounded better
+The music was glorious
+The perfect words for
+Thoughtful and inspiring
+Touched our hearts
+Truly uplifting
+Wisdom and kindness
+With such warmth and humor
+You have a rare gift for
+You listened without judging
+Your words stay with me
+
+3. Express a final word of appreciation and encouragement
+
+A blessing to our community
+~~~
+Again, our heartfelt thanks
+Blessed to have you with us
+Continue your fine work
+Grateful for your guidance
+Hope to hear you again soon
+Keep up the wonderful work
+Look forward to next Sunday
+May God bless you
+May you continue to inspire
+Many more years with us
+Our prayers are with you
+Please know that
+Thank you once again
+The whole family thanks you
+Truly appreciated
+We are fortunate to have you
+We count on you
+We will always remember
+Will always be grateful
+With gratitude and affection
+With love and thanks
+Wishing you every blessing
+Your work is appreciated
+)T"),
     };
 }

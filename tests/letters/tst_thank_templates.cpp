@@ -165,6 +165,15 @@ const QList<Row> &rows()
         {"Job...", P, "Phrases", "H/B/S1/B/23/B/S2/B/29/B/S3/27", 2404, 4,
          {QStringLiteral("1. Extend sincere congratulations or thanks for the job well done."), QStringLiteral("2. Explain why the person's performance deserves commendation."), QStringLiteral("3. End with a reinforcing, positive comment")},
          QString()},
+        {"Religious...", L, "Thank a religious leader", "H/L1/B/1/B/L2/B/1/L3/B/1/B/L4/B/2", 1513, 1,
+         {},
+         QString()},
+        {"Religious...", S, "Sentences", "H/B/S1/B/6/B/S2/B/6/B/S3/B/6", 1934, 1,
+         {QStringLiteral("1. State your appreciation immediately"), QStringLiteral("2. Compiment your reader on his or her performance"), QStringLiteral("3. Express a final word of appreciation and encouragement")},
+         QString()},
+        {"Religious...", P, "Phrases", "H/B/S1/B/27/B/S2/B/34/B/S3/B/24", 2425, 4,
+         {QStringLiteral("1. State your appreciation immediately"), QStringLiteral("2. Compiment your reader on his or her performance"), QStringLiteral("3. Express a final word of appreciation and encouragement")},
+         QString()},
     };
     return list;
 }
