@@ -730,5 +730,180 @@ With love and thanks
 Wishing you every blessing
 Your work is appreciated
 )T"),
+        templateText(QStringLiteral("Someone..."), {TemplateMode::Letters}, R"T(
+Thank someone for a compliment or praise
+Letter 1:
+
+Thank you for your lovely note after your visit last weekend. It was kind of you to say such generous things about our children and their manners at the table. It was very good to hear that they made such a fine impression.
+We read your note aloud at dinner, and the children were so proud that they have been on their very best behavior ever since. We hope you will come and stay with us again soon.
+
+Letter 2:
+
+Your note of encouragement arrived just when we needed it most. Raising money for the new library wing has been harder than any of us expected, and some days it has been difficult to keep going.
+Knowing that people like you believe in what we are doing gives us the strength to carry on. I have shared your note with the whole committee, and it lifted everyone's spirits.
+Thank you for your support, your generous gift and your kind words.
+
+Letter 3:
+
+Thank you for your kind remarks about our work on the new testing process. It took many months and a great deal of trial and error, and it is good to know that the results are noticed and appreciated. I have passed your letter on to the engineers who did most of the work, and they were pleased to read it.
+
+Letter 4:
+
+Thank you for your warm letter about my weekly column. A writer never knows who is reading, and it is a real pleasure to hear that my thoughts on gardening have helped you enjoy your own backyard and your vegetable patch.
+Letters like yours are the best part of my job. I hope you will keep reading, and please write to me again whenever you like.
+)T"),
+        templateText(QStringLiteral("Someone..."), {TemplateMode::Sentences}, R"T(
+Sentences
+
+1. Express your thanks for the person's thoughtfulness
+
+Thank you for your kind letter about your stay at the XX Inn last month. We are glad you enjoyed your visit.
+It was thoughtful of you to write to us about the service you received at the XX Guest House during your holiday.
+Thank you for taking the time to tell me how pleased you were with our sales manager, Ellen XX, during the trade fair.
+I was delighted to receive your note about my speech at the Your_City Rotary Club dinner last Thursday.
+Thank you for your generous comments on the presentation our team gave at your offices on Monday.
+It was kind of you to write after our performance of the spring concert in the park.
+Thank you for your letter praising the training courses we held for your staff this winter.
+I appreciate your thoughtful note about the work of XX and Company on your new building.
+Your kind words about my lecture came as a very pleasant surprise. Thank you for writing.
+Thank you for writing to tell us how much you enjoyed the play on its opening night.
+
+2. Comment on the pleasure the compliment or praise gave you
+
+Your letter made our day, and it reminded us why we do this work. It now hangs in our front office.
+It is always a pleasure to hear from a satisfied guest, and your words meant a great deal to all of us. We work hard to make every guest feel at home.
+Ellen has worked very hard this year, and I was delighted to hear that her efforts have been noticed by her customers.
+It is not often that a speaker hears such warm comments, and I have read your note more than once. It will stay in my desk drawer for a long time.
+~~~
+Your praise was a real encouragement to a team that had worked late many nights to prepare. They were thrilled.
+We all felt proud when we read your letter, and it was a fine reward for months of hard rehearsals.
+It is good to know that the courses were useful, and that your staff enjoyed them as much as we did. We hope to work with you again.
+3. Tell the reader you will share the praise with the others who were involved.
+I have posted your letter on the staff notice board, where everyone can read it. Several people have already thanked me for sharing it.
+I will make sure that Ellen and her manager, Robert XX, see your letter this week.
+Your kind words will be passed on to every member of the team, who will be very pleased.
+I have read your note aloud at our weekly meeting, and it was greeted with warm applause.
+The whole cast will be delighted to hear what you wrote about the show!
+I will share your comments with our trainers, Mary XX and Tom Grant, who planned the courses.
+A copy of your letter will go to everyone at our Your_City office, where it will be read with pride.
+
+4. Close with a final expression of your appreciation
+
+Thank you again for your kindness in writing to us.
+Once again, many thanks for your thoughtful and generous letter.
+We look forward to welcoming you back soon, perhaps for a longer stay.
+Your letter is very much appreciated by all of us here.
+Thank you once more for taking the time to write such a kind note.
+We hope to see you at our next performance in the autumn.
+Please accept our sincere thanks for your support and your loyalty.
+)T"),
+        templateText(QStringLiteral("Someone..."), {TemplateMode::Phrases}, R"T(
+Phrases
+
+1. Express your thanks for the person's thoughtfulness
+
+A note to thank you for
+Appreciate your taking the time
+Delighted to receive your letter
+Good of you to write
+How kind of you to
+I am grateful for your note
+I was touched by
+It was thoughtful of you to
+Many thanks for your kind words
+My sincere thanks for
+Nice of you to let us know
+Our thanks for your letter about
+Pleased to hear from you
+Thank you for the generous comments
+Thank you for writing about
+Thank you so much for
+Thanks for the lovely note
+~~~
+The kind words in your letter
+This is to thank you for
+Touched by your thoughtfulness
+Very kind of you to
+We appreciate your letter
+What a pleasure to read
+Your generous praise of
+Your kind letter about
+
+2. Comment on the pleasure the compliment or praise gave you
+
+A real boost to our spirits
+A welcome encouragement
+Always a pleasure to hear
+Brightened my whole week
+Delighted to know that
+Good to know that
+Gave us all great pleasure
+Helps us to keep going
+I have read it more than once
+It made our day
+It meant a great deal
+~~~
+Made all the hard work worthwhile
+Nothing pleases us more than
+Our staff was thrilled
+Proud to learn that
+Reminded us why we do this
+Such warm words are rare
+The best reward of all
+Very encouraging to hear
+Warmed all our hearts
+We all felt proud
+We were so pleased
+You made us very happy
+
+3. Tell the reader you will share the praise with the others who were involved.
+
+A copy will go to
+All of us here will read
+Each member of the team will see
+Everyone will be delighted to hear
+Has been posted on our notice board
+~~~
+I have passed your letter to
+I will make sure that
+I will share your comments with
+It was read aloud at
+My colleagues will be pleased
+Our staff deserve much of the credit
+Passed on to everyone involved
+Shared with the whole team
+The credit belongs to
+The others will be glad to know
+The whole cast will hear
+Their hard work made it possible
+To be shared with
+We will all enjoy reading this
+Will be passed on to
+Will share your kind words with
+
+4. Close with a final expression of your appreciation
+
+Again, many thanks for your note
+~~~
+Grateful once more for
+Hope to see you again soon
+Look forward to welcoming you
+Many thanks once again
+My warmest thanks
+Once again, thank you for
+Our sincere appreciation
+Please accept our thanks
+Thank you again for
+Thanks for your support
+Thanks once more for writing
+Truly appreciated by all of us
+We appreciate your kindness
+We hope to see you again
+With gratitude and warm regards
+With many thanks
+With our best wishes
+Your letter means a lot
+Your thoughtfulness is appreciated
+)T"),
     };
 }

@@ -174,6 +174,15 @@ const QList<Row> &rows()
         {"Religious...", P, "Phrases", "H/B/S1/B/27/B/S2/B/34/B/S3/B/24", 2425, 4,
          {QStringLiteral("1. State your appreciation immediately"), QStringLiteral("2. Compiment your reader on his or her performance"), QStringLiteral("3. Express a final word of appreciation and encouragement")},
          QString()},
+        {"Someone...", L, "Thank someone for a compliment or praise", "H/L1/B/2/B/L2/B/3/B/L3/B/1/B/L4/B/2", 1604, 1,
+         {},
+         QString()},
+        {"Someone...", S, "Sentences", "H/B/S1/B/10/B/S2/B/7/S3/7/B/S4/B/7", 3257, 2,
+         {QStringLiteral("1. Express your thanks for the person's thoughtfulness"), QStringLiteral("2. Comment on the pleasure the compliment or praise gave you"), QStringLiteral("3.|14"), QStringLiteral("4. Close with a final expression of your appreciation")},
+         QStringLiteral("XX=6 Your_City=2")},
+        {"Someone...", P, "Phrases", "H/B/S1/B/25/B/S2/B/23/B/S3/B/21/B/S4/B/20", 2681, 5,
+         {QStringLiteral("1. Express your thanks for the person's thoughtfulness"), QStringLiteral("2. Comment on the pleasure the compliment or praise gave you"), QStringLiteral("3.|14"), QStringLiteral("4. Close with a final expression of your appreciation")},
+         QString()},
     };
     return list;
 }
