@@ -905,5 +905,142 @@ With our best wishes
 Your letter means a lot
 Your thoughtfulness is appreciated
 )T"),
+        templateText(QStringLiteral("Volunteer..."), {TemplateMode::Letters}, R"T(
+Thank someone for volunteer work
+
+Letter 1:
+
+Thank you for the many hours you gave us during the holiday season. December is always our busiest month, and this year we could not have managed without you. You were there early and stayed late, and your good cheer made the long days easier for everyone. We are truly grateful, and we hope to see you again next December.
+
+Letter 2:
+
+On behalf of the Adult Learning Center, I want to thank you for your help in our community education program this spring. Your evening classes in basic computer skills were the first to fill up, and several of your students have told us that they now use e-mail to keep in touch with their grandchildren. Your patience made a frightening subject feel easy. We hope you will teach for us again in the fall.
+
+Letter 3:
+
+Now that you have stepped down as organizer of the neighborhood committee, I want to thank you for the six years of hard work you have given to our street. Thanks to you, we have a safer crossing near the school, a cleaner park and a summer fair that everyone looks forward to. You turned neighbors into good friends. We will miss your leadership, but we are glad you will stay on as a member.
+
+Letter 4:
+
+As your two years as leader of our scout troop come to an end, the parents of the troop want to thank you. You took our children camping, hiking and canoeing, taught them to tie knots and read a map, and above all showed them what it means to be honest, helpful and brave. All our sons have grown in confidence under your care, and they will remember you all their lives.
+)T"),
+        templateText(QStringLiteral("Volunteer..."), {TemplateMode::Sentences}, R"T(
+Sentences
+
+1. state your appreciation immediately
+
+Thank you for giving up a week of your vacation to help at our school camp in the mountains this summer. The children and the teachers are still talking about it.
+We want to thank you for serving refreshments to the runners at Sunday's charity race, even in the pouring rain. It was a very long and chilly morning.
+As your term as president of the parents' association comes to an end, I want to thank you for all you have done for our school and its children.
+Thank you for the long hours you gave to the XX Winter Appeal, our most successful campaign ever. Your dedication set an example for every volunteer.
+I want to thank you for coming to our high school to talk to the students about the dangers of drunk driving. It cannot have been easy for you.
+Thank you for the two years you have spent as leader of our scout troop. Your time and energy have meant a great deal to the boys and their families.
+
+2. Praise your reader for his or her outstanding service
+
+The children loved your nature walks, and the teachers were grateful for an extra pair of capable hands at every meal and round the campfire.
+Your table at the halfway point was the most welcome sight on the course, and the runners cheered every time they saw it. Your hot soup was a wonderful idea.
+~~~
+Under your leadership, the association raised enough money for a new playground and organized the best spring fair in years. You also found time to welcome every new family.
+Thanks to your energy and organization, we raised more than forty thousand dollars for the families who need it most.
+You spoke honestly and from the heart about your own loss, and the students listened in complete silence. Several of them have since written to thank you.
+You led the boys of the XX Troop on hikes and camping trips, and you taught them to look after one another. They have become a real team.
+
+3. Express a final word of gratitude and encourage continued service
+
+We hope you will join us again next summer, as the children are already asking for you.
+Thank you again, and we look forward to seeing you at next year's race, whatever the weather, rain or shine.
+We are grateful for your service, and we hope you will stay active in the association for many years.
+With your help, we can do even better next winter, and we hope you will lead the campaign again.
+Please accept our thanks, and we hope you will be able to speak to our students again next spring.
+Our sincere thanks for all you have given, and we hope you will continue to help the troop whenever you can.
+)T"),
+        templateText(QStringLiteral("Volunteer..."), {TemplateMode::Phrases}, R"T(
+Phrases
+
+1. state your appreciation immediately
+
+A special thank you for
+All of us are grateful for
+Appreciate the hours you gave
+Before you step down
+Deeply grateful for your help
+Everyone at the center thanks you
+Grateful for your gift of time
+I want to thank you for
+It is a pleasure to thank you
+Many thanks for giving up
+My heartfelt thanks for
+On behalf of all of us
+Our sincere thanks for
+Please accept our gratitude for
+Thank you for all the hours
+Thank you for volunteering
+Thanks for lending a hand
+The children join me in thanking
+~~~
+This is to thank you for
+Warm thanks for
+We could not have managed without
+We owe you thanks for
+With gratitude for your service
+Your generous help with
+
+2. Praise your reader for his or her outstanding service
+
+A wonderful example for others
+Always cheerful and willing
+An inspiration to everyone
+Because of your hard work
+Did far more than we asked
+Energy and high spirits
+Gave your time so freely
+Generous with your talent
+Made a real difference to
+Never too tired to help
+Outstanding leadership
+Patient and reliable
+~~~
+Raised more than ever before
+Set an example for
+Thanks to your efforts
+The children loved you
+The success of the event is yours
+Truly remarkable service
+Went beyond the call of duty
+You brought out the best in
+Your dedication made it possible
+
+3. Express a final word of gratitude and encourage continued service
+
+Again, many thanks
+All of us hope you will
+Can we count on you again
+Come back and join us
+Grateful once again for
+Hope you will stay involved
+Hope to see you again next year
+Join us again next season
+~~~
+Let us know if you can help
+Look forward to working with you
+Many thanks once more
+Our door is always open
+Please consider helping again
+Sincere thanks for all you gave
+Stay with us in the years ahead
+Thank you again for your service
+Thanks to people like you
+The work goes on
+Volunteers like you are rare
+We hope to count on you again
+We need people like you
+We will miss your help
+Whenever you have time
+With heartfelt thanks
+Would love to have you back
+You are always welcome
+Your help is always needed
+)T"),
     };
 }

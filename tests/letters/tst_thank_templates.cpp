@@ -183,6 +183,15 @@ const QList<Row> &rows()
         {"Someone...", P, "Phrases", "H/B/S1/B/25/B/S2/B/23/B/S3/B/21/B/S4/B/20", 2681, 5,
          {QStringLiteral("1. Express your thanks for the person's thoughtfulness"), QStringLiteral("2. Comment on the pleasure the compliment or praise gave you"), QStringLiteral("3.|14"), QStringLiteral("4. Close with a final expression of your appreciation")},
          QString()},
+        {"Volunteer...", L, "Thank someone for volunteer work", "H/B/L1/B/1/B/L2/B/1/B/L3/B/1/B/L4/B/1", 1594, 1,
+         {},
+         QString()},
+        {"Volunteer...", S, "Sentences", "H/B/S1/B/6/B/S2/B/6/B/S3/B/6", 2603, 2,
+         {QStringLiteral("1. state your appreciation immediately"), QStringLiteral("2. Praise your reader for his or her outstanding service"), QStringLiteral("3. Express a final word of gratitude and encourage continued service")},
+         QStringLiteral("XX=2")},
+        {"Volunteer...", P, "Phrases", "H/B/S1/B/24/B/S2/B/21/B/S3/B/27", 2165, 4,
+         {QStringLiteral("1. state your appreciation immediately"), QStringLiteral("2. Praise your reader for his or her outstanding service"), QStringLiteral("3. Express a final word of gratitude and encourage continued service")},
+         QString()},
     };
     return list;
 }
