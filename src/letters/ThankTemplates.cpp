@@ -10,13 +10,13 @@ QList<TemplateText> thankTemplates()
         templateText(QStringLiteral("Advice..."), {TemplateMode::Letters}, R"T(
 Thank someone for accepting your advice or recommendation
 Letter 1:
-I was delighted to hear that you followed my advice and bought a home of your own instead of renting for another year. Many young people think owning a house is out of reach, but you proved that with careful saving and a sensible choice it is possible. Your new home is affordable, it is in a good neighborhood, and its value is likely to grow over the years. I wish you many happy years there.
+I was delighted to hear that you followed my advice and bought a home of your own instead of renting for another year. Many young people think a house is out of reach, but you proved that with careful saving and a sensible choice it is possible. Your new home is affordable, it is in a good neighborhood, and its value is likely to grow over the years. I wish you many happy years there.
 Letter 2:
-Thank you for taking my advice and joining our payroll savings plan. It may seem like a small step now, but a little set aside from every paycheck adds up faster than most people expect. By the time you need it for a car, a home or an emergency, you will have a fund that you hardly noticed building. I am glad to see a new employee start out so wisely, and sure you will not regret it.
+Thank you for taking my advice and joining our payroll savings plan. It may seem like a small step now, but a little set aside from every paycheck adds up faster than most people expect. By the time you need it for a car, a home or an emergency, you will have a fund that you hardly noticed building. I am glad to see a new employee start out so wisely, and I am sure you will not regret it.
 Letter 3:
 I was pleased to learn that XX has decided to try the four-day working week I recommended last spring. Your employees will welcome the longer weekends, and I believe you will soon see fewer absences, better morale and no loss of output. Thank you for trusting my judgment on such an important change. Let me know how the first months go; I would be glad to help with any adjustments.
 Letter 4:
-Thank you for following my suggestion and installing an air filtration system in your workshop. The dust from sanding and sawing is a real danger to the lungs, and your workers will breathe easier. Cleaner air also means less dust on your finished pieces and longer life for your tools. I appreciate your concern for your staff and your readiness to act so quickly.
+Thank you for following my suggestion and installing an air filtration system in your workshop. The dust from sanding and sawing is a real danger to the lungs, and your workers will breathe easier. Cleaner air also means less dust on your finished pieces and longer life for your tools. I appreciate your concern for your staff and your willingness to act so quickly.
 )T"),
         templateText(QStringLiteral("Advice..."), {TemplateMode::Sentences}, R"T(
 Sentences
