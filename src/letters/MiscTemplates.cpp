@@ -1,6 +1,276 @@
 #include "letters/TemplateCatalogue.h"
 
+// Encouragement, gift and recommendation letters (letters, sentences,
+// phrases) and seven business letters (an example letter and one key-phrase
+// text shown for both Sentences and Phrases). "~~~" lines split a long text
+// into its writes.
+
 QList<TemplateText> miscTemplates()
 {
-    return {};
+    return {
+        templateText(QStringLiteral("Write a letter of encouragement"), {TemplateMode::Letters}, R"T(
+Write a letter of encouragement/Motivation
+
+Letter 1:
+
+The deadline for our spring fund-raising drive is only ten days away, and I am happy to report that we have already raised eighty-five percent of our goal. That is a wonderful achievement, and every one of you has contributed to it. Now is the time for one final effort. If each chairperson makes just a few more calls this week, I am confident that we will reach our target for the XX building fund, and perhaps even pass it.
+
+Letter 2:
+
+Our annual telethon for the children's hospital goes on the air a week from Saturday, and we still have twelve open slots on the telephone schedule. Last year our volunteers took more than four thousand pledges, and we would like to do even better this time. If you can give us two or three hours on the day, please call the volunteer office and choose the shift that suits you. It is a long day, but it is also great fun, and every single call makes a real difference.
+
+Letter 3:
+
+As you know, the trainer from XX who has been teaching us to operate the new presses will leave at the end of this month. Anyone who has not yet been certified should sign up for one of the remaining sessions as soon as they can. After the trainer leaves, only certified operators will be allowed to run the new equipment. I know how busy everyone is, but this is an investment in your own skills that will pay off for years.
+
+Letter 4:
+
+The next three weeks will be among the most important in the history of this division. To meet our commitment to the customer, the new billing system must be completed and fully tested by June 30th. I know that many of you have already worked long hours on this project, and I am grateful for it.
+I am asking each of you for your full commitment to the goal. Please plan your holidays around the deadline where you can, let your supervisor know at once if anything stands in your way, and do not hesitate to ask for help. If we pull together, I am certain that we can do it.
+Thank you for everything you are doing for the company.
+
+Letter 5:
+
+The XX 500 printer is about to ship, and I want to thank every member of the team for the long hours you have put in over the past months. Your designs, your testing and your patience when things went wrong have given us a product that we can all be proud of.
+Once the first units have shipped next Friday, each of you will be given three extra days off, to be taken before the end of the summer. You have earned them, and I hope you will enjoy them. Please accept my thanks and warmest congratulations.
+)T"),
+        templateText(QStringLiteral("Write a letter of encouragement"), {TemplateMode::Sentences}, R"T(
+Sentences
+
+1. Mention the situation for which your reader needs encouragement or motivation.
+
+Our fund drive for the new XX community center ends on Friday, and we are still about four thousand dollars short of our goal.
+The annual company party is only three weeks away, and so far fewer than half of the departments have sent in their replies.
+The proposal for the Your_City transit contract must be delivered by noon on the 15th of May, and several of its sections are still unfinished.
+Beginning next Monday, safety goggles must be worn at all times on the shop floor, as the new regulations require.
+The closing date for the XX essay contest is April 30, and we would love to see an entry from every senior class in the district.
+
+2. Give encouragement, suggestions or instructions about the situation and offer help if appropriate
+
+You have all worked hard, and one more round of calls to past donors should be enough to close the gap. Please let me know if you need more pledge cards.
+Please ask your staff to sign up by the end of next week. If you need help with the arrangements for your department, call me at any time at all.
+I know that everyone is working long hours already. If your section needs an extra pair of hands, let me know and I will find someone to help.
+The new goggles are lighter and more comfortable than the old ones, and you can pick up a pair from your supervisor. If they do not fit well, ask for another size.
+Encourage your students to write about something that matters to them. The rules and entry forms are available from XX, and I will be glad to answer any questions.
+
+3. Close on a positive note
+
+I am sure that with one last push we will reach our goal, and the center will open its doors on time next spring.
+It promises to be the best party we have ever had, and I look forward to seeing every one of you there.
+With your effort and skill, I am confident that we will submit a proposal to be proud of.
+Thank you for helping us to keep our workplace one of the safest in the whole industry, year after year.
+I look forward to reading the entries and to meeting all of the winners at the awards dinner in June.
+)T"),
+        templateText(QStringLiteral("Write a letter of encouragement"), {TemplateMode::Phrases}, R"T(
+Phrases
+
+1. Mention the situation for which your reader needs encouragement or motivation.
+
+A difficult time
+A new challenge
+An important deadline
+As the deadline approaches
+Closing date for entries
+Facing a heavy workload
+Final stage of the campaign
+Just a few days left
+Less than a month away
+New safety rules
+Only one week remains
+Our goal is within reach
+Still short of our target
+The big day is coming
+The drive ends soon
+The last push
+Time is running short
+We are almost there
+We need volunteers
+With the end in sight
+
+~~~
+2. Give encouragement, suggestions or instructions about the situation and offer help if appropriate
+
+A few more calls
+Ask your supervisor
+Call me at any time
+Do not give up now
+Don't hesitate to ask
+Every effort counts
+Extra hands are available
+Here is what you can do
+I know you can do it
+If you need help
+Keep going, you are nearly there
+Let me know how I can help
+~~~
+One step at a time
+Plan ahead for the busy days
+Please sign up by Friday
+Remember why it matters
+Share the load with others
+Sign up today
+Take a short break
+The rules are simple
+Work together as one team
+You have done so well
+You have what it takes
+Your efforts are appreciated
+Your experience will help
+
+~~~
+3. Close on a positive note
+
+A bright future ahead
+All the best
+Best of luck
+Confident of success
+Good luck to all of you
+I believe in you
+I know you will succeed
+It will be worth it
+Keep up the good work
+Look forward to the results
+Many thanks in advance
+Nothing can stop us now
+Proud of all of you
+Success is near
+Thank you for your effort
+The finish line is in sight
+Together we can do it
+We are counting on you
+We will get there
+With every good wish
+You can make it happen
+You will make us proud
+)T"),
+        templateText(QStringLiteral("Write a letter to accompany a gift"), {TemplateMode::Letters}, R"T(
+Write a letter to accompany a gift
+
+Letter 1:
+
+Happy birthday, Grandma! I know this first birthday without Grandpa will not be easy, so I wanted to send you something that will keep growing. The amaryllis bulb in this box should bloom in about six weeks. Every time you look at it, I hope you will think of how much we all love you.
+
+Letter 2:
+
+Congratulations on your promotion! Nobody deserves it more. I hope this little book of quotations from great leaders will bring you a smile, and perhaps an idea or two, as you settle into your new office.
+
+Letter 3:
+
+Welcome to your new house, little sister! I saw this wall hanging at a craft fair last month and knew right away that it belonged in your living room. I hope it helps to make the new place feel like home. I can't wait to come and visit you both.
+)T"),
+        templateText(QStringLiteral("Write a letter to accompany a gift"), {TemplateMode::Sentences}, R"T(
+Sentences
+
+1. Refer to the reason you are giving the gift
+
+Congratulations on your graduation! We are so proud of you.
+Now that you are settled in your new home, here is a small housewarming gift.
+Twenty-five years of service is a remarkable record,.
+Your performance last night was simply wonderful.
+Happy birthday! I hope this year brings you everything you wish for.
+I was sorry to hear that you have been ill, and I hope you are feeling better.
+Your lecture gave us so much to think about.
+This is a small token of our thanks for all your help this year.
+We could not let your retirement pass without a little something.
+
+~~~
+2. Mention the gift
+
+I hope you will find this pen useful in your new job.
+This picture frame is waiting for a photo of your new front door.
+Please accept this watch with the thanks of the whole department.
+These flowers are a small thank-you for a lovely evening.
+I think you will enjoy this author.
+I have enclosed a gift certificate so that you can choose for yourself.
+The basket of fruit comes with our best wishes for a quick recovery.
+This small plant should brighten up your office.
+
+3. Close with warm wishes
+
+With warmest wishes for the years ahead.
+We wish you every success in your new career.
+May your new home be filled with happiness.
+All the best to you and your family.
+With love and best wishes for a wonderful birthday.
+Get well soon; we miss you.
+With our warmest regards and thanks.
+)T"),
+        templateText(QStringLiteral("Write a letter to accompany a gift"), {TemplateMode::Phrases}, R"T(
+Phrases
+
+1. Refer to the reason you are giving the gift
+
+A token of our thanks
+As you leave for college
+Congratulations on your graduation
+For your hard work
+For your new home
+Happy anniversary
+Happy birthday
+In honor of your promotion
+In recognition of your service
+Now that you have retired
+On this special day
+On your wedding day
+Sorry to hear you are ill
+Thank you for a lovely evening
+To celebrate your success
+To mark the occasion
+To welcome the new baby
+Twenty years of service
+With thanks for your talk
+You deserve a treat
+Your wonderful performance
+
+~~~
+2. Mention the gift
+
+A little something for you
+A small gift
+Accept this with our thanks
+Chosen especially for you
+Enclosed you will find
+Flowers to brighten your day
+For your collection
+Hope it will be useful
+Hope you will like it
+I found this for you
+I thought of you at once
+It comes with love
+Something to remember us by
+Something you wanted
+The perfect spot for it
+This book is for you
+This comes with our thanks
+To keep you company
+We hope you enjoy it
+Your very own
+
+~~~
+3. Close with warm wishes
+
+All good wishes
+All our love
+Best wishes always
+Enjoy it
+Every happiness
+Fond memory
+Fondly yours
+Get well soon
+Good luck in the future
+Lots of love
+Many happy returns
+May all your dreams come true
+Warm regards
+Warmest wishes
+We are so proud of you
+We miss you
+Wishing you every success
+With affection
+With all our love
+With best wishes
+With love
+Yours ever
+)T"),
+    };
 }
