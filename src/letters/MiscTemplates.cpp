@@ -272,5 +272,186 @@ With best wishes
 With love
 Yours ever
 )T"),
+        templateText(QStringLiteral("Enquiries-Information"), {TemplateMode::Letters}, R"T(
+Enquiries - Asking for Information
+
+We write an enquiry when we want information from a company: a price list, a catalogue, details of a product or service, or an answer to a question. Keep the letter short, polite and clear, say where you heard about the company, and say exactly what you would like to receive.
+
+Your own name and address go in the top right-hand corner of the page. The address of the company you are writing to goes on the left, a little lower, and the date goes directly under it. Leave a blank line between each part of the letter so that it is easy to read. 
+
+An example letter
+
+Your Name
+27 Harbour Road
+Brightwater, CA 94512 
+
+
+Larkspur Garden Supplies
+410 Meadow Lane
+Fairview, OR 97301 
+May 12, 2027 
+
+Dear Sir or Madam, 
+
+I saw your advertisement in the Herald last Sunday, and I would be grateful if you could send me a copy of your latest catalogue and price list. Could you also tell me whether it is possible to order your products online, and whether you deliver to business customers in this area? 
+
+Yours faithfully, 
+
+(Signature) 
+
+Your Name
+
+Office Manager
+
+Greenleaf Landscaping Ltd. 
+)T"),
+        templateText(QStringLiteral("Enquiries-Information"), {TemplateMode::Sentences, TemplateMode::Phrases}, R"T(
+Important Language to Remember
+
+•  The Start: Dear Sir or Madam, 
+•  Dear Sirs, (very formal: for a company when you do not know the name of anyone there)
+•  Giving Reference: With reference to your advertisement in ... of ..., I am writing to ask
+•  Regarding your advertisement in ..., I would like to
+•  Requesting a Catalogue, Brochure, Etc.: Could you please send me a copy of ...? 
+•  Requesting Further Information: I would also like to know whether ...
+•  Could you also tell me ...? 
+•  Signature: Yours faithfully, (very formal: use it with Dear Sir or Madam, when you don't know the reader's name) 
+)T"),
+        templateText(QStringLiteral("Responding to Enquiries"), {TemplateMode::Letters}, R"T(
+Responding to Enquiries and Requests for Information
+
+A prompt and helpful answer to an enquiry is often the first contact a customer has with your company, so it is worth taking care over it. Thank the writer, answer every question, offer any further help you can, and make it easy for the reader to buy from you.
+
+Your company's address goes at the top, the customer's address below it on the left, then the date. If the enquiry gave a reference number, quote it so that the reply can be matched to it.
+
+An example letter
+
+Your Co. 
+1200 Commerce Street
+Riverton, OH 45601 
+
+Ms. XX
+Purchasing Manager
+XX Ltd.
+88 Elm Avenue
+Lakeside, MI 49002 
+
+June 3, 2027 
+
+Dear Ms. XX, 
+
+Thank you for your letter of May 28 and for your interest in our office furniture. 
+
+We are pleased to enclose our latest brochure, which shows our complete range together with current prices. You can also buy any of our products online at www.example.com, where orders are delivered within four working days. 
+
+If you have any further questions, please do not hesitate to contact me by phone or email. We look forward to welcoming you as a new customer. 
+
+Yours sincerely, 
+
+(Signature) 
+
+Your Name
+Sales Manager
+Your Co. 
+)T"),
+        templateText(QStringLiteral("Responding to Enquiries"), {TemplateMode::Sentences, TemplateMode::Phrases}, R"T(
+Important Language to Remember 
+
+•  The Start: Dear Mr. ..., Dear Ms. ... (use Ms. for a woman unless she has asked to be addressed as Mrs. or Miss) 
+
+•  Thanking the Potential Customer for His/Her Interest: Thank you for your letter of ... asking about ... / We were pleased to receive your enquiry about ... 
+
+•  Providing Requested Materials: We are pleased to enclose ... / Please find enclosed our latest catalogue, with details of ... / We are sending you under separate cover ... 
+
+•  Providing Additional Information: We would also like to inform you that ... / You may also be interested to know that ... 
+
+•  Closing a Letter Hoping for Future Business: We look forward to hearing from you. / We hope to welcome you as a customer ... / Please do not hesitate to contact us. 
+
+)T"),
+        templateText(QStringLiteral("Orders"), {TemplateMode::Letters}, R"T(
+Orders 
+
+Example Letters
+
+March 4, 2027
+
+Mr. Paul Grant 
+Sales Manager 
+
+Oldfield Books 
+
+Bristol, CT 06010 
+
+Dear Mr. Grant: 
+
+Please send us the following used books, cash on delivery. As you require, each order below names the title, the author, the edition, the quantity and the price.
+
+(Your order here)  
+
+Sincerely yours, 
+
+(signature here)
+
+Mary Lewis
+
+Chief Librarian
+
+NOTE: Initials such as ML/jt at the foot of a letter show who wrote the letter and, after a slash, who typed it up; the typist's initials are in lower case. 
+)T"),
+        templateText(QStringLiteral("Orders"), {TemplateMode::Sentences, TemplateMode::Phrases}, R"T(
+Useful Key Phrases 
+
+•  Please send us ... 
+
+•  As advertised in your catalogue/brochure/price list ... 
+
+•  C.O.D. = cash on delivery 
+)T"),
+        templateText(QStringLiteral("Sales Letters"), {TemplateMode::Letters}, R"T(
+Sales Letters 
+
+A sales letter introduces a product or service and tries to persuade the reader to act. Here is an example:
+
+Example Letter
+Pageright Document Services
+45 Main Street
+Springdale, AR 72764
+
+October 18, 2027
+
+Mr. XX
+XX Consulting
+
+200 Pine Street
+Springdale, AR 72762 
+
+Dear Mr. XX: 
+
+Do you have trouble finding the time to format your reports, proposals and letters so that they look truly professional? Well-presented documents make a strong impression on your clients, and that is why it pays to work with a specialist.
+
+At Pageright we have more than twelve years of experience in formatting and laying out business documents of all kinds. Our skilled staff know all of the leading word-processing programs. Call us today at 555-0147 for a free estimate, or to make an appointment at a time that suits you.
+
+Yours truly, 
+
+(signature here)
+
+Your Name
+
+Sales Director
+
+)T"),
+        templateText(QStringLiteral("Sales Letters"), {TemplateMode::Sentences, TemplateMode::Phrases}, R"T(
+Useful Key Phrases 
+
+•  Do you have trouble finding the time to ...? 
+
+•  That is why it pays to work with a specialist who ... 
+
+•  At X we have more than ... years of experience in ... 
+
+•  We will be happy to give you a free estimate. 
+
+•  Call us today at X for details, or to make an appointment at a time that suits you. 
+)T"),
     };
 }

@@ -143,6 +143,57 @@ private slots:
                                         << giftTitles << QStringList() << "";
         QTest::newRow("gift phrases") << gift << "P" << phrases << 1491 << 73 << 3 << "H_T_x21_T_x20_T_x22"
                                       << giftTitles << QStringList() << "";
+
+        const QString enquiries = QStringLiteral("Enquiries-Information");
+        const QString responding = QStringLiteral("Responding to Enquiries");
+        const QString orders = QStringLiteral("Orders");
+        const QString salesLetters = QStringLiteral("Sales Letters");
+        const QString keyPhrases = QStringLiteral("Useful Key Phrases ");
+        const QString language = QStringLiteral("Important Language to Remember");
+        auto bullet = [](const char *label) {
+            return QString(kBullet) + QStringLiteral("  ") + QLatin1String(label) + u'*';
+        };
+        const QStringList none;
+
+        QTest::newRow("enquiries letters")
+            << enquiries << "L" << "Enquiries - Asking for Information" << 1154 << 31 << 1
+            << "H_x_x+_x_x2x+_2x2x+2_x+_x+_x+_x+_x_x_x+" << none
+            << QStringList{QStringLiteral("An example letter"), QStringLiteral("Your Name"),
+                           QStringLiteral("(Signature) "), QStringLiteral("Your Name")}
+            << "Your Name=2;(Signature)=1";
+        QTest::newRow("enquiries phrases")
+            << enquiries << "SP" << language << 620 << 10 << 1 << "H_B+B3B+BB+2" << none
+            << QStringList{bullet("The Start: "), bullet("Giving Reference: "),
+                           bullet("Requesting a Catalogue, Brochure, Etc.: "),
+                           bullet("Requesting Further Information: "), bullet("Signature: ")}
+            << "...=6";
+        QTest::newRow("responding letters")
+            << responding << "L" << "Responding to Enquiries and Requests for Information" << 1235 << 35 << 1
+            << "H_x_x_x_x+xx+_x4x+_x+_x+_x+_x+_x+_x+_x+_x2x+" << none
+            << QStringList{QStringLiteral("An example letter"), QStringLiteral("Your Co. "),
+                           QStringLiteral("(Signature) "), QStringLiteral("Your Name"), QStringLiteral("Your Co. ")}
+            << "XX=3;Your Name=1;Your Co.=2;(Signature)=1";
+        QTest::newRow("responding phrases")
+            << responding << "SP" << language + u' ' << 798 << 12 << 1 << "H+_B+_B+_B+_B+_B+_" << none
+            << QStringList{bullet("The Start: "), bullet("Thanking the Potential Customer for His/Her Interest: "),
+                           bullet("Providing Requested Materials: "), bullet("Providing Additional Information: "),
+                           bullet("Closing a Letter Hoping for Future Business: ")}
+            << "...=11";
+        QTest::newRow("orders letters")
+            << orders << "L" << "Orders " << 564 << 28 << 1 << "H+_x_x_x+2_x+_x+_x+_x_x+_x+_x_x_x_x+" << none
+            << QStringList{QStringLiteral("Example Letters"), QStringLiteral("(Your order here)  "),
+                           QStringLiteral("(signature here)"), QStringLiteral("NOTE:*")}
+            << "(Your order here)=1;(signature here)=1";
+        QTest::newRow("orders phrases") << orders << "SP" << keyPhrases << 143 << 7 << 1 << "H+_B+_B+_B+" << none
+                                        << none << "...=2";
+        QTest::newRow("sales letters")
+            << salesLetters << "L" << "Sales Letters " << 918 << 31 << 1 << "H+_x_x4_x_x2_xx+_x+_x_x_x+_x_x_x_"
+            << none
+            << QStringList{QStringLiteral("Example Letter"), QStringLiteral("(signature here)"),
+                           QStringLiteral("Your Name")}
+            << "XX=3;Your Name=1;(signature here)=1";
+        QTest::newRow("sales phrases") << salesLetters << "SP" << keyPhrases << 339 << 11 << 1
+                                       << "H+_B+_B+_B+_B+_B+" << none << none << "X=2;...=4";
     }
 
     void texts()
