@@ -453,5 +453,137 @@ Useful Key Phrases
 
 •  Call us today at X for details, or to make an appointment at a time that suits you. 
 )T"),
+        templateText(QStringLiteral("Account Terms and Conditions"), {TemplateMode::Letters}, R"T(
+Account Terms and Conditions 
+
+When a customer opens an account, it is good practice to welcome them and to state the terms of the account clearly.
+
+An example letter
+
+Dear ____, 
+
+Thank you for opening an account with Northgate Office Supplies. We are delighted to welcome you as a new customer, and we look forward to a long and successful business relationship. Your account is now open, and you may begin placing orders immediately, by telephone or online. 
+
+I would like to take this opportunity to set out the terms and conditions of your account. All invoices are payable within thirty days of the invoice date. Statements are sent at the beginning of each month and list every invoice that is still open. Please check each statement and let us know at once if there is any difference from your own records. 
+
+As an incentive, we offer a discount of 2% on any invoice that is paid within ten days. This discount is added to any special discounts that you may receive, such as quantity discounts or seasonal promotions, and is calculated on the net total after those discounts. 
+
+We encourage you to take full advantage of this offer, which can add up to a considerable saving over the year. As your credit manager, I will be glad to answer any questions you may have about your account; please give me a call.
+
+)T"),
+        templateText(QStringLiteral("Account Terms and Conditions"), {TemplateMode::Sentences, TemplateMode::Phrases}, R"T(
+Useful Key Phrases 
+
+•  Thank you for opening an account with ... 
+
+•  I would like to take this opportunity to ... 
+
+•  All invoices are payable within ... of the ... 
+
+•  As your ..., I would be glad to answer ... 
+
+•  We encourage you to take full advantage of ... 
+
+•  As an incentive, we also offer ... 
+
+)T"),
+        templateText(QStringLiteral("Claim Letters"), {TemplateMode::Letters}, R"T(
+Claim Letters 
+
+Example Letter
+
+Harbor View Travel
+
+310 Ocean Drive
+
+Seabrook, NH 03874 
+
+April 21, 2027
+
+Mr. Thomas Hale, Account Manager
+
+Coastline Printing Company
+
+Portsmouth, NH 03801
+
+Dear Mr. Hale: 
+
+We have worked with your company for more than six years and have always been pleased with your service. 
+
+We were therefore disappointed to find that the 5,000 leaflets delivered last week contain black-and-white photographs. Our written agreement clearly stipulated full-color photographs throughout.
+
+We agree that there seems to have been a communication problem. However, we must ask you to reprint the leaflets with the color photographs we agreed on within two weeks, or refund the full amount we paid.
+
+Yours sincerely, 
+
+(signature here)
+
+Anne Marsh
+
+Marketing Director
+)T"),
+        templateText(QStringLiteral("Claim Letters"), {TemplateMode::Sentences, TemplateMode::Phrases}, R"T(
+Useful Key Phrases 
+
+•  We have worked with your company for more than ... 
+
+•  We were disappointed/surprised/dismayed to find that ... 
+
+•  Our written agreement clearly stipulated ... 
+
+•  We agree that there seems to be a communication problem. 
+
+•  We must ask you to ... or refund the full amount paid. 
+)T"),
+        templateText(QStringLiteral("Claim Adjustment Letters"), {TemplateMode::Letters}, R"T(
+Claim Adjustment Letters
+
+This is the supplier's answer to the claim letter above.
+
+Example Letter
+
+Coastline Printing Company
+
+18 Market Street
+
+Portsmouth, NH 03801
+
+April 26, 2027
+
+Ms. Anne Marsh
+
+Harbor View Travel
+
+310 Ocean Drive
+
+Seabrook, NH 03874 
+
+Dear Ms. Marsh: 
+
+We were very sorry to read your letter of April 21 about the leaflets. We value your business, and we have checked our records and found where the error was made, and we have taken steps to ensure that it does not happen again.
+
+Our photographer will visit you next week to take the photographs again in full color, and we will reprint the leaflets at no extra cost. We are also taking a further 10% off your bill. Thank you for your patience.
+
+Sincerely, 
+
+(signature here)
+
+Thomas Hale
+
+Account Manager
+
+TH/kb
+)T"),
+        templateText(QStringLiteral("Claim Adjustment Letters"), {TemplateMode::Sentences, TemplateMode::Phrases}, R"T(
+Useful Key Phrases 
+
+•  We were sorry to read your letter of ... about ... 
+
+•  We value your business and have already taken steps to ... 
+
+•  We are also deducting a further X percent from your bill. 
+
+•  Thank you for your patience and understanding in this matter. 
+)T"),
     };
 }

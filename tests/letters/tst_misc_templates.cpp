@@ -194,6 +194,27 @@ private slots:
             << "XX=3;Your Name=1;(signature here)=1";
         QTest::newRow("sales phrases") << salesLetters << "SP" << keyPhrases << 339 << 11 << 1
                                        << "H+_B+_B+_B+_B+_B+" << none << none << "X=2;...=4";
+        const QString account = QStringLiteral("Account Terms and Conditions");
+        const QString claim = QStringLiteral("Claim Letters");
+        const QString adjustment = QStringLiteral("Claim Adjustment Letters");
+        QTest::newRow("account letters")
+            << account << "L" << "Account Terms and Conditions " << 1334 << 16 << 1 << "H+_x_x_x+_x+_x+_x+_x_" << none
+            << QStringList{QStringLiteral("An example letter"), QStringLiteral("Dear ____, ")} << "____=1";
+        QTest::newRow("account phrases") << account << "SP" << keyPhrases << 324 << 14 << 1
+                                         << "H+_B+_B+_B+_B+_B+_B+_" << none << none << "...=8";
+        QTest::newRow("claim letters")
+            << claim << "L" << "Claim Letters " << 819 << 33 << 1 << "H+_x_x_x_x+_x_x_x_x_x+_x+_x_x_x+_x_x_x" << none
+            << QStringList{QStringLiteral("Example Letter"), QStringLiteral("(signature here)")}
+            << "(signature here)=1";
+        QTest::newRow("claim phrases") << claim << "SP" << keyPhrases << 321 << 11 << 1 << "H+_B+_B+_B+_B+_B+"
+                                       << none << none << "...=4";
+        QTest::newRow("adjustment letters")
+            << adjustment << "L" << "Claim Adjustment Letters" << 825 << 37 << 1
+            << "H_x_x_x_x_x_x_x_x_x_x+_x+_x_x_x+_x_x_x_x" << none
+            << QStringList{QStringLiteral("Example Letter"), QStringLiteral("(signature here)")}
+            << "(signature here)=1";
+        QTest::newRow("adjustment phrases") << adjustment << "SP" << keyPhrases << 279 << 9 << 1 << "H+_B+_B+_B+_B+"
+                                            << none << none << "X=1;...=3";
     }
 
     void texts()
@@ -340,6 +361,15 @@ private slots:
                     t.kinds == (QList<TemplateMode>{TemplateMode::Sentences, TemplateMode::Phrases}));
         }
         QCOMPARE(seen.size() % 3, 0); // whole topics only
+        // The one sample web address, on a domain kept for examples.
+        QStringList withWebAddress;
+        for (const TemplateText &t : texts)
+            if (t.text().contains(QStringLiteral("www.")))
+                withWebAddress.append(t.topic);
+        QCOMPARE(withWebAddress, QStringList{QStringLiteral("Responding to Enquiries")});
+        QVERIFY(TemplateCatalogue::find(withWebAddress.first(), TemplateMode::Letters)
+                    ->text()
+                    .contains(QStringLiteral("www.example.com")));
         QVERIFY(!TemplateCatalogue::find(QStringLiteral("Misc"), TemplateMode::Letters));
         QVERIFY(!TemplateCatalogue::find(QStringLiteral("Write a recommendation"), TemplateMode::Letters));
     }
