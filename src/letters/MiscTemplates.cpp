@@ -272,6 +272,265 @@ With best wishes
 With love
 Yours ever
 )T"),
+        templateText(QStringLiteral("Write a recommendatin"), {TemplateMode::Letters}, R"T(
+Write a recommendatin or a reference about someone
+Letter 1:
+
+Dear Members of the Review Committee:
+
+It is a pleasure to recommend XX for the position of regional sales director. For the past six years she has managed our branch office in Your_City, and during that time she has turned it into one of the most profitable offices in the company. I have worked closely with her throughout those years, first as her district manager and now as vice president of sales.
+When XX took over the branch, its annual revenue was just under two million dollars. Last year it passed five million, and the branch led the region in new accounts for three years running. She hired and trained most of the present staff, and several of them have since been promoted to management positions of their own. She also introduced a customer follow-up program that has since been adopted by every branch in the company.
+XX is an energetic and well-organized manager who sets high standards for herself and for her staff. I recommend her without reservation and would be glad to discuss her record with you in more detail. She will be a credit both to the new post and to the company as a whole.
+
+Letter 2:
+
+I am happy to recommend XX, who has worked under my supervision in the accounts payable department for the past four years. He is one of the most dependable employees I have known: he is punctual, accurate and calm under pressure, and he is always willing to help a colleague who has fallen behind. Two years ago he designed a new procedure for processing supplier invoices that has saved the company more than thirty thousand dollars every year since, and it is now used throughout the company's other offices as well. I am truly sorry to lose him, and I am sure that XX will be a most valuable addition to any organization.
+
+Letter 3:
+
+I have known XX for eleven years, first as a machine operator and for the last five years as production supervisor at our plant in Your_City.
+He joined us straight out of school and worked his way up through the ranks, learning every job on the production floor along the way. Because of this, he understands the problems of his crew, and his crew respects him for it. His department has had the lowest staff turnover in the plant for four years in a row, and its safety record is the best in the company.
+He thrives under pressure. When a major order had to be shipped three weeks early last spring, he reorganized the shifts, kept morale high and met the deadline without a single quality problem. Our customer wrote to thank us, and the order led to a three-year contract.
+I recommend XX highly for any position that calls for practical experience, sound judgment and the ability to lead people. He has earned every step of his advancement, and I am confident that he will do the same wherever he goes next.
+
+Letter 4:
+
+CONFIDENTIAL: Recommendation for XX
+TO: Office of Graduate Admissions, XX School of Design
+FROM: XX, Associate Professor of Architecture
+I am pleased to write in support of this candidate's application for admission to your graduate program in design. I have arranged my comments under four headings, which follow the order of the questions on your reference form.
+Acquaintance with the candidate--I have known her for three years, as her instructor in two studio courses and as the faculty adviser of her senior project. During that time I have seen her at work almost every week, both in the studio and in the classroom.
+Integrity--She is honest and fair in all her dealings. She gives credit to others readily and accepts criticism of her own work with good grace. When she discovered an error in a group project after it had been graded, she reported it herself.
+Education--Her academic record is excellent. Her senior project, a design for a small community library, was chosen for the department's annual exhibition and later won a regional student award. Her drawing and model-making skills are well above those of most of her classmates.
+Manner--She is friendly, poised and articulate, and she works well both on her own and as a member of a team. Younger students often come to her for advice, and she always finds the time to help them.
+I recommend her to you with enthusiasm and without reservation. Please feel free to contact me if you need further information about XX or her work.
+)T"),
+        templateText(QStringLiteral("Write a recommendatin"), {TemplateMode::Sentences}, R"T(
+Sentences
+
+1. If you do not know who will read your letter, a general address such as To Whom It May Concern is perfectly acceptable. The subject line of the letter may also state that it is confidential.
+
+TO: Personnel Director, XX Corporation
+FROM: XX, Manager, Customer Service Department
+DATE: September 14, 2027
+RE: Confidential reference for XX
+To Whom It May Concern:
+Dear Members of the Selection Committee:
+Subject: Letter of recommendation for XX
+Re: XX, application for the position of office manager
+Dear Sir or Madam:
+
+2. Begin by saying you are pleased to write on the person's behalf. Then state how long you have known him or her, and in what capacity.
+
+I am pleased to recommend Laura Bennett, who has worked for me as an administrative assistant for the past three years, and whose work I have come to value highly.
+It is a pleasure to write this letter on behalf of XX, whom I have known both as a colleague and as a friend for more than ten years. We worked together at XX for most of that time.
+I am delighted to have the opportunity to recommend XX for admission to your graduate program. I taught him in three courses and supervised his final thesis.
+XX was a student in two of my advanced chemistry courses, and I also supervised her senior research project.
+I have known XX since 2019, when he joined our engineering department as a junior designer, and I have been his immediate supervisor since he was promoted to project engineer.
+As her direct supervisor for the last four years, I have had ample opportunity to observe her work, both in the office and with our clients.
+I am happy to write in support of XX's application for the position of branch manager. She has been a member of my sales team for the past six years.
+XX reported to me during his two years as a sales representative in our Your_City office, and I came to rely on his judgment and his good humor.
+I have been the family physician of XX for many years and am pleased to provide this character reference.
+I served with Maria Lopez on the board of the local library for over six years, three of them while she was chair, and I came to know her well.
+It gives me great pleasure to recommend XX, who worked in our accounting department from 2021 to 2026, the last two years as assistant to the controller.
+I first met XX when she volunteered at our shelter, and I have been impressed by her ever since. She now coordinates all of our volunteers.
+
+~~~
+3. Discuss the person's qualifications for the position.
+
+XX is intelligent, hardworking and thoroughly reliable. She learns quickly and needs very little supervision.
+His technical knowledge is excellent, and he has a rare ability to explain complicated ideas in simple terms, which has made him the person the whole department turns to with a difficult question.
+XX consistently met or exceeded every goal that was set for her. In her second year she was named employee of the year.
+She is an excellent organizer who can handle several projects at once without losing sight of the details. Her schedules are sensible, and she keeps to them.
+During his time with us, he developed a new filing system that cut the time needed to locate records in half.
+Her written and spoken English are both excellent, and she is fluent in Spanish and French, which has made her invaluable in dealing with our overseas customers.
+He gets along well with people at every level, from the newest trainee to senior management. He is tactful, cheerful and a good listener.
+XX has strong computer skills, including a thorough knowledge of spreadsheets and database software, and she designed the database that our department still uses today.
+Our customers often asked for her by name, which says a great deal about the quality of her service.
+He is honest and discreet, and he can be trusted with confidential information.
+XX showed real leadership when she took charge of the department during her manager's long illness. Production rose during those months.
+His attendance record is perfect, and he has never missed a deadline in the five years I have known him.
+She completed her degree in the evenings while working full time, which shows her determination and her ability to manage her time.
+She is creative and resourceful, and she is always looking for better ways to do things.
+He is a natural teacher, and the new employees he trained have all become valuable members of the staff.
+His work is always accurate, neat and finished on time, and he takes pride in doing every job well, however small.
+
+4. If appropriate, give reasons for the termination of the individual's employment.
+
+XX is leaving us only because we have closed our branch office in the area, and I very much regret losing him.
+Her position was eliminated when the company was reorganized last year; it had nothing to do with her performance.
+XX has decided to return to school full time to complete her degree in business administration.
+He is leaving to move with his family to another part of the country.
+XX resigned to accept a position that offers greater responsibility than we can offer at present.
+Her contract ended when the project was completed, and we have no similar position available. We would welcome her back at any time.
+XX left the company to care for a family member, and I would gladly hire him again if the opportunity arose.
+
+~~~
+5. Close with a clear statement of your recommendation and an offer of further help
+
+I recommend XX without reservation. He has been an outstanding employee in every respect.
+I am confident that she will be an asset to your organization, and I recommend her highly.
+XX has my highest recommendation for this position.
+If you would like more information, please do not hesitate to call me.
+I would be happy to discuss XX's qualifications with you in more detail.
+I am sure that he will do an excellent job for you, and I recommend him enthusiastically.
+Please call me at any time if I can be of further help in your decision.
+I recommend XX to you with great confidence and without any hesitation.
+Without hesitation, I recommend him for the position of plant manager.
+You will find XX a capable, loyal and hardworking employee.
+I would not hesitate to hire her again, and I recommend her to you without reservation.
+I will be glad to answer any questions you may have about XX's work.
+She would be an excellent addition to your staff, and I wish her well.
+Please feel free to contact me by telephone or by letter if you need further information.
+I recommend this candidate most strongly for admission to your program.
+XX has the skills and the character to succeed, and I recommend her with pleasure.
+I can recommend him to you in the strongest possible terms.
+)T"),
+        templateText(QStringLiteral("Write a recommendatin"), {TemplateMode::Phrases}, R"T(
+Phrases
+
+1. If you do not know who will read your letter, a general address such as To Whom It May Concern is perfectly acceptable. The subject line of the letter may also state that it is confidential.
+Confidential reference for XX
+Dear Members of the Selection Committee
+Dear Sir or Madam
+Letter of recommendation for a position
+Personal and confidential reference
+Recommendation for XX
+To Whom It May Concern
+
+~~~
+2. Begin by saying you are pleased to write on the person's behalf. Then state how long you have known him or her, and in what capacity.
+
+As a colleague for many years now
+As her direct supervisor since 2022
+As his former teacher and adviser
+Delighted to write on his behalf
+First met her when she joined us
+For the past five years she has
+Glad to have the opportunity to recommend
+Happy to recommend a former employee
+Have known him since he joined us
+Have worked closely with her for years
+I am pleased to recommend
+In my capacity as department head
+It gives me great pleasure
+It is a pleasure to recommend
+Known her both professionally and personally
+My personal assistant for three years
+Pleased to write in support of
+Reported directly to me for six years
+Served on the board with him
+Taught him in two advanced courses
+Through our work together on projects
+Worked under my supervision
+
+Would like to recommend most warmly
+~~~
+3. Discuss the person's qualifications for the position.
+
+A born leader of people
+A natural teacher of new staff
+A quick and willing learner
+A real asset to the company
+Able to work well under pressure
+Accurate and thorough in her work
+Always eager to take on new tasks
+Always meets her deadlines
+Careful with every detail
+Consistently exceeded her sales goals
+Creative and resourceful in solving problems
+Dependable in every way
+Devoted to her work and her team
+Discreet with confidential matters
+Excellent communication skills
+Excellent judgment in difficult situations
+Fluent in three foreign languages
+Gets along well with everyone
+Good sense of humor
+Hardworking and conscientious
+Highly motivated and ambitious
+~~~
+Honest and trustworthy in every way
+Keeps a cool head in a crisis
+Knows the business thoroughly
+Loyal to the company and its customers
+Needs very little supervision
+Outstanding technical knowledge
+Patient and tactful with customers
+Perfect attendance record
+Popular with customers and colleagues
+Punctual and reliable at all times
+Respected by her staff
+Sets high standards for herself
+Shows initiative and imagination
+Skilled with computers and software
+Strong organizational skills
+Takes real pride in his work
+Thinks clearly and logically
+Trained all our new employees
+Well liked by all who know her
+Willing to work long hours
+Works well alone or in a team
+
+~~~
+4. If appropriate, give reasons for the termination of the individual's employment.
+
+Accepted a position with more responsibility
+After the reorganization of our company
+Because of a family move abroad
+Decided to return to school
+Due to budget cuts in the department
+For personal reasons of his own
+Has chosen to take early retirement
+His contract came to an end
+Left of his own accord
+Left on the best of terms
+Left to care for a family member
+Moved to another city with her family
+Not related to her performance
+Position was eliminated
+Project was completed
+Resigned to start his own business
+Seeking new challenges elsewhere
+The whole department was closed
+Through no fault of her own
+To pursue further studies
+We very much regret losing him
+When our branch office closed
+Would gladly rehire her at any time
+
+~~~
+5. Close with a clear statement of your recommendation and an offer of further help
+
+A credit to any organization
+An excellent addition to your staff
+Feel free to contact me
+For further information, please call
+Glad to answer any questions
+Happy to discuss her record
+Has my full and unqualified support
+I am confident that she will
+I can recommend him highly
+I recommend her without reservation
+I strongly recommend him
+If I can be of further help
+In the strongest possible terms
+Most highly recommended
+~~~
+Please call me at any time
+Please do not hesitate to call me
+Recommend her enthusiastically
+Recommend him with confidence
+She has my highest recommendation
+Sure to succeed in the position
+Will be an asset to your firm
+With great pleasure and confidence
+Without reservation
+Without the slightest hesitation
+Would hire her again
+XX has my highest recommendation
+You will not regret hiring him
+)T"),
         templateText(QStringLiteral("Enquiries-Information"), {TemplateMode::Letters}, R"T(
 Enquiries - Asking for Information
 

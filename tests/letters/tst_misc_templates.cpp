@@ -143,6 +143,27 @@ private slots:
                                         << giftTitles << QStringList() << "";
         QTest::newRow("gift phrases") << gift << "P" << phrases << 1491 << 73 << 3 << "H_T_x21_T_x20_T_x22"
                                       << giftTitles << QStringList() << "";
+        const QString recommend = QStringLiteral("Write a recommendatin");
+        const QStringList recommendTitles = {
+            QStringLiteral("#36"), QStringLiteral("#26"),
+            QStringLiteral("3. Discuss the person's qualifications for the position."),
+            QStringLiteral("4. If appropriate, give reasons for the termination of the individual's employment."),
+            QStringLiteral("#14")};
+        QTest::newRow("recommendation letters")
+            << recommend << "L" << "Write a recommendatin or a reference about someone" << 4372 << 31 << 1
+            << "HL_x_x3_L_x_L_x4_L_x9" << QStringList()
+            << QStringList{QStringLiteral("Letter 4:"), QStringLiteral("CONFIDENTIAL*"), QStringLiteral("TO:*"),
+                           QStringLiteral("FROM:*"), QStringLiteral("Acquaintance with the candidate--*"),
+                           QStringLiteral("Integrity--*"), QStringLiteral("Education--*"), QStringLiteral("Manner--*")}
+            << "XX=11;Your_City=2";
+        QTest::newRow("recommendation sentences")
+            << recommend << "S" << sentences << 6783 << 77 << 3 << "H_T_x9_T_x12_T_x16_T_x7_T_x17" << recommendTitles
+            << QStringList{QStringLiteral("TO:*"), QStringLiteral("FROM:*"), QStringLiteral("DATE:*"),
+                           QStringLiteral("RE:*")}
+            << "XX=30;Your_City=1";
+        QTest::newRow("recommendation phrases") << recommend << "P" << phrases << 4564 << 137 << 7
+                                                << "H_Tx7_T_x22_xT_x42_T_x23_T_x27" << recommendTitles
+                                                << QStringList() << "XX=3";
 
         const QString enquiries = QStringLiteral("Enquiries-Information");
         const QString responding = QStringLiteral("Responding to Enquiries");
@@ -326,6 +347,7 @@ private slots:
         QTest::addColumn<QString>("topic");
         QTest::newRow("encouragement") << QStringLiteral("Write a letter of encouragement");
         QTest::newRow("gift") << QStringLiteral("Write a letter to accompany a gift");
+        QTest::newRow("recommendation") << QStringLiteral("Write a recommendatin");
     }
     void phrasesShareTitles()
     {
@@ -360,7 +382,12 @@ private slots:
                     t.kinds == QList<TemplateMode>{TemplateMode::Phrases} ||
                     t.kinds == (QList<TemplateMode>{TemplateMode::Sentences, TemplateMode::Phrases}));
         }
-        QCOMPARE(seen.size() % 3, 0); // whole topics only
+        QCOMPARE(texts.size(), 23);
+        QCOMPARE(seen.size(), 30);
+        int total = 0;
+        for (const TemplateText &t : texts)
+            total += t.text().size();
+        QCOMPARE(total, 35707);
         // The one sample web address, on a domain kept for examples.
         QStringList withWebAddress;
         for (const TemplateText &t : texts)
