@@ -254,7 +254,7 @@ All our love
 Best wishes always
 Enjoy it
 Every happiness
-Fond memory
+Fond wishes
 Fondly yours
 Get well soon
 Good luck in the future
