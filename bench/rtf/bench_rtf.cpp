@@ -1,8 +1,30 @@
 // RTF reader and writer benchmark: reads a generated 5 MB RTF into a
 // document and writes it back, beside unrtf converting the same file to
 // text, and checks that both scale linearly (10x the file, at most 12x the
-// time). Usage: bench_rtf [megabytes]  (default 5). Exit code 1 when a
-// target is missed.
+// time).
+//
+// Usage: bench_rtf [MB ...] [--runs N] [--glibc-default]
+//   Each MB (default 5) is a pair: a file of MB/10 and one of MB megabytes,
+//   built of the same paragraphs, so only the size differs. Every size is
+//   warmed up once, then the sizes are measured in turns (N rounds, default
+//   9; three small runs to a large one) and the medians are compared; the
+//   spread is printed so noise from other programs shows. unrtf is timed on
+//   the first large file. Exit code 1 when a target is missed.
+//
+//   Memory: a page the process gets fresh from the system costs a fault
+//   (on a virtual machine easily 10-20 us per 4 KB page, a fifth of the read
+//   time). glibc's adaptive thresholds hand the memory of a large document
+//   back to the system when it is freed but keep a small one's, so left
+//   alone the large file pays for fresh pages and the small one does not,
+//   and the ratio measures the allocator, not the reader. Both sizes are
+//   therefore measured in the same state, twice: "warm" (freed memory stays
+//   in the process, as in a program that has run a while) and "cold" (all
+//   free memory is handed back before each run, as in a program just
+//   started). --glibc-default leaves the allocator alone: one mixed series,
+//   shown for comparison and not judged.
+//
+// bench_rtf MB once   one read and write of MB megabytes, for profilers.
+// bench_rtf curve     milliseconds per megabyte over a range of sizes.
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
 
@@ -15,66 +37,109 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <vector>
 
 namespace {
 
 // A document like the ones people keep: paragraphs of mixed formatting,
-// accented letters, other scripts, bullets, a colour table.
+// accented letters, other scripts, bullets, a colour table. Every paragraph
+// has the same length, so the file's size is in proportion to their number.
+QByteArray paragraph(int n)
+{
+    QByteArray out;
+    if (n % 7 == 0)
+        out += "\\pard{\\pntext\\f2\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf2\\pnindent0{\\pntxtb\\'B7}}\\fi-360\\li720 ";
+    else if (n % 5 == 0)
+        out += "\\pard\\qc ";
+    else
+        out += "\\pard ";
+    out += "\\f0\\fs20 Paragraph " + QByteArray::number(n % 1000000).rightJustified(6, '0')
+        + " of the journal: {\\b bold words} and {\\i italic ones}, a {\\cf1 red} and a {\\cf2\\ul blue} "
+          "phrase, caf\\'e9 cr\\'e8me br\\'fbl\\'e9e, \\u1055?\\u1088?\\u1080?\\u1074?\\u1077?\\u1090?, "
+          "{\\f1\\fs24 a larger serif sentence with a\\tab tab}\\line and a line break.\\par\r\n";
+    return out;
+}
+
 QByteArray makeRtf(qint64 targetBytes)
 {
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
                      "{\\f1\\froman\\fcharset0 Times New Roman;}{\\f2\\fnil\\fcharset2 Symbol;}}\r\n"
                      "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n\\viewkind4\\uc1\r\n";
-    int n = 0;
-    while (out.size() < targetBytes) {
-        ++n;
-        if (n % 7 == 0)
-            out += "\\pard{\\pntext\\f2\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf2\\pnindent0{\\pntxtb\\'B7}}\\fi-360\\li720 ";
-        else if (n % 5 == 0)
-            out += "\\pard\\qc ";
-        else
-            out += "\\pard ";
-        out += "\\f0\\fs20 Paragraph " + QByteArray::number(n)
-            + " of the journal: {\\b bold words} and {\\i italic ones}, a {\\cf1 red} and a {\\cf2\\ul blue} "
-              "phrase, caf\\'e9 cr\\'e8me br\\'fbl\\'e9e, \\u1055?\\u1088?\\u1080?\\u1074?\\u1077?\\u1090?, "
-              "{\\f1\\fs24 a larger serif sentence with a\\tab tab}\\line and a line break.\\par\r\n";
-    }
+    out.reserve(targetBytes + 1024);
+    const qint64 per = paragraph(1).size();
+    const qint64 count = qMax<qint64>(1, (targetBytes - out.size()) / per);
+    for (qint64 n = 1; n <= count; ++n)
+        out += paragraph(int(n));
     out += "}\r\n";
     return out;
 }
 
-struct Times {
+long minorFaults()
+{
+    rusage u;
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+}
+
+struct Sample {
     double read = 0, write = 0;
+    long readFaults = 0, writeFaults = 0;
     int chars = 0;
 };
 
-Times measure(const QByteArray &rtf, int repeats)
+enum Memory { Warm, Cold, Mixed };
+
+Sample once(const QByteArray &rtf, Memory memory = Warm)
 {
-    Times best{1e18, 1e18, 0};
-    for (int r = 0; r < repeats; ++r) {
-        QTextDocument doc;
-        doc.setUndoRedoEnabled(false);
-        QElapsedTimer t;
-        t.start();
-        QTextCursor c(&doc);
-        rtf::read(rtf, c);
-        const double rd = t.nsecsElapsed() / 1e6;
-        t.restart();
-        const QByteArray back = rtf::write(&doc, QFont(QStringLiteral("Arial"), 10));
-        const double wr = t.nsecsElapsed() / 1e6;
-        best.read = qMin(best.read, rd);
-        best.write = qMin(best.write, wr);
-        best.chars = doc.characterCount();
-        if (back.isEmpty())
-            return best;
-    }
-    return best;
+    if (memory == Cold)
+        malloc_trim(0);
+    Sample s;
+    QTextDocument doc;
+    doc.setUndoRedoEnabled(false);
+    QElapsedTimer t;
+    long f0 = minorFaults();
+    t.start();
+    QTextCursor c(&doc);
+    rtf::read(rtf, c);
+    s.read = t.nsecsElapsed() / 1e6;
+    s.readFaults = minorFaults() - f0;
+    f0 = minorFaults();
+    t.restart();
+    const QByteArray back = rtf::write(&doc, QFont(QStringLiteral("Arial"), 10));
+    s.write = t.nsecsElapsed() / 1e6;
+    s.writeFaults = minorFaults() - f0;
+    s.chars = doc.characterCount();
+    return s;
 }
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+struct Series {
+    std::vector<double> read, write, readFaults, writeFaults;
+    int chars = 0;
+    void add(const Sample &s)
+    {
+        read.push_back(s.read);
+        write.push_back(s.write);
+        readFaults.push_back(s.readFaults);
+        writeFaults.push_back(s.writeFaults);
+        chars = s.chars;
+    }
+};
 
 double unrtfTime(const QString &unrtf, const QString &path, int repeats)
 {
-    double best = 1e18;
+    std::vector<double> v;
     for (int r = 0; r < repeats; ++r) {
         QProcess p;
         p.setStandardOutputFile(QProcess::nullDevice());
@@ -84,69 +149,150 @@ double unrtfTime(const QString &unrtf, const QString &path, int repeats)
         p.start(unrtf, {QStringLiteral("--text"), path});
         if (!p.waitForFinished(600000))
             return -1;
-        best = qMin(best, t.nsecsElapsed() / 1e6);
+        v.push_back(t.nsecsElapsed() / 1e6);
     }
-    return best;
+    return median(v);
+}
+
+void printRow(const char *what, const QByteArray &rtf, const std::vector<double> &v, const std::vector<double> &faults)
+{
+    printf("    %-5s %6.2f MB: median %8.1f ms  (min %8.1f, max %8.1f; %6.0f page faults)\n", what,
+           rtf.size() / 1048576.0, median(v), *std::min_element(v.begin(), v.end()),
+           *std::max_element(v.begin(), v.end()), median(faults));
+}
+
+const char *memoryName(Memory m)
+{
+    return m == Warm ? "warm" : m == Cold ? "cold" : "glibc default";
+}
+
+// One size pair in one memory state; returns false when a target is missed.
+bool comparePair(const QByteArray &small, const QByteArray &large, Memory memory, int rounds, double *largeRead)
+{
+    // Warm up both sizes (allocator, fonts, caches) before anything counts;
+    // then take the sizes in turns, so a busy spell on the machine falls on
+    // both alike, and compare medians.
+    once(small, memory);
+    once(large, memory);
+    Series s, l;
+    for (int r = 0; r < rounds; ++r) {
+        for (int j = 0; j < 3; ++j) // small runs are short: more of them
+            s.add(once(small, memory));
+        l.add(once(large, memory));
+    }
+    const double sizeRatio = double(large.size()) / small.size();
+    const double allowed = sizeRatio * 1.2;
+    const double rr = median(l.read) / median(s.read), wr = median(l.write) / median(s.write);
+    printf("  memory %s (%d runs small, %d large):\n", memoryName(memory), int(s.read.size()), int(l.read.size()));
+    printRow("read", small, s.read, s.readFaults);
+    printRow("read", large, l.read, l.readFaults);
+    printRow("write", small, s.write, s.writeFaults);
+    printRow("write", large, l.write, l.writeFaults);
+    printf("    read ratio %.2f, write ratio %.2f (allowed %.2f)\n", rr, wr, allowed);
+    *largeRead = median(l.read);
+    if (memory == Mixed)
+        return true;
+    bool ok = true;
+    if (rr > allowed) {
+        printf("    FAIL: reading is not linear (%.2f > %.2f)\n", rr, allowed);
+        ok = false;
+    }
+    if (wr > allowed) {
+        printf("    FAIL: writing is not linear (%.2f > %.2f)\n", wr, allowed);
+        ok = false;
+    }
+    return ok;
+}
+
+int curve()
+{
+    const double sizes[] = {0.25, 0.5, 1, 2, 3, 5, 7, 10};
+    printf("    MB   read ms  ms/MB   write ms  ms/MB  (warm memory, median of 5)\n");
+    for (double mb : sizes) {
+        const QByteArray rtf = makeRtf(qint64(mb * 1048576));
+        once(rtf);
+        Series s;
+        for (int i = 0; i < 5; ++i)
+            s.add(once(rtf));
+        const double rm = median(s.read), wm = median(s.write), size = rtf.size() / 1048576.0;
+        printf("%6.2f %9.1f %6.1f %10.1f %6.1f\n", size, rm, rm / size, wm, wm / size);
+    }
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    std::vector<double> larges;
+    int rounds = 9;
+    bool single = false, mixed = false, doCurve = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a = argv[i];
+        if (a == "once")
+            single = true;
+        else if (a == "curve")
+            doCurve = true;
+        else if (a == "--glibc-default")
+            mixed = true;
+        else if (a == "--runs" && i + 1 < argc)
+            rounds = qMax(1, QByteArray(argv[++i]).toInt());
+        else if (a.toDouble() > 0)
+            larges.push_back(a.toDouble());
+    }
+    if (!mixed) {
+        // Fixed thresholds: freed memory stays in the process until
+        // malloc_trim hands it back (cold runs), whatever its size.
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
+    }
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const double mb = argc > 1 ? QByteArray(argv[1]).toDouble() : 5.0;
-    const qint64 big = qint64(mb * 1024 * 1024);
-    if (argc > 2 && QByteArray(argv[2]) == "once") {
-        // One read and write, for instruction counts (perf stat) by size.
-        const Times t = measure(makeRtf(big), 1);
-        printf("read %.1f ms write %.1f ms\n", t.read, t.write);
+    if (doCurve)
+        return curve();
+    if (larges.empty())
+        larges.push_back(5.0);
+    if (single) {
+        const Sample s = once(makeRtf(qint64(larges.front() * 1048576)), mixed ? Mixed : Warm);
+        printf("read %.1f ms write %.1f ms\n", s.read, s.write);
         return 0;
     }
-    const QByteArray large = makeRtf(big);
-    const QByteArray small = makeRtf(big / 10);
-
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bench.rtf"));
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(large) != large.size())
-        return 2;
-    f.close();
-
-    // Alternate the sizes and keep the best of each, so that load from other
-    // programs on the machine does not pass for a lack of linearity.
-    Times s{1e18, 1e18, 0}, l{1e18, 1e18, 0};
-    for (int r = 0; r < 5; ++r) {
-        const Times a = measure(small, 2), b = measure(large, 1);
-        s = {qMin(s.read, a.read), qMin(s.write, a.write), a.chars};
-        l = {qMin(l.read, b.read), qMin(l.write, b.write), b.chars};
-    }
-    printf("file sizes: %.2f MB and %.2f MB\n", small.size() / 1048576.0, large.size() / 1048576.0);
-    printf("read  %8.1f ms (small) %8.1f ms (large)  ratio %.2f\n", s.read, l.read, l.read / s.read);
-    printf("write %8.1f ms (small) %8.1f ms (large)  ratio %.2f\n", s.write, l.write, l.write / s.write);
-    printf("characters in the large document: %d\n", l.chars);
 
     bool ok = true;
-    const double sizeRatio = double(large.size()) / small.size();
-    const double allowed = sizeRatio * 1.2;
-    if (l.read / s.read > allowed) {
-        printf("FAIL: reading is not linear (%.2f > %.2f)\n", l.read / s.read, allowed);
-        ok = false;
-    }
-    if (l.write / s.write > allowed) {
-        printf("FAIL: writing is not linear (%.2f > %.2f)\n", l.write / s.write, allowed);
-        ok = false;
-    }
-
-    const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
-    if (unrtf.isEmpty()) {
-        printf("unrtf not installed: comparison skipped\n");
-    } else {
-        const double u = unrtfTime(unrtf, path, 3);
-        printf("unrtf --text: %8.1f ms (large); our reader %8.1f ms\n", u, l.read);
-        if (u > 0 && l.read > u) {
-            printf("FAIL: the reader is slower than unrtf\n");
-            ok = false;
+    for (size_t k = 0; k < larges.size(); ++k) {
+        const QByteArray large = makeRtf(qint64(larges[k] * 1048576));
+        const QByteArray small = makeRtf(qint64(larges[k] * 1048576 / 10));
+        printf("pair %zu: %.2f MB and %.2f MB (size ratio %.2f)\n", k + 1, small.size() / 1048576.0,
+               large.size() / 1048576.0, double(large.size()) / small.size());
+        double warmRead = 0, coldRead = 0;
+        if (mixed) {
+            comparePair(small, large, Mixed, rounds, &warmRead);
+            coldRead = warmRead;
+        } else {
+            ok = comparePair(small, large, Warm, rounds, &warmRead) && ok;
+            ok = comparePair(small, large, Cold, rounds, &coldRead) && ok;
+        }
+        if (k == 0) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("bench.rtf"));
+            QFile f(path);
+            if (!f.open(QIODevice::WriteOnly) || f.write(large) != large.size())
+                return 2;
+            f.close();
+            const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
+            if (unrtf.isEmpty()) {
+                printf("  unrtf not installed: comparison skipped\n");
+            } else {
+                // unrtf starts cold, as a new process does: compare with the cold read.
+                const double u = unrtfTime(unrtf, path, 3);
+                printf("  unrtf --text: median %8.1f ms (large); our reader %8.1f ms cold, %8.1f ms warm (%.1fx faster)\n",
+                       u, coldRead, warmRead, u / coldRead);
+                if (u > 0 && coldRead > u) {
+                    printf("  FAIL: the reader is slower than unrtf\n");
+                    ok = false;
+                }
+            }
         }
     }
     printf("%s\n", ok ? "PASS" : "FAIL");

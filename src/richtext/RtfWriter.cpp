@@ -66,18 +66,15 @@ public:
     QByteArray run()
     {
         m_fonts.append(family(QTextCharFormat()));
-        collect();
-        QByteArray body;
-        body.reserve(int(qMin<qint64>(qint64(m_to - m_from) * 2 + 1024, 1 << 30)));
-        m_out = &body;
-        emitBody();
-
+        collect(); // the tables are complete before any text is written
         QByteArray out;
-        out.reserve(body.size() + 512);
-        out += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\nouicompat\\deflang1033{\\fonttbl";
+        // One buffer for the whole file, grown in place: a second buffer
+        // for the body and a copy at the end would touch twice the memory.
+        out.reserve(qsizetype(qMin<qint64>(qint64(m_to - m_from) * 2 + 1024, 1 << 30)));
+        m_out = &out;
+        raw("{\\rtf1\\ansi\\ansicpg1252\\deff0\\nouicompat\\deflang1033{\\fonttbl");
         for (int i = 0; i < m_fonts.size(); ++i) {
             out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset0 ";
-            m_out = &out;
             m_needSpace = false;
             text(m_fonts[i], true);
             out += ";}";
@@ -93,8 +90,16 @@ public:
             out += "}\r\n";
         }
         out += "\\viewkind4\\uc1\r\n";
-        out += body;
+        m_needSpace = false;
+        const qsizetype fonts = m_fonts.size(), colors = m_colors.size();
+        emitBody();
+        // The body uses only the fonts and colours collected beforehand.
+        Q_ASSERT(fonts == m_fonts.size() && colors == m_colors.size());
+        Q_UNUSED(fonts);
+        Q_UNUSED(colors);
         out += "}\r\n";
+        if (out.capacity() > out.size() + out.size() / 4)
+            out.squeeze(); // the caller may keep it: give back the spare room
         return out;
     }
 
