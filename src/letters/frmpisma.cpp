@@ -235,8 +235,10 @@ void frmpisma::showEvent(QShowEvent *event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
-    // The platform's frame is known once the window is up: line the right
-    // edges up again with it.
+    // The platform's frame is known once the window is up (on some desktops
+    // a moment later): line the right edges up again with it.
+    if (frameGeometry().width() != width())
+        placeAgainstNotes();
     QTimer::singleShot(0, this, [this] {
         if (frameGeometry().width() != width())
             placeAgainstNotes();

@@ -4,7 +4,6 @@
 // text), Open, Font, Clear, Print, the size it snaps back to, and closing it
 // with its Find dialog.
 #include "TestEnv.h"
-#include "address/AddressFile.h"
 #include "address/AddressRecord.h"
 #include "address/PrintSection.h"
 #include "address/frmFind.h"
@@ -13,14 +12,13 @@
 #include "core/Forms.h"
 #include "core/Settings.h"
 #include "core/frmdel1.h"
+#include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "richtext/RichTextBox.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProgressBar>
@@ -46,8 +44,20 @@ AddressRecord record(int i)
     return r;
 }
 
+// The Address window, loaded on an empty address file (no first-start message).
+frmnotes3 *addressWindow()
+{
+    if (frmnotes3 *w = Forms::loaded<frmnotes3>())
+        return w;
+    QDir().mkpath(platform::Paths::dataDir());
+    platform::saveFileAtomic(platform::Paths::dataFile(QStringLiteral("address1.dat")), QByteArray());
+    return Forms::get<frmnotes3>();
+}
+
+// The stored list, filled after the Address window has read its file.
 void fillAddresses(int n)
 {
+    addressWindow();
     Addresses.clear();
     for (int i = 0; i < n; ++i)
         Addresses << record(i + 1);
@@ -55,39 +65,18 @@ void fillAddresses(int n)
     AddressCount = qint16(n);
 }
 
-// What one entry looks like when every value is empty (the Address window's
-// entry with its boxes emptied).
-QString emptyEntry()
+// One entry as the print window lays it out.
+QString entryText(const AddressRecord &r)
 {
     QString s = QStringLiteral("\r\n");
-    for (const char *c : {"First Name ", "Second Name ", "Group ", "Address ", "Phone ", "FAX ", "Email ", "URL ",
-                          "Comments "})
-        s += QLatin1String(c) + QStringLiteral("\r\n     \r\n");
+    const QList<QPair<const char *, int>> blocks = {
+        {"First Name ", 0}, {"Second Name ", 1}, {"Group ", 2}, {"Address ", 3}, {"Phone ", 9},
+        {"FAX ", 10},       {"Email ", 11},      {"URL ", 12},  {"Comments ", 13}};
+    for (const auto &b : blocks)
+        s += QLatin1String(b.first) + QStringLiteral("\r\n     ") + QString(r[b.second]).replace("\n", "\r\n")
+           + QStringLiteral("\r\n");
+    s.replace("\r\r\n", "\r\n");
     return s;
-}
-
-// The Address window, loaded as the program loads it (from "address1.dat",
-// which is made to hold the list the test set up), with its entry boxes
-// emptied: the entry Print Current lays out is then all empty. The list and
-// the picture choice stay as the test set them.
-frmnotes3 *addressWindow()
-{
-    const QVector<AddressRecord> list = Addresses;
-    const qint16 count = AddressCount;
-    const QString picture = PicturePath;
-    QDir().mkpath(QFileInfo(AddressFile::dataFilePath()).absolutePath());
-    AddressFile::write(AddressFile::dataFilePath(), list, count);
-    frmnotes3 *w = Forms::get<frmnotes3>();
-    Addresses = list;
-    AddressCount = count;
-    PicturePath = picture;
-    for (int k = 0; k < AddressRecord::Picture; ++k)
-        if (QLineEdit *e = w->lineField(k))
-            e->clear();
-    w->Combo1->setEditText(QString());
-    w->Text3->clear();
-    w->Text13->clear();
-    return w;
 }
 
 Prompts::FileAnswer answer(const QString &path)
@@ -162,7 +151,6 @@ void TestFrmPrint::startsEmptyWithTheStoredFont()
 {
     {
         TestEnv env;
-        addressWindow();
         frmPrint *w = Forms::get<frmPrint>();
         QCOMPARE(w->windowTitle(), QString("Address Print"));
         QCOMPARE(w->rtb->Text(), QString());
@@ -185,7 +173,6 @@ void TestFrmPrint::startsEmptyWithTheStoredFont()
         TestEnv env;
         regSave("Slova", "Imslova", "DejaVu Sans");
         regSave("Slova", "Vslova", "14");
-        addressWindow();
         frmPrint *w = Forms::get<frmPrint>();
         QCOMPARE(w->rtb->SelFontName().toString(), QString("DejaVu Sans"));
         QCOMPARE(w->rtb->SelFontSize().toDouble(), 14.0);
@@ -197,7 +184,6 @@ void TestFrmPrint::startsEmptyWithTheStoredFont()
     {
         TestEnv env;
         regSave("Slova", "Vslova", "big");
-        addressWindow();
         frmPrint *w = Forms::get<frmPrint>();
         // A size that cannot be used leaves the box's own.
         QCOMPARE(w->rtb->SelFontSize().toDouble(), 9.75);
@@ -207,12 +193,22 @@ void TestFrmPrint::startsEmptyWithTheStoredFont()
 void TestFrmPrint::printCurrentTwice()
 {
     TestEnv env;
-    addressWindow();
+    fillAddresses(1);
+    frmnotes3 *address = addressWindow();
+    // What is typed in the Address window, not saved.
+    address->Text1->setText("Typed");
+    address->Text2->setText("Name");
+    address->Text3->setText("1 Road\nTown");
+    address->Text11->setText("typed@example.org");
+    address->Text13->setText("first\nsecond");
+    const AddressRecord shown = address->shownEntry();
+    QCOMPARE(shown[AddressRecord::FirstName], QString("Typed"));
     frmPrint *w = Forms::get<frmPrint>();
     w->stampa();
     QVERIFY(w->isVisible());
     w->stampa();
-    QCOMPARE(w->rtb->Text(), emptyEntry() + emptyEntry());
+    QCOMPARE(w->rtb->Text(), entryText(shown) + entryText(shown));
+    QVERIFY(w->rtb->Text().contains("Address \r\n     1 Road\r\nTown\r\n"));
     QCOMPARE(w->windowTitle(), QString("Address Print"));
     // Bold stays on after Print Current.
     QCOMPARE(w->rtb->SelBold(), QVariant(true));
@@ -221,7 +217,13 @@ void TestFrmPrint::printCurrentTwice()
     w->rtb->setSelStart(4);
     w->rtb->setSelLength(1);
     w->button("add")->trigger();
-    QCOMPARE(w->rtb->Text(), "head" + emptyEntry() + "tail");
+    QCOMPARE(w->rtb->Text(), "head" + entryText(shown) + "tail");
+    // Print All takes the stored entry only.
+    w->rtb->setText(QString());
+    w->stampaAll();
+    QVERIFY(!w->rtb->Text().contains("Typed"));
+    QVERIFY(w->rtb->Text().contains("First1"));
+    QVERIFY(env.prompts.messages().isEmpty());
 }
 
 void TestFrmPrint::printAll()
@@ -231,8 +233,8 @@ void TestFrmPrint::printAll()
     PicturePath = "/chosen/picture.png";
     const QVector<AddressRecord> before = Addresses;
     frmnotes3 *address = addressWindow();
+    const AddressRecord shownBefore = address->shownEntry();
     QSignalSpy progress(address->PB1, &QProgressBar::valueChanged);
-    addressWindow();
     frmPrint *w = Forms::get<frmPrint>();
     w->rtb->setText("kept");
     w->rtb->setSelStart(4);
@@ -256,6 +258,7 @@ void TestFrmPrint::printAll()
     QCOMPARE(PicturePath, QString("/chosen/picture.png"));
     QVERIFY(Addresses == before);
     QCOMPARE(int(AddressCount), 3);
+    QVERIFY(address->shownEntry() == shownBefore);
     // The copy of the list holds the three entries.
     const QByteArray copy = fileBytes(env.file("address1tmp.dat"));
     QCOMPARE(copy.count("\"\r\n"), 45);
@@ -274,7 +277,6 @@ void TestFrmPrint::printAllSeveralHundred()
         maximum = qMax(maximum, v);
         last = v;
     });
-    addressWindow();
     frmPrint *w = Forms::get<frmPrint>();
     w->stampaAll();
     QCOMPARE(w->windowTitle(), QString("Print Address : Total No 600"));
@@ -287,8 +289,8 @@ void TestFrmPrint::printAllSeveralHundred()
 void TestFrmPrint::printAllEmptyList()
 {
     TestEnv env;
-    QVERIFY(platform::saveFileAtomic(env.file("address1tmp.dat"), "\"old\"\r\n"));
     addressWindow();
+    QVERIFY(platform::saveFileAtomic(env.file("address1tmp.dat"), "\"old\"\r\n"));
     frmPrint *w = Forms::get<frmPrint>();
     w->stampaAll();
     QCOMPARE(w->windowTitle(), QString("Print Address : Total No 0"));
@@ -301,7 +303,6 @@ void TestFrmPrint::printMenu()
     TestEnv env;
     InstallAddressPrint();
     fillAddresses(2);
-    addressWindow();
     frmdel1 *holder = Forms::get<frmdel1>();
     QVERIFY(holder->mnup1->isEnabled());
     QVERIFY(holder->mnup2->isEnabled());
@@ -310,14 +311,15 @@ void TestFrmPrint::printMenu()
     QVERIFY(Forms::isLoaded("frmPrint"));
     frmPrint *w = Forms::loaded<frmPrint>();
     QCOMPARE(w->windowTitle(), QString("Print Address : Total No 2"));
+    const QString shown = entryText(addressWindow()->shownEntry());
     w->rtb->setText(QString());
     holder->mnup2->trigger();
-    QCOMPARE(w->rtb->Text(), emptyEntry());
+    QCOMPARE(w->rtb->Text(), shown);
     // Installing again does not wire the items twice.
     InstallAddressPrint();
     w->rtb->setText(QString());
     holder->mnup2->trigger();
-    QCOMPARE(w->rtb->Text(), emptyEntry());
+    QCOMPARE(w->rtb->Text(), shown);
     // Both names are known.
     Forms::unload("frmPrint");
     QVERIFY(Forms::byName("frmPrint"));
@@ -343,7 +345,6 @@ void TestFrmPrint::saveAs()
     QFETCH(bool, rtf);
     TestEnv env;
     fillAddresses(1);
-    addressWindow();
     frmPrint *w = Forms::get<frmPrint>();
     w->stampaAll();
     const QString text = w->rtb->Text();
@@ -369,7 +370,6 @@ void TestFrmPrint::saveAs()
 void TestFrmPrint::saveAsRefusesDataFiles()
 {
     TestEnv env;
-    addressWindow();
     frmPrint *w = Forms::get<frmPrint>();
     w->rtb->setText("text of the window");
     QDir().mkpath(env.file(QString()));
@@ -400,7 +400,6 @@ void TestFrmPrint::saveAsOverExistingFile()
 {
     TestEnv env;
     fillAddresses(1);
-    addressWindow();
     frmPrint *w = Forms::get<frmPrint>();
     w->stampaAll();
     const QString path = env.dir.path() + "/existing.rtf";
@@ -427,7 +426,6 @@ void TestFrmPrint::saveFailureSaysSoAndKeepsText()
 {
     TestEnv env;
     fillAddresses(1);
-    addressWindow();
     frmPrint *w = Forms::get<frmPrint>();
     w->stampaAll();
     const QString text = w->rtb->Text();
@@ -477,7 +475,6 @@ void TestFrmPrint::open()
         QVERIFY(source.SaveFile(path, RichTextBox::RtfFile));
     else
         QVERIFY(platform::saveFileAtomic(path, "{\\b not rtf here}\r\nsecond"));
-    addressWindow();
     frmPrint *w = Forms::get<frmPrint>();
     w->rtb->setText("replaced");
     env.prompts.fileAnswers << answer(path);
@@ -497,7 +494,6 @@ void TestFrmPrint::open()
 void TestFrmPrint::openFailureKeepsText()
 {
     TestEnv env;
-    addressWindow();
     frmPrint *w = Forms::get<frmPrint>();
     w->rtb->setText("kept");
     // Cancel: nothing.
@@ -520,7 +516,6 @@ void TestFrmPrint::openFailureKeepsText()
 void TestFrmPrint::fontDialog()
 {
     TestEnv env;
-    addressWindow();
     frmPrint *w = Forms::get<frmPrint>();
     w->rtb->setText("one two");
     w->rtb->setSelStart(0);
@@ -562,7 +557,6 @@ void TestFrmPrint::fontDialog()
 void TestFrmPrint::clearSelection()
 {
     TestEnv env;
-    addressWindow();
     frmPrint *w = Forms::get<frmPrint>();
     w->rtb->setText("keep cut keep");
     w->button("del")->trigger();
@@ -579,7 +573,6 @@ void TestFrmPrint::clearSelection()
 void TestFrmPrint::printEmpty()
 {
     TestEnv env;
-    addressWindow();
     frmPrint *w = Forms::get<frmPrint>();
     // Cancel in the print dialog: nothing more.
     w->button("print")->trigger();
@@ -595,12 +588,22 @@ void TestFrmPrint::printEmpty()
     QCOMPARE(env.prompts.messages(), QStringList{"Nothing to print."});
     QCOMPARE(env.prompts.shown.last().icon, int(Prompts::Information));
     QVERIFY(!QFile::exists(pdf));
+    // A printer that cannot start says so.
+    w->rtb->setText("some text");
+    const QString nowhere = env.dir.path() + "/no/such/folder/x.pdf";
+    env.prompts.onPrinter = [nowhere](QPrinter *p) {
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(nowhere);
+    };
+    env.prompts.printAnswers << true;
+    w->PrintText();
+    QCOMPARE(env.prompts.messages().last(), QString("The text could not be printed."));
+    QCOMPARE(w->rtb->Text(), QString("some text"));
 }
 
 void TestFrmPrint::printToPdf()
 {
     TestEnv env;
-    addressWindow();
     frmPrint *w = Forms::get<frmPrint>();
     int previous = 0;
     for (int n : {1, 40}) {
@@ -627,10 +630,12 @@ void TestFrmPrint::printToPdf()
 void TestFrmPrint::resizeSnaps()
 {
     TestEnv env;
-    addressWindow();
     frmPrint *w = Forms::get<frmPrint>();
     w->stampa();
     QVERIFY(QTest::qWaitForWindowExposed(w));
+    // The first size is kept: it is not below the smallest size.
+    QTest::qWait(20);
+    QCOMPARE(w->size(), QSize(6630 / 15, 6195 / 15));
     // 9000 x 5000 twips: too low, so both sides go back to the smallest size.
     w->resize(600, 333);
     QTRY_COMPARE(w->frameGeometry().size(), frmPrint::snapSize());
@@ -648,7 +653,6 @@ void TestFrmPrint::resizeSnaps()
 void TestFrmPrint::closingClosesFind()
 {
     TestEnv env;
-    addressWindow();
     frmPrint *w = Forms::get<frmPrint>();
     w->stampa();
     w->button("find")->trigger();
