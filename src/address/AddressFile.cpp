@@ -7,7 +7,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
+
+#include <algorithm>
 
 using platform::Prompts;
 
@@ -90,8 +93,9 @@ public:
             m_pos = p;
         } else if (m_t.at(p) == QLatin1Char('\n')) {
             m_pos = p + 1;
-        } else if (m_t.at(p) == QLatin1Char('\r') && (p + 1 >= m_t.size() || m_t.at(p + 1) == QLatin1Char('\n'))) {
-            m_pos = qMin(p + 2, int(m_t.size()));
+        } else if (m_t.at(p) == QLatin1Char('\r')) {
+            // CR LF, or a CR alone as older files end their lines.
+            m_pos = p + 1 < m_t.size() && m_t.at(p + 1) == QLatin1Char('\n') ? p + 2 : p + 1;
         } else {
             // Text after the closing quote cannot belong to any field.
             ++m_dropped;
@@ -102,9 +106,13 @@ public:
     }
 
 private:
+    // Line breaks inside a field are kept as "\n"; stray CRs before one go.
     static QString unixBreaks(QString s)
     {
-        s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (s.contains(QLatin1Char('\r'))) {
+            static const QRegularExpression crlf(QStringLiteral("\r+\n"));
+            s.replace(crlf, QStringLiteral("\n"));
+        }
         return s;
     }
 
@@ -157,7 +165,13 @@ QByteArray format(const QVector<AddressRecord> &entries, int count)
             text += windowsBreaks(cleanField(entries.at(i)[k]));
             text += QStringLiteral("\"\r\n");
         }
-    return platform::TextCodec::encode(text);
+    QByteArray bytes = platform::TextCodec::encode(text);
+    // Windows-1252 text that happens to read as UTF-8 ("Ã©") would come back
+    // changed: such a list is written as UTF-8 with its mark.
+    const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; });
+    if (!ascii && !bytes.startsWith("\xEF\xBB\xBF") && platform::TextCodec::decode(bytes) != text)
+        bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    return bytes;
 }
 
 ReadResult parse(const QByteArray &bytes)

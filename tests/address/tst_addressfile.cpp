@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QtTest>
 
 using platform::Prompts;
@@ -70,6 +71,7 @@ private slots:
     void handEdited_data();
     void handEdited();
     void moreEntriesThanTheListCounts();
+    void anyBytesReadAndWriteBack();
     void doubleQuotes_data();
     void doubleQuotes();
     void damagedFileKeptAsideOnce();
@@ -114,6 +116,8 @@ void TestAddressFile::roundTrip_data()
     blanks[AddressRecord::Phone] = QStringLiteral(" , ,");
     QTest::newRow("commas and blanks") << QVector<AddressRecord>{blanks};
     QTest::newRow("all empty") << QVector<AddressRecord>{AddressRecord(), AddressRecord()};
+    QTest::newRow("Windows-1252 that reads as UTF-8")
+        << QVector<AddressRecord>{entry(QStringLiteral("\u00C3\u00A9"), QStringLiteral("\u00EF\u00BB\u00BF"))};
     QTest::newRow("outside Windows-1252")
         << QVector<AddressRecord>{entry(QStringLiteral("Ἀθηνᾶ"), QStringLiteral("李"), QStringLiteral("é\n€"))};
 }
@@ -199,6 +203,33 @@ void TestAddressFile::moreEntriesThanTheListCounts()
     QCOMPARE(int(AddressCount), AddressFile::MaxEntries);
     QVERIFY(!AppendAddress(entry(QStringLiteral("one"), QStringLiteral("more"))));
     QCOMPARE(int(AddressCount), AddressFile::MaxEntries);
+}
+
+void TestAddressFile::anyBytesReadAndWriteBack()
+{
+    // Whatever a file holds, reading ends, and what was read, once written,
+    // reads back the same (straight quotes stored as typographic ones).
+    QRandomGenerator rng(11);
+    const QByteArray pieces[] = {"\"", "\r\n", "\n", "\r", ",", " ", "\t", "Ann", "x", "\xe9", "\xc3\xa9", "\"\"",
+                                 "\xef\xbb\xbf", QByteArray(1, '\0')};
+    for (int round = 0; round < 400; ++round) {
+        QByteArray bytes;
+        const int n = int(rng.bounded(1, 120));
+        for (int i = 0; i < n; ++i)
+            bytes += pieces[rng.bounded(int(std::size(pieces)))];
+        const AddressFile::ReadResult first = AddressFile::parse(bytes);
+        QVector<AddressRecord> cleaned;
+        for (const AddressRecord &r : first.entries)
+            cleaned << AddressFile::cleanRecord(r);
+        const AddressFile::ReadResult again = AddressFile::parse(AddressFile::format(first.entries, first.entries.size()));
+        QCOMPARE(again.status, Status::Ok);
+        QVERIFY2(again.entries == cleaned, bytes.toHex().constData());
+    }
+    // Lines ended by a CR alone.
+    const AddressFile::ReadResult mac = AddressFile::parse("\"Ann\"\r\"Lee\"\r\"x\"\r");
+    QCOMPARE(mac.status, Status::Ok);
+    QCOMPARE(mac.entries.value(0)[AddressRecord::SecondName], QString("Lee"));
+    QCOMPARE(mac.entries.value(0)[AddressRecord::Group], QString("x"));
 }
 
 void TestAddressFile::doubleQuotes_data()
