@@ -197,6 +197,21 @@ private slots:
         QCOMPARE(env->prompts.shown.at(0).icon, int(Prompts::Information));
     }
 
+    void addRefusedWhenTheBookIsFull()
+    {
+        writeList({entry("Ann", "Lee")});
+        open();
+        SetAddressList(QVector<AddressRecord>(AddressFile::MaxEntries, entry("x", "y")));
+        w->Text1->setText("One");
+        w->Text2->setText("More");
+        w->imgAdd_Click();
+        QCOMPARE(messages().size(), 1);
+        QVERIFY(messages().at(0).startsWith("The address book is full"));
+        QCOMPARE(int(AddressCount), AddressFile::MaxEntries);
+        // The file was not touched.
+        QCOMPARE(fileColumn(dataFile(), AddressRecord::FirstName), QStringList{"Ann"});
+    }
+
     void saveMovesEntryToTheEnd()
     {
         writeList({entry("A", "1"), entry("B", "2"), entry("C", "3")});
