@@ -227,6 +227,7 @@ void frmpisma::placeAgainstNotes()
     if (const QWidget *label = n->findChild<QWidget *>(QStringLiteral("lblNot")))
         top += label->y() + label->height();
     move(n->x() + n->width() - outerWidth, top);
+    m_placedWidth = outerWidth;
 }
 
 void frmpisma::showEvent(QShowEvent *event)
@@ -235,14 +236,20 @@ void frmpisma::showEvent(QShowEvent *event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
-    // The platform's frame is known once the window is up (on some desktops
-    // a moment later): line the right edges up again with it.
-    if (frameGeometry().width() != width())
+    // The platform's frame is known once the window is up, on some desktops
+    // only a moment later: while it appears, line the right edges up again
+    // with it. Only a change of the frame's width moves the window.
+    if (frameGeometry().width() != m_placedWidth)
         placeAgainstNotes();
-    QTimer::singleShot(0, this, [this] {
-        if (frameGeometry().width() != width())
+    auto *watch = new QTimer(this);
+    watch->setInterval(50);
+    connect(watch, &QTimer::timeout, this, [this, watch, ticks = 0]() mutable {
+        if (frameGeometry().width() != m_placedWidth)
             placeAgainstNotes();
+        if (++ticks >= 40)
+            watch->deleteLater();
     });
+    watch->start();
 }
 
 TemplateMode frmpisma::kind() const
