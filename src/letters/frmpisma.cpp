@@ -148,7 +148,8 @@ frmpisma::frmpisma(QWidget *owner)
     Command1 = button(frmLet, "Command1", "Insert", twips(2205, 5460, 930, 300));
     Command2 = button(frmLet, "Command2", "Cancel", twips(3285, 5445, 930, 300));
     connect(Command1, &QvCommand::Click, this, &frmpisma::Command1_Click);
-    connect(Command2, &QvCommand::Click, this, &frmpisma::Command2_Click);
+    // Queued: the window goes away after the button's own click handling.
+    connect(Command2, &QvCommand::Click, this, &frmpisma::Command2_Click, Qt::QueuedConnection);
 
     Picture1 = new QWidget(frmLet);
     Picture1->setObjectName(QStringLiteral("Picture1"));

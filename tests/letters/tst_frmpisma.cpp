@@ -341,13 +341,31 @@ private slots:
         }
     }
 
+    // Every text of the catalogue: the box shows exactly its characters, and
+    // all of it inserted into an empty note gives the same characters back.
+    void everyTextShownAndInserted()
+    {
+        frmpisma *w = open();
+        QVERIFY(w);
+        for (const TemplateText &t : TemplateCatalogue::texts()) {
+            const QByteArray where = (t.topic + QLatin1Char('/') + QString::number(int(t.kinds.first()))).toUtf8();
+            w->rtp->setText(QStringLiteral("before"));
+            w->WriteTemplateText(t);
+            QVERIFY2(w->rtp->Text() == t.text(), where.constData());
+            w->rtp->selectAll();
+            notes->rt1->setText(QString());
+            w->Command1_Click();
+            QVERIFY2(notes->rt1->Text() == t.text(), where.constData());
+        }
+    }
+
     void closingRoads()
     {
         // Cancel.
         frmpisma *w = open();
         QVERIFY(w);
         QTest::mouseClick(w->Command2, Qt::LeftButton);
-        QVERIFY(!Forms::isLoaded(QStringLiteral("frmpisma")));
+        QTRY_VERIFY(!Forms::isLoaded(QStringLiteral("frmpisma")));
 
         // The close box.
         w = open();
