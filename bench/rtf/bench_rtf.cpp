@@ -38,6 +38,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <utility>
 #include <cstdio>
 #include <ctime>
 #include <malloc.h>
@@ -79,6 +80,16 @@ QByteArray makeRtf(qint64 targetBytes)
     return out;
 }
 
+// Processor time of this thread, kernel time (page faults) included: on a
+// shared machine the wall clock also counts the time other programs hold
+// the processor, which has nothing to do with the file's size.
+double cpuMs()
+{
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
 long minorFaults()
 {
     rusage u;
@@ -87,7 +98,8 @@ long minorFaults()
 }
 
 struct Sample {
-    double read = 0, write = 0;
+    double read = 0, write = 0;       // processor time
+    double readWall = 0, writeWall = 0;
     long readFaults = 0, writeFaults = 0;
     int chars = 0;
 };
@@ -103,15 +115,19 @@ Sample once(const QByteArray &rtf, Memory memory = Warm)
     doc.setUndoRedoEnabled(false);
     QElapsedTimer t;
     long f0 = minorFaults();
+    double c0 = cpuMs();
     t.start();
     QTextCursor c(&doc);
     rtf::read(rtf, c);
-    s.read = t.nsecsElapsed() / 1e6;
+    s.readWall = t.nsecsElapsed() / 1e6;
+    s.read = cpuMs() - c0;
     s.readFaults = minorFaults() - f0;
     f0 = minorFaults();
+    c0 = cpuMs();
     t.restart();
     const QByteArray back = rtf::write(&doc, QFont(QStringLiteral("Arial"), 10));
-    s.write = t.nsecsElapsed() / 1e6;
+    s.writeWall = t.nsecsElapsed() / 1e6;
+    s.write = cpuMs() - c0;
     s.writeFaults = minorFaults() - f0;
     s.chars = doc.characterCount();
     return s;
@@ -125,40 +141,54 @@ double median(std::vector<double> v)
 }
 
 struct Series {
-    std::vector<double> read, write, readFaults, writeFaults;
+    std::vector<double> read, write, readWall, writeWall, readFaults, writeFaults;
     int chars = 0;
     void add(const Sample &s)
     {
         read.push_back(s.read);
         write.push_back(s.write);
+        readWall.push_back(s.readWall);
+        writeWall.push_back(s.writeWall);
         readFaults.push_back(s.readFaults);
         writeFaults.push_back(s.writeFaults);
         chars = s.chars;
     }
 };
 
-double unrtfTime(const QString &unrtf, const QString &path, int repeats)
+double childrenCpuMs()
 {
-    std::vector<double> v;
+    rusage u;
+    getrusage(RUSAGE_CHILDREN, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+// unrtf converting the file to text: medians of processor time and of the
+// wall clock, -1 when it fails.
+std::pair<double, double> unrtfTime(const QString &unrtf, const QString &path, int repeats)
+{
+    std::vector<double> cpu, wall;
     for (int r = 0; r < repeats; ++r) {
         QProcess p;
         p.setStandardOutputFile(QProcess::nullDevice());
         p.setStandardErrorFile(QProcess::nullDevice());
+        const double c0 = childrenCpuMs();
         QElapsedTimer t;
         t.start();
         p.start(unrtf, {QStringLiteral("--text"), path});
-        if (!p.waitForFinished(600000))
-            return -1;
-        v.push_back(t.nsecsElapsed() / 1e6);
+        if (!p.waitForFinished(600000) || p.exitCode() != 0)
+            return {-1, -1};
+        wall.push_back(t.nsecsElapsed() / 1e6);
+        cpu.push_back(childrenCpuMs() - c0);
     }
-    return median(v);
+    return {median(cpu), median(wall)};
 }
 
-void printRow(const char *what, const QByteArray &rtf, const std::vector<double> &v, const std::vector<double> &faults)
+void printRow(const char *what, const QByteArray &rtf, const std::vector<double> &v, const std::vector<double> &wall,
+              const std::vector<double> &faults)
 {
-    printf("    %-5s %6.2f MB: median %8.1f ms  (min %8.1f, max %8.1f; %6.0f page faults)\n", what,
-           rtf.size() / 1048576.0, median(v), *std::min_element(v.begin(), v.end()),
-           *std::max_element(v.begin(), v.end()), median(faults));
+    printf("    %-5s %6.2f MB: median %8.1f ms  (min %8.1f, max %8.1f; wall clock median %8.1f; %6.0f page faults)\n",
+           what, rtf.size() / 1048576.0, median(v), *std::min_element(v.begin(), v.end()),
+           *std::max_element(v.begin(), v.end()), median(wall), median(faults));
 }
 
 const char *memoryName(Memory m)
@@ -184,11 +214,12 @@ bool comparePair(const QByteArray &small, const QByteArray &large, Memory memory
     const double allowed = sizeRatio * 1.2;
     const double rr = median(l.read) / median(s.read), wr = median(l.write) / median(s.write);
     printf("  memory %s (%d runs small, %d large):\n", memoryName(memory), int(s.read.size()), int(l.read.size()));
-    printRow("read", small, s.read, s.readFaults);
-    printRow("read", large, l.read, l.readFaults);
-    printRow("write", small, s.write, s.writeFaults);
-    printRow("write", large, l.write, l.writeFaults);
-    printf("    read ratio %.2f, write ratio %.2f (allowed %.2f)\n", rr, wr, allowed);
+    printRow("read", small, s.read, s.readWall, s.readFaults);
+    printRow("read", large, l.read, l.readWall, l.readFaults);
+    printRow("write", small, s.write, s.writeWall, s.writeFaults);
+    printRow("write", large, l.write, l.writeWall, l.writeFaults);
+    printf("    read ratio %.2f, write ratio %.2f (allowed %.2f); by the wall clock %.2f and %.2f\n", rr, wr, allowed,
+           median(l.readWall) / median(s.readWall), median(l.writeWall) / median(s.writeWall));
     *largeRead = median(l.read);
     if (memory == Mixed)
         return true;
@@ -207,7 +238,7 @@ bool comparePair(const QByteArray &small, const QByteArray &large, Memory memory
 int curve()
 {
     const double sizes[] = {0.25, 0.5, 1, 2, 3, 5, 7, 10};
-    printf("    MB   read ms  ms/MB   write ms  ms/MB  (warm memory, median of 5)\n");
+    printf("    MB   read ms  ms/MB   write ms  ms/MB  (processor time, warm memory, median of 5)\n");
     for (double mb : sizes) {
         const QByteArray rtf = makeRtf(qint64(mb * 1048576));
         once(rtf);
@@ -285,10 +316,14 @@ int main(int argc, char **argv)
                 printf("  unrtf not installed: comparison skipped\n");
             } else {
                 // unrtf starts cold, as a new process does: compare with the cold read.
-                const double u = unrtfTime(unrtf, path, 3);
-                printf("  unrtf --text: median %8.1f ms (large); our reader %8.1f ms cold, %8.1f ms warm (%.1fx faster)\n",
-                       u, coldRead, warmRead, u / coldRead);
-                if (u > 0 && coldRead > u) {
+                const auto u = unrtfTime(unrtf, path, 3);
+                printf("  unrtf --text on the large file: median %8.1f ms processor time (wall clock %8.1f ms);\n"
+                       "  our reader %8.1f ms cold, %8.1f ms warm: %.1fx faster than unrtf\n",
+                       u.first, u.second, coldRead, warmRead, u.first / coldRead);
+                if (u.first < 0) {
+                    printf("  FAIL: unrtf did not run\n");
+                    ok = false;
+                } else if (coldRead > u.first) {
                     printf("  FAIL: the reader is slower than unrtf\n");
                     ok = false;
                 }

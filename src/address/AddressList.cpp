@@ -63,12 +63,18 @@ void SortAddresses(AddressKey key)
     }
     std::vector<int> order(static_cast<size_t>(n));
     std::iota(order.begin(), order.end(), 0);
-    for (int i = 0; i < n - 1; ++i)
-        for (int j = i; j < n; ++j)
-            if (rank[size_t(i)] > rank[size_t(j)]) {
-                std::swap(rank[size_t(i)], rank[size_t(j)]);
-                std::swap(order[size_t(i)], order[size_t(j)]);
+    // Place i holds the smallest key seen so far in its pass; it is kept in
+    // hand while the pass runs.
+    for (int i = 0; i < n - 1; ++i) {
+        int key = rank[size_t(i)], place = order[size_t(i)];
+        for (int j = i + 1; j < n; ++j)
+            if (key > rank[size_t(j)]) {
+                std::swap(key, rank[size_t(j)]);
+                std::swap(place, order[size_t(j)]);
             }
+        rank[size_t(i)] = key;
+        order[size_t(i)] = place;
+    }
     QVector<AddressRecord> sorted;
     sorted.reserve(n);
     for (int i = 0; i < n; ++i)

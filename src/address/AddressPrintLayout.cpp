@@ -1,7 +1,5 @@
 #include "address/AddressPrintLayout.h"
 
-#include "platform/TextFile.h"
-
 #include <QTextEdit>
 
 AddressPrintLayout::AddressPrintLayout(QTextEdit *box)
@@ -77,18 +75,8 @@ int ProgressPercent(qint64 done, qint64 total)
     return int(qBound(qint64(0), done * 100 / total, qint64(100)));
 }
 
-QByteArray AddressFileBytes(const QVector<AddressRecord> &records, int count)
-{
-    QString text;
-    const int n = qMin(count, int(records.size()));
-    for (int i = 0; i < n; ++i)
-        for (int f = 0; f < AddressRecord::FieldCount; ++f)
-            text += QLatin1Char('"') + records.at(i)[f] + QStringLiteral("\"\r\n");
-    return platform::TextCodec::encode(text);
-}
-
-bool LayoutAllEntries(QTextEdit *box, const QVector<AddressRecord> &records, int count, const QString &copyPath,
-                      const std::function<void(int)> &progress, QString *error)
+void LayoutAllEntries(QTextEdit *box, const QVector<AddressRecord> &records, int count,
+                      const std::function<void(int)> &progress)
 {
     const int n = qMax(0, qMin(count, int(records.size())));
     {
@@ -105,5 +93,4 @@ bool LayoutAllEntries(QTextEdit *box, const QVector<AddressRecord> &records, int
         }
         block.endEditBlock();
     }
-    return platform::saveFileAtomic(copyPath, AddressFileBytes(records, n), error);
 }

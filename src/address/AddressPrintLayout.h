@@ -1,7 +1,6 @@
 #pragma once
 #include "address/AddressRecord.h"
 
-#include <QByteArray>
 #include <QColor>
 #include <QString>
 #include <QTextCharFormat>
@@ -55,15 +54,8 @@ private:
 // for any count.
 int ProgressPercent(qint64 done, qint64 total);
 
-// The address-file form of the records: each field in double quotes on its
-// own line(s), CR LF after each; text as the program's files keep it.
-QByteArray AddressFileBytes(const QVector<AddressRecord> &records, int count);
-
-// Print All's work without a window: lays out records 0 .. count-1 at the
-// box's caret, each after a red numbered separator, bold off after each
-// entry; reports the percentage done after each record; and writes the same
-// records to `copyPath` in the address-file form, all at once (a failed write
-// leaves the old copy whole). The layout is one undo step. Returns whether
-// the copy was written; `error` gets the reason when not.
-bool LayoutAllEntries(QTextEdit *box, const QVector<AddressRecord> &records, int count, const QString &copyPath,
-                      const std::function<void(int)> &progress, QString *error = nullptr);
+// Print All's layout without a window: records 0 .. count-1 at the box's
+// caret, each after a red numbered separator, bold off after each entry; the
+// percentage done is reported after each record. One undo step.
+void LayoutAllEntries(QTextEdit *box, const QVector<AddressRecord> &records, int count,
+                      const std::function<void(int)> &progress);

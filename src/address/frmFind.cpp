@@ -31,6 +31,9 @@ frmFind::frmFind(frmPrint *owner)
     pal.setColor(QPalette::Button, grey);
     setPalette(pal);
     setAutoFillBackground(true);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    setFont(font);
 
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -64,12 +67,13 @@ frmFind::frmFind(frmPrint *owner)
         return b;
     };
 
-    Label1 = label("Label1", "Find what:", twips(120, 255, 735, 195));
+    // Captions get the room up to the next control, so no font cuts them off.
+    Label1 = label("Label1", "Find what:", twips(120, 255, 1050, 195));
     Text1 = edit("Text1", twips(1200, 240, 3615, 285));
-    Label2 = label("Label2", "Replace with:", twips(120, 600, 975, 195));
+    Label2 = label("Label2", "Replace with:", twips(120, 600, 1050, 195));
     Text2 = edit("Text2", twips(1200, 600, 3615, 285));
-    Check1 = check("Check1", "&Case sensitive", twips(120, 1080, 1320, 240));
-    Check2 = check("Check2", "&Whole word only", twips(120, 1440, 1560, 240));
+    Check1 = check("Check1", "&Case sensitive", twips(120, 1080, 1660, 240));
+    Check2 = check("Check2", "&Whole word only", twips(120, 1440, 1660, 240));
     FindButton = button("FindButton", "Find", twips(1800, 1080, 975, 280), true);
     FindNextButton = button("FindNextButton", "Find Next", twips(2880, 1080, 975, 280), false);
     ReplaceButton = button("ReplaceButton", "Replace", twips(1800, 1440, 975, 280), false);

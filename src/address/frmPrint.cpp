@@ -7,7 +7,6 @@
 #include "core/ProtectedFiles.h"
 #include "core/Settings.h"
 #include "notes/NotesCommands.h"
-#include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "richtext/PagePrint.h"
 #include "richtext/RichTextBox.h"
@@ -102,7 +101,9 @@ frmPrint::frmPrint()
     setWindowFlags(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Address Print"));
-    resize(6510 / 15, 6195 / 15);
+    // At least as wide as the size it snaps back to, whatever frame the
+    // desktop draws around it.
+    resize(qMax(6510 / 15, snapSize().width()), 6195 / 15);
 
     tb1 = new QToolBar(this);
     tb1->setObjectName(QStringLiteral("tb1"));
@@ -180,6 +181,7 @@ void frmPrint::stampa()
 void frmPrint::stampaAll()
 {
     frmnotes3 *address = Forms::get<frmnotes3>();
+    // The copy of the list, written whole or not at all (a failure is told).
     address->UpisiTmp();
     QProgressBar *bar = address->PB1;
     if (bar) {
@@ -187,15 +189,12 @@ void frmPrint::stampaAll()
         bar->setValue(0);
         bar->show();
     }
-    // The copy is never read back by the program: a copy that cannot be
-    // written does not stop the layout.
-    LayoutAllEntries(rtb, Addresses, AddressCount, platform::Paths::dataFile(QStringLiteral("address1tmp.dat")),
-                     [bar](int percent) {
-                         if (bar && bar->value() != percent) {
-                             bar->setValue(percent);
-                             bar->repaint();
-                         }
-                     });
+    LayoutAllEntries(rtb, Addresses, AddressCount, [bar](int percent) {
+        if (bar && bar->value() != percent) {
+            bar->setValue(percent);
+            bar->repaint();
+        }
+    });
     if (bar)
         bar->hide();
     setWindowTitle(QStringLiteral("Print Address : Total No ") + QString::number(AddressCount));

@@ -332,7 +332,7 @@ We would love to come to your barbecue. The invitation says Sunday, July 14, but
 Letter 4:
 
 Thank you for inviting me to the party in honor of Helen's retirement. I am delighted to accept.
-It was very kind of you to offer me a lift, but I will be coming straight from a meeting across town, so I will drive myself and meet you there at seven. I look forward to seeing you there.
+It was very kind of you to offer me a lift, but I will be coming straight from a meeting across town, so I will drive myself and be with you by seven. I look forward to seeing you all then.
 )TXT");
     out << templateText(QStringLiteral("Event..."), {M::Sentences}, R"TXT(
 Sentences
@@ -703,7 +703,7 @@ Since the position is honorary, I assume that I will have no duties at the event
 I will be glad to take part in this one event, but I cannot commit myself to any further work at this time.
 As we discussed, my name may be used in your publicity, but I will not be able to speak on your behalf.
 ~~~
-Please let me know if you expect anything more of me than the use of my name. I want to keep each promise.
+Please let me know if you expect anything more of me than the use of my name. I want us to agree on this.
 
 3. Express your interest in and support for the goals, activities, or aspirations of the organization asking you to serve.
 
@@ -721,7 +721,7 @@ Please accept my best wishes for a successful campaign.
 I am sure the fund raiser will be a great success, and I look forward to hearing the results.
 May your organization continue to grow and to serve the community for many years to come.
 I wish you and your members continued success in your important work.
-I hope the festival draws record crowds this year and that the sun shines on it all.
+I hope the festival draws record crowds this year and that the sun shines on you all.
 With best wishes for the success of your project, I remain sincerely yours.
 )TXT");
         t.runs[0].chop(2);
@@ -973,6 +973,726 @@ This recognition means
 With gratitude to all
 With sincere appreciation
 You have made me very proud
+)TXT");
+    out << templateText(QStringLiteral("Informal invitation..."), {M::Letters}, R"TXT(
+Accept an informal invitation to a social event
+
+Letter 1:
+
+We were so proud to hear that Lucy will be honored at the school's awards banquet, and we would not miss it for the world. Thank you for inviting us; we will be there on Thursday at six o'clock.
+As her godparents, we have watched her work hard all year, and we cannot wait to cheer her on. Please tell her how very proud we are of her.
+Letter 2:
+
+Thank you for inviting us to the club's spring dance on Saturday, April 20. We haven't been dancing in ages, and we would love to come. We will meet you at the door at eight, and the first dance is ours.
+Letter 3:
+
+A costume party sounds like such fun, and we are delighted to accept. John is already planning his pirate outfit, and I am still trying to decide between a witch and a queen. We will see you on the thirty-first at half past seven.
+Letter 4:
+
+Thank you for your kind invitation to dinner on Friday evening. We would be delighted to join you. Please let me know if I can bring anything; I would be happy to make a dessert or bring a bottle of wine. We look forward to a lovely evening with you both.
+)TXT");
+    out << templateText(QStringLiteral("Informal invitation..."), {M::Sentences}, R"TXT(
+Sentences
+
+1. Accept the invitation with pleasure, and confirm the date, the time, and the place so that there is no misunderstanding.
+Thank you for inviting us to dinner; we will be at your house on Saturday at seven o'clock. Please let me know if I can bring anything.
+I would love to come to the bridal shower for Karen on Sunday, May 5, at two o'clock. I have already found the perfect gift.
+Lunch on Tuesday sounds wonderful, and I will meet you at the Garden Cafe at half past twelve. I will book a table by the window.
+We are delighted to accept your invitation to Amy's piano recital at the Your_City Music School on Friday at 7:30 p.m. We will be sitting in the front row.
+Of course we will join you at the opera on the twelfth; we will meet you in the lobby at a quarter to eight. We have not been to the opera for years.
+Thank you for asking us to the wedding breakfast at the Your_City Inn on Saturday morning. We will be there at nine sharp.
+I am happy to accept your invitation to lunch with XX next Wednesday at one o'clock. It will be good to meet her at last.
+We will gladly come to your New Year's Eve dinner party, arriving at about eight. We will bring the champagne.
+Count us in for the picnic at Your_City Park on Sunday afternoon at two. We will bring a blanket and the lemonade.
+~~~
+I can certainly make lunch on Thursday, so I will see you at your office at noon.
+Dinner at the new Italian restaurant on Your_City Square next Friday sounds perfect. I will meet you there at seven.
+We would be delighted to come for supper on Sunday evening at six.
+Thank you for thinking of us; we will be there on the twenty-first at eight o'clock.
+2. Express your anticipation of an enjoyable time.
+We look forward to a delightful evening with you.
+It will be wonderful to see everyone again, and the children are excited already.
+I am sure we will have a lovely time, as we always do at your house.
+We are looking forward to catching up on all your news.
+I can hardly wait to hear Amy play; she has worked so hard.
+It has been far too long since we last saw you both.
+I know it will be a perfect start to the weekend after such a busy week.
+We are so looking forward to it, and so is the rest of the family.
+It will be fun to celebrate with Karen's friends and to help her open her presents.
+I look forward to a good long talk over lunch about your trip to France.
+We look forward to seeing you on Saturday, and we send our love.
+)TXT");
+    out << templateText(QStringLiteral("Informal invitation..."), {M::Phrases}, R"TXT(
+Phrases
+
+1. Accept the invitation with pleasure, and confirm the date, the time, and the place so that there is no misunderstanding.
+
+at half past eleven
+at seven o'clock
+at your house on
+Count us in for
+Dinner on Friday sounds perfect
+How kind of you to ask us
+I am happy to accept
+I can certainly make it
+I will book a table for four
+I will meet you at
+I will see you at
+I would be delighted to join you
+I would not miss it
+in the lobby at
+It will be our pleasure to come
+~~~
+Lunch on Thursday sounds
+Of course we will come
+on Sunday afternoon
+on Thursday evening
+Please let me know if I can bring
+Shall I bring a salad or dessert
+Thank you for inviting us to
+Thank you for thinking of us
+We are delighted to accept
+We gladly accept
+We will arrive at around
+We will be there on
+We will gladly come
+We would love to come
+What a lovely idea for a party
+2. Express your anticipation of an enjoyable time.
+~~~
+
+A perfect start to the weekend
+I am sure we will have
+I can hardly wait
+I look forward to a good talk
+It has been too long since
+It will be a real treat for us
+It will be great fun to
+It will be wonderful to see
+See you very soon, then
+The children are so excited
+Until Saturday evening
+We always enjoy our evenings with
+We are looking forward to
+We are so looking forward
+We look forward to
+What fun it will be
+With love from us both
+)TXT");
+    out << templateText(QStringLiteral("Job offer..."), {M::Letters}, R"TXT(
+Accept a job offer
+
+Letter 1:
+
+Thank you for offering me the position of marketing representative with XX. I am delighted to accept, and I have signed and enclosed the contract as you asked. I was very impressed by everyone I met during my interviews, and I am sure that I will enjoy working with them.
+
+I will attend the orientation session for new staff on Monday, September 9, at 8:30 a.m. I look forward to joining your team and to contributing to the success of the new product line. In the meantime, please do not hesitate to call me if you need further information.
+
+Letter 2:
+
+I am very pleased to accept your offer of the position of computer programmer in the software development department of XX. It is exactly the kind of work I had hoped to find, and I am grateful for the chance.
+
+As we discussed on the telephone, my starting salary will be $58,000 a year, and I will begin work on Monday, March 3. I will report to Ms. Chen in the personnel office at nine o'clock that morning, bringing the documents listed in your letter.
+
+Thank you for your confidence in me. I am eager to start work on the new billing system and to learn from such an experienced team. I will not let you down.
+
+Letter 3:
+
+Thank you for offering me the position of social worker at XX Hospital. I accept with great pleasure, and I am excited about the chance to work with your patients and their families. Your hospital has an excellent reputation, and I am proud to be joining its staff.
+
+I will arrive in town on Thursday, June 12, and will be ready to start work on the following Monday. As requested, I have made an appointment for the required medical examination at the hospital clinic on Friday morning, and I will bring the results with me on Monday.
+
+Please let me know if there is anything else I should complete before my first day. I look forward to meeting the rest of the staff and to beginning what I know will be rewarding work.
+
+Letter 4:
+
+I am happy to accept your offer of the position of civil engineer with XX at a salary of $72,000 a year, together with the health, dental, and pension benefits described in your letter. I have returned the signed forms in the enclosed envelope, along with a copy of my professional license.
+
+I will report for my first day of work at your main office on Monday, October 6, at 8:00 a.m. Thank you for this opportunity; I am sure that I will find my work at XX both challenging and rewarding, and I look forward to working on the bridge project.
+)TXT");
+    out << templateText(QStringLiteral("Job offer..."), {M::Sentences}, R"TXT(
+Sentences
+
+1. Express your pleasure in accepting the position, and show that you are confident you can do the job well.
+I am delighted to accept your offer of the position of office manager with XX, and I am confident that my experience will serve the company well.
+It is with great pleasure that I accept the post of assistant professor of chemistry on the faculty of Hillcrest College. Teaching young scientists is what I have always wanted to do, and I believe my research will add to the department's reputation.
+Thank you for offering me a place in the product development group; I accept with enthusiasm and look forward to the challenge.
+I am pleased to accept the position of Spanish teacher at the Your_City Language Centre, and I know I can help your students make rapid progress.
+I gladly accept the position of sales representative for the northern region, where I already know many of the buyers.
+I am happy to accept the position of assistant in the personnel office, and I am sure my training will prove useful from the first day.
+I accept with pleasure your offer of the position of junior accountant with XX. My training in cost accounting should allow me to take on a full workload very quickly.
+Your offer came as wonderful news, and I accept it without hesitation. I am certain that this is the right position for me.
+I was thrilled to receive your call this morning, and I am writing to confirm that I accept the position. I can hardly wait to get started.
+After giving your offer careful thought, I am pleased to accept it. I believe that my skills are a good match for the needs of your department.
+I have every confidence that I can meet the goals we discussed at my interview. I will work hard to exceed them.
+My years of experience in retail sales have prepared me well for this position, and I am eager to put that experience to work for you.
+2. Confirm the details of your agreement, such as salary, starting date, and any special arrangements.
+As we agreed, my starting salary will be $46,000 a year, with a review after six months. I also understand that I will be eligible for the company pension plan after one year.
+I understand that I will receive a base salary of $30,000 plus a commission of eight percent on all sales. My car expenses will also be repaid.
+I will begin work on Monday, August 4, as we discussed. If that date changes, I will let you know at once.
+Thank you for agreeing to pay the cost of moving my family and our household goods. I will send you the estimates from the moving company next week.
+I must give my present employer four weeks' notice, so I will be free to start on the first of next month. My manager has already agreed to this date.
+I understand that I will spend the first two weeks in training at your head office, and that my travel and hotel costs will be paid.
+As you suggested, I will work three days a week until the end of the school year and full time after that. This arrangement suits me perfectly.
+3. If appropriate, indicate how you will make your next contact.
+I will call you on Friday to arrange a time to complete the necessary forms. If Friday is not convenient, please leave a message with my secretary.
+I will report to the personnel office at 8:30 a.m. on my first day, as your letter instructs.
+Please let me know if there is anything I should read before I start. I would like to be as well prepared as possible.
+I will telephone your assistant next week to confirm the arrangements for the move.
+I will be in touch as soon as I have found a place to live. My wife and I will be visiting the area next weekend.
+I will stop by your office on Tuesday afternoon to sign the contract and to pick up the employee handbook.
+You can reach me at my present office until the end of the month.
+I will send you my new address and telephone number as soon as I have them.
+4. Reaffirm your interest or appreciation.
+Thank you again for this wonderful opportunity. I will not disappoint you.
+I am eager to begin work on the XX project and to meet the rest of the team.
+I look forward to a long and rewarding career with XX.
+Thank you for your confidence in me; I will do my best to justify it.
+I am very excited about joining a company with such a fine reputation in the industry.
+I appreciate the time you and your staff spent with me during the interviews. Everyone made me feel very welcome.
+Working for XX has long been a goal of mine, and I am grateful for the chance.
+)TXT");
+    out << templateText(QStringLiteral("Job offer..."), {M::Phrases}, R"TXT(
+Phrases
+
+~~~
+1. Begin by expressing your pleasure in accepting the offer
+
+~~~
+After careful thought
+as a member of your team
+at the Your_City office
+I accept with enthusiasm
+I accept with pleasure
+I accept without hesitation
+I am confident that
+I am delighted to accept
+I am happy to accept
+I am pleased to accept
+I am sure my training will
+I am writing to confirm that
+I gladly accept the position of
+I have every confidence that
+I know I can help
+I look forward to the challenge
+I was thrilled to receive
+in the sales department
+It is exactly the work I wanted
+It is with great pleasure that
+My experience has prepared me
+on the faculty of
+Thank you for offering me
+The position of
+with your firm in
+Your offer came as wonderful news
+
+~~~
+2. Confirm the relevant details.
+
+~~~
+a commission of
+As we agreed
+As you suggested
+As your letter states
+I have signed and returned
+I must give my present employer
+I understand that I will
+I will be free to start
+I will begin work on
+I will bring the documents
+I will work part time until
+My starting salary will be
+Thank you for agreeing to pay
+The benefits will include
+The contract is enclosed
+the cost of moving
+the medical examination
+two weeks of training
+with a review after
+
+~~~
+3. If appropriate, indicate how you will make your next contact.
+
+~~~
+at 8:30 a.m. on my first day
+I will arrive on
+I will be in touch
+I will call you on
+I will confirm by letter
+I will contact the personnel office
+I will e-mail you
+I will report to
+I will send you my new address
+I will stop by your office
+I will telephone your assistant
+I will write again when
+If you need to reach me
+My new telephone number is
+Next week I will visit
+Please let me know if
+to arrange a time
+to complete the forms
+to sign the contract
+Until then, if you need anything
+You can reach me at
+
+~~~
+4. Reaffirm your interest
+
+~~~
+Everyone made me feel welcome
+I am eager to begin
+I am grateful for the chance
+I am proud to be joining
+I am sure I will enjoy
+I am very excited about
+I appreciate the time you spent
+I can hardly wait to start
+I look forward to a long career
+I look forward to meeting
+I will do my best to
+I will not disappoint you
+It will be a privilege to
+My family shares my excitement
+Once again, thank you for
+Thank you again for
+Thank you for your confidence
+With thanks and best wishes
+Working for your company has been
+)TXT", TemplateText::Write::Pieces);
+    out << templateText(QStringLiteral("Resignation..."), {M::Letters}, R"TXT(
+Accept a resignation
+
+Letter 1:
+I have received your letter of resignation from the position of administrative assistant, effective Friday, May 31. Although we are sorry to lose you, I accept your resignation and thank you for giving us such generous notice. It gives us time to find a replacement and allows you to train your successor.
+In your six years with us you have kept this office running smoothly, and your good humor and efficiency have been appreciated by everyone. Please accept my best wishes for every success in the future, and do keep in touch.
+
+Letter 2:
+It was with real regret that I read your letter of resignation. Your designs have given our products a look that our customers recognize at once, and you will be greatly missed by all of us in the studio. I wish you the very best in your new position, and I hope you will come back and visit us often.
+Letter 3:
+
+I accept your resignation, effective at the end of this month, with sincere regret. Your work on the development of our new line of kitchen appliances has been outstanding, and much of its success is due to your ideas and determination. The team will miss your energy and your skill. We wish you well in the years ahead.
+Letter 4:
+
+I have received your letter telling us that you will be leaving the art department at the end of the month to join XX. I accept your resignation with regret.
+Your illustrations and layouts have set a high standard for the whole department, and your colleagues have learned a great deal from you. Your work on the spring catalog was truly admired.
+We are sorry to see you go, but we understand what an exciting opportunity this is. Everyone here joins me in wishing you every success with your new firm.
+)TXT");
+    out << templateText(QStringLiteral("Resignation..."), {M::Sentences}, R"TXT(
+Sentences
+1. Accept the resignation with dignity and courtesy, naming the position the employee holds and the date on which employment will end. Where appropriate, also thank the employee for giving proper notice of the decision to leave.
+
+I have received your letter of resignation from the position of sales manager, effective June 30, and I accept it with regret.
+It is with regret that I accept your resignation as head of the accounts department, to take effect at the end of next month.
+Thank you for letting me know so far in advance that you will be leaving XX on the first of September. Your consideration will make the change much easier for all of us.
+I accept your resignation from the post of office supervisor, and I understand that your last day with us will be Friday, March 14. Please see the personnel office before then to complete the necessary forms.
+Your generous notice will give us time to find a replacement, and I thank you for it. We would be grateful for your help in training the new person.
+We have received your letter and accept your resignation as warehouse manager, effective two weeks from today. We will arrange for you to hand over your duties to Mrs. Jonas.
+As you requested, your resignation from the board of XX will take effect at the close of the annual meeting.
+Although we are sorry to lose you, I accept your decision and wish you well in whatever you decide to do next.
+2. Compliment the employee on some aspect of the service he or she rendered.
+
+Your work in building up our sales in the western region has been outstanding. Sales there have doubled since you took charge.
+~~~
+During your years with XX, you have earned the respect of everyone who has worked with you.
+The new filing system you designed will go on saving us time for years to come, and it has already been adopted by two other branches.
+Our customers have often told me how much they appreciated your patience and good humor. Many of them came back to us because of you.
+You have been a loyal and hard-working member of our staff, and we are grateful for your service.
+Your careful management of the budget saved the company a great deal of money last year. The board has asked me to pass on its thanks.
+Many of our younger employees owe their training and their confidence to you.
+The success of the new product line is largely due to your efforts.
+You have always set a fine example of courtesy and professionalism, and we hope your successor will follow it.
+3. Wish the employee future success. If appropriate, express personal sentiments.
+
+I wish you every success in your new position with XX.
+Please accept my best wishes for a happy and healthy retirement. You have certainly earned it.
+We will all miss you, and I hope you will keep in touch and let us know how you are doing.
+You will be a great asset to XX, and I know you will do well there.
+Good luck in your new career; you have our warmest wishes.
+On a personal note, I have enjoyed working with you more than I can say.
+I hope our paths will cross again before long, and that you will come and see us whenever you are in town.
+Please remember that our door is always open to you, should you ever wish to return.
+)TXT");
+    out << templateText(QStringLiteral("Resignation..."), {M::Phrases}, R"TXT(
+Phrases
+
+1. Accept the resignation with dignity and courtesy, naming the position the employee holds and the date on which employment will end. Where appropriate, also thank the employee for giving proper notice of the decision to leave.
+
+Although we are sorry to lose you
+As you requested
+effective at the end of the month
+I accept your decision
+I accept your resignation as
+I have received your letter
+I respect your decision to
+I understand that you will be leaving
+I was sorry to learn that
+It is with regret that I accept
+~~~
+It was with sadness that I read
+Please see the personnel office
+Thank you for giving us time to
+Thank you for telling me early
+Thank you for your thoughtful notice
+to take effect on
+We accept with regret
+We have received your letter
+We will arrange a handover
+With great regret I accept
+Your decision to retire
+Your departure at the end of
+Your generous notice will allow us
+your last day with us will be
+Your letter came as a surprise
+Your recent letter
+Your resignation as sales manager
+2. Compliment the employee on some aspect of the service he or she rendered.
+~~~
+
+It has been a pleasure
+Many of our employees owe
+No one has worked harder than you
+Our customers often tell me
+Thanks to your efforts
+The project's success is due to
+The results speak for themselves
+The standards you have set
+The system you designed
+We have all learned from you
+You have always set a fine example
+You have been a credit to
+You have been a loyal member of
+You have earned the respect of
+You have kept this office running
+You have made a real difference
+~~~
+You leave behind a fine record
+Your careful management of
+Your colleagues will miss
+Your contribution to the company
+Your dedication to
+Your good humor and efficiency
+Your ideas have helped us
+Your leadership of the team
+Your skill and patience
+Your work has been outstanding
+Your years of faithful service
+3. Wish the employee future success. If appropriate, express personal sentiments.
+
+All of us wish you well
+Best wishes for a happy retirement
+Congratulations on your new position
+Do come and see us
+Every good wish for the future
+~~~
+Good luck and best wishes
+Good luck in your new career
+I have enjoyed working with you
+I hope our paths will cross again
+I hope you will keep in touch
+I know you will do well
+I wish you every success in
+May your new venture prosper
+On a personal note
+Our door is always open
+Our warmest wishes go with you
+Please accept my best wishes
+Please stay in touch
+Take with you our thanks
+We will all miss you
+We will follow your career
+You will be a great asset to
+)TXT" "\xC2\xA0" R"TXT(Your new employer is fortunate to have you
+)TXT");
+    out << templateText(QStringLiteral("To perform..."), {M::Letters}, R"TXT(
+Accept an invitation to speak or perform
+
+Letter 1:
+
+Thank you for inviting me to speak to the members and friends of the XX Foundation on the history of the river trade in Your_City. I am delighted to accept, and I have noted the date and time: Thursday, November 7, at 7:30 p.m., in the foundation's library. The subject is one I have studied for many years, and I am always glad of the chance to share it.
+I plan to drive to Your_City that afternoon and should arrive by five o'clock, which will give me time to set up before the doors open. For the talk I will need a projector for slides, a screen, and a microphone, as my voice does not carry well in a large room.
+It would help me to know a little more about the audience. How many people do you expect, and are most of them members with a good knowledge of local history, or newcomers to the subject? I would also like to know whether you would prefer to have questions at the end or during the talk, and whether anyone will be introducing me.
+It was kind of you to offer me a room at a hotel for the night, but I have family in town and will stay with them. I look forward to meeting you and your members, and to a pleasant evening of history and conversation.
+
+Letter 2:
+
+I am pleased to accept your invitation to speak at the regional conference of the Society of Hospital Administrators in Your_City on Saturday, April 12. As you suggested, my talk will be on the planning of small clinics, and it will last about forty-five minutes, followed by fifteen minutes for questions from the floor.
+I will need a computer and projector for my presentation, as well as a lectern with a light. I will bring my own slides on a memory stick and a spare copy on paper, in case of any technical problems.
+I will fly into Your_City on Friday evening and will take a taxi from the airport to the conference hotel. Please let me know at what time you would like me to be at the hall on Saturday morning, and whether I should ask for you at the registration desk.
+~~~
+
+Letter 3:
+
+Thank you for asking me to speak at the Women in Business conference at XX Hall on Wednesday, June 18. I am honored to accept, and I will gladly speak on starting a business from home, as you proposed. It is a subject close to my heart, since I ran my own firm from my kitchen table for five years.
+For my talk I will need a microphone, a projector, and a flip chart with markers. I will also bring copies of a short handout for the audience, if you will let me know how many people to expect.
+The honorarium of $400 that you mention is generous, and I accept it with thanks. I look forward to taking part in what promises to be a lively and worthwhile day for everyone who attends it.
+
+Letter 4:
+
+I am happy to accept your invitation to give a short talk at the Your_City teachers' conference on Tuesday, March 4, at 10:00 a.m. My needs are modest: a glass of water and a microphone, and I will keep my remarks to the twenty minutes you have allowed. I will send you a short outline next week for the printed program.
+
+Letter 5:
+
+I am delighted to accept your invitation to give the keynote address at the annual dinner of the Your_City Literature Club on Friday, October 10, at the XX Centre. I will speak on "The River House," the novel your members have been reading this season, and on how it came to be written. I will also be happy to sign copies after dinner.
+I will need a lectern and a microphone but no other equipment. My fee for an address of this kind is $250, plus travel costs from Your_City; please let me know if this is acceptable to the club. I look forward to an enjoyable evening with your members.
+)TXT");
+    out << templateText(QStringLiteral("To perform..."), {M::Sentences}, R"TXT(
+Sentences
+
+1. Express your pleasure in accepting the invitation. Where necessary, restate the date, time, and location.
+
+I am delighted to accept your invitation to speak at your annual meeting on May 16, and I thank you for thinking of me.
+Thank you for asking me to sing at the spring concert; I accept with great pleasure.
+Our string quartet would be happy to play at the opening of the new library on Sunday, June 1.
+The members of our dance company are thrilled to accept your invitation to perform at the festival on the evening of July 4.
+I would be honored to serve as a judge at the county fair's baking contest on August 23.
+Thank you for inviting me to exhibit my paintings at the gallery during the month of October. It will be my first exhibition in this part of the country.
+I am pleased to accept your invitation to address the graduating class on Saturday, May 31, at 10:00 a.m.
+It will be a pleasure to speak to the members of the XX Society at their dinner on March 12.
+I accept with pleasure your invitation to give the opening lecture of the series at XX University.
+My employer, XX, has given me permission to accept your invitation to speak at the trade fair.
+The choir is happy to accept your invitation to sing carols in the town square on December 20.
+I would be glad to play the organ at your wedding at Saint Paul's Church at two o'clock.
+As requested, I will speak for about thirty minutes at the luncheon at noon in the Oak Room, leaving time for questions.
+~~~
+I am happy to accept your invitation to judge the poetry competition at the Your_City Library.
+Our folk dance group will gladly perform at the international evening on Friday at eight.
+I accept your invitation to give a cooking demonstration at the home show on April 5. I will prepare three quick dishes for spring.
+Thank you for the honor of inviting me to open the new children's wing on Monday morning.
+
+2. Confirm other specific details, including needs for special equipment.
+
+I will need a projector, a screen, and a microphone, and I will bring my own laptop.
+Please provide a grand piano that has been tuned within the last week.
+Our dancers will need a wooden floor at least twenty feet square and a place to change.
+A small table for my notes and a glass of water are all I will need.
+I will bring my own sound equipment, but I will need two power outlets near the stage.
+Could you please arrange for twelve easels to display the paintings and a table for the price lists?
+The quartet will need four armless chairs and good lighting.
+I will need about an hour before the performance to set up and tune.
+Please let me know the exact size of the room so that I can plan my slides.
+I would appreciate a lectern with a reading light, as the hall may be dark during the slides.
+A cordless microphone would allow me to move around during the demonstration.
+I will need a copy of the contest rules and the entry forms by the end of the month.
+~~~
+Please reserve two seats in the front row for my assistants.
+I will send my handouts a week in advance so that copies can be made.
+A rehearsal on the afternoon of the concert would be very helpful.
+Please confirm that a stove and a work table will be available.
+
+3. Inquire about the makeup, interests, and attitudes of the audience.
+
+How many people do you expect to attend, and how large is the hall?
+Will the audience be mostly members or the general public?
+Could you tell me something about the interests of your members?
+Are there any subjects that I should avoid, or any that I should be sure to cover?
+What age group should I expect, so that I can choose suitable examples?
+Will there be children in the audience, and if so, how old will they be?
+Have your members heard a talk on this subject before?
+Would the audience prefer a formal lecture or an informal discussion?
+Are there any particular questions that your members would like me to address?
+
+4. If appropriate, discuss your fee.
+
+My fee for a lecture of this kind is $300.
+I will be happy to waive my fee, as this is a charity event.
+The honorarium you mention is very generous, and I accept it with thanks.
+Our fee for an evening performance is $500, payable on the night.
+I would ask only that my travel expenses be covered, since your budget is small.
+Please send the check to my agent, XX, who handles my bookings.
+~~~
+I will send you an invoice after the event, and payment within thirty days will be fine.
+
+5. Confirm travel detailes such as itinerary or hausing arrangements.
+I will arrive by train at 4:15 p.m. and will take a taxi to the hall.
+
+I plan to drive and will need a parking space near the stage door.
+Thank you for reserving a room for me at the XX Inn.
+I will stay with friends in Your_City, so I will not need a hotel room.
+My flight arrives at six o'clock; would someone be able to meet me at the airport?
+The company will travel by bus and will need parking for one coach.
+I will need a room for two nights, as I must leave early on Sunday.
+Please send me directions from the highway and a map of the campus.
+I will keep my receipts for travel and meals, as you suggested.
+I will leave straight after the performance, as I have another engagement the next day.
+
+6. Express your expectations for the event.
+
+I look forward to meeting you and your members.
+I am sure it will be a memorable evening for all of us.
+We are all looking forward to performing for such an appreciative audience.
+I hope the festival is a great success and that the weather is kind to you.
+It will be a pleasure to be part of such a worthwhile event.
+I look forward to an interesting discussion after the talk.
+I hope my talk will be both useful and enjoyable.
+Thank you again for thinking of me, and please thank XX for recommending me.
+)TXT");
+    out << templateText(QStringLiteral("To perform..."), {M::Phrases}, R"TXT(
+Phrases
+
+1. Express your pleasure in accepting the invitation. Where necessary, restate the date, time, and location.
+
+As requested, I will speak
+at ten in the morning
+at the opening ceremony
+at the town square
+during the luncheon
+for about thirty minutes
+I accept with great pleasure
+I accept with pleasure
+I am delighted to accept
+I am flattered to be asked
+I am happy to judge
+I am pleased to accept
+I would be glad to play
+I would be honored to serve as
+in the main auditorium
+It is a privilege to
+It will be a pleasure to
+My employer has agreed to let me
+on Saturday, May 31, at
+Our group will gladly perform
+Our quartet would be happy to
+~~~
+Thank you for asking me to
+Thank you for inviting me to
+Thank you for the honor of
+The choir is happy to
+to address the graduating class
+to exhibit my paintings
+to give the opening lecture
+to perform at the festival
+to sing at the spring concert
+to speak at your annual meeting
+We are thrilled to accept
+We gladly accept your invitation
+2. Confirm other specific details, including needs for special equipment.
+
+a copy of the contest rules
+A cordless microphone would
+a glass of water
+a lectern with a reading light
+a place to change before the show
+A rehearsal on the afternoon of
+a screen and a microphone
+~~~
+A small table for my notes
+a stove and work table
+a table for the price lists
+a wooden floor for dancing
+about an hour to set up
+Could you please arrange for
+easels for the paintings
+four armless chairs
+good lighting on the stage
+I will bring my own equipment
+I will bring my own laptop
+I will need a flip chart and markers
+I will need a projector
+I will send my handouts
+Is there a sound system
+Our dancers will need
+Please confirm that
+Please let me know the size of
+Please provide a piano
+Please reserve two seats
+space for the audience to see
+The quartet will need
+The room should be dark enough
+two power outlets near the stage
+~~~
+Will a technician be present
+3. Inquire about the makeup, interests, and attitudes of the audience.
+
+Are most of them experts in the field
+Are there any subjects to avoid
+Are there particular questions
+Could you tell me about
+Does the audience expect humor
+Have your members heard
+How familiar are they with
+How large is the hall
+How many people do you expect
+Is this a formal occasion
+What age group should I expect
+What do your members hope to learn
+What is the dress code
+Who else will be speaking
+Will the audience be mostly
+Will the local press be present
+Will the talk be recorded
+Will there be children
+~~~
+Will there be time for questions
+Would the audience prefer
+4. If appropriate, discuss your fee.
+
+I will be happy to waive my fee
+I will send an invoice
+My fee for a lecture is
+my travel expenses only
+My usual fee for a performance is
+Our fee for an evening is
+payable on the night
+Please send the check to
+plus travel costs from my home
+The honorarium you mention
+There will be no charge for the school
+5. Confirm travel detailes such as itinerary or hausing arrangements.
+a map of the campus and parking
+a parking space near the door
+Could someone meet me at
+I must leave early on Sunday
+I plan to drive
+I will arrive by train at
+~~~
+I will keep my receipts
+I will leave straight after
+I will need a room for
+I will not need a hotel room
+I will stay with friends
+I will take a taxi from
+Is there a hotel nearby
+My flight arrives at
+my travel and my meals
+parking for one coach
+Please send me directions
+Thank you for reserving a room
+The company will travel by bus
+We will arrive the day before
+6. Express your expectations for the event.
+
+a memorable evening for everyone
+a pleasant evening of music
+a worthwhile event for the community
+an evening to remember
+I am honored to be included
+I am looking forward to it
+I am sure it will be
+~~~
+I expect a lively evening
+I hope my talk will be useful
+I hope the festival is
+I hope the weather is kind
+I hope to meet many of your members
+I know it will be a success
+I look forward to meeting
+I look forward to seeing
+I look forward to the discussion
+It promises to be
+It should be a wonderful day
+It will be a pleasure to take part
+Our members are eager to
+Please give my regards to
+Please thank your committee for
+such an appreciative audience
+Thank you again for
+Until then, with many thanks
+We are excited about
+We hope to see you there
+We look forward to performing
+We will do our best to
+With best wishes for
 )TXT");
     return out;
 }

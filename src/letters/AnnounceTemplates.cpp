@@ -21,7 +21,7 @@ Please join us on opening day, from nine to six, for coffee, cake and a tour of 
 Letter 3:
 
 Thirty years ago XX Printing began in a single room of the Old Your_City Bank Building. This spring we are glad to return to where it all started: our newest branch has just reopened in the fully restored building, with modern presses behind its historic front.
-To mark the grand reopening, all business cards, letterheads and invitations ordered at the branch during March will be sold at twenty percent off. Stop by, see the old photographs in the lobby, and see how far we have come with Your_City.
+To mark the grand reopening, all business cards, letterheads and invitations ordered at the branch during March will be sold at twenty percent off. Stop by, look at the photographs in the lobby, and see how far we have come with Your_City.
 Letter 4:
 
 My name is Ellen XX, and as manager of the new XX Office Supply store on Harbor Road, I would like to invite you personally to visit us during our first week of business. You will find everything your office needs, from paper and pens to desks and copiers, at prices that compare well with anything in Your_City.

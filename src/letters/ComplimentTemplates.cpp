@@ -223,7 +223,7 @@ Sentences
 We are very pleased with the service your company has given us this year.
 Your new line of office furniture has exceeded all our expectations.
 I want to compliment you on the quality of the work your crew did on our building.
-Thank you for the excellent service we have received from XX since we started.
+Thank you for the excellent service we have received from XX since our opening.
 The printing you did for our annual report was first-class in every way.
 Our staff have been delighted with the new copiers you installed last month.
 The workmanship on our new showroom is the finest we have seen.
@@ -233,7 +233,7 @@ The workmanship on our new showroom is the finest we have seen.
 Your people were cooperative and flexible when our plans changed at the last minute, and nothing was too much trouble.
 Your technicians went out of their way to finish the job ahead of schedule and to leave the site spotless.
 The extra effort you made to meet our deadline did not go unnoticed.
-Every question we asked was answered promptly and courteously.
+Every question we asked was answered quickly and courteously.
 It is a pleasure to deal with a firm that takes such pride in its work.
 
 3. Add a final word of thanks

@@ -238,8 +238,14 @@ void frmnotes4::wireSaveMenu()
 
 QString frmnotes4::exact(const RichTextBox *box, const ExactText &e)
 {
-    const QString now = box->Text();
-    return now == e.shown ? e.text : now;
+    QString now = box->Text();
+    if (now == e.shown)
+        return e.text;
+    // What the user typed or pasted, as plain text: a line break within a
+    // paragraph (Shift+Enter) is a line end, a pasted picture is nothing.
+    now.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+    now.remove(QChar::ObjectReplacementCharacter);
+    return now;
 }
 
 void frmnotes4::putExact(RichTextBox *box, ExactText *e, const QString &text)

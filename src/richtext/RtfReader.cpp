@@ -21,6 +21,7 @@ namespace {
 constexpr int kMaxDepth = 1000;       // deeper groups are read as part of their parent
 constexpr int kMaxTableEntries = 32767;
 constexpr qsizetype kMaxFontName = 256;
+constexpr qsizetype kMaxCachedFormats = 1024;
 
 enum Dest : quint8 { DText, DFontTbl, DColorTbl, DPict, DPn, DListTable, DListOverride, DIgnore };
 
@@ -100,6 +101,11 @@ struct CharProps {
     }
     bool operator!=(const CharProps &o) const { return !(*this == o); }
 };
+
+size_t qHash(const CharProps &c, size_t seed = 0)
+{
+    return qHashMulti(seed, c.font, c.fs, c.cf, c.hl, (c.b << 4) | (c.i << 3) | (c.ul << 2) | (c.strike << 1) | c.hidden);
+}
 
 struct ParaProps {
     int align = 0; // 0 left, 1 right, 2 centre, 3 justify
@@ -287,6 +293,7 @@ private:
                 flushBytes();
                 if (!m_fonts.isEmpty())
                     m_fonts.last().name = m_fonts.last().name.trimmed();
+                tablesChanged();
                 m_fontOpen = false;
                 return;
             }
@@ -299,6 +306,7 @@ private:
             if (ch == ';' && !escaped) {
                 if (m_colors.size() < kMaxTableEntries)
                     m_colors.append(m_colorSet ? QColor(m_red, m_green, m_blue) : QColor());
+                tablesChanged();
                 m_colorSet = false;
                 m_red = m_green = m_blue = 0;
             }
@@ -340,6 +348,7 @@ private:
                 QString &name = m_fonts.last().name;
                 name += s;
                 name.truncate(kMaxFontName);
+                tablesChanged();
             }
             return;
         }
@@ -371,10 +380,14 @@ private:
         m_run.clear();
     }
 
+    // Formats by the properties they come from. A document has a few and
+    // switches among them all the time; building one anew for each run of
+    // text costs more than inserting the text.
     QTextCharFormat charFormat(const CharProps &c)
     {
-        if (m_haveFmt && c == m_fmtProps)
-            return m_fmt;
+        auto it = m_formats.constFind(c);
+        if (it != m_formats.constEnd())
+            return it.value();
         QTextCharFormat f;
         const int slot = fontSlot(c.font);
         QString family = slot >= 0 ? m_fonts[slot].name.trimmed() : QString();
@@ -390,11 +403,14 @@ private:
             f.setForeground(m_colors[c.cf]);
         if (c.hl > 0 && c.hl < m_colors.size() && m_colors[c.hl].isValid())
             f.setBackground(m_colors[c.hl]);
-        m_fmt = f;
-        m_fmtProps = c;
-        m_haveFmt = true;
+        if (m_formats.size() >= kMaxCachedFormats)
+            m_formats.clear();
+        m_formats.insert(c, f);
         return f;
     }
+
+    // The font or colour table changed: formats made before may be stale.
+    void tablesChanged() { m_formats.clear(); }
 
     // --- paragraphs ---------------------------------------------------------
     void ensureBlock()
@@ -529,12 +545,26 @@ private:
         quint32 offset = 14 + hsize + palette * (hsize == 12 ? 3 : 4);
         if (compression == 3 && hsize == 40)
             offset += 12;
+        // A cut-off bitmap gets its missing pixels as zeros (black): the image
+        // reader would leave them as whatever memory held, which would then be
+        // shown and saved.
+        qsizetype need = dib.size();
+        if (compression == 0 || compression == 3) {
+            const qint64 w = hsize >= 40 ? qint64(qint32(u32(4))) : qint64(u16(4));
+            const qint64 h = hsize >= 40 ? qint64(qint32(u32(8))) : qint64(u16(6));
+            const qint64 rowBytes = (qAbs(w) * bits + 31) / 32 * 4;
+            const qint64 bytes = qint64(offset) - 14 + rowBytes * qAbs(h);
+            if (bytes > rtfpic::kMaxBytes)
+                return QImage();
+            need = qMax(need, qsizetype(bytes));
+        }
         QByteArray file("BM");
-        const quint32 total = 14 + quint32(dib.size());
+        const quint32 total = 14 + quint32(need);
         for (quint32 v : {total, 0u, offset})
             for (int k = 0; k < 4; ++k)
                 file.append(char((v >> (8 * k)) & 0xff));
         file.append(dib);
+        file.append(need - dib.size(), '\0');
         QImage img;
         img.loadFromData(file, "BMP");
         return img;
@@ -696,9 +726,7 @@ private:
 
     QString m_run;
     CharProps m_runProps;
-    bool m_haveFmt = false;
-    CharProps m_fmtProps;
-    QTextCharFormat m_fmt;
+    QHash<CharProps, QTextCharFormat> m_formats;
 
     bool m_parPending = false;
     bool m_content = false;
@@ -858,6 +886,7 @@ void Reader::controlWord(const QByteArray &w, bool hasParam, int param, bool gro
                 Font f;
                 f.id = param;
                 m_fonts.append(f);
+                tablesChanged();
                 m_fontIndex.insert(param, int(m_fonts.size()) - 1);
                 m_fontOpen = true;
             }
@@ -964,7 +993,7 @@ void Reader::controlWord(const QByteArray &w, bool hasParam, int param, bool gro
         if (param > 0 && param < 70000)
             m_docCp = param;
         return;
-    case WDeff: m_deff = param; return;
+    case WDeff: m_deff = param; tablesChanged(); return;
     case WFonttbl: st.dest = DFontTbl; return;
     case WColortbl: st.dest = DColorTbl; return;
     case WListtable: st.dest = DListTable; return;

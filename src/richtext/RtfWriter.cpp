@@ -133,16 +133,26 @@ private:
         return i + 1;
     }
 
-    // Runs by the document's format index: most fragments share a few formats.
-    Run runOfFragment(const QTextFragment &fr)
+    // What the writer needs of a character format, by the document's format
+    // index: most fragments share a few formats, and copying a format out
+    // of the document for every fragment costs more than the rest.
+    struct Looked {
+        Run run;
+        bool image = false;
+    };
+
+    const Looked &lookUp(const QTextFragment &fr)
     {
         const int idx = fr.charFormatIndex();
         auto it = m_runs.constFind(idx);
         if (it != m_runs.constEnd())
             return it.value();
-        const Run r = runOf(fr.charFormat());
-        m_runs.insert(idx, r);
-        return r;
+        const QTextCharFormat f = fr.charFormat();
+        Looked l;
+        l.image = f.isImageFormat();
+        if (!l.image)
+            l.run = runOf(f);
+        return m_runs.insert(idx, l).value();
     }
 
     Run runOf(const QTextCharFormat &f)
@@ -168,12 +178,14 @@ private:
     void collect()
     {
         QTextBlock b = m_doc->findBlock(m_from);
-        for (; b.isValid() && b.position() <= m_to; b = b.next()) {
+        // Positions are counted along: asking a block for its position walks
+        // the document's block tree every time.
+        for (int bpos = b.isValid() ? b.position() : 0; b.isValid() && bpos <= m_to; bpos += b.length(), b = b.next()) {
             if (listKind(b) != NoList && m_symbol < 0)
                 m_symbol = -2; // placed after the text fonts
             if (b.length() == 1)
                 runOf(b.charFormat());
-            int pos = b.position();
+            int pos = bpos;
             for (auto it = b.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fr = it.fragment();
                 const int len = fr.length();
@@ -181,8 +193,7 @@ private:
                 pos += len;
                 if (start >= m_to || start + len <= m_from)
                     continue;
-                if (!fr.charFormat().isImageFormat())
-                    runOfFragment(fr);
+                lookUp(fr);
             }
         }
         if (m_symbol == -2)
@@ -337,14 +348,14 @@ private:
         bool first = true;
         bool lastEmpty = false;
         int count = 0;
-        for (; b.isValid() && b.position() <= m_to; b = b.next()) {
+        for (int bpos = b.isValid() ? b.position() : 0; b.isValid() && bpos <= m_to; bpos += b.length(), b = b.next()) {
             if (!first)
                 raw("\\par\r\n");
             first = false;
             ++count;
             paragraph(b);
             bool any = false;
-            int pos = b.position();
+            int pos = bpos;
             for (auto it = b.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fr = it.fragment();
                 const int fpos = pos;
@@ -354,15 +365,16 @@ private:
                 if (s >= e)
                     continue;
                 any = true;
-                const QTextCharFormat cf = fr.charFormat();
+                const Looked &l = lookUp(fr);
                 const QString t = (s == fpos && e == fpos + fr.length()) ? fr.text() : fr.text().mid(s - fpos, e - s);
-                if (cf.isImageFormat()) {
+                if (l.image) {
+                    const QTextImageFormat img = fr.charFormat().toImageFormat();
                     for (QChar c : t)
                         if (c == QChar::ObjectReplacementCharacter)
-                            picture(cf.toImageFormat());
+                            picture(img);
                     continue;
                 }
-                setRun(runOfFragment(fr));
+                setRun(l.run);
                 text(t);
             }
             if (!any && b.length() == 1)
@@ -381,7 +393,7 @@ private:
     int m_from, m_to;
     QStringList m_fonts;
     QList<QColor> m_colors;
-    QHash<int, Run> m_runs;
+    QHash<int, Looked> m_runs;
     int m_symbol = -1;
     QByteArray *m_out = nullptr;
     bool m_needSpace = false;

@@ -12,6 +12,7 @@
 #include "core/Forms.h"
 #include "core/Settings.h"
 #include "core/frmdel1.h"
+#include "platform/Paths.h"
 #include "platform/TextFile.h"
 #include "richtext/RichTextBox.h"
 
@@ -43,8 +44,20 @@ AddressRecord record(int i)
     return r;
 }
 
+// The Address window, loaded on an empty address file (no first-start message).
+frmnotes3 *addressWindow()
+{
+    if (frmnotes3 *w = Forms::loaded<frmnotes3>())
+        return w;
+    QDir().mkpath(platform::Paths::dataDir());
+    platform::saveFileAtomic(platform::Paths::dataFile(QStringLiteral("address1.dat")), QByteArray());
+    return Forms::get<frmnotes3>();
+}
+
+// The stored list, filled after the Address window has read its file.
 void fillAddresses(int n)
 {
+    addressWindow();
     Addresses.clear();
     for (int i = 0; i < n; ++i)
         Addresses << record(i + 1);
@@ -52,14 +65,17 @@ void fillAddresses(int n)
     AddressCount = qint16(n);
 }
 
-// What one entry looks like when every value is empty (the Address window's
-// entry as a stub shows it).
-QString emptyEntry()
+// One entry as the print window lays it out.
+QString entryText(const AddressRecord &r)
 {
     QString s = QStringLiteral("\r\n");
-    for (const char *c : {"First Name ", "Second Name ", "Group ", "Address ", "Phone ", "FAX ", "Email ", "URL ",
-                          "Comments "})
-        s += QLatin1String(c) + QStringLiteral("\r\n     \r\n");
+    const QList<QPair<const char *, int>> blocks = {
+        {"First Name ", 0}, {"Second Name ", 1}, {"Group ", 2}, {"Address ", 3}, {"Phone ", 9},
+        {"FAX ", 10},       {"Email ", 11},      {"URL ", 12},  {"Comments ", 13}};
+    for (const auto &b : blocks)
+        s += QLatin1String(b.first) + QStringLiteral("\r\n     ") + QString(r[b.second]).replace("\n", "\r\n")
+           + QStringLiteral("\r\n");
+    s.replace("\r\r\n", "\r\n");
     return s;
 }
 
@@ -177,11 +193,22 @@ void TestFrmPrint::startsEmptyWithTheStoredFont()
 void TestFrmPrint::printCurrentTwice()
 {
     TestEnv env;
+    fillAddresses(1);
+    frmnotes3 *address = addressWindow();
+    // What is typed in the Address window, not saved.
+    address->Text1->setText("Typed");
+    address->Text2->setText("Name");
+    address->Text3->setText("1 Road\nTown");
+    address->Text11->setText("typed@example.org");
+    address->Text13->setText("first\nsecond");
+    const AddressRecord shown = address->shownEntry();
+    QCOMPARE(shown[AddressRecord::FirstName], QString("Typed"));
     frmPrint *w = Forms::get<frmPrint>();
     w->stampa();
     QVERIFY(w->isVisible());
     w->stampa();
-    QCOMPARE(w->rtb->Text(), emptyEntry() + emptyEntry());
+    QCOMPARE(w->rtb->Text(), entryText(shown) + entryText(shown));
+    QVERIFY(w->rtb->Text().contains("Address \r\n     1 Road\r\nTown\r\n"));
     QCOMPARE(w->windowTitle(), QString("Address Print"));
     // Bold stays on after Print Current.
     QCOMPARE(w->rtb->SelBold(), QVariant(true));
@@ -190,7 +217,13 @@ void TestFrmPrint::printCurrentTwice()
     w->rtb->setSelStart(4);
     w->rtb->setSelLength(1);
     w->button("add")->trigger();
-    QCOMPARE(w->rtb->Text(), "head" + emptyEntry() + "tail");
+    QCOMPARE(w->rtb->Text(), "head" + entryText(shown) + "tail");
+    // Print All takes the stored entry only.
+    w->rtb->setText(QString());
+    w->stampaAll();
+    QVERIFY(!w->rtb->Text().contains("Typed"));
+    QVERIFY(w->rtb->Text().contains("First1"));
+    QVERIFY(env.prompts.messages().isEmpty());
 }
 
 void TestFrmPrint::printAll()
@@ -199,7 +232,8 @@ void TestFrmPrint::printAll()
     fillAddresses(3);
     PicturePath = "/chosen/picture.png";
     const QVector<AddressRecord> before = Addresses;
-    frmnotes3 *address = Forms::get<frmnotes3>();
+    frmnotes3 *address = addressWindow();
+    const AddressRecord shownBefore = address->shownEntry();
     QSignalSpy progress(address->PB1, &QProgressBar::valueChanged);
     frmPrint *w = Forms::get<frmPrint>();
     w->rtb->setText("kept");
@@ -224,6 +258,7 @@ void TestFrmPrint::printAll()
     QCOMPARE(PicturePath, QString("/chosen/picture.png"));
     QVERIFY(Addresses == before);
     QCOMPARE(int(AddressCount), 3);
+    QVERIFY(address->shownEntry() == shownBefore);
     // The copy of the list holds the three entries.
     const QByteArray copy = fileBytes(env.file("address1tmp.dat"));
     QCOMPARE(copy.count("\"\r\n"), 45);
@@ -236,7 +271,7 @@ void TestFrmPrint::printAllSeveralHundred()
 {
     TestEnv env;
     fillAddresses(600);
-    frmnotes3 *address = Forms::get<frmnotes3>();
+    frmnotes3 *address = addressWindow();
     int maximum = 0, last = -1;
     connect(address->PB1, &QProgressBar::valueChanged, this, [&](int v) {
         maximum = qMax(maximum, v);
@@ -254,6 +289,7 @@ void TestFrmPrint::printAllSeveralHundred()
 void TestFrmPrint::printAllEmptyList()
 {
     TestEnv env;
+    addressWindow();
     QVERIFY(platform::saveFileAtomic(env.file("address1tmp.dat"), "\"old\"\r\n"));
     frmPrint *w = Forms::get<frmPrint>();
     w->stampaAll();
@@ -275,14 +311,15 @@ void TestFrmPrint::printMenu()
     QVERIFY(Forms::isLoaded("frmPrint"));
     frmPrint *w = Forms::loaded<frmPrint>();
     QCOMPARE(w->windowTitle(), QString("Print Address : Total No 2"));
+    const QString shown = entryText(addressWindow()->shownEntry());
     w->rtb->setText(QString());
     holder->mnup2->trigger();
-    QCOMPARE(w->rtb->Text(), emptyEntry());
+    QCOMPARE(w->rtb->Text(), shown);
     // Installing again does not wire the items twice.
     InstallAddressPrint();
     w->rtb->setText(QString());
     holder->mnup2->trigger();
-    QCOMPARE(w->rtb->Text(), emptyEntry());
+    QCOMPARE(w->rtb->Text(), shown);
     // Both names are known.
     Forms::unload("frmPrint");
     QVERIFY(Forms::byName("frmPrint"));
@@ -551,6 +588,17 @@ void TestFrmPrint::printEmpty()
     QCOMPARE(env.prompts.messages(), QStringList{"Nothing to print."});
     QCOMPARE(env.prompts.shown.last().icon, int(Prompts::Information));
     QVERIFY(!QFile::exists(pdf));
+    // A printer that cannot start says so.
+    w->rtb->setText("some text");
+    const QString nowhere = env.dir.path() + "/no/such/folder/x.pdf";
+    env.prompts.onPrinter = [nowhere](QPrinter *p) {
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(nowhere);
+    };
+    env.prompts.printAnswers << true;
+    w->PrintText();
+    QCOMPARE(env.prompts.messages().last(), QString("The text could not be printed."));
+    QCOMPARE(w->rtb->Text(), QString("some text"));
 }
 
 void TestFrmPrint::printToPdf()
@@ -585,6 +633,9 @@ void TestFrmPrint::resizeSnaps()
     frmPrint *w = Forms::get<frmPrint>();
     w->stampa();
     QVERIFY(QTest::qWaitForWindowExposed(w));
+    // The first size is kept: it is not below the smallest size.
+    QTest::qWait(20);
+    QCOMPARE(w->size(), QSize(6630 / 15, 6195 / 15));
     // 9000 x 5000 twips: too low, so both sides go back to the smallest size.
     w->resize(600, 333);
     QTRY_COMPARE(w->frameGeometry().size(), frmPrint::snapSize());

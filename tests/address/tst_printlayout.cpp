@@ -1,12 +1,10 @@
 // Layout of address entries in the print window's text: exact text, which
-// runs are bold or coloured, entries at the caret, Print All's separators,
-// progress and its copy of the list, written whole or not at all.
+// runs are bold or coloured, entries at the caret, Print All's separators
+// and progress.
 #include "TestEnv.h"
 #include "address/AddressPrintLayout.h"
-#include "platform/TextFile.h"
 #include "richtext/RichTextBox.h"
 
-#include <QFile>
 #include <QTextBlock>
 #include <QtTest>
 
@@ -85,8 +83,6 @@ private slots:
     void progress();
     void allEntries();
     void severalHundredEntries();
-    void emptyListEmptiesTheCopy();
-    void copyWrittenWholeOrNotAtAll();
 };
 
 void TestPrintLayout::oneEntryText()
@@ -191,8 +187,7 @@ void TestPrintLayout::allEntries()
     QVector<AddressRecord> list = {record("Ann", "Lee"), record("Bob", "Moe"), record("Cy", "Nu")};
     list.resize(4); // a spare slot beyond the entries in use
     QList<int> seen;
-    const QString copy = env.dir.path() + "/address1tmp.dat";
-    QVERIFY(LayoutAllEntries(&box, list, 3, copy, [&](int p) { seen << p; }));
+    LayoutAllEntries(&box, list, 3, [&](int p) { seen << p; });
     QString expected;
     for (int i = 0; i < 3; ++i)
         expected += QStringLiteral("\r\n---------- Item No %1 ---------\r\n").arg(i + 1) + entryText(list[i]);
@@ -208,12 +203,6 @@ void TestPrintLayout::allEntries()
         }
     QCOMPARE(red, 3);
     QCOMPARE(box.SelBold(), QVariant(false));
-    // The copy: fifteen quoted fields an entry, multi-line fields whole.
-    QByteArray bytes;
-    QVERIFY(platform::readFile(copy, &bytes));
-    QCOMPARE(bytes, AddressFileBytes(list, 3));
-    QVERIFY(bytes.startsWith("\"Ann\"\r\n\"Lee\"\r\n\"Friends\"\r\n\"12 High Street\r\nNorthtown\"\r\n\"Town\"\r\n"));
-    QCOMPARE(bytes.count("\"\r\n"), 45);
     // Print All is one undo step.
     box.undo();
     QCOMPARE(box.Text(), QString());
@@ -228,55 +217,18 @@ void TestPrintLayout::severalHundredEntries()
         list << record(QStringLiteral("N%1").arg(i), QStringLiteral("S"));
     int last = 0, calls = 0;
     bool rising = true, inRange = true;
-    QVERIFY(LayoutAllEntries(&box, list, 700, env.file("address1tmp.dat"), [&](int p) {
+    LayoutAllEntries(&box, list, 700, [&](int p) {
         rising = rising && p >= last;
         inRange = inRange && p >= 0 && p <= 100;
         last = p;
         ++calls;
-    }));
+    });
     QVERIFY(rising);
     QVERIFY(inRange);
     QCOMPARE(calls, 700);
     QCOMPARE(last, 100);
     QVERIFY(box.Text().contains(QStringLiteral("---------- Item No 700 ---------")));
     QVERIFY(!box.Text().contains(QStringLiteral("Item No 701")));
-}
-
-void TestPrintLayout::emptyListEmptiesTheCopy()
-{
-    TestEnv env;
-    RichTextBox box;
-    const QString copy = env.dir.path() + "/address1tmp.dat";
-    QVERIFY(platform::saveFileAtomic(copy, "\"old\"\r\n"));
-    int calls = 0;
-    QVERIFY(LayoutAllEntries(&box, {}, 0, copy, [&](int) { ++calls; }));
-    QCOMPARE(calls, 0);
-    QCOMPARE(box.Text(), QString());
-    QCOMPARE(QFileInfo(copy).size(), qint64(0));
-}
-
-void TestPrintLayout::copyWrittenWholeOrNotAtAll()
-{
-    TestEnv env;
-    const QString copy = env.dir.path() + "/address1tmp.dat";
-    const QByteArray old = "\"old copy\"\r\n";
-    QVERIFY(platform::saveFileAtomic(copy, old));
-    QVector<AddressRecord> list;
-    for (int i = 0; i < 200; ++i)
-        list << record(QStringLiteral("N%1").arg(i), QStringLiteral("S"));
-    RichTextBox box;
-    QString error;
-    {
-        // A disk that fills up half way: the old copy stays as it was.
-        WriteLimit limit(4096);
-        QVERIFY(!LayoutAllEntries(&box, list, 200, copy, {}, &error));
-    }
-    QVERIFY(!error.isEmpty());
-    QByteArray bytes;
-    QVERIFY(platform::readFile(copy, &bytes));
-    QCOMPARE(bytes, old);
-    // The layout is done all the same.
-    QVERIFY(box.Text().contains(QStringLiteral("Item No 200")));
 }
 
 QTEST_MAIN(TestPrintLayout)

@@ -90,7 +90,6 @@ void tst_accept_templates::form_data()
     QTest::addColumn<QString>("placeholders");
 
     const int L = int(TemplateMode::Letters), S = int(TemplateMode::Sentences), P = int(TemplateMode::Phrases);
-    Q_UNUSED(L) Q_UNUSED(S) Q_UNUSED(P)
     // clang-format off
     QTest::newRow("1 Appreciation Letters") << QStringLiteral("Appreciation...") << L << QStringLiteral("Accept and express appreciation for a suggestion") << 2493 << 1
         << QStringLiteral("H/_/L/_/3/_/L/_/3/_/L/_/3/_/L/_/1")
@@ -176,6 +175,54 @@ void tst_accept_templates::form_data()
         << QStringLiteral("H/_/T/20/T/22/T/22/T/21")
         << QStringList{"#13", "#32", "#13", "4. Close by expressing sincere appreciation for the honor."}
         << QStringLiteral("Your_City=1");
+    QTest::newRow("22 Informal invitation Letters") << QStringLiteral("Informal invitation...") << L << QStringLiteral("Accept an informal invitation to a social event") << 1135 << 1
+        << QStringLiteral("H/_/L/_/2/L/_/1/L/_/1/L/_/1")
+        << QStringList{}
+        << QStringLiteral("");
+    QTest::newRow("23 Informal invitation Sentences") << QStringLiteral("Informal invitation...") << S << QStringLiteral("Sentences") << 2465 << 2
+        << QStringLiteral("H/_/T/13/T/11")
+        << QStringList{"#20", "2. Express your anticipation of an enjoyable time."}
+        << QStringLiteral("XX=1|Your_City=4");
+    QTest::newRow("24 Informal invitation Phrases") << QStringLiteral("Informal invitation...") << P << QStringLiteral("Phrases") << 1389 << 3
+        << QStringLiteral("H/_/T/_/30/T/_/17")
+        << QStringList{"#20", "2. Express your anticipation of an enjoyable time."}
+        << QStringLiteral("");
+    QTest::newRow("25 Job offer Letters") << QStringLiteral("Job offer...") << L << QStringLiteral("Accept a job offer") << 2518 << 1
+        << QStringLiteral("H/_/L/_/1/_/1/_/L/_/1/_/1/_/1/_/L/_/1/_/1/_/1/_/L/_/1/_/1")
+        << QStringList{}
+        << QStringLiteral("XX=5");
+    QTest::newRow("26 Job offer Sentences") << QStringLiteral("Job offer...") << S << QStringLiteral("Sentences") << 4490 << 1
+        << QStringLiteral("H/_/T/12/T/7/T/8/T/7")
+        << QStringList{"#19", "#15", "3. If appropriate, indicate how you will make your next contact.", "4. Reaffirm your interest or appreciation."}
+        << QStringLiteral("XX=5|Your_City=1");
+    QTest::newRow("27 Job offer Phrases") << QStringLiteral("Job offer...") << P << QStringLiteral("Phrases") << 2415 << 9
+        << QStringLiteral("H/_/T/_/26/_/T/_/19/_/T/_/21/_/T/_/19")
+        << QStringList{"1. Begin by expressing your pleasure in accepting the offer", "2. Confirm the relevant details.", "3. If appropriate, indicate how you will make your next contact.", "4. Reaffirm your interest"}
+        << QStringLiteral("Your_City=1");
+    QTest::newRow("28 Resignation Letters") << QStringLiteral("Resignation...") << L << QStringLiteral("Accept a resignation") << 1737 << 1
+        << QStringLiteral("H/_/L/2/_/L/1/L/_/1/L/_/3")
+        << QStringList{}
+        << QStringLiteral("XX=1");
+    QTest::newRow("29 Resignation Sentences") << QStringLiteral("Resignation...") << S << QStringLiteral("Sentences") << 3220 << 2
+        << QStringLiteral("H/T/_/8/T/_/9/T/_/8")
+        << QStringList{"#36", "#13", "3. Wish the employee future success. If appropriate, express personal sentiments."}
+        << QStringLiteral("XX=5");
+    QTest::newRow("30 Resignation Phrases") << QStringLiteral("Resignation...") << P << QStringLiteral("Phrases") << 2686 << 5
+        << QStringLiteral("H/_/T/_/27/T/_/27/T/_/23")
+        << QStringList{"#36", "#13", "3. Wish the employee future success. If appropriate, express personal sentiments."}
+        << QStringLiteral("");
+    QTest::newRow("31 To perform Letters") << QStringLiteral("To perform...") << L << QStringLiteral("Accept an invitation to speak or perform") << 3671 << 2
+        << QStringLiteral("H/_/L/_/4/_/L/_/3/_/L/_/3/_/L/_/1/_/L/_/2")
+        << QStringList{}
+        << QStringLiteral("XX=3|Your_City=7");
+    QTest::newRow("32 To perform Sentences") << QStringLiteral("To perform...") << S << QStringLiteral("Sentences") << 5819 << 4
+        << QStringLiteral("H/_/T/_/17/_/T/_/16/_/T/_/9/_/T/_/7/_/T/1/_/9/_/T/_/8")
+        << QStringList{"#15", "2. Confirm other specific details, including needs for special equipment.", "3. Inquire about the makeup, interests, and attitudes of the audience.", "4. If appropriate, discuss your fee.", "5. Confirm travel detailes such as itinerary or hausing arrangements.", "6. Express your expectations for the event."}
+        << QStringLiteral("XX=6|Your_City=2");
+    QTest::newRow("33 To perform Phrases") << QStringLiteral("To perform...") << P << QStringLiteral("Phrases") << 4506 << 7
+        << QStringLiteral("H/_/T/_/33/T/_/32/T/_/20/T/_/11/T/20/T/_/30")
+        << QStringList{"#15", "2. Confirm other specific details, including needs for special equipment.", "3. Inquire about the makeup, interests, and attitudes of the audience.", "4. If appropriate, discuss your fee.", "5. Confirm travel detailes such as itinerary or hausing arrangements.", "6. Express your expectations for the event."}
+        << QStringLiteral("");
     // clang-format on
 }
 
@@ -274,7 +321,7 @@ void tst_accept_templates::form()
 void tst_accept_templates::routing()
 {
     const QList<TemplateText> own = acceptTemplates();
-    QCOMPARE(own.size(), 21);
+    QCOMPARE(own.size(), 33);
     QSet<const TemplateText *> seen;
     for (const TemplateText &t : own) {
         QCOMPARE(t.kinds.size(), 1);

@@ -366,6 +366,9 @@ void TestFrmNotes4::editedRightBoxIsReadFromTheBox()
     c.movePosition(QTextCursor::End);
     c.insertText("c");
     QCOMPARE(w->rightText(), QString("a\r\nbc"));
+    // A line break typed with Shift+Enter counts as a line end.
+    c.insertText(QString(QChar::LineSeparator) + "d");
+    QCOMPARE(w->rightText(), QString("a\r\nbc\r\nd"));
 }
 
 void TestFrmNotes4::copy()

@@ -1,5 +1,6 @@
 #include "helper_richtext.h"
 #include "richtext/RichTextBox.h"
+#include "richtext/RtfPicture.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
 #include "TestEnv.h"
@@ -7,7 +8,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextFragment>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -23,6 +27,7 @@ private slots:
     void fileSaveIsAtomicAndLoadable();
     void hostileInputStaysBounded_data();
     void hostileInputStaysBounded();
+    void cutOffBitmapReadsBlack();
 };
 
 static QString load(const QByteArray &rtf, QTextDocument *doc)
@@ -200,6 +205,35 @@ void TestRtfRoundTrip::hostileInputStaysBounded()
     QTextDocument again;
     QCOMPARE(load(w1, &again), QString());
     QCOMPARE(rtf::write(&again, QFont(QStringLiteral("Arial"), 10)), w1);
+}
+
+// A bitmap whose pixel rows stop short: the rows that are there show, the
+// missing ones are black, and reading it twice gives the same picture (not
+// whatever memory held).
+void TestRtfRoundTrip::cutOffBitmapReadsBlack()
+{
+    QByteArray dib;
+    auto le = [&dib](quint32 v, int n) {
+        for (int k = 0; k < n; ++k)
+            dib.append(char((v >> (8 * k)) & 0xff));
+    };
+    le(40, 4), le(8, 4), le(6, 4), le(1, 2), le(24, 2), le(0, 4), le(0, 4), le(3780, 4), le(3780, 4), le(0, 4), le(0, 4);
+    for (int i = 0; i < 8 * 2; ++i) // two of the six rows (the bottom ones), red
+        dib.append("\x00\x00\xff", 3);
+    const QByteArray rtf = "{\\rtf1\\ansi {\\pict\\dibitmap0\\picw8\\pich6 " + dib.toHex() + "}}";
+    QByteArray png[2];
+    for (QByteArray &bytes : png) {
+        QTextDocument doc;
+        QCOMPARE(load(rtf, &doc), QString());
+        const QTextFragment fr = doc.begin().begin().fragment();
+        QVERIFY(fr.isValid() && fr.charFormat().isImageFormat());
+        bytes = fr.charFormat().property(rtfpic::PropBytes).toByteArray();
+    }
+    QCOMPARE(png[0], png[1]);
+    const QImage img = QImage::fromData(png[0], "PNG");
+    QCOMPARE(img.size(), QSize(8, 6));
+    QCOMPARE(img.pixel(3, 5), qRgb(255, 0, 0));
+    QCOMPARE(img.pixel(3, 0), qRgb(0, 0, 0));
 }
 
 QTEST_MAIN(TestRtfRoundTrip)
