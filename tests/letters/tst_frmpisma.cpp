@@ -339,6 +339,23 @@ private slots:
             QVERIFY(f.hasProperty(QTextFormat::ForegroundBrush));
             QCOMPARE(f.foreground().color(), QColor(Qt::black));
         }
+
+        // The catalogue's text written in pieces, from the tree and the kind button.
+        const TemplateText *jobOffer = TemplateCatalogue::find("Job offer...", M::Phrases);
+        QVERIFY(jobOffer);
+        QCOMPARE(jobOffer->write, TemplateText::Write::Pieces);
+        clickNode(w, "Job offer...");
+        clickKind(w, 2);
+        QCOMPARE(w->rtp->Text(), jobOffer->text());
+        // CR LF is one paragraph end in the box.
+        const int fromT1 = int(jobOffer->runs.first().size() - jobOffer->runs.first().count(QStringLiteral("\r\n")));
+        QCOMPARE(doc->findBlock(fromT1).position(), fromT1);
+        for (QTextBlock b = doc->findBlock(fromT1); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat f = it.fragment().charFormat();
+                QVERIFY(f.hasProperty(QTextFormat::ForegroundBrush));
+                QCOMPARE(f.foreground().color(), QColor(Qt::black));
+            }
     }
 
     // Every text of the catalogue: the box shows exactly its characters, and
