@@ -116,6 +116,9 @@ frmpisma::frmpisma(QWidget *owner)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Letters Templates"));
     setFixedSize(twips(0, 0, 4350, 5985).size());
+    QFont design(QStringLiteral("MS Sans Serif"));
+    design.setPointSizeF(8.25);
+    setFont(design);
 
     frmLet = new QGroupBox(QStringLiteral("Templates "), this);
     frmLet->setObjectName(QStringLiteral("frmLet"));
@@ -160,7 +163,10 @@ frmpisma::frmpisma(QWidget *owner)
     for (int i = 0; i < 3; ++i) {
         optLet[i] = new QRadioButton(QLatin1String(captions[i]), Picture1);
         optLet[i]->setObjectName(QStringLiteral("optLet%1").arg(i));
-        optLet[i]->setGeometry(places[i].adjusted(0, -3, 0, 3)); // room for the platform's indicator
+        // Room for the platform's indicator and a wider fallback font.
+        QRect place = places[i].adjusted(0, -3, 0, 3);
+        place.setWidth(qMax(place.width(), optLet[i]->sizeHint().width()));
+        optLet[i]->setGeometry(place);
         fillWith(optLet[i], kPanelColour);
         // clicked: the user's click, its access key or an arrow key.
         connect(optLet[i], &QRadioButton::clicked, this, [this, i] { optLet_Click(i); });
