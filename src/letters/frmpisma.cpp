@@ -116,6 +116,9 @@ frmpisma::frmpisma(QWidget *owner)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Letters Templates"));
     setFixedSize(twips(0, 0, 4350, 5985).size());
+    QFont design(QStringLiteral("MS Sans Serif"));
+    design.setPointSizeF(8.25);
+    setFont(design);
 
     frmLet = new QGroupBox(QStringLiteral("Templates "), this);
     frmLet->setObjectName(QStringLiteral("frmLet"));
@@ -148,7 +151,8 @@ frmpisma::frmpisma(QWidget *owner)
     Command1 = button(frmLet, "Command1", "Insert", twips(2205, 5460, 930, 300));
     Command2 = button(frmLet, "Command2", "Cancel", twips(3285, 5445, 930, 300));
     connect(Command1, &QvCommand::Click, this, &frmpisma::Command1_Click);
-    connect(Command2, &QvCommand::Click, this, &frmpisma::Command2_Click);
+    // Queued: the window goes away after the button's own click handling.
+    connect(Command2, &QvCommand::Click, this, &frmpisma::Command2_Click, Qt::QueuedConnection);
 
     Picture1 = new QWidget(frmLet);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -159,7 +163,10 @@ frmpisma::frmpisma(QWidget *owner)
     for (int i = 0; i < 3; ++i) {
         optLet[i] = new QRadioButton(QLatin1String(captions[i]), Picture1);
         optLet[i]->setObjectName(QStringLiteral("optLet%1").arg(i));
-        optLet[i]->setGeometry(places[i].adjusted(0, -3, 0, 3)); // room for the platform's indicator
+        // Room for the platform's indicator and a wider fallback font.
+        QRect place = places[i].adjusted(0, -3, 0, 3);
+        place.setWidth(qMax(place.width(), optLet[i]->sizeHint().width()));
+        optLet[i]->setGeometry(place);
         fillWith(optLet[i], kPanelColour);
         // clicked: the user's click, its access key or an arrow key.
         connect(optLet[i], &QRadioButton::clicked, this, [this, i] { optLet_Click(i); });
@@ -227,6 +234,7 @@ void frmpisma::placeAgainstNotes()
     if (const QWidget *label = n->findChild<QWidget *>(QStringLiteral("lblNot")))
         top += label->y() + label->height();
     move(n->x() + n->width() - outerWidth, top);
+    m_placedWidth = outerWidth;
 }
 
 void frmpisma::showEvent(QShowEvent *event)
@@ -235,14 +243,20 @@ void frmpisma::showEvent(QShowEvent *event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
-    // The platform's frame is known once the window is up (on some desktops
-    // a moment later): line the right edges up again with it.
-    if (frameGeometry().width() != width())
+    // The platform's frame is known once the window is up, on some desktops
+    // only a moment later: while it appears, line the right edges up again
+    // with it. Only a change of the frame's width moves the window.
+    if (frameGeometry().width() != m_placedWidth)
         placeAgainstNotes();
-    QTimer::singleShot(0, this, [this] {
-        if (frameGeometry().width() != width())
+    auto *watch = new QTimer(this);
+    watch->setInterval(50);
+    connect(watch, &QTimer::timeout, this, [this, watch, ticks = 0]() mutable {
+        if (frameGeometry().width() != m_placedWidth)
             placeAgainstNotes();
+        if (++ticks >= 40)
+            watch->deleteLater();
     });
+    watch->start();
 }
 
 TemplateMode frmpisma::kind() const

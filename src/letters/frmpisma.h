@@ -67,4 +67,5 @@ private:
     static frmnotes2 *notes();
 
     bool m_shownOnce = false;
+    int m_placedWidth = -1; // outer width the last placement counted with
 };

@@ -339,6 +339,41 @@ private slots:
             QVERIFY(f.hasProperty(QTextFormat::ForegroundBrush));
             QCOMPARE(f.foreground().color(), QColor(Qt::black));
         }
+
+        // The catalogue's text written in pieces, from the tree and the kind button.
+        const TemplateText *jobOffer = TemplateCatalogue::find("Job offer...", M::Phrases);
+        QVERIFY(jobOffer);
+        QCOMPARE(jobOffer->write, TemplateText::Write::Pieces);
+        clickNode(w, "Job offer...");
+        clickKind(w, 2);
+        QCOMPARE(w->rtp->Text(), jobOffer->text());
+        // CR LF is one paragraph end in the box.
+        const int fromT1 = int(jobOffer->runs.first().size() - jobOffer->runs.first().count(QStringLiteral("\r\n")));
+        QCOMPARE(doc->findBlock(fromT1).position(), fromT1);
+        for (QTextBlock b = doc->findBlock(fromT1); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat f = it.fragment().charFormat();
+                QVERIFY(f.hasProperty(QTextFormat::ForegroundBrush));
+                QCOMPARE(f.foreground().color(), QColor(Qt::black));
+            }
+    }
+
+    // Every text of the catalogue: the box shows exactly its characters, and
+    // all of it inserted into an empty note gives the same characters back.
+    void everyTextShownAndInserted()
+    {
+        frmpisma *w = open();
+        QVERIFY(w);
+        for (const TemplateText &t : TemplateCatalogue::texts()) {
+            const QByteArray where = (t.topic + QLatin1Char('/') + QString::number(int(t.kinds.first()))).toUtf8();
+            w->rtp->setText(QStringLiteral("before"));
+            w->WriteTemplateText(t);
+            QVERIFY2(w->rtp->Text() == t.text(), where.constData());
+            w->rtp->selectAll();
+            notes->rt1->setText(QString());
+            w->Command1_Click();
+            QVERIFY2(notes->rt1->Text() == t.text(), where.constData());
+        }
     }
 
     void closingRoads()
@@ -347,7 +382,7 @@ private slots:
         frmpisma *w = open();
         QVERIFY(w);
         QTest::mouseClick(w->Command2, Qt::LeftButton);
-        QVERIFY(!Forms::isLoaded(QStringLiteral("frmpisma")));
+        QTRY_VERIFY(!Forms::isLoaded(QStringLiteral("frmpisma")));
 
         // The close box.
         w = open();
