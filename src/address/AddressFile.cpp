@@ -18,20 +18,6 @@ namespace AddressFile {
 
 namespace {
 
-QSet<QString> &asideDone()
-{
-    static QSet<QString> s;
-    return s;
-}
-
-QSet<QString> &blocked()
-{
-    static QSet<QString> s;
-    return s;
-}
-
-QString key(const QString &path) { return QFileInfo(path).absoluteFilePath(); }
-
 bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 
 // Reads fields one after the other out of the file's text.
@@ -229,13 +215,9 @@ bool write(const QString &path, const QVector<AddressRecord> &entries, int count
 QString dataFilePath() { return platform::Paths::dataFile(QStringLiteral("address1.dat")); }
 QString tmpFilePath() { return platform::Paths::dataFile(QStringLiteral("address1tmp.dat")); }
 
-void resetDamageMemory()
-{
-    asideDone().clear();
-    blocked().clear();
-}
+void resetDamageMemory() { platform::resetDamagedFiles(); }
 
-bool isDataFileBlocked() { return blocked().contains(key(dataFilePath())); }
+bool isDataFileBlocked() { return platform::isSaveBlocked(dataFilePath()); }
 
 } // namespace AddressFile
 
@@ -248,11 +230,10 @@ using namespace AddressFile;
 // not saved over for the rest of the run.
 void keepAsideOnce(const QString &path, const ReadResult &r, QWidget *parent)
 {
-    const QString k = key(path);
-    if (asideDone().contains(k))
+    const platform::DamagedAside aside = platform::keepDamagedCopyOnce(path);
+    if (!aside.first)
         return;
-    asideDone().insert(k);
-    const QString copy = platform::keepDamagedCopy(path);
+    const QString &copy = aside.copy;
     const QString name = QFileInfo(path).fileName();
     QString text;
     if (r.status == Status::Unreadable) {
@@ -269,7 +250,6 @@ void keepAsideOnce(const QString &path, const ReadResult &r, QWidget *parent)
         text = QStringLiteral("The address file \"%1\" could not be read whole: %2.").arg(name, what.join(QStringLiteral("; ")));
     }
     if (copy.isEmpty()) {
-        blocked().insert(k);
         text += QStringLiteral("\nIt could not be copied aside, so it will not be saved over.");
     } else {
         text += QStringLiteral("\nThe file was kept as \"%1\".").arg(QFileInfo(copy).fileName());
@@ -280,7 +260,7 @@ void keepAsideOnce(const QString &path, const ReadResult &r, QWidget *parent)
 bool writeList(const QString &path, QWidget *parent)
 {
     QString error;
-    if (blocked().contains(key(path)))
+    if (platform::isSaveBlocked(path))
         error = QStringLiteral("the file could not be read earlier and was left as it is");
     else if (write(path, Addresses, AddressCount, &error))
         return true;
