@@ -414,16 +414,24 @@ void frmnotes3::imgNew_Click()
     ResetSearch();
 }
 
-void frmnotes3::imgAdd_Click()
+// Add and Save never store an entry without both names.
+bool frmnotes3::namesGiven()
 {
     if (Text1->text().isEmpty()) {
         prompts().message(this, QStringLiteral("First Name is required item."), Prompts::Information);
-        return;
+        return false;
     }
     if (Text2->text().isEmpty()) {
         prompts().message(this, QStringLiteral("Second Name is required item."), Prompts::Information);
-        return;
+        return false;
     }
+    return true;
+}
+
+void frmnotes3::imgAdd_Click()
+{
+    if (!namesGiven())
+        return;
     const AddressRecord typed = entryFromWindow(PicturePath);
     const AddressRecord entry = AddressFile::cleanRecord(typed);
     if (AddressNamesTaken(entry[AddressRecord::FirstName], entry[AddressRecord::SecondName])) {
@@ -455,14 +463,8 @@ void frmnotes3::imgAdd_Click()
 
 void frmnotes3::imgSave_Click()
 {
-    if (Text1->text().isEmpty()) {
-        prompts().message(this, QStringLiteral("First Name is required item."), Prompts::Information);
+    if (!namesGiven())
         return;
-    }
-    if (Text2->text().isEmpty()) {
-        prompts().message(this, QStringLiteral("Second Name is required item."), Prompts::Information);
-        return;
-    }
     if (NewItemMode || AddressCount == 0) {
         prompts().message(this, QStringLiteral("Click on Add Button to add data as a new item."));
         return;

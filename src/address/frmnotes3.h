@@ -92,6 +92,7 @@ public:
     void ResetHoverImages() override;
 
 private:
+    bool namesGiven();
     void buildEntry();
     void buildPictures();
     void buildSearch();
