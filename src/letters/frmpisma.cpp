@@ -185,14 +185,7 @@ frmpisma::frmpisma(QWidget *owner)
     // Loading: each step stands alone; one that cannot be done is skipped.
     MakeTopMost(this);
     placeAgainstNotes();
-    if (frmnotes2 *n = notes()) {
-        const QVariant name = n->rt1->SelFontName();
-        const QVariant size = n->rt1->SelFontSize();
-        if (name.isValid() && !name.toString().isEmpty())
-            rtp->setSelFontName(name.toString());
-        if (size.isValid() && size.toDouble() > 0)
-            rtp->setSelFontSize(size.toDouble());
-    }
+    takeEditorFont();
     buildTree();
 }
 
@@ -273,14 +266,9 @@ QTreeWidgetItem *frmpisma::selectedNode() const
     return sel.isEmpty() ? nullptr : sel.first();
 }
 
-void frmpisma::copyEditorFont()
+// The Notes editor's selection font goes to the caret of the box.
+void frmpisma::takeEditorFont()
 {
-    // The font goes to the caret, and the box is emptied: the next text
-    // shows in the font the Notes editor has now. A selection in the editor
-    // holding several fonts gives none; the box keeps its own then.
-    QTextCursor caret = rtp->textCursor();
-    caret.clearSelection();
-    rtp->setTextCursor(caret);
     if (frmnotes2 *n = notes()) {
         const QVariant name = n->rt1->SelFontName();
         const QVariant size = n->rt1->SelFontSize();
@@ -289,6 +277,17 @@ void frmpisma::copyEditorFont()
         if (size.isValid() && size.toDouble() > 0)
             rtp->setSelFontSize(size.toDouble());
     }
+}
+
+void frmpisma::copyEditorFont()
+{
+    // The font goes to the caret, and the box is emptied: the next text
+    // shows in the font the Notes editor has now. A selection in the editor
+    // holding several fonts gives none; the box keeps its own then.
+    QTextCursor caret = rtp->textCursor();
+    caret.clearSelection();
+    rtp->setTextCursor(caret);
+    takeEditorFont();
     rtp->setText(QString());
 }
 

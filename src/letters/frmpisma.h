@@ -61,6 +61,7 @@ protected:
 private:
     void buildTree();
     void placeAgainstNotes();
+    void takeEditorFont();
     void copyEditorFont();
     void showTemplate(TemplateMode mode);
     QTreeWidgetItem *selectedNode() const;
