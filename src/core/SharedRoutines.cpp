@@ -1,4 +1,6 @@
 #include "core/SharedRoutines.h"
+
+#include <QApplication>
 #include "core/Forms.h"
 #include "platform/Paths.h"
 
@@ -69,3 +71,6 @@ bool ShowHtmlHelp(const QString &helpFile, QWidget *owner, int context)
         return false;
     return HelpViewer ? HelpViewer(dir, context) : false;
 }
+
+WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }

@@ -27,3 +27,12 @@ bool ShowHtmlHelp(const QString &helpFile, QWidget *owner, int context);
 extern std::function<bool(const QString &helpDir, int context)> HelpViewer;
 // The folder the help pages are kept in.
 QString HelpFolder();
+
+// The screen-wide pointer shows work while the thread is busy and is the
+// default again afterwards, whatever happens.
+struct WaitCursor {
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};

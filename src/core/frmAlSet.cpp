@@ -22,11 +22,6 @@
 namespace {
 const char *const kInvalidTime = "Invalid input for time.";
 
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
 QString twoDigits(int n) { return n < 10 ? QStringLiteral("0") + QString::number(n) : QString::number(n); }
 
 // A whole number 0..max written with digits only; empty reads 0.

@@ -1,4 +1,5 @@
 #include "password/frmnotes4.h"
+#include "core/SharedRoutines.h"
 
 #include "components/OleColor.h"
 #include "components/QvCommand.h"
@@ -74,13 +75,6 @@ QPixmap toolPicture(const QString &what, bool hover)
     }
     return pm;
 }
-
-// The screen-wide pointer shows work while the cipher holds the thread and
-// is the default again afterwards, whatever happens.
-struct BusyPointer {
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-};
 
 QFont msSansSerif()
 {
@@ -278,7 +272,7 @@ TextCipher::Result frmnotes4::runCipher(const QString &text, const QString &pass
     PB1->setValue(0);
     TextCipher::Result r;
     {
-        BusyPointer busy;
+        WaitCursor busy;
         r = TextCipher::EncryptString(text, password, encrypt, method, progress);
     }
     PB1->hide();
