@@ -8,9 +8,12 @@
 //   built of the same paragraphs, so only the size differs. Every size is
 //   warmed up once, then the sizes are measured in turns (N rounds, default
 //   9; three small runs to a large one) and the medians are compared; the
-//   spread is printed so noise from other programs shows. unrtf is timed on
-//   the first large file. Then the first size again as one long bulleted
-//   list. Exit code 1 when a target is missed.
+//   spread is printed so noise from other programs shows. Times are the
+//   thread's processor time (the wall clock is printed beside it): on a
+//   shared machine the wall clock also counts other programs' turns. unrtf
+//   (its processor time) is timed on the first large file and compared with
+//   the cold read. Then the first size again as one long bulleted list.
+//   Exit code 1 when a target is missed.
 //
 //   Memory: a page the process gets fresh from the system costs a fault
 //   (on a virtual machine easily 10-20 us per 4 KB page, a fifth of the read
