@@ -44,19 +44,6 @@ bool parseCount(const QString &token, qint64 *n)
     return ok;
 }
 
-QString key(const QString &path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
-
-QSet<QString> &asideDone()
-{
-    static QSet<QString> s;
-    return s;
-}
-QSet<QString> &blocked()
-{
-    static QSet<QString> s;
-    return s;
-}
-
 void paint(GridModel *grid, const QColor &keyBack)
 {
     for (int r = 0; r < grid->rows(); ++r)
@@ -160,11 +147,10 @@ void GridFile::keepAsideOnce(const QString &path, Status status, QWidget *parent
 {
     if (status != Damaged && status != Unreadable)
         return;
-    const QString k = key(path);
-    if (asideDone().contains(k))
+    const platform::DamagedAside aside = platform::keepDamagedCopyOnce(path);
+    if (!aside.first)
         return;
-    asideDone().insert(k);
-    const QString copy = platform::keepDamagedCopy(path);
+    const QString &copy = aside.copy;
     const QString name = QFileInfo(path).fileName();
     QString text;
     if (!copy.isEmpty()) {
@@ -172,7 +158,6 @@ void GridFile::keepAsideOnce(const QString &path, Status status, QWidget *parent
                               "The file was kept as \"%2\".")
                    .arg(name, QFileInfo(copy).fileName());
     } else {
-        blocked().insert(k);
         text = QStringLiteral("The list file \"%1\" could not be read, so the list starts empty.\n"
                               "It could not be copied aside, so it will not be saved over.")
                    .arg(name);
@@ -180,10 +165,6 @@ void GridFile::keepAsideOnce(const QString &path, Status status, QWidget *parent
     platform::Prompts::current().message(parent, text, platform::Prompts::Exclamation);
 }
 
-bool GridFile::isWriteBlocked(const QString &path) { return blocked().contains(key(path)); }
+bool GridFile::isWriteBlocked(const QString &path) { return platform::isSaveBlocked(path); }
 
-void GridFile::resetDamageMemory()
-{
-    asideDone().clear();
-    blocked().clear();
-}
+void GridFile::resetDamageMemory() { platform::resetDamagedFiles(); }

@@ -86,12 +86,30 @@ const QList<TemplateText> &texts()
     return list;
 }
 
-const TemplateText *find(const QString &nodeText, TemplateMode mode)
+const TemplateText *find(const QString &nodeText, TemplateMode mode) { return find(texts(), nodeText, mode); }
+
+const TemplateText *find(const QList<TemplateText> &list, const QString &nodeText, TemplateMode mode)
 {
-    for (const TemplateText &t : texts())
+    // Whole text, case and all: "Honor..." never finds "Honorary...".
+    for (const TemplateText &t : list)
         if (t.topic == nodeText && t.kinds.contains(mode))
             return &t;
     return nullptr;
+}
+
+const QList<TemplateNode> &nodes()
+{
+    static const QList<TemplateNode> list = [] {
+        QList<TemplateNode> out;
+        for (const TemplateCategory &c : categories()) {
+            out.append({c.key, QString(), c.text, c.image});
+            for (const TemplateTopic &t : topics())
+                if (t.parentKey == c.key)
+                    out.append({QString(), t.parentKey, t.text, t.image});
+        }
+        return out;
+    }();
+    return list;
 }
 
 } // namespace TemplateCatalogue

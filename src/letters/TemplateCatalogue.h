@@ -52,6 +52,15 @@ QList<TemplateText> thankTemplates();
 QList<TemplateText> complimentTemplates();
 QList<TemplateText> miscTemplates();
 
+// One node of the catalogue tree as the window adds it: a category has a key
+// and no parent, a topic names its category's key as its parent.
+struct TemplateNode {
+    QString key;        // "cvor0" .. "cvor5"; empty for a topic
+    QString parentKey;  // empty for a category
+    QString text;
+    int image = 0;      // 1-based place in the tree's image list
+};
+
 // The fixed catalogue: the tree and the route from a node and a kind to a
 // text. Nothing in it changes while the program runs.
 namespace TemplateCatalogue {
@@ -63,4 +72,9 @@ const QList<TemplateText> &texts();
 // The text for a node's text and a kind: exact, case-sensitive match of a
 // topic; nullptr for a category node or any other text.
 const TemplateText *find(const QString &nodeText, TemplateMode mode);
+// The same rule over a given list of texts.
+const TemplateText *find(const QList<TemplateText> &list, const QString &nodeText, TemplateMode mode);
+// The 46 nodes in the order they are added to the tree: each category
+// followed by its topics.
+const QList<TemplateNode> &nodes();
 }

@@ -1,8 +1,389 @@
 #include "password/frmnotes4.h"
+
+#include "components/OleColor.h"
+#include "components/QvCommand.h"
+#include "core/Forms.h"
+#include "core/ProtectedFiles.h"
 #include "core/SectionSpecs.h"
+#include "core/frmdel1.h"
+#include "platform/Paths.h"
+#include "platform/Prompts.h"
+#include "platform/Shell.h"
+#include "platform/TextFile.h"
+#include "richtext/RichTextBox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProgressBar>
+#include <QRadioButton>
+
+#include <cmath>
+#include <new>
+
+using platform::Prompts;
+
+namespace {
+
+// A 32 x 32 toolbar picture drawn by the program: a rounded tile with a
+// small drawing; the hover look is lighter.
+QPixmap toolPicture(const QString &what, bool hover)
+{
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(hover ? QColor(0xf2, 0xb1, 0x34) : QColor(0x86, 0xbd, 0xcb));
+    p.setPen(QColor(0x3a, 0x5a, 0x66));
+    p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 5, 5);
+    QPen pen(QColor(0x10, 0x2a, 0x33));
+    pen.setWidthF(1.6);
+    p.setPen(pen);
+    p.setBrush(Qt::white);
+    if (what == QLatin1String("new")) {
+        // A blank sheet with a folded corner.
+        QPolygonF sheet({{10, 7}, {19, 7}, {23, 11}, {23, 25}, {10, 25}});
+        p.drawPolygon(sheet);
+        p.drawLine(QPointF(19, 7), QPointF(19, 11));
+        p.drawLine(QPointF(19, 11), QPointF(23, 11));
+    } else if (what == QLatin1String("open")) {
+        // A folder.
+        p.setBrush(QColor(0xf7, 0xe0, 0x9c));
+        p.drawPolygon(QPolygonF({{7, 10}, {13, 10}, {15, 12}, {25, 12}, {25, 24}, {7, 24}}));
+    } else if (what == QLatin1String("save")) {
+        // A diskette.
+        p.setBrush(QColor(0x3a, 0x5a, 0x66));
+        p.drawRect(QRectF(8, 8, 16, 16));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(11, 8, 10, 6));
+        p.drawRect(QRectF(11, 17, 10, 7));
+    } else if (what == QLatin1String("mail")) {
+        // An envelope.
+        p.drawRect(QRectF(7, 10, 18, 12));
+        p.drawLine(QPointF(7, 10), QPointF(16, 17));
+        p.drawLine(QPointF(16, 17), QPointF(25, 10));
+    } else {
+        // Left to right: the copy to the encryption side.
+        p.drawLine(QPointF(8, 16), QPointF(23, 16));
+        p.drawLine(QPointF(23, 16), QPointF(18, 11));
+        p.drawLine(QPointF(23, 16), QPointF(18, 21));
+    }
+    return pm;
+}
+
+// The screen-wide pointer shows work while the cipher holds the thread and
+// is the default again afterwards, whatever happens.
+struct BusyPointer {
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+};
+
+QFont msSansSerif()
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8.25);
+    return f;
+}
+
+} // namespace
 
 frmnotes4::frmnotes4() : SectionWindow(sectionFrameSpec(4))
 {
     setObjectName(QStringLiteral("frmnotes4"));
     addSectionLabels(this, 4);
+    buildBoxes();
+    buildCipherControls();
+    buildPictures();
+    wireSaveMenu();
 }
+
+void frmnotes4::buildBoxes()
+{
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPointSizeF(9.75);
+
+    txtrt1 = new RichTextBox(this);
+    txtrt1->setObjectName(QStringLiteral("txtrt1"));
+    txtrt1->setGeometry(twips(300, 870, 4800, 4080));
+    txtrt1->setFont(f);
+    txtrt1->setAcceptRichText(false);
+
+    txtText = new RichTextBox(this);
+    txtText->setObjectName(QStringLiteral("txtText"));
+    txtText->setGeometry(twips(5400, 870, 4800, 3030));
+    txtText->setFont(f);
+    txtText->setAcceptRichText(false);
+
+    PB1 = new QProgressBar(this);
+    PB1->setObjectName(QStringLiteral("PB1"));
+    PB1->setGeometry(twips(300, 5100, 4800, 240));
+    PB1->setRange(0, 100);
+    PB1->setValue(0);
+    PB1->setTextVisible(false);
+    PB1->hide();
+
+    // Moves over the left box restore the pictures; the right one does not.
+    addHoverResetSurface(txtrt1);
+}
+
+void frmnotes4::buildCipherControls()
+{
+    Frame4 = new QGroupBox(QStringLiteral("Encrypt/Decrypt text "), this);
+    Frame4->setObjectName(QStringLiteral("Frame4"));
+    Frame4->setGeometry(twips(5400, 4020, 3450, 1620));
+    Frame4->setFont(msSansSerif());
+
+    Label6 = new QLabel(QStringLiteral("Password"), Frame4);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    Label6->setGeometry(twips(180, 300, 1500, 225));
+    Label6->setFont(msSansSerif());
+
+    txtPW = new QLineEdit(Frame4);
+    txtPW->setObjectName(QStringLiteral("txtPW"));
+    txtPW->setGeometry(twips(180, 540, 3060, 315));
+    txtPW->setEchoMode(QLineEdit::Password);
+    txtPW->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    txtPW->setContextMenuPolicy(Qt::NoContextMenu);
+
+    const char *const captions[] = {"Encrypt", "Decrypt"};
+    for (int i = 0; i < 2; ++i) {
+        auto *b = new QvCommand(Frame4, QStringLiteral("cmdCrypt"));
+        b->setProperty("index", i);
+        b->setCaption(QLatin1String(captions[i]));
+        b->setFont(msSansSerif());
+        b->setGradientFromColor(OleColor::rgb(248, 252, 255));
+        b->setGradientToColor(OleColor::rgb(134, 189, 203));
+        b->setFontColorOnHover(OleColor::rgb(0, 128, 128));
+        b->setGeometry(twips(180 + i * 1620, 1020, 1440, 435));
+        connect(b, &QvCommand::Click, this, [this, i] { cmdCrypt_Click(i); });
+        cmdCrypt[i] = b;
+    }
+
+    const char *const methods[] = {"1", "2"};
+    for (int i = 0; i < 2; ++i) {
+        auto *o = new QRadioButton(QLatin1String(methods[i]), this);
+        o->setObjectName(QStringLiteral("optMethod%1").arg(i));
+        o->setToolTip(QStringLiteral("Method %1").arg(methods[i]));
+        o->setFont(msSansSerif());
+        o->setGeometry(twips(9075, 4350 + i * 420, 780, 315));
+        optMethod[i] = o;
+    }
+    optMethod[1]->setChecked(true);
+
+    addHoverResetSurface(Frame4);
+    addHoverResetSurface(txtPW);
+}
+
+void frmnotes4::buildPictures()
+{
+    struct Def {
+        MouseLabel **slot;
+        const char *name;
+        const char *drawing;
+        int left;
+        const char *tip;
+    };
+    const Def defs[] = {
+        {&imgNew, "imgNew", "new", 2550, "New"},
+        {&imgOpen, "imgOpen", "open", 3150, "Open"},
+        {&imgSave, "imgSave", "save", 3750, "Save"},
+        {&imgMail, "imgMail", "mail", 4350, "Sand Email"},
+        {&imgBack, "imgBack", "back", 4950, "Encrypt/Decrypt"},
+    };
+    // One hover group: moving over one restores the other four.
+    const int group = 10;
+    for (const Def &d : defs) {
+        const QString name = QLatin1String(d.name);
+        const QString stem = QStringLiteral("password/") + QLatin1String(d.drawing);
+        MouseLabel *b = makePictureButton(name, stem, twips(d.left, 45, 480, 480), group, QLatin1String(d.tip));
+        auto *a = findChild<MouseLabel *>(name + QLatin1Char('a'));
+        auto *n = findChild<MouseLabel *>(name + QLatin1Char('b'));
+        if (a && n && !QFile::exists(platform::Paths::resource(stem + QStringLiteral("_a.png")))) {
+            a->setPicture(toolPicture(QLatin1String(d.drawing), true));
+            n->setPicture(toolPicture(QLatin1String(d.drawing), false));
+            b->setPicture(n->picture());
+        }
+        b->setCursor(Qt::PointingHandCursor);
+        *d.slot = b;
+    }
+    connect(imgNew, &MouseLabel::clicked, this, &frmnotes4::imgNew_Click);
+    connect(imgOpen, &MouseLabel::clicked, this, &frmnotes4::imgOpen_Click);
+    connect(imgMail, &MouseLabel::clicked, this, &frmnotes4::imgMail_Click);
+    connect(imgBack, &MouseLabel::clicked, this, &frmnotes4::imgBack_Click);
+    connect(imgSave, &MouseLabel::mouseDown, this,
+            [this](Qt::MouseButton b, Qt::KeyboardModifiers, const QPoint &) { imgSave_MouseDown(b); });
+}
+
+void frmnotes4::wireSaveMenu()
+{
+    frmdel1 *holder = Forms::get<frmdel1>();
+    holder->mninormal->setEnabled(true);
+    holder->mnuencrypted->setEnabled(true);
+    // The items serve the Password window whichever window popped them.
+    connect(holder->mninormal, &QAction::triggered, this, [] {
+        if (frmnotes4 *w = Forms::loaded<frmnotes4>())
+            w->mninormal_Click();
+    });
+    connect(holder->mnuencrypted, &QAction::triggered, this, [] {
+        if (frmnotes4 *w = Forms::loaded<frmnotes4>())
+            w->mnuencrypted_Click();
+    });
+}
+
+// --- exact texts ---
+
+QString frmnotes4::exact(const RichTextBox *box, const ExactText &e)
+{
+    QString now = box->Text();
+    if (now == e.shown)
+        return e.text;
+    // What the user typed or pasted, as plain text: a line break within a
+    // paragraph (Shift+Enter) is a line end, a pasted picture is nothing.
+    now.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+    now.remove(QChar::ObjectReplacementCharacter);
+    return now;
+}
+
+void frmnotes4::putExact(RichTextBox *box, ExactText *e, const QString &text)
+{
+    box->setText(text);
+    e->text = text;
+    e->shown = box->Text();
+}
+
+QString frmnotes4::leftText() const { return exact(txtrt1, m_left); }
+QString frmnotes4::rightText() const { return exact(txtText, m_right); }
+void frmnotes4::setLeftText(const QString &text) { putExact(txtrt1, &m_left, text); }
+void frmnotes4::setRightText(const QString &text) { putExact(txtText, &m_right, text); }
+
+// --- cipher ---
+
+TextCipher::Result frmnotes4::runCipher(const QString &text, const QString &password, bool encrypt, int method)
+{
+    if (password.isEmpty())
+        return TextCipher::EncryptString(text, password, encrypt, method);
+    int shownValue = -1;
+    const auto progress = [this, &shownValue](double value) {
+        const int v = int(std::floor(value));
+        if (v != shownValue) {
+            shownValue = v;
+            PB1->setValue(qBound(0, v, 100));
+        }
+    };
+    PB1->show();
+    PB1->setValue(0);
+    TextCipher::Result r;
+    {
+        BusyPointer busy;
+        r = TextCipher::EncryptString(text, password, encrypt, method, progress);
+    }
+    PB1->hide();
+    if (!r.ok())
+        Prompts::current().message(this, r.description, Prompts::Critical);
+    return r;
+}
+
+QString frmnotes4::EncryptString(const QString &strString, const QString &strPassword, bool boolEncrypt,
+                                 int intMethod)
+{
+    return runCipher(strString, strPassword, boolEncrypt, intMethod).text;
+}
+
+void frmnotes4::cmdCrypt_Click(int index)
+{
+    if (txtPW->text().isEmpty()) {
+        Prompts::current().message(this, QStringLiteral("Enter Password."), Prompts::Critical);
+        return;
+    }
+    const int method = optMethod[0]->isChecked() ? 1 : 2;
+    try {
+        const TextCipher::Result r = runCipher(rightText(), txtPW->text(), index == 0, method);
+        // A failed run leaves the right box as it was: its text may be the
+        // only copy the user has.
+        if (r.ok())
+            setRightText(r.text);
+    } catch (const std::bad_alloc &) {
+        PB1->hide();
+        Prompts::current().message(this,
+                                   QStringLiteral("Text is too long. Split it to smaller parts and encrypt again."));
+    }
+}
+
+// --- toolbar ---
+
+void frmnotes4::imgBack_Click()
+{
+    if (leftText().isEmpty()) {
+        Prompts::current().message(this, QStringLiteral("Write or load text you want to encrypt/decrypt."),
+                                   Prompts::Information);
+        return;
+    }
+    setRightText(leftText());
+    txtPW->setFocus();
+}
+
+void frmnotes4::imgNew_Click()
+{
+    setLeftText(QString());
+    setRightText(QString());
+}
+
+void frmnotes4::imgOpen_Click()
+{
+    Prompts::FileRequest req;
+    req.filter = QStringLiteral("Text (*.txt)|*.txt|All Files (*.*)|*.*");
+    const Prompts::FileAnswer a = Prompts::current().openFile(this, req);
+    if (!a.accepted || a.fileName.isEmpty())
+        return;
+    QString text, error;
+    if (!platform::readTextFile(a.fileName, &text, &error)) {
+        // The left box keeps its text.
+        Prompts::current().message(this,
+                                   QStringLiteral("The file %1 could not be opened.\n%2")
+                                       .arg(QDir::toNativeSeparators(a.fileName), error),
+                                   Prompts::Critical);
+        return;
+    }
+    setLeftText(text);
+}
+
+void frmnotes4::imgSave_MouseDown(Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton)
+        Forms::get<frmdel1>()->popup(frmdel1::Save, this);
+}
+
+QString frmnotes4::mailTarget() { return QStringLiteral("mailto:someone@example.com"); }
+
+void frmnotes4::imgMail_Click()
+{
+    if (!platform::Shell::current().open(mailTarget()))
+        Prompts::current().message(this, QStringLiteral("The mail program could not be started."),
+                                   Prompts::Critical);
+}
+
+// --- save menu ---
+
+void frmnotes4::saveSide(bool left)
+{
+    Prompts::FileRequest req;
+    req.filter = QStringLiteral("Text (*.txt)|*.txt");
+    // Never over the program's own data files; an existing file only after
+    // the user agreed to replace it.
+    const QString path = ProtectedFiles::chooseSavePath(this, req);
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!platform::writeTextFile(path, left ? leftText() : rightText(), &error))
+        Prompts::current().message(this,
+                                   QStringLiteral("The file %1 could not be saved.\n%2")
+                                       .arg(QDir::toNativeSeparators(path), error),
+                                   Prompts::Critical);
+}
+
+void frmnotes4::mninormal_Click() { saveSide(true); }
+void frmnotes4::mnuencrypted_Click() { saveSide(false); }

@@ -2,7 +2,9 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -145,6 +147,42 @@ QString keepDamagedCopy(const QString &path)
     if (QFile::exists(copy))
         return copy;
     return QFile::copy(path, copy) ? copy : QString();
+}
+
+namespace {
+QSet<QString> &damagedMet()
+{
+    static QSet<QString> s;
+    return s;
+}
+QSet<QString> &damagedBlocked()
+{
+    static QSet<QString> s;
+    return s;
+}
+QString fileKey(const QString &path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+} // namespace
+
+DamagedAside keepDamagedCopyOnce(const QString &path)
+{
+    DamagedAside r;
+    const QString k = fileKey(path);
+    if (damagedMet().contains(k))
+        return r;
+    damagedMet().insert(k);
+    r.first = true;
+    r.copy = keepDamagedCopy(path);
+    if (r.copy.isEmpty())
+        damagedBlocked().insert(k);
+    return r;
+}
+
+bool isSaveBlocked(const QString &path) { return damagedBlocked().contains(fileKey(path)); }
+
+void resetDamagedFiles()
+{
+    damagedMet().clear();
+    damagedBlocked().clear();
 }
 
 } // namespace platform

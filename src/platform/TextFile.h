@@ -31,4 +31,17 @@ bool writeTextFile(const QString &path, const QString &text, QString *error = nu
 // before anything is saved over it; returns the copy's path or empty.
 QString keepDamagedCopy(const QString &path);
 
+// Once per run and file: a damaged data file is copied aside the first time
+// it is met. first is false when that already happened; copy is empty when
+// no copy could be made, and the file is then blocked: never saved over for
+// the rest of the run.
+struct DamagedAside {
+    bool first = false;
+    QString copy;
+};
+DamagedAside keepDamagedCopyOnce(const QString &path);
+bool isSaveBlocked(const QString &path);
+// Forgets which files were met (tests start afresh with it).
+void resetDamagedFiles();
+
 } // namespace platform

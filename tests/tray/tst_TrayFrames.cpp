@@ -1,4 +1,5 @@
 #include "TestEnv.h"
+#include "platform/Paths.h"
 #include "address/frmnotes3.h"
 #include "core/AlarmState.h"
 #include "core/AppState.h"
@@ -63,6 +64,11 @@ private slots:
     void init()
     {
         env = std::make_unique<TestEnv>();
+        // An existing (empty) address book, so loading the Address window
+        // asks nothing.
+        QFile book(platform::Paths::dataFile(QStringLiteral("address1.dat")));
+        QVERIFY(book.open(QIODevice::WriteOnly));
+        book.close();
         TestTrayIcon::install();
         CheckTimer::setManual(true);
         ResetCheck();

@@ -1,0 +1,60 @@
+// The Address window reads and sorts the whole address file when it opens:
+// a full book (32,767 entries, many sharing a first name) must be written,
+// read back and sorted within 2 seconds altogether. Prints the timings;
+// exits 1 when the limit is exceeded.
+#include "address/AddressFile.h"
+#include "address/AddressList.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QRandomGenerator rng(2024);
+    const QStringList firsts{"Ann", "Bob", "Cy", "Dora", "Eve", "Finn", "Gus", "Hana", "Ivo", "Jo", "ann", "Émile"};
+    QVector<AddressRecord> list;
+    for (int i = 0; i < AddressFile::MaxEntries; ++i) {
+        AddressRecord r;
+        r[AddressRecord::FirstName] = firsts.at(int(rng.bounded(firsts.size())));
+        r[AddressRecord::SecondName] = QStringLiteral("Name%1").arg(rng.bounded(100000));
+        r[AddressRecord::Group] = QStringLiteral("Friends");
+        r[AddressRecord::Address] = QStringLiteral("%1 High Street\nSpringfield").arg(i);
+        r[AddressRecord::Email] = QStringLiteral("someone%1@example.org").arg(i);
+        r[AddressRecord::Notes] = QStringLiteral("Met at the club.\nLikes tea.");
+        list << r;
+    }
+    QElapsedTimer t;
+    t.start();
+    const QByteArray bytes = AddressFile::format(list, list.size());
+    const double formatMs = t.nsecsElapsed() / 1e6;
+    t.restart();
+    const AddressFile::ReadResult r = AddressFile::parse(bytes);
+    const double parseMs = t.nsecsElapsed() / 1e6;
+    SetAddressList(r.entries);
+    t.restart();
+    SortAddresses(AddressKey::FirstName);
+    const double sortFirstMs = t.nsecsElapsed() / 1e6;
+    t.restart();
+    SortAddresses(AddressKey::SecondName);
+    const double sortSecondMs = t.nsecsElapsed() / 1e6;
+    // The worst order for the exchanges: names in reverse.
+    for (int i = 0; i < AddressCount; ++i)
+        Addresses[i][AddressRecord::SecondName] = QStringLiteral("Name%1").arg(100000 - i);
+    t.restart();
+    SortAddresses(AddressKey::SecondName);
+    const double reverseMs = t.nsecsElapsed() / 1e6;
+    const double total = formatMs + parseMs + sortFirstMs;
+    std::printf("%d entries, %lld bytes\nwrite %.1f ms, read %.1f ms, sort by first %.1f ms, by second %.1f ms,"
+                " reversed %.1f ms\n",
+                int(AddressCount), qint64(bytes.size()), formatMs, parseMs, sortFirstMs, sortSecondMs, reverseMs);
+    if (int(AddressCount) != AddressFile::MaxEntries || total > 2000.0 || parseMs + sortSecondMs > 2000.0
+        || parseMs + reverseMs > 2000.0) {
+        std::printf("FAIL: over 2 seconds or entries lost\n");
+        return 1;
+    }
+    std::printf("ok\n");
+    return 0;
+}

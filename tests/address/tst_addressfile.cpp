@@ -1,0 +1,403 @@
+// The address file: its exact bytes, reading back what was written (also
+// files edited by hand or cut short), double quotes, damaged and unreadable
+// files kept aside, failed writes that leave the old file whole, and the
+// backup with its refusals and its replace question.
+#include "TestEnv.h"
+#include "address/AddressFile.h"
+#include "address/AddressList.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QtTest>
+
+using platform::Prompts;
+using Status = AddressFile::Status;
+
+namespace {
+
+AddressRecord entry(const QString &first, const QString &second, const QString &notes = QString())
+{
+    AddressRecord r;
+    r[AddressRecord::FirstName] = first;
+    r[AddressRecord::SecondName] = second;
+    r[AddressRecord::Group] = QStringLiteral("Friends");
+    r[AddressRecord::Notes] = notes;
+    return r;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Fifteen quoted lines from the given fields, the rest empty.
+QByteArray quoted(const QStringList &fields)
+{
+    QByteArray out;
+    for (int k = 0; k < AddressRecord::FieldCount; ++k)
+        out += '"' + (k < fields.size() ? fields.at(k).toLatin1() : QByteArray()) + "\"\r\n";
+    return out;
+}
+
+void resetList()
+{
+    SetAddressList({});
+    PicturePath.clear();
+    AddressFile::resetDamageMemory();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QVector<AddressRecord>)
+
+class TestAddressFile : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { resetList(); }
+    void exactBytes();
+    void roundTrip_data();
+    void roundTrip();
+    void handEdited_data();
+    void handEdited();
+    void moreEntriesThanTheListCounts();
+    void anyBytesReadAndWriteBack();
+    void doubleQuotes_data();
+    void doubleQuotes();
+    void damagedFileKeptAsideOnce();
+    void unreadableFileNeverSavedOver();
+    void failedWriteKeepsOldFileAndTells();
+    void tmpCopy();
+    void backupRefusesAndAsks();
+    void backupCancelWritesNothing();
+    void backupFailureIsReported();
+};
+
+void TestAddressFile::exactBytes()
+{
+    AddressRecord r = entry(QStringLiteral("Ann"), QStringLiteral("Lee"), QStringLiteral("one\ntwo"));
+    r[AddressRecord::Address] = QStringLiteral("Main St, 5");
+    const QByteArray expected = "\"Ann\"\r\n\"Lee\"\r\n\"Friends\"\r\n\"Main St, 5\"\r\n"
+                                "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
+                                "\"one\r\ntwo\"\r\n\"\"\r\n";
+    QCOMPARE(AddressFile::format({r}, 1), expected);
+    // Only entries 0 .. count - 1 are written; an empty list is an empty file.
+    QCOMPARE(AddressFile::format({r, r}, 1), expected);
+    QCOMPARE(AddressFile::format({}, 0), QByteArray());
+    // Windows-1252 where every character fits, UTF-8 with its mark otherwise.
+    QCOMPARE(AddressFile::format({entry(QStringLiteral("Zoë"), QStringLiteral("x"))}, 1).left(6),
+             QByteArray("\"Zo\xeb\"\r", 6));
+    QVERIFY(AddressFile::format({entry(QStringLiteral("Жанна"), QStringLiteral("x"))}, 1).startsWith("\xef\xbb\xbf"));
+}
+
+void TestAddressFile::roundTrip_data()
+{
+    QTest::addColumn<QVector<AddressRecord>>("entries");
+    QTest::newRow("empty list") << QVector<AddressRecord>{};
+    AddressRecord all;
+    for (int k = 0; k < AddressRecord::FieldCount; ++k)
+        all[k] = QStringLiteral("field %1").arg(k);
+    QTest::newRow("every field") << QVector<AddressRecord>{all};
+    AddressRecord lines = entry(QStringLiteral("Bob"), QStringLiteral("Kay"), QStringLiteral("line 1\nline 2\nline 3"));
+    lines[AddressRecord::Address] = QStringLiteral("12 High St\nSpringfield\n");
+    QTest::newRow("multi-line fields keep their places")
+        << QVector<AddressRecord>{lines, entry(QStringLiteral("Cy"), QStringLiteral("Day"))};
+    AddressRecord blanks = entry(QStringLiteral("  Ann "), QStringLiteral("Lee,  Jr."));
+    blanks[AddressRecord::Phone] = QStringLiteral(" , ,");
+    QTest::newRow("commas and blanks") << QVector<AddressRecord>{blanks};
+    QTest::newRow("all empty") << QVector<AddressRecord>{AddressRecord(), AddressRecord()};
+    QTest::newRow("Windows-1252 that reads as UTF-8")
+        << QVector<AddressRecord>{entry(QStringLiteral("\u00C3\u00A9"), QStringLiteral("\u00EF\u00BB\u00BF"))};
+    QTest::newRow("outside Windows-1252")
+        << QVector<AddressRecord>{entry(QStringLiteral("Ἀθηνᾶ"), QStringLiteral("李"), QStringLiteral("é\n€"))};
+}
+
+void TestAddressFile::roundTrip()
+{
+    QFETCH(QVector<AddressRecord>, entries);
+    TestEnv env;
+    const QString path = env.file(QStringLiteral("address1.dat"));
+    QVERIFY(AddressFile::write(path, entries, entries.size()));
+    if (entries.isEmpty())
+        QCOMPARE(QFileInfo(path).size(), qint64(0));
+    const AddressFile::ReadResult r = AddressFile::read(path);
+    QCOMPARE(r.status, Status::Ok);
+    QCOMPARE(r.entries.size(), entries.size());
+    for (int i = 0; i < entries.size(); ++i)
+        for (int k = 0; k < AddressRecord::FieldCount; ++k)
+            QCOMPARE(r.entries.at(i)[k], entries.at(i)[k]);
+}
+
+void TestAddressFile::handEdited_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("entryIndex");
+    QTest::addColumn<QStringList>("fields"); // first fields of that entry; the rest empty
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("empty file") << QByteArray() << 0 << -1 << QStringList() << int(Status::Ok);
+    QByteArray cut;
+    for (int k = 0; k <= 6; ++k)
+        cut += "\"f" + QByteArray::number(k) + "\"\r\n";
+    QTest::newRow("cut short after field 6")
+        << quoted({"A", "B"}) + cut << 2 << 1
+        << QStringList{"f0", "f1", "f2", "f3", "f4", "f5", "f6"} << int(Status::Ok);
+    QTest::newRow("ends inside a quote") << QByteArray("\"Ann\"\r\n\"Lee\"\r\n\"part\r\nof it")
+                                         << 1 << 0 << QStringList{"Ann", "Lee", "part\nof it"} << int(Status::Ok);
+    QTest::newRow("line endings LF only") << QByteArray("\"a\"\n\"b\"\n\"x\ny\"\n") << 1 << 0
+                                          << QStringList{"a", "b", "x\ny"} << int(Status::Ok);
+    QTest::newRow("lines without quotes") << QByteArray("Ann\r\n  Lee \r\n\"Family\"\r\n") << 1 << 0
+                                          << QStringList{"Ann", "  Lee ", "Family"} << int(Status::Ok);
+    QTest::newRow("blank lines between fields and at the end")
+        << QByteArray("\r\n\"Ann\"\r\n   \r\n\"Lee\"\r\n\r\n\r\n") << 1 << 0 << QStringList{"Ann", "Lee"}
+        << int(Status::Ok);
+    QTest::newRow("commas between fields on one line")
+        << QByteArray("\"Ann\",\"Lee\" , \"Friends\"\r\n\"x, y\"\r\n") << 1 << 0
+        << QStringList{"Ann", "Lee", "Friends", "x, y"} << int(Status::Ok);
+    QTest::newRow("text after a closing quote is left out")
+        << QByteArray("\"O\"Brien\"\r\n\"Lee\"\r\n") << 1 << 0 << QStringList{"O", "Lee"} << int(Status::Damaged);
+    QTest::newRow("lone quote at the end") << QByteArray("\"") << 1 << 0 << QStringList{""} << int(Status::Ok);
+}
+
+void TestAddressFile::handEdited()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, count);
+    QFETCH(int, entryIndex);
+    QFETCH(QStringList, fields);
+    QFETCH(int, status);
+    const AddressFile::ReadResult r = AddressFile::parse(bytes);
+    QCOMPARE(int(r.status), status);
+    QCOMPARE(r.entries.size(), count);
+    if (entryIndex < 0)
+        return;
+    for (int k = 0; k < AddressRecord::FieldCount; ++k)
+        QCOMPARE(r.entries.at(entryIndex)[k], k < fields.size() ? fields.at(k) : QString());
+}
+
+void TestAddressFile::moreEntriesThanTheListCounts()
+{
+    QByteArray bytes;
+    const QByteArray one = quoted({"x", "y"});
+    bytes.reserve(one.size() * (AddressFile::MaxEntries + 2));
+    for (int i = 0; i < AddressFile::MaxEntries + 2; ++i)
+        bytes += one;
+    const AddressFile::ReadResult r = AddressFile::parse(bytes);
+    QCOMPARE(r.entries.size(), AddressFile::MaxEntries);
+    QCOMPARE(r.droppedEntries, 2);
+    QCOMPARE(r.status, Status::Damaged);
+
+    // The list takes no more than it can count.
+    SetAddressList(r.entries);
+    QCOMPARE(int(AddressCount), AddressFile::MaxEntries);
+    QVERIFY(!AppendAddress(entry(QStringLiteral("one"), QStringLiteral("more"))));
+    QCOMPARE(int(AddressCount), AddressFile::MaxEntries);
+}
+
+void TestAddressFile::anyBytesReadAndWriteBack()
+{
+    // Whatever a file holds, reading ends, and what was read, once written,
+    // reads back the same (straight quotes stored as typographic ones).
+    QRandomGenerator rng(11);
+    const QByteArray pieces[] = {"\"", "\r\n", "\n", "\r", ",", " ", "\t", "Ann", "x", "\xe9", "\xc3\xa9", "\"\"",
+                                 "\xef\xbb\xbf", QByteArray(1, '\0')};
+    for (int round = 0; round < 400; ++round) {
+        QByteArray bytes;
+        const int n = int(rng.bounded(1, 120));
+        for (int i = 0; i < n; ++i)
+            bytes += pieces[rng.bounded(int(std::size(pieces)))];
+        const AddressFile::ReadResult first = AddressFile::parse(bytes);
+        QVector<AddressRecord> cleaned;
+        for (const AddressRecord &r : first.entries)
+            cleaned << AddressFile::cleanRecord(r);
+        const AddressFile::ReadResult again = AddressFile::parse(AddressFile::format(first.entries, first.entries.size()));
+        QCOMPARE(again.status, Status::Ok);
+        QVERIFY2(again.entries == cleaned, bytes.toHex().constData());
+    }
+    // Lines ended by a CR alone.
+    const AddressFile::ReadResult mac = AddressFile::parse("\"Ann\"\r\"Lee\"\r\"x\"\r");
+    QCOMPARE(mac.status, Status::Ok);
+    QCOMPARE(mac.entries.value(0)[AddressRecord::SecondName], QString("Lee"));
+    QCOMPARE(mac.entries.value(0)[AddressRecord::Group], QString("x"));
+}
+
+void TestAddressFile::doubleQuotes_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("none") << QString("plain") << QString("plain");
+    QTest::newRow("pair") << QString("the \"Rose\" pub") << QString("the \u201CRose\u201D pub");
+    QTest::newRow("at start") << QString("\"quoted\"") << QString("\u201Cquoted\u201D");
+    QTest::newRow("inches") << QString("12\" screen") << QString("12\u201D screen");
+    QTest::newRow("bracket") << QString("(\"a\")") << QString("(\u201Ca\u201D)");
+}
+
+void TestAddressFile::doubleQuotes()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QCOMPARE(AddressFile::cleanField(typed), stored);
+    // The writer never lets one break the file, whoever filled the list.
+    AddressRecord r = entry(typed, QStringLiteral("x"), typed + QStringLiteral("\n") + typed);
+    const AddressFile::ReadResult back = AddressFile::parse(AddressFile::format({r, r}, 2));
+    QCOMPARE(back.status, Status::Ok);
+    QCOMPARE(back.entries.size(), 2);
+    QCOMPARE(back.entries.at(1)[AddressRecord::FirstName], stored);
+    QCOMPARE(back.entries.at(1)[AddressRecord::Notes], stored + QStringLiteral("\n") + stored);
+}
+
+void TestAddressFile::damagedFileKeptAsideOnce()
+{
+    TestEnv env;
+    const QString path = env.file(QStringLiteral("address1.dat"));
+    const QByteArray damaged = quoted({"Ann", "Lee"}) + "\"Bob\" stray words\r\n";
+    writeBytes(path, damaged);
+    ReadAddressFile();
+    QCOMPARE(int(AddressCount), 2);
+    QCOMPARE(env.prompts.messages().size(), 1);
+    QVERIFY(env.prompts.messages().at(0).contains(QStringLiteral("could not be read whole")));
+    const QStringList copies = QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("address1.dat.damaged-*")});
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(fileBytes(QFileInfo(path).absolutePath() + QLatin1Char('/') + copies.at(0)), damaged);
+    QVERIFY(env.prompts.messages().at(0).contains(copies.at(0)));
+    // Once per run: reading again tells nothing new.
+    ReadAddressFile();
+    QCOMPARE(env.prompts.messages().size(), 1);
+    // With the copy aside, a change may be saved.
+    QVERIFY(SaveAddressFile());
+    QCOMPARE(AddressFile::read(path).status, Status::Ok);
+}
+
+void TestAddressFile::unreadableFileNeverSavedOver()
+{
+    TestEnv env;
+    // A folder where the file should be: it cannot be read nor copied.
+    const QString path = env.file(QStringLiteral("address1.dat"));
+    QVERIFY(QDir().mkpath(path));
+    QCOMPARE(AddressFile::read(path).status, Status::Unreadable);
+    ReadAddressFile();
+    QCOMPARE(int(AddressCount), 0);
+    QVERIFY(env.prompts.messages().value(0).contains(QStringLiteral("could not be read")));
+    QVERIFY(env.prompts.messages().value(0).contains(QStringLiteral("will not be saved over")));
+    QVERIFY(AddressFile::isDataFileBlocked());
+    AppendAddress(entry(QStringLiteral("Ann"), QStringLiteral("Lee")));
+    QVERIFY(!SaveAddressFile());
+    QVERIFY(env.prompts.messages().last().contains(QStringLiteral("could not be saved")));
+    QVERIFY(QFileInfo(path).isDir());
+}
+
+void TestAddressFile::failedWriteKeepsOldFileAndTells()
+{
+    TestEnv env;
+    const QString path = env.file(QStringLiteral("address1.dat"));
+    SetAddressList({entry(QStringLiteral("Ann"), QStringLiteral("Lee"))});
+    QVERIFY(SaveAddressFile());
+    const QByteArray before = fileBytes(path);
+    QVERIFY(env.prompts.messages().isEmpty());
+
+    AddressRecord big = entry(QStringLiteral("Bob"), QStringLiteral("Kay"), QString(4096, QLatin1Char('n')));
+    AppendAddress(big);
+    {
+        WriteLimit limit(1024);
+        QVERIFY(!SaveAddressFile());
+    }
+    QCOMPARE(fileBytes(path), before);
+    QCOMPARE(env.prompts.messages().size(), 1);
+    QVERIFY(env.prompts.messages().at(0).contains(QStringLiteral("could not be saved")));
+    QCOMPARE(env.prompts.shown.at(0).icon, int(Prompts::Critical));
+    // The change is still in the list and goes out with the next save.
+    QVERIFY(SaveAddressFile());
+    QCOMPARE(AddressFile::read(path).entries.size(), 2);
+}
+
+void TestAddressFile::tmpCopy()
+{
+    TestEnv env;
+    SetAddressList({entry(QStringLiteral("Ann"), QStringLiteral("Lee")), entry(QStringLiteral("Bob"), QStringLiteral("Kay"))});
+    QVERIFY(WriteAddressTmpFile());
+    QCOMPARE(fileBytes(env.file(QStringLiteral("address1tmp.dat"))), AddressFile::format(Addresses, AddressCount));
+    QVERIFY(!QFileInfo::exists(env.file(QStringLiteral("address1.dat"))));
+}
+
+void TestAddressFile::backupRefusesAndAsks()
+{
+    TestEnv env;
+    SetAddressList({entry(QStringLiteral("Ann"), QStringLiteral("Lee"))});
+    QVERIFY(SaveAddressFile());
+    const QByteArray data = fileBytes(env.file(QStringLiteral("address1.dat")));
+    const QString other = env.dir.path() + QStringLiteral("/old.dat");
+    writeBytes(other, "keep me");
+    const QString dataDir = QFileInfo(env.file(QStringLiteral("address1.dat"))).absolutePath();
+
+    AppendAddress(entry(QStringLiteral("Bob"), QStringLiteral("Kay")));
+    env.prompts.fileAnswers = {
+        {true, env.file(QStringLiteral("address1.dat")), 1},
+        {true, dataDir + QStringLiteral("/./address1tmp.dat"), 1},
+        {true, other, 1}, // declined
+        {true, other, 1}, // replaced
+    };
+    env.prompts.messageAnswers = {Prompts::Ok, Prompts::Ok, Prompts::Cancel, Prompts::Ok};
+    QVERIFY(BackupAddresses());
+
+    QStringList kinds;
+    for (const auto &s : env.prompts.shown)
+        kinds << s.kind;
+    QCOMPARE(kinds, (QStringList{"save", "message", "save", "message", "save", "message", "save", "message"}));
+    const auto &first = env.prompts.shown.at(0);
+    QCOMPARE(first.title, QString("Backup data"));
+    QCOMPARE(first.text, QString("Address data (*.dat) |*.dat"));
+    const auto &warning = env.prompts.shown.at(1);
+    QCOMPARE(warning.text, QString("Can't overwrite files needed for Malvorin. Choose a different name for backup file."));
+    QCOMPARE(warning.title, QString("Warning"));
+    QCOMPARE(warning.icon, int(Prompts::Critical));
+    QCOMPARE(env.prompts.shown.at(3).title, QString("Warning"));
+    const auto &question = env.prompts.shown.at(5);
+    QCOMPARE(question.text, QString("The File %1 already exists.\r\nDo you want to replace it?").arg(other));
+    QCOMPARE(question.buttons, int(Prompts::OkCancel));
+    QCOMPARE(question.title, QString("Malvorin"));
+
+    QCOMPARE(fileBytes(other), AddressFile::format(Addresses, 2));
+    // The program's own files were never touched.
+    QCOMPARE(fileBytes(env.file(QStringLiteral("address1.dat"))), data);
+    QVERIFY(!QFileInfo::exists(env.file(QStringLiteral("address1tmp.dat"))));
+}
+
+void TestAddressFile::backupCancelWritesNothing()
+{
+    TestEnv env;
+    SetAddressList({entry(QStringLiteral("Ann"), QStringLiteral("Lee"))});
+    QVERIFY(!BackupAddresses());
+    QCOMPARE(env.prompts.shown.size(), 1);
+    QVERIFY(env.prompts.messages().isEmpty());
+    // A new name is written without a question.
+    const QString fresh = env.dir.path() + QStringLiteral("/fresh.dat");
+    env.prompts.fileAnswers = {{true, fresh, 1}};
+    QVERIFY(BackupAddresses());
+    QVERIFY(env.prompts.messages().isEmpty());
+    QCOMPARE(AddressFile::read(fresh).entries.size(), 1);
+}
+
+void TestAddressFile::backupFailureIsReported()
+{
+    TestEnv env;
+    SetAddressList({entry(QStringLiteral("Ann"), QStringLiteral("Lee"))});
+    const QString nowhere = env.dir.path() + QStringLiteral("/no/such/folder/b.dat");
+    env.prompts.fileAnswers = {{true, nowhere, 1}};
+    QVERIFY(!BackupAddresses());
+    QCOMPARE(env.prompts.messages().size(), 1);
+    QVERIFY(env.prompts.messages().at(0).contains(QStringLiteral("backup could not be written")));
+}
+
+QTEST_MAIN(TestAddressFile)
+#include "tst_addressfile.moc"

@@ -1,0 +1,747 @@
+// The Address window: the first start without a file, the load's sort,
+// New / Add / Save / Delete with the file following each change, pictures,
+// the moves, the sort button and the search panel, the mail, web and phone
+// actions, failed writes, the picture buttons' looks, the print menu, the
+// section links and the tray step.
+#include "TestEnv.h"
+#include "address/AddressFile.h"
+#include "address/AddressList.h"
+#include "address/frmFind.h"
+#include "address/frmPrint.h"
+#include "address/frmnotes3.h"
+#include "components/QvCommand.h"
+#include "core/Forms.h"
+#include "core/SectionTray.h"
+#include "core/Settings.h"
+#include "core/frmOptions.h"
+#include "core/frmStart.h"
+#include "core/frmdel1.h"
+#include "richtext/RichTextBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QtTest>
+
+using platform::Prompts;
+
+namespace {
+
+AddressRecord entry(const QString &first, const QString &second, const QString &tag = QString())
+{
+    AddressRecord r;
+    r[AddressRecord::FirstName] = first;
+    r[AddressRecord::SecondName] = second;
+    r[AddressRecord::Group] = QStringLiteral("Friends");
+    r[AddressRecord::Notes] = tag;
+    return r;
+}
+
+QStringList fileColumn(const QString &path, int field)
+{
+    QStringList out;
+    for (const AddressRecord &r : AddressFile::read(path).entries)
+        out << r[field];
+    return out;
+}
+
+QStringList listColumn(int field)
+{
+    QStringList out;
+    for (int i = 0; i < AddressCount; ++i)
+        out << Addresses.at(i)[field];
+    return out;
+}
+
+QString makePicture(const QString &path, const QColor &color)
+{
+    QImage img(20, 20, QImage::Format_RGB32);
+    img.fill(color);
+    img.save(path, "PNG");
+    return path;
+}
+
+void over(MouseLabel *m) { emit m->mouseMove(Qt::NoButton, QPoint(2, 2)); }
+
+} // namespace
+
+class TestFrmNotes3 : public QObject {
+    Q_OBJECT
+
+    TestEnv *env = nullptr;
+    frmnotes3 *w = nullptr;
+
+    QString dataFile() const { return env->file(QStringLiteral("address1.dat")); }
+    void writeList(const QVector<AddressRecord> &list)
+    {
+        QDir().mkpath(QFileInfo(dataFile()).absolutePath());
+        QVERIFY(AddressFile::write(dataFile(), list, list.size()));
+    }
+    void open() { w = Forms::get<frmnotes3>(); }
+    QStringList messages() const { return env->prompts.messages(); }
+
+private slots:
+    void init()
+    {
+        env = new TestEnv;
+        SetAddressList({});
+        PicturePath.clear();
+        AddressFile::resetDamageMemory();
+        w = nullptr;
+    }
+    void cleanup()
+    {
+        delete env;
+        env = nullptr;
+    }
+
+    void firstStartWithoutFile()
+    {
+        open();
+        QCOMPARE(messages(), QStringList{"Data file address1.dat not found. Click on Add and create a new address data base."});
+        QCOMPARE(env->prompts.shown.at(0).icon, int(Prompts::Critical));
+        QCOMPARE(env->prompts.shown.at(0).title, QString("Malvorin"));
+        QVERIFY(QFileInfo(dataFile()).isFile());
+        QCOMPARE(QFileInfo(dataFile()).size(), qint64(0));
+        QCOMPARE(w->Text1->text(), QString("required"));
+        QCOMPARE(w->Text2->text(), QString("required"));
+        QCOMPARE(w->Combo1->currentText(), QString("Friends"));
+        QCOMPARE(w->Combo1->count(), 7);
+        QCOMPARE(w->Combo1->itemText(2), QString("Co-Workers"));
+        QCOMPARE(w->Text4->text(), QString("Town"));
+        QCOMPARE(w->Text8->text(), QString("Country"));
+        QVERIFY(w->Text4->isHidden());
+        QVERIFY(w->Text9->text().isEmpty() && w->Text12->text().isEmpty() && w->Text13->toPlainText().isEmpty());
+        QCOMPARE(w->imgAdresa1->pictureHandle(), w->imgAdresa2->pictureHandle());
+        QCOMPARE(int(w->CurrentItem), 0);
+        QVERIFY(!w->NewItemMode);
+        QVERIFY(!w->Combo3->isEnabled());
+        QVERIFY(!w->cmdFind->isEnabled());
+        QCOMPARE(w->Combo2->placeholderText(), QString("Select method"));
+        QCOMPARE(w->Combo2->currentIndex(), -1);
+
+        // Add without New stores what the window shows, hidden boxes included.
+        w->Text1->setText("Ann");
+        w->Text2->setText("Lee");
+        w->imgAdd_Click();
+        QCOMPARE(messages().last(), QString("Item added."));
+        const AddressFile::ReadResult r = AddressFile::read(dataFile());
+        QCOMPARE(r.entries.size(), 1);
+        const AddressRecord &e = r.entries.at(0);
+        QCOMPARE(e[AddressRecord::Group], QString("Friends"));
+        QCOMPARE(e[AddressRecord::Town], QString("Town"));
+        QCOMPARE(e[AddressRecord::PostalCode], QString("Pin"));
+        QCOMPARE(e[AddressRecord::District], QString("District"));
+        QCOMPARE(e[AddressRecord::State], QString("State"));
+        QCOMPARE(e[AddressRecord::Country], QString("Country"));
+        QCOMPARE(e[AddressRecord::Picture], QString());
+    }
+
+    void loadSortsAndShowsFirst_data()
+    {
+        QTest::addColumn<bool>("byFirst");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("by first") << true << "Ann";
+        QTest::newRow("by second") << false << "Cy";
+    }
+    void loadSortsAndShowsFirst()
+    {
+        QFETCH(bool, byFirst);
+        QFETCH(QString, shown);
+        regSave("Reg", "1st", byFirst ? "True" : "False");
+        regSave("Reg", "2nd", byFirst ? "False" : "True");
+        AddressRecord club = entry("Bob", "Kay");
+        club[AddressRecord::Group] = "Chess Club";
+        writeList({club, entry("Ann", "Lee"), entry("Cy", "Abe")});
+        open();
+        QVERIFY(messages().isEmpty());
+        QCOMPARE(int(AddressCount), 3);
+        QCOMPARE(int(w->CurrentItem), 0);
+        QCOMPARE(w->Text1->text(), shown);
+        w->Command4_Click();
+        if (byFirst)
+            QCOMPARE(w->Combo1->currentText(), QString("Chess Club"));
+    }
+
+    void addRefusesDuplicatesAndBlanks()
+    {
+        writeList({entry("Ann", "Lee"), entry("Bob", "Kay")});
+        open();
+        const auto add = [&](const QString &first, const QString &second) {
+            w->Text1->setText(first);
+            w->Text2->setText(second);
+            env->prompts.clear();
+            w->imgAdd_Click();
+            return messages().value(0);
+        };
+        QCOMPARE(add("Ann", "Kay"), QString("Item added."));
+        QCOMPARE(int(w->CurrentItem), 2);
+        QCOMPARE(add("Ann", "Lee"),
+                 QString("Item \r\nAnn  Lee\r\nalready exist.\r\nChange First or Second Name to save data as a new item."));
+        QCOMPARE(add("ann", "Lee"), QString("Item added."));
+        QCOMPARE(add("", "Lee"), QString("First Name is required item."));
+        QCOMPARE(add("Zed", ""), QString("Second Name is required item."));
+        QCOMPARE(add(" ", " "), QString("Item added."));
+        // Add does not sort; the file follows the list.
+        QCOMPARE(listColumn(AddressRecord::FirstName), (QStringList{"Ann", "Bob", "Ann", "ann", " "}));
+        QCOMPARE(fileColumn(dataFile(), AddressRecord::FirstName), listColumn(AddressRecord::FirstName));
+        QCOMPARE(env->prompts.shown.at(0).icon, int(Prompts::Information));
+    }
+
+    void addRefusedWhenTheBookIsFull()
+    {
+        writeList({entry("Ann", "Lee")});
+        open();
+        SetAddressList(QVector<AddressRecord>(AddressFile::MaxEntries, entry("x", "y")));
+        w->Text1->setText("One");
+        w->Text2->setText("More");
+        w->imgAdd_Click();
+        QCOMPARE(messages().size(), 1);
+        QVERIFY(messages().at(0).startsWith("The address book is full"));
+        QCOMPARE(int(AddressCount), AddressFile::MaxEntries);
+        // The file was not touched.
+        QCOMPARE(fileColumn(dataFile(), AddressRecord::FirstName), QStringList{"Ann"});
+    }
+
+    void saveMovesEntryToTheEnd()
+    {
+        writeList({entry("A", "1"), entry("B", "2"), entry("C", "3")});
+        open();
+        w->Command4_Click();
+        QCOMPARE(w->Text1->text(), QString("B"));
+        w->Text13->setPlainText("new\nnotes");
+        w->imgSave_Click();
+        QCOMPARE(messages(), QStringList{"Changes saved."});
+        QCOMPARE(listColumn(AddressRecord::FirstName), (QStringList{"A", "C", "B"}));
+        QCOMPARE(int(w->CurrentItem), 2);
+        QCOMPARE(w->Text1->text(), QString("B"));
+        QCOMPARE(fileColumn(dataFile(), AddressRecord::Notes), (QStringList{"", "", "new\nnotes"}));
+        // Save makes no duplicate test.
+        w->Text1->setText("A");
+        w->Text2->setText("1");
+        w->imgSave_Click();
+        QCOMPARE(fileColumn(dataFile(), AddressRecord::FirstName), (QStringList{"A", "C", "A"}));
+    }
+
+    void saveAndDeleteRefuseNewEntry()
+    {
+        writeList({entry("A", "1"), entry("B", "2")});
+        open();
+        w->imgNew_Click();
+        QVERIFY(w->NewItemMode);
+        QCOMPARE(w->Text1->text(), QString("Required"));
+        QCOMPARE(w->Text12->text(), QString("http://"));
+        QVERIFY(w->Combo1->currentText().isEmpty());
+        QVERIFY(w->Text4->text().isEmpty());
+        w->imgSave_Click();
+        w->imgDel_Click();
+        QCOMPARE(messages(), (QStringList{"Click on Add Button to add data as a new item.", "Item not added yet."}));
+        QCOMPARE(env->prompts.shown.at(0).icon, int(Prompts::NoIcon));
+        // A move ends new-entry mode: both act on the stored entry again.
+        w->Command4_Click();
+        QVERIFY(!w->NewItemMode);
+        QCOMPARE(w->Text1->text(), QString("B"));
+        env->prompts.clear();
+        w->imgSave_Click();
+        QCOMPARE(messages(), QStringList{"Changes saved."});
+    }
+
+    void deleteFollowsTheFile()
+    {
+        writeList({entry("A", "1"), entry("B", "2"), entry("C", "3")});
+        open();
+        // No keeps everything.
+        env->prompts.messageAnswers = {Prompts::No};
+        w->imgDel_Click();
+        QCOMPARE(int(AddressCount), 3);
+        QCOMPARE(env->prompts.shown.at(0).title, QString("Remove Entry"));
+        QCOMPARE(env->prompts.shown.at(0).buttons, int(Prompts::YesNo));
+        QCOMPARE(env->prompts.shown.at(0).icon, int(Prompts::Critical));
+        // The first of three: the former second shows at 0.
+        env->prompts.messageAnswers = {Prompts::Yes};
+        w->imgDel_Click();
+        QCOMPARE(int(w->CurrentItem), 0);
+        QCOMPARE(w->Text1->text(), QString("B"));
+        QCOMPARE(fileColumn(dataFile(), AddressRecord::FirstName), (QStringList{"B", "C"}));
+        // The last: entry 0 shows.
+        w->Command5_Click();
+        env->prompts.messageAnswers = {Prompts::Yes};
+        w->imgDel_Click();
+        QCOMPARE(w->Text1->text(), QString("B"));
+        QCOMPARE(fileColumn(dataFile(), AddressRecord::FirstName), (QStringList{"B"}));
+        // The last one left is never deleted.
+        env->prompts.clear();
+        w->imgDel_Click();
+        QCOMPARE(messages(), QStringList{"Can't remove last item. Modify it and save changes."});
+        QCOMPARE(env->prompts.shown.at(0).icon, int(Prompts::Exclamation));
+        QCOMPARE(int(AddressCount), 1);
+    }
+
+    void deleteWithEmptyListOnlyClears()
+    {
+        open();
+        env->prompts.clear();
+        w->Text1->setText("typed");
+        env->prompts.messageAnswers = {Prompts::Yes};
+        w->imgDel_Click();
+        QVERIFY(w->Text1->text().isEmpty());
+        QVERIFY(w->Text4->text().isEmpty());
+        QVERIFY(w->Combo1->currentText().isEmpty());
+        QCOMPARE(QFileInfo(dataFile()).size(), qint64(0));
+    }
+
+    void pictures()
+    {
+        const QString red = makePicture(env->dir.path() + "/red.png", Qt::red);
+        const QString blue = makePicture(env->dir.path() + "/blue.png", Qt::blue);
+        const QString gone = env->dir.path() + "/gone.png";
+        AddressRecord a = entry("A", "1");
+        a[AddressRecord::Picture] = red;
+        AddressRecord b = entry("B", "2");
+        b[AddressRecord::Picture] = gone;
+        writeList({a, b});
+        open();
+        QCOMPARE(w->shownPicture(), red);
+        QVERIFY(w->imgAdresa1->pictureHandle() != w->imgAdresa2->pictureHandle());
+        QVERIFY(PicturePath.isEmpty());
+        // A missing file: the default picture, the stored path unchanged.
+        w->Command4_Click();
+        QCOMPARE(w->imgAdresa1->pictureHandle(), w->imgAdresa2->pictureHandle());
+        QCOMPARE(Addresses.at(1)[AddressRecord::Picture], gone);
+
+        // Save without choosing keeps the path.
+        w->Command2_Click();
+        w->imgSave_Click();
+        QCOMPARE(fileColumn(dataFile(), AddressRecord::Picture).last(), red);
+        // Choosing one and saving stores it.
+        env->prompts.fileAnswers = {{true, blue, 1}};
+        w->imgAdresa1_Click();
+        QCOMPARE(env->prompts.shown.last().title, QString("Insert Image"));
+        QCOMPARE(PicturePath, blue);
+        QCOMPARE(w->shownPicture(), blue);
+        w->imgSave_Click();
+        QCOMPARE(fileColumn(dataFile(), AddressRecord::Picture).last(), blue);
+        // A choice dropped by a move is not stored.
+        w->Command2_Click();
+        env->prompts.fileAnswers = {{true, red, 1}};
+        w->imgAdresa1_Click();
+        w->Command4_Click();
+        w->Command3_Click();
+        w->imgSave_Click();
+        QCOMPARE(fileColumn(dataFile(), AddressRecord::Picture).last(), gone);
+        // Cancel changes nothing; a file that is no picture is refused with a word.
+        env->prompts.clear();
+        w->imgAdresa1_Click();
+        QVERIFY(PicturePath.isEmpty());
+        const QString junk = env->dir.path() + "/junk.png";
+        QFile f(junk);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a picture");
+        f.close();
+        env->prompts.fileAnswers = {{true, junk, 1}};
+        w->imgAdresa1_Click();
+        QVERIFY(PicturePath.isEmpty());
+        QVERIFY(messages().last().contains("is not a picture"));
+    }
+
+    void moves()
+    {
+        open();
+        // With no entries nothing changes.
+        w->Text1->setText("kept");
+        w->Command4_Click();
+        w->Command3_Click();
+        w->Command2_Click();
+        w->Command5_Click();
+        QCOMPARE(w->Text1->text(), QString("kept"));
+        Forms::unload<frmnotes3>();
+
+        writeList({entry("A", "1"), entry("B", "2"), entry("C", "3")});
+        open();
+        w->Command3_Click();
+        QCOMPARE(w->Text1->text(), QString("C"));
+        QCOMPARE(int(w->CurrentItem), 2);
+        w->Command4_Click();
+        QCOMPARE(w->Text1->text(), QString("A"));
+        w->Command5_Click();
+        QCOMPARE(w->Text1->text(), QString("C"));
+        w->Command2_Click();
+        QCOMPARE(w->Text1->text(), QString("A"));
+        // Edits not saved are replaced without a question.
+        w->Text1->setText("edited");
+        w->Command4_Click();
+        w->Command3_Click();
+        QCOMPARE(w->Text1->text(), QString("A"));
+        QVERIFY(messages().size() == 1); // only the missing-file message of the first load
+    }
+
+    void sortButton()
+    {
+        writeList({entry("b", "x"), entry("B", "y")});
+        open();
+        Addresses[0][AddressRecord::FirstName] = "z"; // out of order again
+        w->Command4_Click();
+        w->Combo2_Click(0);
+        w->imgSort_Click();
+        QCOMPARE(messages(), QStringList{"Items sorted by First Name."});
+        QCOMPARE(listColumn(AddressRecord::FirstName), (QStringList{"b", "z"}));
+        QCOMPARE(int(w->CurrentItem), 0);
+        QCOMPARE(w->Text1->text(), QString("b"));
+        QVERIFY(!w->Combo3->isEnabled());
+        w->Command4_Click();
+        QCOMPARE(w->Text1->text(), QString("z"));
+        // By second name.
+        Forms::get<frmOptions>()->optSort[1]->setChecked(true);
+        env->prompts.clear();
+        w->imgSort_Click();
+        QCOMPARE(messages(), QStringList{"Items sorted by Second Name."});
+        QCOMPARE(listColumn(AddressRecord::SecondName), (QStringList{"x", "y"}));
+        // One entry: no message.
+        env->prompts.messageAnswers = {Prompts::Yes};
+        w->imgDel_Click();
+        env->prompts.clear();
+        w->imgSort_Click();
+        QVERIFY(messages().isEmpty());
+    }
+
+    void search()
+    {
+        writeList({entry("Anna", "Lee"), entry("Bob", "Kay"), entry("Bob", "Abe")});
+        open();
+        w->cmdFind_Click();
+        QCOMPARE(messages(), QStringList{"Select search method."});
+        w->Combo2_Click(0);
+        QVERIFY(w->Combo3->isEnabled());
+        QVERIFY(w->cmdFind->isEnabled());
+        QCOMPARE(w->Combo3->count(), 3);
+        QCOMPARE(w->Combo3->itemText(1), QString("Bob"));
+        QVERIFY(w->Combo3->currentText().isEmpty());
+        env->prompts.clear();
+        w->cmdFind_Click();
+        QCOMPARE(messages(), QStringList{"Enter search string."});
+        // A prefix is no match; the panel stays ready.
+        env->prompts.clear();
+        w->Combo3->setEditText("Ann");
+        w->cmdFind_Click();
+        QCOMPARE(messages(), QStringList{"No such item."});
+        QCOMPARE(env->prompts.shown.at(0).title, QString("Address Search"));
+        QVERIFY(w->Combo3->isEnabled());
+        // Case-free, the first of two equal names.
+        w->Combo3->setEditText("bob");
+        w->cmdFind_Click();
+        QCOMPARE(int(w->CurrentItem), 1);
+        QCOMPARE(w->Text2->text(), QString("Kay"));
+        QVERIFY(!w->Combo3->isEnabled());
+        QCOMPARE(w->Combo2->currentIndex(), -1);
+        // With Match Case ticked the small letters find nothing.
+        w->Combo2_Click(0);
+        w->chCase->setChecked(true);
+        w->Combo3->setEditText("bob");
+        env->prompts.clear();
+        w->cmdFind_Click();
+        QCOMPARE(messages(), QStringList{"No such item."});
+        // Enter in the search box finds too; by second name.
+        w->chCase->setChecked(false);
+        w->Combo2_Click(1);
+        w->Combo3->setEditText("abe");
+        QTest::keyClick(w->Combo3->lineEdit(), Qt::Key_Return);
+        QCOMPARE(int(w->CurrentItem), 2);
+        QCOMPARE(w->Text2->text(), QString("Abe"));
+        // After Find, Save acts on the found entry and Next shows the one after.
+        w->Command3_Click();
+        QCOMPARE(int(w->CurrentItem), 1);
+        // Add, Save and Delete send the panel back to idle.
+        w->Combo2_Click(0);
+        env->prompts.clear();
+        w->imgSave_Click();
+        QVERIFY(!w->Combo3->isEnabled());
+        QVERIFY(!w->cmdFind->isEnabled());
+    }
+
+    void quotesTypedIntoFields()
+    {
+        open();
+        w->Text1->setText("Bob \"Bobby\"");
+        w->Text2->setText("Kay");
+        w->Text13->setPlainText("said \"hi\"\nthen left");
+        w->imgAdd_Click();
+        QCOMPARE(w->Text1->text(), QString("Bob \u201CBobby\u201D"));
+        const AddressFile::ReadResult r = AddressFile::read(dataFile());
+        QCOMPARE(r.status, AddressFile::Status::Ok);
+        QCOMPARE(r.entries.size(), 1);
+        QCOMPARE(r.entries.at(0)[AddressRecord::FirstName], QString("Bob \u201CBobby\u201D"));
+        QCOMPARE(r.entries.at(0)[AddressRecord::Notes], QString("said \u201Chi\u201D\nthen left"));
+        QCOMPARE(r.entries.at(0)[AddressRecord::Group], QString("Friends"));
+        // The duplicate test sees the stored form.
+        w->Text1->setText("Bob \"Bobby\"");
+        env->prompts.clear();
+        w->imgAdd_Click();
+        QVERIFY(messages().value(0).contains("already exist."));
+    }
+
+    void failedWriteIsReportedAndKeepsTheFile()
+    {
+        writeList({entry("Ann", "Lee")});
+        open();
+        const QByteArray before = [&] {
+            QFile f(dataFile());
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        w->Text1->setText("Bob");
+        w->Text2->setText("Kay");
+        w->Text13->setPlainText(QString(8000, 'n'));
+        {
+            WriteLimit limit(2048);
+            w->imgAdd_Click();
+        }
+        QCOMPARE(messages().size(), 1);
+        QVERIFY(messages().at(0).contains("could not be saved"));
+        QVERIFY(!messages().contains("Item added."));
+        QFile f(dataFile());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+        // The list holds the change; the next save writes it.
+        QCOMPARE(int(AddressCount), 2);
+        env->prompts.clear();
+        w->imgSave_Click();
+        QCOMPARE(messages(), QStringList{"Changes saved."});
+        QCOMPARE(AddressFile::read(dataFile()).entries.size(), 2);
+    }
+
+    void damagedFileAtLoad()
+    {
+        QDir().mkpath(QFileInfo(dataFile()).absolutePath());
+        QFile f(dataFile());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("\"Ann\" junk\r\n\"Lee\"\r\n");
+        f.close();
+        open();
+        QCOMPARE(messages().size(), 1);
+        QVERIFY(messages().at(0).contains("kept as"));
+        QCOMPARE(w->Text1->text(), QString("Ann"));
+    }
+
+    void mailAndWeb()
+    {
+        writeList({entry("Ann", "Lee")});
+        open();
+        w->imgEmail_Click();
+        QCOMPARE(messages(), QStringList{"Please, enter e-mail address."});
+        w->Text11->setText("  ");
+        w->imgEmail_Click();
+        w->Text11->setText("ann@example.org");
+        w->imgEmail_Click();
+        // The web box: empty and the new-entry text are no address.
+        env->prompts.clear();
+        w->imgNet_Click();
+        w->Text12->setText("http://");
+        w->imgNet_Click();
+        QCOMPARE(messages().size(), 2);
+        QVERIFY(messages().at(0).startsWith("Please, enter web address in a form:\r\nhttp://"));
+        QCOMPARE(messages().at(0).count("\r\n"), 2);
+        w->Text12->setText("HTTP://");
+        w->imgNet_Click();
+        w->Text12->setText("www.example.org/a b");
+        w->imgNet_Click();
+        w->Text12->setText("https://example.org/?q=1&r=2");
+        w->imgNet_Click();
+        QCOMPARE(env->shell.calls.size(), 5);
+        const QList<QStringList> expected = {{"mailto:  "}, {"mailto:ann@example.org"}, {"HTTP://"},
+                                             {"http://www.example.org/a b"}, {"https://example.org/?q=1&r=2"}};
+        for (int i = 0; i < expected.size(); ++i) {
+            QCOMPARE(env->shell.calls.at(i).program, QString("xdg-open"));
+            QCOMPARE(env->shell.calls.at(i).args, expected.at(i));
+        }
+        // Nothing changed in the list or the file.
+        QCOMPARE(Addresses.at(0)[AddressRecord::Email], QString());
+        // A failed hand-over gets a word.
+        env->shell.result = false;
+        env->prompts.clear();
+        w->imgEmail_Click();
+        QCOMPARE(messages().size(), 1);
+    }
+
+    void phone()
+    {
+        writeList({entry("Ann", "Lee")});
+        open();
+        w->Text9->setText(" +1 555 0100 ");
+        // No dialer chosen: the question; Cancel ends it.
+        w->imgPhone_Click();
+        QCOMPARE(env->prompts.shown.size(), 1);
+        QCOMPARE(env->prompts.shown.at(0).icon, int(Prompts::Question));
+        QCOMPARE(env->prompts.shown.at(0).buttons, int(Prompts::OkCancel));
+        QVERIFY(env->shell.calls.isEmpty());
+        // OK, then Cancel in the Open dialog: nothing stored or started.
+        env->prompts.messageAnswers = {Prompts::Ok};
+        w->imgPhone_Click();
+        QVERIFY(env->shell.calls.isEmpty());
+        QVERIFY(regText("Telefon", "Puta", "").isEmpty());
+        // OK and a program: started with the number, and remembered.
+        env->prompts.messageAnswers = {Prompts::Ok};
+        env->prompts.fileAnswers = {{true, "/opt/dialer/bin/dial", 1}};
+        w->imgPhone_Click();
+        QCOMPARE(env->shell.calls.size(), 1);
+        QCOMPARE(env->shell.calls.at(0).program, QString("/opt/dialer/bin/dial"));
+        QCOMPARE(env->shell.calls.at(0).args, QStringList{"+1 555 0100"});
+        QCOMPARE(regText("Telefon", "Puta", ""), QString("/opt/dialer/bin/dial"));
+        // The next click starts it at once.
+        env->prompts.clear();
+        w->Text9->clear();
+        w->imgPhone_Click();
+        QVERIFY(env->prompts.shown.isEmpty());
+        QCOMPARE(env->shell.calls.size(), 2);
+        QCOMPARE(env->shell.calls.at(1).args, QStringList{});
+        // A stored dialer that does not start: a word and a new choice.
+        env->shell.result = false;
+        env->prompts.messageAnswers = {Prompts::Cancel};
+        w->imgPhone_Click();
+        QCOMPARE(messages().size(), 1);
+        QVERIFY(messages().at(0).contains("could not be started"));
+        env->prompts.clear();
+        env->prompts.messageAnswers = {Prompts::Ok};
+        env->prompts.fileAnswers = {{true, "/nowhere/dial", 1}};
+        w->imgPhone_Click();
+        QCOMPARE(messages().size(), 2);
+        QVERIFY(messages().at(1).contains("\"/nowhere/dial\" could not be started"));
+    }
+
+    void shownEntryAndTmpCopy()
+    {
+        const QString red = makePicture(env->dir.path() + "/red.png", Qt::red);
+        AddressRecord a = entry("Ann", "Lee");
+        a[AddressRecord::Picture] = red;
+        writeList({a, entry("Bob", "Kay")});
+        open();
+        w->Text2->setText("Lee-Smith");
+        w->Text3->setPlainText("1 Road\nTown");
+        w->Combo1->setEditText("Choir");
+        const AddressRecord shown = w->shownEntry();
+        QCOMPARE(shown[AddressRecord::SecondName], QString("Lee-Smith"));
+        QCOMPARE(shown[AddressRecord::Address], QString("1 Road\nTown"));
+        QCOMPARE(shown[AddressRecord::Group], QString("Choir"));
+        QCOMPARE(shown[AddressRecord::Town], QString(""));
+        QCOMPARE(shown[AddressRecord::Picture], red);
+        QCOMPARE(Addresses.at(0)[AddressRecord::SecondName], QString("Lee"));
+        w->UpisiTmp();
+        QCOMPARE(fileColumn(env->file("address1tmp.dat"), AddressRecord::FirstName), (QStringList{"Ann", "Bob"}));
+        QVERIFY(w->PB1->isHidden());
+    }
+
+    void pictureLooks()
+    {
+        open();
+        QCOMPARE(w->imgNew->toolTip(), QString("New Item"));
+        QCOMPARE(w->imgPrint->toolTip(), QString("Print Item(s)"));
+        QCOMPARE(w->imgBack->toolTip(), QString("Backup Address Data"));
+        QCOMPARE(w->Command3->toolTip(), QString("Previous"));
+        QCOMPARE(w->imgPhone->toolTip(), QString("Launch Dialer"));
+        over(w->imgNew);
+        QVERIFY(w->showsHover(w->imgNew));
+        over(w->imgAdd);
+        QVERIFY(w->showsHover(w->imgAdd));
+        QVERIFY(!w->showsHover(w->imgNew));
+        // Another group leaves the toolbar alone.
+        over(w->Command3);
+        QVERIFY(w->showsHover(w->imgAdd));
+        QVERIFY(w->showsHover(w->Command3));
+        over(w->Command4);
+        QVERIFY(!w->showsHover(w->Command3));
+        // Held down: the normal look; released: the hover look.
+        emit w->Command4->mouseDown(Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
+        QVERIFY(!w->showsHover(w->Command4));
+        emit w->Command4->mouseUp(Qt::RightButton, QPoint(200, 200));
+        QVERIFY(w->showsHover(w->Command4));
+        // The search frame, the web box and the alarm label restore all.
+        for (QWidget *surface : {static_cast<QWidget *>(w->Frame2), static_cast<QWidget *>(w->Text12)}) {
+            over(w->imgSave);
+            QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(surface, &move);
+            QVERIFY(!w->showsHover(w->imgSave));
+            QVERIFY(!w->showsHover(w->Command4));
+        }
+        over(w->imgSort);
+        emit w->lblAlarm->mouseMove(Qt::NoButton, QPoint(1, 1));
+        QVERIFY(!w->showsHover(w->imgSort));
+        // Contact pictures have no hover look and touch no other.
+        over(w->imgDel);
+        over(w->imgEmail);
+        QVERIFY(w->showsHover(w->imgDel));
+    }
+
+    void printMenu()
+    {
+        open();
+        QStringList popped;
+        const auto saved = frmdel1::execMenu;
+        frmdel1::execMenu = [&](QMenu *menu, const QPoint &) { popped << menu->title(); };
+        emit w->imgPrint->mouseDown(Qt::RightButton, Qt::NoModifier, QPoint(1, 1));
+        emit w->imgPrint->mouseDown(Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+        frmdel1::execMenu = saved;
+        QCOMPARE(popped.size(), 1);
+        QCOMPARE(popped.at(0), Forms::get<frmdel1>()->mnustampa->title());
+        QCOMPARE(Forms::get<frmdel1>()->poppedFrom(), w);
+    }
+
+    void sectionLinksAndTray()
+    {
+        int made = 0;
+        Forms::registerFactory("frmnotes4", [&made]() -> QObject * {
+            ++made;
+            auto *o = new QWidget;
+            o->setObjectName("frmnotes4");
+            return o;
+        });
+        writeList({entry("Ann", "Lee")});
+        open();
+        w->show();
+        w->Text1->setText("unsaved");
+        // No Print window was ever opened: none is made.
+        auto *link = w->findChild<MouseLabel *>("lblPass");
+        QVERIFY(link);
+        QCOMPARE(link->text(), QString("Password"));
+        emit link->clicked();
+        QVERIFY(!w->isVisible());
+        QVERIFY(!Forms::isLoaded("frmPrint"));
+        QCOMPARE(made, 1);
+        // The Print window and its Find dialog go with the switch, without a
+        // question; the entry and edits stay.
+        Forms::get<frmPrint>()->show();
+        Forms::get<frmFind>();
+        env->prompts.clear();
+        w->show();
+        emit link->clicked();
+        QVERIFY(!Forms::isLoaded("frmPrint"));
+        QVERIFY(!Forms::isLoaded("frmFind"));
+        QVERIFY(env->prompts.shown.isEmpty());
+        QVERIFY(Forms::isLoaded("frmnotes3"));
+        QCOMPARE(w->Text1->text(), QString("unsaved"));
+
+        // The tray step: the check timer off, the window hidden, the Print window gone.
+        w->show();
+        Forms::get<frmStart>()->Timer23.start();
+        Forms::get<frmPrint>()->show();
+        w->imgMini_Click();
+        // (Hidden, or minimised where the desktop has no notification area.)
+        QTRY_VERIFY(!w->isVisible() || w->isMinimized());
+        QVERIFY(!Forms::isLoaded("frmPrint"));
+        QVERIFY(!Forms::get<frmStart>()->Timer23.isActive());
+        QVERIFY(w->trayRoad->inTray());
+        QCOMPARE(w->trayRoad->trayName(), QString("Address"));
+        w->RestoreFromTray();
+        Forms::get<frmStart>()->Timer23.stop();
+        Forms::registerFactory("frmnotes4", nullptr);
+    }
+};
+
+QTEST_MAIN(TestFrmNotes3)
+#include "tst_frmnotes3.moc"
