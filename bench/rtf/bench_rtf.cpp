@@ -8,8 +8,12 @@
 //   built of the same paragraphs, so only the size differs. Every size is
 //   warmed up once, then the sizes are measured in turns (N rounds, default
 //   9; three small runs to a large one) and the medians are compared; the
-//   spread is printed so noise from other programs shows. unrtf is timed on
-//   the first large file. Exit code 1 when a target is missed.
+//   spread is printed so noise from other programs shows. Times are the
+//   thread's processor time (the wall clock is printed beside it): on a
+//   shared machine the wall clock also counts other programs' turns. unrtf
+//   (its processor time) is timed on the first large file and compared with
+//   the cold read. Then the first size again as one long bulleted list.
+//   Exit code 1 when a target is missed.
 //
 //   Memory: a page the process gets fresh from the system costs a fault
 //   (on a virtual machine easily 10-20 us per 4 KB page, a fifth of the read
@@ -50,10 +54,11 @@ namespace {
 // A document like the ones people keep: paragraphs of mixed formatting,
 // accented letters, other scripts, bullets, a colour table. Every paragraph
 // has the same length, so the file's size is in proportion to their number.
-QByteArray paragraph(int n)
+// As a list, every paragraph is a bullet: one long bulleted list.
+QByteArray paragraph(int n, bool list)
 {
     QByteArray out;
-    if (n % 7 == 0)
+    if (list || n % 7 == 0)
         out += "\\pard{\\pntext\\f2\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf2\\pnindent0{\\pntxtb\\'B7}}\\fi-360\\li720 ";
     else if (n % 5 == 0)
         out += "\\pard\\qc ";
@@ -66,16 +71,16 @@ QByteArray paragraph(int n)
     return out;
 }
 
-QByteArray makeRtf(qint64 targetBytes)
+QByteArray makeRtf(qint64 targetBytes, bool list = false)
 {
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
                      "{\\f1\\froman\\fcharset0 Times New Roman;}{\\f2\\fnil\\fcharset2 Symbol;}}\r\n"
                      "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n\\viewkind4\\uc1\r\n";
     out.reserve(targetBytes + 1024);
-    const qint64 per = paragraph(1).size();
+    const qint64 per = paragraph(1, list).size();
     const qint64 count = qMax<qint64>(1, (targetBytes - out.size()) / per);
     for (qint64 n = 1; n <= count; ++n)
-        out += paragraph(int(n));
+        out += paragraph(int(n), list);
     out += "}\r\n";
     return out;
 }
@@ -329,6 +334,17 @@ int main(int argc, char **argv)
                 }
             }
         }
+    }
+    if (!mixed) {
+        // One long bulleted list: a list grows item by item, which must not
+        // cost the square of its length. Memory is the same question as
+        // above; warm only.
+        const QByteArray large = makeRtf(qint64(larges.front() * 1048576), true);
+        const QByteArray small = makeRtf(qint64(larges.front() * 1048576 / 10), true);
+        printf("list: %.2f MB and %.2f MB, every paragraph a bullet (size ratio %.2f)\n", small.size() / 1048576.0,
+               large.size() / 1048576.0, double(large.size()) / small.size());
+        double read = 0;
+        ok = comparePair(small, large, Warm, rounds, &read) && ok;
     }
     printf("%s\n", ok ? "PASS" : "FAIL");
     return ok ? 0 : 1;

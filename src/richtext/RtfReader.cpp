@@ -22,6 +22,7 @@ constexpr int kMaxDepth = 1000;       // deeper groups are read as part of their
 constexpr int kMaxTableEntries = 32767;
 constexpr qsizetype kMaxFontName = 256;
 constexpr qsizetype kMaxCachedFormats = 1024;
+constexpr int kMaxBulletsPerList = 32;
 
 enum Dest : quint8 { DText, DFontTbl, DColorTbl, DPict, DPn, DListTable, DListOverride, DIgnore };
 
@@ -451,22 +452,34 @@ private:
         bf.setLeftMargin(p.li / 15.0);
         bf.setRightMargin(p.ri / 15.0);
         bf.setTextIndent(p.fi / 15.0);
+        const int kind = listKindOf(p);
+        bool continues = false;
+        if (kind) {
+            const QTextBlock prev = m_cursor.block().previous();
+            continues = m_list && m_listKind == kind && prev.isValid() && prev.textList() == m_list
+                && (kind != 1 || m_listItems < kMaxBulletsPerList);
+        }
+        // Joining a list costs the list's length (Qt marks all its items
+        // changed), so a long list built item by item takes the square of its
+        // length. The new block is already in the list it continues (it took
+        // the previous block's format): the format goes in with the list's
+        // index at once, with no leaving and joining again. Bullets, which
+        // need no count, go in lists of a bounded length: they show and save
+        // the same.
+        if (continues) {
+            bf.setObjectIndex(m_list->objectIndex());
+            ++m_listItems;
+        }
         m_cursor.setBlockFormat(bf);
         if (!m_content)
             m_cursor.setBlockCharFormat(charFormat(top().c));
-        const int kind = listKindOf(p);
-        if (kind) {
-            const QTextBlock blk = m_cursor.block();
-            const QTextBlock prev = blk.previous();
-            if (m_list && m_listKind == kind && prev.isValid() && prev.textList() == m_list) {
-                m_list->add(blk);
-            } else {
-                QTextListFormat lf;
-                lf.setStyle(kind == 1 ? QTextListFormat::ListDisc : QTextListFormat::ListDecimal);
-                lf.setIndent(0);
-                m_list = m_cursor.createList(lf);
-                m_listKind = kind;
-            }
+        if (kind && !continues) {
+            QTextListFormat lf;
+            lf.setStyle(kind == 1 ? QTextListFormat::ListDisc : QTextListFormat::ListDecimal);
+            lf.setIndent(0);
+            m_list = m_cursor.createList(lf);
+            m_listKind = kind;
+            m_listItems = 1;
         }
     }
 
@@ -733,6 +746,7 @@ private:
     bool m_cellPending = false;
     QTextList *m_list = nullptr;
     int m_listKind = 0;
+    int m_listItems = 0;
     Picture m_pict;
 };
 

@@ -317,7 +317,14 @@ private:
             word(QByteArray::number(m_symbol) + "\\pnindent0{\\pntxtb\\'B7}}");
             m_needSpace = false;
         } else if (lk == Numbered) {
-            const int n = b.textList()->itemNumber(b) + 1;
+            // Asking a list for an item's number searches the list: count on
+            // from the first item met instead, or a long list writes in the
+            // square of its length.
+            const QTextList *l = b.textList();
+            auto it = m_itemNumbers.find(l);
+            if (it == m_itemNumbers.end())
+                it = m_itemNumbers.insert(l, l->itemNumber(b));
+            const int n = ++it.value();
             raw("{\\pntext\\f0 ");
             *m_out += QByteArray::number(n) + ".\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0\\pnstart1\\pndec{\\pntxta.}}";
             m_needSpace = false;
@@ -394,6 +401,7 @@ private:
     QStringList m_fonts;
     QList<QColor> m_colors;
     QHash<int, Looked> m_runs;
+    QHash<const QTextList *, int> m_itemNumbers;
     int m_symbol = -1;
     QByteArray *m_out = nullptr;
     bool m_needSpace = false;

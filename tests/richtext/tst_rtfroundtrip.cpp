@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextFragment>
+#include <QTextList>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -28,6 +29,7 @@ private slots:
     void hostileInputStaysBounded_data();
     void hostileInputStaysBounded();
     void cutOffBitmapReadsBlack();
+    void longListsKeepEveryItem();
 };
 
 static QString load(const QByteArray &rtf, QTextDocument *doc)
@@ -234,6 +236,58 @@ void TestRtfRoundTrip::cutOffBitmapReadsBlack()
     QCOMPARE(img.size(), QSize(8, 6));
     QCOMPARE(img.pixel(3, 5), qRgb(255, 0, 0));
     QCOMPARE(img.pixel(3, 0), qRgb(0, 0, 0));
+}
+
+// Long lists are built and written in pieces (see the reader and writer):
+// every item stays a bullet or keeps its number, also when only a part of
+// the list is written, and the file round-trips.
+void TestRtfRoundTrip::longListsKeepEveryItem()
+{
+    const QByteArray bullet = "\\pard{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'B7}}\\fi-360\\li720 ";
+    const QByteArray number = "\\pard{\\pntext\\f0 1.\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0\\pnstart1\\pndec{\\pntxta.}}"
+                              "\\fi-360\\li720 ";
+    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}";
+    for (int i = 1; i <= 150; ++i)
+        rtf += bullet + "b" + QByteArray::number(i) + "\\par ";
+    rtf += "\\pard plain\\par ";
+    for (int i = 1; i <= 120; ++i)
+        rtf += number + "n" + QByteArray::number(i) + (i < 120 ? "\\par " : "");
+    rtf += "}";
+
+    QTextDocument doc;
+    QCOMPARE(load(rtf, &doc), QString());
+    QCOMPARE(doc.blockCount(), 271);
+    int bullets = 0, numbered = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextList *l = b.textList();
+        if (b.text().startsWith(QLatin1Char('b'))) {
+            QVERIFY2(l && l->format().style() == QTextListFormat::ListDisc, qPrintable(b.text()));
+            ++bullets;
+        } else if (b.text().startsWith(QLatin1Char('n'))) {
+            QVERIFY2(l && l->format().style() == QTextListFormat::ListDecimal, qPrintable(b.text()));
+            QCOMPARE(QStringLiteral("n%1").arg(l->itemNumber(b) + 1), b.text()); // one list, counted through
+            ++numbered;
+        } else {
+            QVERIFY(!l);
+        }
+    }
+    QCOMPARE(bullets, 150);
+    QCOMPARE(numbered, 120);
+
+    const QFont def(QStringLiteral("Arial"), 10);
+    const QByteArray w1 = rtf::write(&doc, def);
+    for (int i = 1; i <= 120; ++i)
+        QVERIFY2(w1.contains("{\\pntext\\f0 " + QByteArray::number(i) + ".\\tab}"), qPrintable(QString::number(i)));
+    QTextDocument again;
+    QCOMPARE(load(w1, &again), QString());
+    QCOMPARE(rtf::write(&again, def), w1);
+
+    // Written from the middle of the numbered list, the numbers go on from there.
+    const int from = doc.findBlockByNumber(151 + 100).position();
+    const QByteArray part = rtf::write(&doc, def, from, -1);
+    QVERIFY(part.contains("{\\pntext\\f0 101.\\tab}"));
+    QVERIFY(part.contains("{\\pntext\\f0 120.\\tab}"));
+    QVERIFY(!part.contains("{\\pntext\\f0 100.\\tab}"));
 }
 
 QTEST_MAIN(TestRtfRoundTrip)
