@@ -470,7 +470,14 @@ private:
             bf.setObjectIndex(m_list->objectIndex());
             ++m_listItems;
         }
-        m_cursor.setBlockFormat(bf);
+        // A new block takes the format of the block before it, and most
+        // paragraphs share one format: setting it again would walk the
+        // document's block tree for nothing.
+        bool blockChanged = false;
+        if (!m_blockFormatKnown || bf != m_blockFormat) {
+            m_cursor.setBlockFormat(bf);
+            blockChanged = true;
+        }
         if (!m_content)
             m_cursor.setBlockCharFormat(charFormat(top().c));
         if (kind && !continues) {
@@ -480,7 +487,12 @@ private:
             m_list = m_cursor.createList(lf);
             m_listKind = kind;
             m_listItems = 1;
+            blockChanged = true;
         }
+        // Read back: setting a format keeps the block's list membership.
+        if (blockChanged)
+            m_blockFormat = m_cursor.blockFormat();
+        m_blockFormatKnown = true;
     }
 
     void endParagraph()
@@ -747,6 +759,9 @@ private:
     QTextList *m_list = nullptr;
     int m_listKind = 0;
     int m_listItems = 0;
+    // The format of the block the cursor is in, as this reader last set it.
+    QTextBlockFormat m_blockFormat;
+    bool m_blockFormatKnown = false;
     Picture m_pict;
 };
 
