@@ -5,7 +5,9 @@
 
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
+#include <QtTest>
 
 // One text as its row describes it. The layout lists the lines in order:
 // H heading, B empty line, Ln the label "Letter n:", Sn the n-th step
@@ -118,4 +120,43 @@ inline QStringList checkText(const TemplateText &t, const Row &row, int maxSente
     if (at != lines.size())
         faults << QStringLiteral("%1 lines more than the layout").arg(lines.size() - at);
     return faults;
+}
+
+// One test case per row, named by topic and kind.
+inline void addRowCases(const QList<Row> &rows)
+{
+    QTest::addColumn<int>("row");
+    const char *const kinds[] = {"Letters", "Sentences", "Phrases"};
+    for (int i = 0; i < rows.size(); ++i)
+        QTest::newRow(qPrintable(QString::fromLatin1(rows[i].topic) + QLatin1Char(' ')
+                                 + QLatin1String(kinds[int(rows[i].mode)])))
+            << i;
+}
+
+// The text the catalogue gives the row's topic and kind matches the row.
+inline void verifyRow(const Row &r, int maxSentences)
+{
+    const TemplateText *t = TemplateCatalogue::find(QString::fromLatin1(r.topic), r.mode);
+    QVERIFY(t);
+    const QStringList faults = checkText(*t, r, maxSentences);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// Each text serves one kind of one topic: find gives every pair its own
+// text, and only the exact topic text finds anything (not the category's
+// node, not a topic without its "...").
+inline void verifyRoutes(const QList<Row> &rows, const QList<TemplateText> &texts, const QString &category)
+{
+    QCOMPARE(texts.size(), rows.size());
+    QSet<const TemplateText *> seen;
+    for (const Row &r : rows) {
+        const TemplateText *t = TemplateCatalogue::find(QString::fromLatin1(r.topic), r.mode);
+        QVERIFY(t);
+        QCOMPARE(t->topic, QString::fromLatin1(r.topic));
+        QCOMPARE(t->kinds, QList<TemplateMode>{r.mode});
+        QVERIFY(!seen.contains(t));
+        seen.insert(t);
+    }
+    QVERIFY(!TemplateCatalogue::find(category, TemplateMode::Letters));
+    QVERIFY(!TemplateCatalogue::find(QString::fromLatin1(rows.first().topic).chopped(3), TemplateMode::Letters));
 }

@@ -64,42 +64,13 @@ const int kMaxSentences = 5; // per sample line of a Sentences text
 class tst_announce_templates : public QObject {
     Q_OBJECT
 private slots:
-    void text_data()
-    {
-        QTest::addColumn<int>("row");
-        const char *const kinds[] = {"Letters", "Sentences", "Phrases"};
-        for (int i = 0; i < rows().size(); ++i)
-            QTest::newRow(qPrintable(QString::fromLatin1(rows()[i].topic) + QLatin1Char(' ')
-                                     + QLatin1String(kinds[int(rows()[i].mode)])))
-                << i;
-    }
+    void text_data() { addRowCases(rows()); }
     void text()
     {
         QFETCH(int, row);
-        const Row &r = rows().at(row);
-        const TemplateText *t = TemplateCatalogue::find(QString::fromLatin1(r.topic), r.mode);
-        QVERIFY(t);
-        const QStringList faults = checkText(*t, r, kMaxSentences);
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        verifyRow(rows().at(row), kMaxSentences);
     }
-
-    // Each text serves one kind of one topic: find gives every pair its own
-    // text, and only the exact topic text finds anything.
-    void routes()
-    {
-        QCOMPARE(announceTemplates().size(), rows().size());
-        QSet<const TemplateText *> seen;
-        for (const Row &r : rows()) {
-            const TemplateText *t = TemplateCatalogue::find(QString::fromLatin1(r.topic), r.mode);
-            QVERIFY(t);
-            QCOMPARE(t->topic, QString::fromLatin1(r.topic));
-            QCOMPARE(t->kinds, QList<TemplateMode>{r.mode});
-            QVERIFY(!seen.contains(t));
-            seen.insert(t);
-        }
-        QVERIFY(!TemplateCatalogue::find(QStringLiteral("Announce"), L));
-        QVERIFY(!TemplateCatalogue::find(QString::fromLatin1(rows().first().topic).chopped(3), L));
-    }
+    void routes() { verifyRoutes(rows(), announceTemplates(), QStringLiteral("Announce")); }
 };
 
 QTEST_APPLESS_MAIN(tst_announce_templates)
