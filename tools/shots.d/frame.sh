@@ -2,63 +2,10 @@
 # Pictures of the hub, each section window's frame and the about box, taken
 # from the real program on a virtual screen. Args: <build dir> <out dir>.
 set -euo pipefail
-build=$1
-out=$2
-prog=$build/src/app/malvorin
-for t in Xvfb openbox xdotool xwininfo xwd convert; do
-  command -v "$t" >/dev/null 2>&1 || { echo "frame shots skipped: $t not installed"; exit 0; }
-done
-[ -x "$prog" ] || { echo "frame shots skipped: $prog not built"; exit 0; }
-mkdir -p "$out"
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(head -n1 "$work/display")
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-xsetroot -solid '#5a6b78' 2>/dev/null || true
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
-mkdir -p "$work/home"
-MALVORIN_HOME="$work/home" XDG_RUNTIME_DIR="$work" "$prog" >"$work/app.log" 2>&1 &
-pids+=($!)
-
-window() { # name -> id of the visible window, waiting for it
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  echo "frame shots: window $1 did not show" >&2
-  return 1
-}
-geom() { # id -> "x y w h"
-  xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
-    / Width:/ {w=$2} / Height:/ {h=$2} END {print x, y, w, h}'
-}
-shoot() { # id file [margin]
-  sleep 1.2 # let the clock tick once
-  read -r x y w h < <(geom "$1")
-  m=${3:-0}
-  xwd -root -silent | convert xwd:- -crop "$((w + 2 * m))x$((h + 2 * m))+$((x - m))+$((y - m))" +repage "$out/$2"
-  echo "saved $out/$2"
-}
-press() { # id x y: a left click at a place of the window
-  read -r x y _ _ < <(geom "$1")
-  xdotool mousemove $((x + $2)) $((y + $3)) click 1
-  sleep 0.3
-}
+source "$(dirname "$0")/../shots-lib.sh"
+# An address book in use: a first start would ask about the missing one.
+: >"$work/home/address1.dat"
+shots_start
 
 hub=$(window Malvorin)
 xdotool mousemove 5 5

@@ -1,0 +1,51 @@
+# Shared part of the desktop screenshot scripts in tools/shots.d, sourced
+# by each with the build and output folders as $1 and $2: the virtual
+# screen of the desktop tests, the program started on it with a fresh home
+# ($work/home, which a script may fill first through shots_before_start),
+# and helpers to find, measure, click and capture windows.
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$1
+out=$2
+prog=$build/src/app/malvorin
+shots_name=$(basename "$0" .sh)
+for t in Xvfb openbox xdotool xwininfo xwd convert; do
+  command -v "$t" >/dev/null 2>&1 || { echo "$shots_name shots skipped: $t not installed"; exit 0; }
+done
+[ -x "$prog" ] || { echo "$shots_name shots skipped: $prog not built"; exit 0; }
+mkdir -p "$out"
+# shellcheck source=../tests/support/desktop.sh
+source "$root/tests/support/desktop.sh"
+
+shots_start() { # starts the program on a fresh virtual screen
+  desktop_start
+  xsetroot -solid '#5a6b78' 2>/dev/null || true
+  MALVORIN_HOME="$work/home" XDG_RUNTIME_DIR="$work" "$prog" >"$work/app.log" 2>&1 &
+  pids+=($!)
+}
+mkdir -p "$work/home"
+
+window() { # name -> id of the visible window, waiting for it
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  echo "$shots_name shots: window $1 did not show" >&2
+  return 1
+}
+geom() { # id -> "x y w h"
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+    / Width:/ {w=$2} / Height:/ {h=$2} END {print x, y, w, h}'
+}
+shoot() { # id file [margin]
+  sleep 1.2 # let the clock tick once
+  read -r x y w h < <(geom "$1")
+  m=${3:-0}
+  xwd -root -silent | convert xwd:- -crop "$((w + 2 * m))x$((h + 2 * m))+$((x - m))+$((y - m))" +repage "$out/$2"
+  echo "saved $out/$2"
+}
+press() { # id x y: a left click at a place of the window
+  read -r x y _ _ < <(geom "$1")
+  xdotool mousemove $((x + $2)) $((y + $3)) click 1
+  sleep 0.3
+}
