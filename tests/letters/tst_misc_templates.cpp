@@ -86,10 +86,10 @@ QMap<QString, int> placeholders(const QString &text)
     return out;
 }
 
-QMap<QString, int> parseCounts(const QString &spec)
+QMap<QString, int> parseCounts(const QString &counts)
 {
     QMap<QString, int> out;
-    for (const QString &item : spec.split(u';', Qt::SkipEmptyParts)) {
+    for (const QString &item : counts.split(u';', Qt::SkipEmptyParts)) {
         const int eq = item.lastIndexOf(u'=');
         out[item.left(eq)] = item.mid(eq + 1).toInt();
     }
