@@ -1,3 +1,4 @@
+#include "helper_shapecheck.h"
 #include "letters/TemplateCatalogue.h"
 
 #include <QRegularExpression>
@@ -6,58 +7,6 @@
 // Each Compliment text against the form it must keep: heading, exact size,
 // the order of its lines (labels, step titles, blank lines, sample lines),
 // its writes, its step titles and its placeholders.
-namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
-
-QList<TemplateMode> kindsOf(const QString &code)
-{
-    QList<TemplateMode> out;
-    for (QChar c : code)
-        out.append(c == u'L' ? TemplateMode::Letters : c == u'S' ? TemplateMode::Sentences : TemplateMode::Phrases);
-    return out;
-}
-
-// One letter per line: H heading, _ empty, L "Letter n:", T numbered step
-// title, x any other line; "+" after it when the line ends with a blank.
-QString lineClass(int index, const QString &line)
-{
-    static const QRegularExpression label(QStringLiteral("^Letter \\d+:$"));
-    static const QRegularExpression step(QStringLiteral("^\\d+\\. "));
-    QString c = index == 0            ? QStringLiteral("H")
-                : line.isEmpty()      ? QStringLiteral("_")
-                : label.match(line).hasMatch() ? QStringLiteral("L")
-                : step.match(line).hasMatch()  ? QStringLiteral("T")
-                                               : QStringLiteral("x");
-    if (line.endsWith(u' '))
-        c += u'+';
-    return c;
-}
-
-// "x7" stands for seven x lines.
-QStringList expandLayout(const QString &layout)
-{
-    static const QRegularExpression token(QStringLiteral("([H_LTx])(\\+?)(\\d*)"));
-    QStringList out;
-    auto it = token.globalMatch(layout);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        const int n = m.captured(3).isEmpty() ? 1 : m.captured(3).toInt();
-        for (int i = 0; i < n; ++i)
-            out.append(m.captured(1) + m.captured(2));
-    }
-    return out;
-}
-
-QStringList linesOf(const QString &text)
-{
-    QStringList lines = text.split(kCrLf);
-    lines.removeLast(); // after the final CR LF
-    return lines;
-}
-
-} // namespace
-
 class tst_compliment_templates : public QObject {
     Q_OBJECT
 private slots:
@@ -199,31 +148,8 @@ private slots:
         QCOMPARE(text.count(QStringLiteral("XX")), xx);
         QCOMPARE(text.count(QStringLiteral("Your_City")), city);
 
-        // Phrase openers: two to eight words, a capital first, no closing
-        // punctuation, each step's lines in alphabetical order.
-        if (kinds == u"P") {
-            QStringList step;
-            auto checkOrder = [&step] {
-                QStringList sorted = step;
-                std::sort(sorted.begin(), sorted.end(),
-                          [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-                QCOMPARE(step, sorted);
-                step.clear();
-            };
-            for (int i = 1; i < lines.size(); ++i) {
-                if (shape[i] == u"T")
-                    checkOrder();
-                if (shape[i] != u"x")
-                    continue;
-                const QString &p = lines[i];
-                const int words = p.split(u' ').size();
-                QVERIFY2(words >= 2 && words <= 8, qPrintable(p));
-                QVERIFY2(p.at(0).isUpper(), qPrintable(p));
-                QVERIFY2(!QStringLiteral(".,;:!?").contains(p.back()), qPrintable(p));
-                step.append(p);
-            }
-            checkOrder();
-        }
+        if (kinds == u"P")
+            verifyPhraseLines(lines, shape);
     }
 
     // The Phrases text repeats the Sentences text's step titles.
@@ -237,14 +163,7 @@ private slots:
     void phrasesShareTitles()
     {
         QFETCH(QString, topic);
-        auto titles = [&topic](TemplateMode mode) {
-            QStringList out;
-            for (const QString &line : linesOf(TemplateCatalogue::find(topic, mode)->text()))
-                if (!line.isEmpty() && line.at(0).isDigit())
-                    out.append(line);
-            return out;
-        };
-        QCOMPARE(titles(TemplateMode::Phrases), titles(TemplateMode::Sentences));
+        QCOMPARE(stepTitleLines(topic, TemplateMode::Phrases), stepTitleLines(topic, TemplateMode::Sentences));
     }
 
     // Each topic answers every kind with a text of its own, and only its own
