@@ -13,27 +13,8 @@ desktop_need Xvfb openbox xdotool xprop xwininfo
 fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && cat "$work/app.log"; exit 1; }
 
 desktop_start 1280x1024
-mkdir -p "$work/home"
-HOME="$work/home" MALVORIN_HOME="$work/home" XDG_RUNTIME_DIR="$work" "$prog" >"$work/app.log" 2>&1 &
-app=$!
-pids+=($app)
+desktop_program "$prog"
 
-wait_for() { # window name pattern -> id of a visible one
-  for _ in $(seq 150); do
-    ids=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
-    [ -n "$ids" ] && { echo "$ids"; return 0; }
-    kill -0 "$app" 2>/dev/null || fail "program ended"
-    sleep 0.1
-  done
-  return 1
-}
-wait_gone() {
-  for _ in $(seq 150); do
-    [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 info() { # window id, field ("Absolute upper-left X:", "Width:" ...)
   xwininfo -id "$1" | awk -v f="$2" 'index($0, f) { print $NF; exit }'
 }

@@ -36,3 +36,34 @@ desktop_start() {
   pids+=($!)
   sleep 0.5
 }
+
+# desktop_program PROG: starts the program with a fresh home ($work/home,
+# also its HOME) and leaves its process id in $app.
+desktop_program() {
+  mkdir -p "$work/home"
+  HOME="$work/home" MALVORIN_HOME="$work/home" XDG_RUNTIME_DIR="$work" "$1" >"$work/app.log" 2>&1 &
+  app=$!
+  pids+=($app)
+}
+
+# wait_for PATTERN: id of a visible window whose name matches, waiting up to
+# 15 s; the script's fail runs when the program ends meanwhile.
+wait_for() {
+  local ids _
+  for _ in $(seq 150); do
+    ids=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+    [ -n "$ids" ] && { echo "$ids"; return 0; }
+    kill -0 "$app" 2>/dev/null || fail "program ended"
+    sleep 0.1
+  done
+  return 1
+}
+# wait_gone PATTERN: until no visible window's name matches (up to 15 s).
+wait_gone() {
+  local _
+  for _ in $(seq 150); do
+    [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
