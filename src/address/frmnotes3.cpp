@@ -2,6 +2,7 @@
 #include "address/AddressFile.h"
 #include "address/AddressList.h"
 #include "address/AddressPictures.h"
+#include "address/frmPrint.h"
 
 #include "components/QvCommand.h"
 #include "core/Forms.h"
@@ -101,7 +102,19 @@ frmnotes3::frmnotes3() : SectionWindow(sectionFrameSpec(3))
     PB1->setGeometry(330, 352, 180, 16);
     PB1->setTextVisible(false);
     PB1->hide();
+    wirePrintMenu();
     load();
+}
+
+// The print menu lives in the menu holder; its items fill the Print window
+// from this window's entry or list.
+void frmnotes3::wirePrintMenu()
+{
+    frmdel1 *holder = Forms::get<frmdel1>();
+    holder->mnup1->setEnabled(true);
+    holder->mnup2->setEnabled(true);
+    connect(holder->mnup1, &QAction::triggered, this, [] { Forms::get<frmPrint>()->stampaAll(); });
+    connect(holder->mnup2, &QAction::triggered, this, [] { Forms::get<frmPrint>()->stampa(); });
 }
 
 // ------------------------------------------------------------------ building

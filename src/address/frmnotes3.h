@@ -93,6 +93,7 @@ public:
 
 private:
     bool namesGiven();
+    void wirePrintMenu();
     void buildEntry();
     void buildPictures();
     void buildSearch();
