@@ -740,15 +740,14 @@ void frmnotes3::UpisiTmp() { WriteAddressTmpFile(this); }
 void frmnotes3::imgMini_Click()
 {
     SectionWindow::imgMini_Click();
+    // Its Find dialog goes with it.
     Forms::unload(QStringLiteral("frmPrint"));
-    Forms::unload(QStringLiteral("frmFind"));
 }
 
 void frmnotes3::switchTo(const QString &target)
 {
+    // Its Find dialog goes with it.
     Forms::unload(QStringLiteral("frmPrint"));
-    Forms::unload(QStringLiteral("frmFind"));
     SectionWindow::switchTo(target);
 }
 
-void frmnotes3::ResetHoverImages() { SectionWindow::ResetHoverImages(); }

@@ -89,7 +89,6 @@ public:
     // Frame steps with this window's own part: the Print window goes.
     void imgMini_Click() override;
     void switchTo(const QString &target) override;
-    void ResetHoverImages() override;
 
 private:
     bool namesGiven();
