@@ -532,18 +532,19 @@ private:
         } else if (pic.kind == 2) {
             kind = rtfpic::Jpeg;
         } else if (pic.kind == 4) {
-            // A device-independent bitmap: shown and kept as PNG.
+            // A device-independent bitmap: shown and kept as PNG. One that
+            // cannot be decoded stays a box and is written back as it came.
             const QImage img = dibToImage(pic.bytes);
-            if (img.isNull())
-                return;
-            QBuffer buf(&bytes);
-            bytes.clear();
-            buf.open(QIODevice::WriteOnly);
-            img.save(&buf, "PNG");
-            header = "\\pngblip\\picw" + QByteArray::number(img.width()) + "\\pich"
-                + QByteArray::number(img.height()) + "\\picwgoal" + QByteArray::number(wt ? wt : img.width() * 15)
-                + "\\pichgoal" + QByteArray::number(ht ? ht : img.height() * 15);
-            kind = rtfpic::Png;
+            if (!img.isNull()) {
+                QBuffer buf(&bytes);
+                bytes.clear();
+                buf.open(QIODevice::WriteOnly);
+                img.save(&buf, "PNG");
+                header = "\\pngblip\\picw" + QByteArray::number(img.width()) + "\\pich"
+                    + QByteArray::number(img.height()) + "\\picwgoal" + QByteArray::number(wt ? wt : img.width() * 15)
+                    + "\\pichgoal" + QByteArray::number(ht ? ht : img.height() * 15);
+                kind = rtfpic::Png;
+            }
         }
         ensureBlock();
         flushBytes();
@@ -578,6 +579,10 @@ private:
             const qint64 w = hsize >= 40 ? qint64(qint32(u32(4))) : qint64(u16(4));
             const qint64 h = hsize >= 40 ? qint64(qint32(u32(8))) : qint64(u16(6));
             const qint64 rowBytes = (qAbs(w) * bits + 31) / 32 * 4;
+            // Width and height come from the file: bound each before the
+            // product so it cannot overflow.
+            if (rowBytes > rtfpic::kMaxBytes || qAbs(h) > rtfpic::kMaxBytes)
+                return QImage();
             const qint64 bytes = qint64(offset) - 14 + rowBytes * qAbs(h);
             if (bytes > rtfpic::kMaxBytes)
                 return QImage();

@@ -189,6 +189,9 @@ void TestRtfRoundTrip::hostileInputStaysBounded_data()
     QTest::newRow("cut hex") << head + "a\\'4" << "a";
     QTest::newRow("long word") << head + "\\" + QByteArray(100000, 'a') + " b}" << "b";
     QTest::newRow("many fonts") << "{\\rtf1{\\fonttbl" + QByteArray("{\\f1 F;}").repeated(100000) + "}x}" << "x";
+    QTest::newRow("bitmap claiming a giant size") // 2^31 x 2^31 pixels, 32 bits each
+        << head + "a{\\pict\\dibitmap0 28000000ffffff7fffffff7f01002000" + QByteArray(48, '0') + "}b}"
+        << QStringLiteral("a") + QChar(QChar::ObjectReplacementCharacter) + QStringLiteral("b");
     QTest::newRow("nul bytes") << head + QByteArray("a\0b", 3) + "}" << QStringLiteral("a") + QChar(0) + QStringLiteral("b");
 }
 

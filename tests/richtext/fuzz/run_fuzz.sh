@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs the RTF reader's fuzzer for a bounded time with the fixtures as seeds.
 # usage: run_fuzz.sh FUZZER WORKDIR SEEDDIR... ; passes (skipped) without libFuzzer.
+# Inputs that once failed are kept in fuzz/regressions and replayed as seeds.
 fuzzer=$1; work=$2; shift 2
 if [ ! -x "$fuzzer" ]; then
   echo "skipped: no libFuzzer toolchain (clang with -fsanitize=fuzzer) on this machine"
