@@ -377,7 +377,9 @@ private:
     {
         if (m_run.isEmpty())
             return;
-        m_cursor.insertText(m_run, charFormat(m_runProps));
+        m_tailFormat = charFormat(m_runProps);
+        m_cursor.insertText(m_run, m_tailFormat);
+        m_tailKnown = true;
         m_run.clear();
     }
 
@@ -418,7 +420,21 @@ private:
     {
         if (m_parPending) {
             m_parPending = false;
-            m_cursor.insertBlock();
+            // What insertBlock() would look up (the block's format, the
+            // format of the text before the caret) is known when the
+            // paragraph ended in a run of ours: two walks of the document's
+            // trees saved per paragraph. A paragraph outside lists goes in
+            // with the format its properties give so far, which spares
+            // setting it again at its end (list membership is left to
+            // applyPara).
+            if (m_blockFormatKnown && m_tailKnown) {
+                if (!listKindOf(top().p))
+                    m_blockFormat = paraFormat(top().p);
+                m_cursor.insertBlock(m_blockFormat, m_tailFormat);
+            } else {
+                m_cursor.insertBlock();
+            }
+            m_tailKnown = false;
         }
     }
 
@@ -439,9 +455,8 @@ private:
         return 1;
     }
 
-    void applyPara()
+    static QTextBlockFormat paraFormat(const ParaProps &p)
     {
-        const ParaProps &p = top().p;
         QTextBlockFormat bf;
         switch (p.align) {
         case 1: bf.setAlignment(Qt::AlignRight); break;
@@ -452,6 +467,13 @@ private:
         bf.setLeftMargin(p.li / 15.0);
         bf.setRightMargin(p.ri / 15.0);
         bf.setTextIndent(p.fi / 15.0);
+        return bf;
+    }
+
+    void applyPara()
+    {
+        const ParaProps &p = top().p;
+        QTextBlockFormat bf = paraFormat(p);
         const int kind = listKindOf(p);
         bool continues = false;
         if (kind) {
@@ -550,6 +572,7 @@ private:
         flushBytes();
         flushRun();
         m_cursor.insertImage(rtfpic::makeFormat(m_cursor.document(), kind, bytes, header, wt, ht));
+        m_tailKnown = false;
         m_content = true;
     }
 
@@ -767,6 +790,8 @@ private:
     // The format of the block the cursor is in, as this reader last set it.
     QTextBlockFormat m_blockFormat;
     bool m_blockFormatKnown = false;
+    QTextCharFormat m_tailFormat; // of the last run inserted, when m_tailKnown
+    bool m_tailKnown = false;
     Picture m_pict;
 };
 
