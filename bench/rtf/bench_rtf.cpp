@@ -23,9 +23,9 @@
 //   and the ratio measures the allocator, not the reader. Both sizes are
 //   therefore measured in the same state, twice: "warm" (freed memory stays
 //   in the process, as in a program that has run a while) and "cold" (all
-//   free memory is handed back before each run, as in a program just
-//   started). --glibc-default leaves the allocator alone: one mixed series,
-//   shown for comparison and not judged.
+//   free memory is handed back before each reading and each writing, as
+//   in a program just started). --glibc-default leaves the allocator alone:
+//   one mixed series, shown for comparison and not judged.
 //
 // bench_rtf MB once   one read and write of MB megabytes, for profilers.
 // bench_rtf curve     milliseconds per megabyte over a range of sizes.
@@ -127,6 +127,11 @@ Sample once(const QByteArray &rtf, Memory memory = Warm)
     s.readWall = t.nsecsElapsed() / 1e6;
     s.read = cpuMs() - c0;
     s.readFaults = minorFaults() - f0;
+    // Cold means cold for the writer too: without this the small file's
+    // output fits in memory the read has just freed and the large one's
+    // does not.
+    if (memory == Cold)
+        malloc_trim(0);
     f0 = minorFaults();
     c0 = cpuMs();
     t.restart();
