@@ -476,11 +476,8 @@ private:
         QTextBlockFormat bf = paraFormat(p);
         const int kind = listKindOf(p);
         bool continues = false;
-        if (kind) {
-            const QTextBlock prev = m_cursor.block().previous();
-            continues = m_list && m_listKind == kind && prev.isValid() && prev.textList() == m_list
-                && (kind != 1 || m_listItems < kMaxBulletsPerList);
-        }
+        if (kind)
+            continues = m_list && m_listKind == kind && m_prevInList && (kind != 1 || m_listItems < kMaxBulletsPerList);
         // Joining a list costs the list's length (Qt marks all its items
         // changed), so a long list built item by item takes the square of its
         // length. The new block is already in the list it continues (it took
@@ -495,10 +492,9 @@ private:
         // A new block takes the format of the block before it, and most
         // paragraphs share one format: setting it again would walk the
         // document's block tree for nothing.
-        bool blockChanged = false;
         if (!m_blockFormatKnown || bf != m_blockFormat) {
             m_cursor.setBlockFormat(bf);
-            blockChanged = true;
+            m_blockFormat = bf;
         }
         if (!m_content)
             m_cursor.setBlockCharFormat(charFormat(top().c));
@@ -509,12 +505,10 @@ private:
             m_list = m_cursor.createList(lf);
             m_listKind = kind;
             m_listItems = 1;
-            blockChanged = true;
+            m_blockFormat = m_cursor.blockFormat(); // now with the new list's index
         }
-        // Read back: setting a format keeps the block's list membership.
-        if (blockChanged)
-            m_blockFormat = m_cursor.blockFormat();
         m_blockFormatKnown = true;
+        m_prevInList = kind != 0;
     }
 
     void endParagraph()
@@ -790,6 +784,7 @@ private:
     // The format of the block the cursor is in, as this reader last set it.
     QTextBlockFormat m_blockFormat;
     bool m_blockFormatKnown = false;
+    bool m_prevInList = false; // the paragraph just ended is in m_list
     QTextCharFormat m_tailFormat; // of the last run inserted, when m_tailKnown
     bool m_tailKnown = false;
     Picture m_pict;
