@@ -1,5 +1,7 @@
 #include "address/AddressPictures.h"
 
+#include "core/SharedRoutines.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -135,15 +137,10 @@ void drawSymbol(QPainter &p, const QString &name, const QRectF &r)
 
 QPixmap buttonPicture(const QString &name, bool hover, const QSize &size)
 {
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
+    QPixmap pm = toolTile(size, hover);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r(1.5, 1.5, size.width() - 3, size.height() - 3);
-    p.setBrush(hover ? QColor(0xf2, 0xb1, 0x34) : QColor(0x86, 0xbd, 0xcb));
-    p.setPen(QColor(0x3a, 0x5a, 0x66));
-    p.drawRoundedRect(r, 5, 5);
-    drawSymbol(p, name, r);
+    drawSymbol(p, name, QRectF(1.5, 1.5, size.width() - 3, size.height() - 3));
     return pm;
 }
 

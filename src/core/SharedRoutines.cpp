@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -74,3 +75,15 @@ bool ShowHtmlHelp(const QString &helpFile, QWidget *owner, int context)
 
 WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
+
+QPixmap toolTile(const QSize &size, bool hover)
+{
+    QPixmap pm(size);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(hover ? QColor(0xf2, 0xb1, 0x34) : QColor(0x86, 0xbd, 0xcb));
+    p.setPen(QColor(0x3a, 0x5a, 0x66));
+    p.drawRoundedRect(QRectF(1.5, 1.5, size.width() - 3, size.height() - 3), 5, 5);
+    return pm;
+}

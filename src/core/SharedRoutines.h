@@ -1,4 +1,5 @@
 #pragma once
+#include <QPixmap>
 #include <QString>
 #include <functional>
 
@@ -36,3 +37,7 @@ struct WaitCursor {
     WaitCursor(const WaitCursor &) = delete;
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
+
+// The tile behind a toolbar picture drawn by the program: a rounded square
+// filling the size, lighter in its hover look. The caller paints the symbol.
+QPixmap toolTile(const QSize &size, bool hover);

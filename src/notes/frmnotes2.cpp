@@ -6,6 +6,7 @@
 #include "core/Forms.h"
 #include "core/SectionSpecs.h"
 #include "core/Settings.h"
+#include "core/SharedRoutines.h"
 #include "core/frmdel1.h"
 #include "notes/NoteFinder.h"
 #include "notes/NotesDocument.h"
@@ -148,13 +149,9 @@ QIcon alignIcon(int align)
 // look is lighter.
 QPixmap tilePicture(const QString &label, bool hover)
 {
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
+    QPixmap pm = toolTile(QSize(32, 32), hover);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(hover ? QColor(0xf2, 0xb1, 0x34) : QColor(0x86, 0xbd, 0xcb));
-    p.setPen(QColor(0x3a, 0x5a, 0x66));
-    p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 5, 5);
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(label.size() > 2 ? 9 : 13);
     f.setBold(true);

@@ -34,13 +34,9 @@ namespace {
 // small drawing; the hover look is lighter.
 QPixmap toolPicture(const QString &what, bool hover)
 {
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
+    QPixmap pm = toolTile(QSize(32, 32), hover);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(hover ? QColor(0xf2, 0xb1, 0x34) : QColor(0x86, 0xbd, 0xcb));
-    p.setPen(QColor(0x3a, 0x5a, 0x66));
-    p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 5, 5);
     QPen pen(QColor(0x10, 0x2a, 0x33));
     pen.setWidthF(1.6);
     p.setPen(pen);

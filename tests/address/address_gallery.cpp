@@ -1,6 +1,7 @@
 // Pictures of the Address window for people to look at: an entry with its
 // picture and notes, and the search panel ready with a hover look showing.
 #include "TestEnv.h"
+#include "helper_addresses.h"
 #include "address/AddressFile.h"
 #include "address/frmnotes3.h"
 #include "core/Forms.h"
@@ -29,23 +30,7 @@ int main(int argc, char **argv)
     }
     const QString picture = env.dir.path() + QStringLiteral("/photo.png");
     photo.save(picture);
-    AddressRecord a;
-    a[AddressRecord::FirstName] = QStringLiteral("Ann");
-    a[AddressRecord::SecondName] = QStringLiteral("Lee");
-    a[AddressRecord::Group] = QStringLiteral("Friends");
-    a[AddressRecord::Address] = QStringLiteral("12 High Street\nSpringfield 4021");
-    a[AddressRecord::Phone] = QStringLiteral("+1 555 0100");
-    a[AddressRecord::Fax] = QStringLiteral("+1 555 0101");
-    a[AddressRecord::Email] = QStringLiteral("ann.lee@example.org");
-    a[AddressRecord::Web] = QStringLiteral("http://www.example.org");
-    a[AddressRecord::Notes] = QStringLiteral("Birthday: 4 May\nLikes jazz and long walks.");
-    a[AddressRecord::Picture] = picture;
-    AddressRecord b;
-    b[AddressRecord::FirstName] = QStringLiteral("Bob");
-    b[AddressRecord::SecondName] = QStringLiteral("Kay");
-    b[AddressRecord::Group] = QStringLiteral("Co-Workers");
-    QDir().mkpath(QFileInfo(AddressFile::dataFilePath()).absolutePath());
-    AddressFile::write(AddressFile::dataFilePath(), {a, b}, 2);
+    writeSampleBook(picture);
 
     auto *w = Forms::get<frmnotes3>();
     w->show();

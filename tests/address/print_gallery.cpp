@@ -1,6 +1,7 @@
 // Pictures of the Address Print window after Print All and of its Find
 // dialog, for people to look at.
 #include "TestEnv.h"
+#include "helper_addresses.h"
 #include "address/AddressFile.h"
 #include "address/frmFind.h"
 #include "address/frmPrint.h"
@@ -16,20 +17,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     TestEnv env;
-    AddressRecord a;
-    a[AddressRecord::FirstName] = QStringLiteral("Ann");
-    a[AddressRecord::SecondName] = QStringLiteral("Lee");
-    a[AddressRecord::Group] = QStringLiteral("Friends");
-    a[AddressRecord::Address] = QStringLiteral("12 High Street\nSpringfield 4021");
-    a[AddressRecord::Phone] = QStringLiteral("+1 555 0100");
-    a[AddressRecord::Email] = QStringLiteral("ann.lee@example.org");
-    a[AddressRecord::Web] = QStringLiteral("http://www.example.org");
-    AddressRecord b;
-    b[AddressRecord::FirstName] = QStringLiteral("Bob");
-    b[AddressRecord::SecondName] = QStringLiteral("Kay");
-    b[AddressRecord::Group] = QStringLiteral("Co-Workers");
-    QDir().mkpath(QFileInfo(AddressFile::dataFilePath()).absolutePath());
-    AddressFile::write(AddressFile::dataFilePath(), {a, b}, 2);
+    writeSampleBook();
 
     Forms::get<frmnotes3>();
     auto *print = Forms::get<frmPrint>();

@@ -3,6 +3,7 @@
 // files kept aside, failed writes that leave the old file whole, and the
 // backup with its refusals and its replace question.
 #include "TestEnv.h"
+#include "helper_addresses.h"
 #include "address/AddressFile.h"
 #include "address/AddressList.h"
 
@@ -16,30 +17,6 @@ using platform::Prompts;
 using Status = AddressFile::Status;
 
 namespace {
-
-AddressRecord entry(const QString &first, const QString &second, const QString &notes = QString())
-{
-    AddressRecord r;
-    r[AddressRecord::FirstName] = first;
-    r[AddressRecord::SecondName] = second;
-    r[AddressRecord::Group] = QStringLiteral("Friends");
-    r[AddressRecord::Notes] = notes;
-    return r;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // Fifteen quoted lines from the given fields, the rest empty.
 QByteArray quoted(const QStringList &fields)
@@ -262,7 +239,7 @@ void TestAddressFile::damagedFileKeptAsideOnce()
     TestEnv env;
     const QString path = env.file(QStringLiteral("address1.dat"));
     const QByteArray damaged = quoted({"Ann", "Lee"}) + "\"Bob\" stray words\r\n";
-    writeBytes(path, damaged);
+    QVERIFY(writeBytes(path, damaged));
     ReadAddressFile();
     QCOMPARE(int(AddressCount), 2);
     QCOMPARE(env.prompts.messages().size(), 1);
@@ -337,7 +314,7 @@ void TestAddressFile::backupRefusesAndAsks()
     QVERIFY(SaveAddressFile());
     const QByteArray data = fileBytes(env.file(QStringLiteral("address1.dat")));
     const QString other = env.dir.path() + QStringLiteral("/old.dat");
-    writeBytes(other, "keep me");
+    QVERIFY(writeBytes(other, "keep me"));
     const QString dataDir = QFileInfo(env.file(QStringLiteral("address1.dat"))).absolutePath();
 
     AppendAddress(entry(QStringLiteral("Bob"), QStringLiteral("Kay")));

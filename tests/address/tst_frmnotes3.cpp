@@ -4,6 +4,7 @@
 // actions, failed writes, the picture buttons' looks, the print menu, the
 // section links and the tray step.
 #include "TestEnv.h"
+#include "helper_addresses.h"
 #include "address/AddressFile.h"
 #include "address/AddressList.h"
 #include "address/frmFind.h"
@@ -35,16 +36,6 @@
 using platform::Prompts;
 
 namespace {
-
-AddressRecord entry(const QString &first, const QString &second, const QString &tag = QString())
-{
-    AddressRecord r;
-    r[AddressRecord::FirstName] = first;
-    r[AddressRecord::SecondName] = second;
-    r[AddressRecord::Group] = QStringLiteral("Friends");
-    r[AddressRecord::Notes] = tag;
-    return r;
-}
 
 QStringList fileColumn(const QString &path, int field)
 {

@@ -105,13 +105,6 @@ int countPages(const QString &path)
     return int(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QByteArray b;
-    platform::readFile(path, &b);
-    return b;
-}
-
 } // namespace
 
 class TestFrmPrint : public QObject {

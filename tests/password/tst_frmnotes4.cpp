@@ -44,20 +44,6 @@ class frmnotes3 : public QWidget { Q_OBJECT };
 
 namespace {
 
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 Prompts::FileAnswer chosen(const QString &path)
 {
     Prompts::FileAnswer a;
@@ -330,7 +316,7 @@ void TestFrmNotes4::everyCodeSurvivesBoxesAndFiles()
         plain.append(char(c));
     plain += "\r\nline\rend\n";
     const QString source = env->file("source.txt");
-    writeBytes(source, plain);
+    QVERIFY(writeBytes(source, plain));
     for (int method : {1, 2}) {
         auto *w = window();
         env->prompts.fileAnswers = {chosen(source)};
@@ -340,7 +326,7 @@ void TestFrmNotes4::everyCodeSurvivesBoxesAndFiles()
         const QString cipherFile = env->file(QStringLiteral("cipher%1.txt").arg(method));
         env->prompts.fileAnswers = {chosen(cipherFile)};
         w->mnuencrypted_Click();
-        QCOMPARE(readBytes(cipherFile), TextCipher::encryptCodes(plain, "key", method));
+        QCOMPARE(fileBytes(cipherFile), TextCipher::encryptCodes(plain, "key", method));
 
         w->imgNew_Click();
         env->prompts.fileAnswers = {chosen(cipherFile)};
@@ -351,7 +337,7 @@ void TestFrmNotes4::everyCodeSurvivesBoxesAndFiles()
         const QString back = env->file(QStringLiteral("back%1.txt").arg(method));
         env->prompts.fileAnswers = {chosen(back)};
         w->mnuencrypted_Click();
-        QCOMPARE(readBytes(back), plain);
+        QCOMPARE(fileBytes(back), plain);
         QVERIFY(env->prompts.messages().isEmpty());
     }
 }
@@ -423,7 +409,7 @@ void TestFrmNotes4::open()
     w->setLeftText("before");
     const QString path = env->file("in.txt");
     if (!bytes.isNull())
-        writeBytes(path, bytes);
+        QVERIFY(writeBytes(path, bytes));
     if (!cancel)
         env->prompts.fileAnswers = {chosen(path)};
     w->imgOpen_Click();
@@ -451,11 +437,11 @@ void TestFrmNotes4::saveMenuPops()
     const QString path = env->file("menu.txt");
     env->prompts.fileAnswers = {chosen(path)};
     m->actions().at(1)->trigger();
-    QCOMPARE(readBytes(path), QByteArray("right"));
+    QCOMPARE(fileBytes(path), QByteArray("right"));
     env->prompts.fileAnswers = {chosen(path)};
     env->prompts.messageAnswers = {Prompts::Ok};
     m->actions().at(0)->trigger();
-    QCOMPARE(readBytes(path), QByteArray("left"));
+    QCOMPARE(fileBytes(path), QByteArray("left"));
 }
 
 void TestFrmNotes4::save_data()
@@ -494,7 +480,7 @@ void TestFrmNotes4::save()
     w->setRightText("right text");
     const QString path = env->file(name);
     if (!existing.isNull())
-        writeBytes(path, existing);
+        QVERIFY(writeBytes(path, existing));
     // One answer to the dialog; a refused or declined name brings it back,
     // and then Cancel ends.
     env->prompts.fileAnswers = {chosen(path)};
@@ -506,7 +492,7 @@ void TestFrmNotes4::save()
     QCOMPARE(messages.size(), seen.size());
     for (int i = 0; i < seen.size(); ++i)
         QVERIFY2(messages.at(i).contains(seen.at(i)), qPrintable(messages.at(i)));
-    QCOMPARE(readBytes(path), expected);
+    QCOMPARE(fileBytes(path), expected);
 }
 
 void TestFrmNotes4::failedSaveIsReported()
@@ -514,7 +500,7 @@ void TestFrmNotes4::failedSaveIsReported()
     auto *w = window();
     w->txtrt1->setText(QString(4000, QChar('x')));
     const QString path = env->file("full.txt");
-    writeBytes(path, "old content");
+    QVERIFY(writeBytes(path, "old content"));
     env->prompts.fileAnswers = {chosen(path)};
     env->prompts.messageAnswers = {Prompts::Ok};
     {
@@ -525,7 +511,7 @@ void TestFrmNotes4::failedSaveIsReported()
     QCOMPARE(messages.size(), 2); // the replace question, then the failure
     QVERIFY2(messages.at(1).contains("could not be saved"), qPrintable(messages.at(1)));
     QCOMPARE(env->prompts.shown.last().icon, int(Prompts::Critical));
-    QCOMPARE(readBytes(path), QByteArray("old content"));
+    QCOMPARE(fileBytes(path), QByteArray("old content"));
 
     // A folder that is not there.
     env->prompts.clear();
@@ -565,7 +551,7 @@ void TestFrmNotes4::passwordStaysInItsBox()
         files << it.next();
     QVERIFY(files.size() >= 3);
     for (const QString &f : files) {
-        const QByteArray bytes = readBytes(f);
+        const QByteArray bytes = fileBytes(f);
         QVERIFY2(!bytes.contains(password.toUtf8()), qPrintable(f));
         const QByteArray utf16(reinterpret_cast<const char *>(password.utf16()), password.size() * 2);
         QVERIFY2(!bytes.contains(utf16), qPrintable(f));

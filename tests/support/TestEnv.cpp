@@ -7,6 +7,8 @@
 #include "platform/SettingsStore.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -59,4 +61,17 @@ WriteLimit::~WriteLimit()
     getrlimit(RLIMIT_FSIZE, &rl);
     rl.rlim_cur = rlim_t(m_old);
     setrlimit(RLIMIT_FSIZE, &rl);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }

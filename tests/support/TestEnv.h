@@ -33,3 +33,9 @@ private:
 
 // The folder of committed fixtures and reference files of the tests.
 QString testSourceDir();
+
+// A file's bytes; "<missing>" when it cannot be read, so a missing file never
+// compares equal to an empty one.
+QByteArray fileBytes(const QString &path);
+// Writes the bytes to the file, making its folder first; false on failure.
+bool writeBytes(const QString &path, const QByteArray &bytes);
