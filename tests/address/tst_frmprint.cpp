@@ -96,15 +96,6 @@ bool anyBold(const QTextDocument *doc)
     return false;
 }
 
-int countPages(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QString text = QString::fromLatin1(f.readAll());
-    return int(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
-}
-
 } // namespace
 
 class TestFrmPrint : public QObject {
@@ -610,7 +601,7 @@ void TestFrmPrint::printToPdf()
         };
         env.prompts.printAnswers << true;
         w->PrintText();
-        const int pages = countPages(pdf);
+        const int pages = pdfPageCount(pdf);
         if (n == 1)
             QCOMPARE(pages, 1);
         else

@@ -40,15 +40,6 @@ void select(RichTextBox *box, int start, int len)
     box->setSelLength(len);
 }
 
-int countPages(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QString text = QString::fromLatin1(f.readAll());
-    return int(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
-}
-
 } // namespace
 
 class TestFrmNotes2 : public QObject {
@@ -351,7 +342,7 @@ void TestFrmNotes2::printViewer()
     w->rt1->setText("editor text");
     w->imgPrint_Click();
     QCOMPARE(env.prompts.messages(), QStringList());
-    QCOMPARE(countPages(pdf), pages);
+    QCOMPARE(pdfPageCount(pdf), pages);
 }
 
 void TestFrmNotes2::printEmptyViewer()

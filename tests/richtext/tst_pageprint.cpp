@@ -31,15 +31,6 @@ static QString paragraphs(int n, int sentences = 1)
     return l.join(QLatin1Char('\n'));
 }
 
-static int pdfPages(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray pdf = f.readAll();
-    return int(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
-}
-
 void TestPagePrint::pageCount_data()
 {
     QTest::addColumn<int>("paras");
@@ -68,7 +59,7 @@ void TestPagePrint::pageCount()
     printer.setOutputFileName(pdf);
     const int pages = PrintRTFTo(&printer, box.document(), 1440, 1440, 1440, 1440);
     QVERIFY(pages >= minPages && pages <= maxPages);
-    QCOMPARE(pdfPages(pdf), pages);
+    QCOMPARE(pdfPageCount(pdf), pages);
     QCOMPARE(box.TextRTF(), before); // the box is not changed
 }
 
@@ -165,7 +156,7 @@ void TestPagePrint::throughPrintDialog()
     RichTextBox box;
     box.setText(QStringLiteral("printed"));
     PrintRTF(&box, 1440, 1440, 1440, 1440);
-    QCOMPARE(pdfPages(pdf), 1);
+    QCOMPARE(pdfPageCount(pdf), 1);
     CurrentPrinter()->setOutputFileName(QString());
 }
 

@@ -39,3 +39,6 @@ QString testSourceDir();
 QByteArray fileBytes(const QString &path);
 // Writes the bytes to the file, making its folder first; false on failure.
 bool writeBytes(const QString &path, const QByteArray &bytes);
+// The number of pages in a PDF file written by the printer; -1 when the file
+// cannot be read.
+int pdfPageCount(const QString &path);
