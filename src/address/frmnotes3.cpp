@@ -2,6 +2,7 @@
 #include "address/AddressFile.h"
 #include "address/AddressList.h"
 #include "address/AddressPictures.h"
+#include "address/ContactLinks.h"
 #include "address/frmPrint.h"
 
 #include "components/QvCommand.h"
@@ -663,25 +664,31 @@ void frmnotes3::imgEmail_Click()
         prompts().message(this, QStringLiteral("Please, enter e-mail address."), Prompts::Information);
         return;
     }
-    const QString link = QStringLiteral("mailto:") + address;
-    if (!platform::Shell::current().open(link))
+    if (!platform::Shell::current().open(ContactLinks::mailLink(address)))
         prompts().message(this, QStringLiteral("No program could be started to write a mail to \"%1\".").arg(address),
                           Prompts::Exclamation);
 }
 
 void frmnotes3::imgNet_Click()
 {
-    QString target = Text12->text();
-    if (target.isEmpty() || target == QLatin1String("http://")) {
+    const ContactLinks::WebTarget web = ContactLinks::webTarget(Text12->text());
+    if (web.action == ContactLinks::WebTarget::NoAddress) {
         prompts().message(this,
                           QStringLiteral("Please, enter web address in a form:\r\nhttp://www.example.com  or\r\nwww.example.com"),
                           Prompts::Information);
         return;
     }
-    // The desktop's opener takes a bare name for a file: a web address
-    // without its scheme gets "http://".
-    if (!target.contains(QLatin1String("://")) && !target.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive))
-        target.prepend(QLatin1String("http://"));
+    const QString target = web.target;
+    // Not a web page (a local file, a script, another program's link): the
+    // user sees where it leads before anything opens.
+    if (web.action == ContactLinks::WebTarget::Ask
+        && prompts().message(this,
+                             QStringLiteral("This is not a web address:\r\n%1\r\nOpen it with the program the desktop "
+                                            "chooses for it?")
+                                 .arg(target),
+                             Prompts::Question, Prompts::YesNo)
+               != Prompts::Yes)
+        return;
     if (!platform::Shell::current().open(target))
         prompts().message(this, QStringLiteral("No program could be started to open \"%1\".").arg(target),
                           Prompts::Exclamation);
@@ -703,8 +710,9 @@ QString frmnotes3::Nadjiga()
 void frmnotes3::imgPhone_Click()
 {
     QString program = regText(QStringLiteral("Telefon"), QStringLiteral("Puta"), QString());
-    // The dialer gets the entry's number, as one argument.
-    const QString number = Text9->text().trimmed();
+    // The dialer gets the entry's number, as one argument, only when it is
+    // a phone number.
+    const QString number = ContactLinks::dialNumber(Text9->text());
     const QStringList args = number.isEmpty() ? QStringList() : QStringList{number};
     platform::Shell &shell = platform::Shell::current();
     if (!program.isEmpty() && shell.start(program, args))

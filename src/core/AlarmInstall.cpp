@@ -17,5 +17,7 @@ void InstallAlarmWindows()
     if (!SectionTray::NewSticker)
         SectionTray::NewSticker = [] { frmstick::create(); };
     if (!ReminderCheck::ShowReminderNote)
-        ReminderCheck::ShowReminderNote = [](const QString &message) { xn::showReminder(message); };
+        ReminderCheck::ShowReminderNote = [](const QString &message, const QString &due) {
+            xn::showReminder(message, due);
+        };
 }

@@ -2,6 +2,8 @@
 #include "core/AppState.h"
 #include "platform/Paths.h"
 
+#include <QFileInfo>
+
 AlarmState &AlarmState::instance()
 {
     static AlarmState state;
@@ -29,7 +31,10 @@ QString AlarmState::defaultSoundFile() { return platform::Paths::resource(QStrin
 
 QString AlarmState::soundToPlay()
 {
-    return AppState::AlarmSoundFile.isEmpty() ? defaultSoundFile() : AppState::AlarmSoundFile;
+    // A chosen file that has gone since is no reason for a silent alarm.
+    if (AppState::AlarmSoundFile.isEmpty() || !QFileInfo(AppState::AlarmSoundFile).isFile())
+        return defaultSoundFile();
+    return AppState::AlarmSoundFile;
 }
 
 void AlarmState::notifyChanged() { emit instance().changed(); }

@@ -20,7 +20,8 @@ public:
 
     // "Alarm.wav" shipped with the program.
     static QString defaultSoundFile();
-    // The sound the alarm plays: the chosen file, else "Alarm.wav".
+    // The sound the program's own player plays: the chosen file, else (none
+    // chosen, or it is gone) "Alarm.wav".
     static QString soundToPlay();
 
     // For code that writes the AppState fields itself.

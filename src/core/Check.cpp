@@ -11,6 +11,9 @@
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"
+#include "platform/Sound.h"
+
+#include <QFileInfo>
 
 #include <QList>
 #include <QPointer>
@@ -96,9 +99,25 @@ void FireAlarm()
     }
     if (AppState::AlarmSoundFile.isEmpty())
         AppState::AlarmSoundFile = AlarmState::defaultSoundFile();
-    platform::Shell::current().open(AppState::AlarmSoundFile);
+    const QString chosen = AppState::AlarmSoundFile;
     xn *note = Forms::get<xn>();
     note->showAlarmMessage(platform::Paths::dataFile(QStringLiteral("Msg.txt")));
+    // An alarm is never silent: when the desktop cannot play the chosen
+    // sound, the program's own player plays "Alarm.wav" and the note says so.
+    const auto playOwnSound = [](const QString &why) {
+        platform::Sound::current().play(AlarmState::defaultSoundFile());
+        Forms::get<xn>()->addNotice(why);
+    };
+    const QString name = QFileInfo(chosen).fileName();
+    if (!QFileInfo(chosen).isFile()) {
+        playOwnSound(QStringLiteral("The sound file \"%1\" was not found; \"Alarm.wav\" played instead.").arg(name));
+        return;
+    }
+    platform::Shell::current().openChecked(chosen, [playOwnSound, name](bool ok) {
+        if (!ok)
+            playOwnSound(
+                QStringLiteral("The sound \"%1\" could not be played; \"Alarm.wav\" played instead.").arg(name));
+    });
 }
 
 void StopAlarm()

@@ -13,18 +13,20 @@
 #include "platform/Sound.h"
 
 #include <QFile>
+#include <QStringList>
+#include <algorithm>
 #include <QTextCursor>
 #include <QtEndian>
 #include <QTextEdit>
 
 namespace {
-// A new note window (several can be open): "REMINDER:", an empty line, then
-// the message in bold blue.
-void showNoteWindow(const QString &message)
+// A new note window (several can be open): "REMINDER:", the due time of a
+// late one, an empty line, then the message in bold blue.
+void showNoteWindow(const QString &message, const QString &due)
 {
     auto *note = new xn;
     QTextEdit *box = note->Text1;
-    box->setPlainText(QStringLiteral("REMINDER:\n"));
+    box->setPlainText(QStringLiteral("REMINDER:\n") + (due.isEmpty() ? QString() : due + QLatin1Char('\n')));
     QTextCursor c(box->document());
     c.movePosition(QTextCursor::End);
     QTextCharFormat f;
@@ -59,7 +61,7 @@ qint64 waveDurationMs(const QString &path)
 }
 } // namespace
 
-std::function<void(const QString &)> ReminderCheck::ShowReminderNote = showNoteWindow;
+std::function<void(const QString &, const QString &)> ReminderCheck::ShowReminderNote = showNoteWindow;
 int ReminderCheck::soundTimeoutMs = 20000;
 
 ReminderCheck &ReminderCheck::instance()
@@ -86,9 +88,15 @@ void ReminderCheck::LoadStoredReminders()
     AppState::RemindPending = s->MS2.rows() > 1;
 }
 
-QString ReminderCheck::noteText(const QString &message)
+QString ReminderCheck::noteText(const QString &message, const QString &due)
 {
-    return QStringLiteral("REMINDER:\n\n") + message;
+    return QStringLiteral("REMINDER:\n") + (due.isEmpty() ? QString() : due + QLatin1Char('\n')) + QLatin1Char('\n')
+           + message;
+}
+
+QString ReminderCheck::dueText(const QDateTime &at)
+{
+    return ReminderKey::dateText(at.date()) + QLatin1Char(' ') + at.time().toString(QStringLiteral("hh:mm"));
 }
 
 void ReminderCheck::watch(GridModel *grid)
@@ -104,8 +112,7 @@ void ReminderCheck::watch(GridModel *grid)
 void ReminderCheck::rebuild(const GridModel &grid)
 {
     m_dirty = false;
-    m_dueRow = -1;
-    m_dueAt = QDateTime();
+    m_timed.clear();
     QHash<QString, QDateTime> parsed;
     parsed.reserve(grid.rows() / 2 + 1);
     // Key rows only: a message that reads like a key is never taken for one.
@@ -115,17 +122,39 @@ void ReminderCheck::rebuild(const GridModel &grid)
         const auto known = m_parsed.constFind(key);
         if (known != m_parsed.constEnd())
             at = *known;
-        else if (!ReminderKey::parse(key, &at))
-            at = QDateTime();
+        else
+            at = ReminderKey::read(key).value_or(QDateTime());
         parsed.insert(key, at);
-        if (!at.isValid())
-            continue;
-        if (m_dueRow < 0 || at < m_dueAt) {
-            m_dueRow = r;
-            m_dueAt = at;
+        if (at.isValid())
+            m_timed.append({r, at});
+        else if (!key.isEmpty() && !m_reported.contains(key)) {
+            m_reported.insert(key);
+            m_unreadable << key + QLatin1Char('\n') + grid.text(r + 1);
         }
     }
+    // Earliest first; of equal times the one higher in the list.
+    std::stable_sort(m_timed.begin(), m_timed.end(),
+                     [](const QPair<int, QDateTime> &a, const QPair<int, QDateTime> &b) { return a.second < b.second; });
     m_parsed.swap(parsed);
+}
+
+bool ReminderCheck::reportUnreadable()
+{
+    const QStringList lines = m_unreadable;
+    m_unreadable.clear();
+    if (lines.isEmpty())
+        return false;
+    const QString text =
+        lines.size() == 1
+            ? QStringLiteral("A stored reminder could not be read, so it cannot fire:\n\n%1\n\n"
+                             "It stays in the Remind List.")
+                  .arg(lines.first())
+            : QStringLiteral("%1 stored reminders could not be read, so they cannot fire:\n\n%2\n\n"
+                             "They stay in the Remind List.")
+                  .arg(lines.size())
+                  .arg(lines.join(QStringLiteral("\n\n")));
+    platform::Prompts::current().message(nullptr, text, platform::Prompts::Exclamation);
+    return true;
 }
 
 void ReminderCheck::tick()
@@ -135,21 +164,37 @@ void ReminderCheck::tick()
     frmStart *s = Forms::loaded<frmStart>();
     if (!s)
         return;
-    GridModel &ms2 = s->MS2;
-    if (ms2.rows() <= 1) {
+    GridModel *ms2 = &s->MS2;
+    if (ms2->rows() <= 1) {
         AppState::RemindPending = false;
         return;
     }
     AppState::RemindPending = true;
-    watch(&ms2);
+    watch(ms2);
     if (m_dirty)
-        rebuild(ms2);
-    if (m_dueRow < 0 || m_dueAt > platform::Clock::current().now())
+        rebuild(*ms2);
+    if (reportUnreadable()) {
+        // The message may have let the user change the list meanwhile.
+        s = Forms::loaded<frmStart>();
+        if (!s || m_grid != &s->MS2)
+            return;
+        if (m_dirty)
+            rebuild(*ms2);
+    }
+    const QDateTime now = platform::Clock::current().now();
+    if (m_timed.isEmpty() || m_timed.first().second > now)
         return;
 
+    // Everything due by now goes together: after a long time off, one sound
+    // and one round of notes rather than one a second.
+    m_batch.clear();
+    for (const auto &e : qAsConst(m_timed)) {
+        if (e.second > now)
+            break;
+        m_batch.append({ms2->text(e.first), ms2->text(e.first + 1), e.second});
+    }
+    m_firedAt = now;
     m_busy = true;
-    m_key = ms2.text(m_dueRow);
-    m_message = ms2.text(m_dueRow + 1);
     platform::Sound &sound = platform::Sound::current();
     m_soundConn = connect(&sound, &platform::Sound::finished, this, &ReminderCheck::soundDone);
     // The reminder sound is always the program's own, never the alarm's.
@@ -183,28 +228,49 @@ bool ReminderCheck::removeEntry(GridModel *grid, const QString &key, const QStri
     return true;
 }
 
+void ReminderCheck::showNotes()
+{
+    if (!ShowReminderNote)
+        return;
+    if (m_batch.size() <= kSeparateNotes) {
+        for (const Due &d : qAsConst(m_batch))
+            ShowReminderNote(d.message, d.at.secsTo(m_firedAt) > kLateSecs ? dueText(d.at) : QString());
+        return;
+    }
+    QStringList items;
+    for (const Due &d : qAsConst(m_batch))
+        items << dueText(d.at) + QLatin1Char('\n') + d.message;
+    ShowReminderNote(QStringLiteral("%1 reminders are due:\n\n").arg(m_batch.size())
+                         + items.join(QStringLiteral("\n\n")),
+                     QString());
+}
+
 void ReminderCheck::soundDone()
 {
     if (!m_busy)
         return;
     QObject::disconnect(m_soundConn);
     m_watchdog.stop();
-    const QString key = m_key, message = m_message;
+    const QVector<Due> batch = m_batch;
 
-    if (ShowReminderNote)
-        ShowReminderNote(message);
+    showNotes();
 
-    // Off the hidden copy first, so it cannot fire again whatever follows.
+    // Off the hidden copy first, so none can fire again whatever follows.
     frmStart *s = Forms::get<frmStart>();
-    removeEntry(&s->MS2, key, message);
+    QStringList keys, messages;
+    for (const Due &d : batch) {
+        removeEntry(&s->MS2, d.key, d.message);
+        keys << d.key;
+        messages << d.message;
+    }
     // The Remind List of the Reminder window (created unseen when needed)
-    // takes it off too and stores the list; without that window, the hidden
-    // copy is what gets stored.
+    // takes them off too and stores the list once; without that window,
+    // the hidden copy is what gets stored.
     QObject *w = Forms::byName(QStringLiteral("frmnotes1"));
     bool stored = false;
     if (w)
-        QMetaObject::invokeMethod(w, "RemoveFiredReminder", Qt::DirectConnection, Q_RETURN_ARG(bool, stored),
-                                  Q_ARG(QString, key), Q_ARG(QString, message));
+        QMetaObject::invokeMethod(w, "RemoveFiredReminders", Qt::DirectConnection, Q_RETURN_ARG(bool, stored),
+                                  Q_ARG(QStringList, keys), Q_ARG(QStringList, messages));
     if (!w) {
         QString error;
         const QString path = platform::Paths::dataFile(QStringLiteral("tmp2.brf"));
@@ -217,7 +283,9 @@ void ReminderCheck::soundDone()
     s = Forms::get<frmStart>();
     AppState::RemindPending = s->MS2.rows() > 1;
     m_busy = false;
-    emit fired(key, message);
+    m_batch.clear();
+    for (const Due &d : batch)
+        emit fired(d.key, d.message);
 }
 
 void ReminderCheck::reset()
@@ -225,10 +293,12 @@ void ReminderCheck::reset()
     QObject::disconnect(m_soundConn);
     m_watchdog.stop();
     m_busy = false;
-    m_key.clear();
-    m_message.clear();
+    m_batch.clear();
     m_dirty = true;
     m_parsed.clear();
+    m_timed.clear();
+    m_reported.clear();
+    m_unreadable.clear();
     QObject::disconnect(m_gridConn);
     m_grid = nullptr;
 }

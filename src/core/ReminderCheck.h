@@ -6,17 +6,22 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
+#include <QVector>
 #include <functional>
 
 // The reminder step of the one-second check. It looks at the hidden copy of
-// the Remind List (frmStart::MS2) and fires the entry whose minute has come:
-// the first tick at or after it, so a missed second, a suspended machine or
-// a time that passed while the program was closed does not lose a reminder.
-// The sound plays through platform::Sound; the note shows when it has ended,
-// and until then no other reminder starts. A fired entry leaves the hidden
-// copy, the Remind List and "tmp2.brf".
+// the Remind List (frmStart::MS2) and fires the entries whose minute has
+// come: the first tick at or after it, so a missed second, a suspended
+// machine or a time that passed while the program was closed does not lose
+// a reminder. Everything due at that tick fires together, with one sound
+// through platform::Sound; the notes show when it has ended, and until then
+// no other reminder starts. Fired entries leave the hidden copy, the Remind
+// List and "tmp2.brf" (written once). A key no language reads is reported
+// once and left in the list.
 class ReminderCheck : public QObject {
     Q_OBJECT
 public:
@@ -34,12 +39,19 @@ public:
     // A reminder's sound is playing and its note is not shown yet.
     bool busy() const { return m_busy; }
 
-    // The note of a fired reminder, shown after the sound: a new note
-    // window with "REMINDER:", an empty line and the message. Tests put
-    // their own here.
-    static std::function<void(const QString &message)> ShowReminderNote;
-    // The text the note holds for a message.
-    static QString noteText(const QString &message);
+    // The note of fired reminders, shown after the sound: a new note window
+    // with "REMINDER:", the due date and time when it fires late (else
+    // nothing), an empty line and the message. Tests put their own here.
+    static std::function<void(const QString &message, const QString &due)> ShowReminderNote;
+    // The text the note holds.
+    static QString noteText(const QString &message, const QString &due = QString());
+    // "Monday, March 02, 2026 09:30": a due time as a note shows it.
+    static QString dueText(const QDateTime &at);
+
+    // Fired more than this late, a note tells its due time.
+    static constexpr int kLateSecs = 60;
+    // More reminders due at once than this share one note that lists them.
+    static constexpr int kSeparateNotes = 3;
 
     // Longest wait for the sound's end before the note shows anyway.
     static int soundTimeoutMs;
@@ -48,32 +60,45 @@ public:
     // matching key rows only; false when no key row holds the key.
     static bool removeEntry(GridModel *grid, const QString &key, const QString &message);
 
-    // Forgets a reminder in flight (tests).
+    // Forgets reminders in flight and keys reported (tests).
     void reset();
 
 signals:
-    // After the note showed and the entry left the lists.
+    // For each reminder, after the notes showed and the entries left the
+    // lists.
     void fired(const QString &key, const QString &message);
 
 private:
+    struct Due {
+        QString key;
+        QString message;
+        QDateTime at;
+    };
+
     ReminderCheck() = default;
     void watch(GridModel *grid);
     void rebuild(const GridModel &grid);
+    bool reportUnreadable();
     void soundDone();
+    void showNotes();
 
     QPointer<GridModel> m_grid;
     QMetaObject::Connection m_gridConn;
     QMetaObject::Connection m_soundConn;
     bool m_dirty = true;
-    // Earliest entry of the hidden copy (row of its key; -1: none).
-    int m_dueRow = -1;
-    QDateTime m_dueAt;
+    // The entries of the hidden copy with a readable key, earliest first
+    // (row of the key, its time).
+    QVector<QPair<int, QDateTime>> m_timed;
     // Keys read at the last rebuild (invalid: not a key), so a change of the
     // list reads only the keys it adds.
     QHash<QString, QDateTime> m_parsed;
+    // Unreadable keys already told about in this run.
+    QSet<QString> m_reported;
+    // Those found at the last rebuild and not told yet: key and message.
+    QStringList m_unreadable;
 
     bool m_busy = false;
-    QString m_key;
-    QString m_message;
+    QVector<Due> m_batch;
+    QDateTime m_firedAt;
     QTimer m_watchdog;
 };

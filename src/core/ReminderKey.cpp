@@ -1,16 +1,60 @@
 #include "core/ReminderKey.h"
 
 #include <QHash>
+#include <QList>
 #include <QLocale>
+#include <QSet>
 
 namespace {
 const QString kDateFormat = QStringLiteral("dddd, MMMM dd, yyyy");
 const QString kTimeFormat = QStringLiteral("hh:mm:ss");
+
+// The month part of "<day name>, <month name> <dd>, <yyyy>", in lower case.
+QString monthNameOf(const QString &text)
+{
+    const int first = text.indexOf(QLatin1String(", "));
+    const int last = text.lastIndexOf(QLatin1String(", "));
+    if (first < 0 || last <= first)
+        return QString();
+    const QString middle = text.mid(first + 2, last - first - 2);
+    const int space = middle.lastIndexOf(QLatin1Char(' '));
+    return space > 0 ? middle.left(space).toLower() : QString();
+}
+
+// Every language Qt knows, by the lower-case month names it writes (both the
+// form inside a date and the form standing alone), built on first need.
+const QHash<QString, QList<QLocale>> &localesByMonthName()
+{
+    static const QHash<QString, QList<QLocale>> index = [] {
+        QHash<QString, QList<QLocale>> out;
+        QSet<QString> seen;
+        const QList<QLocale> all =
+            QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        for (const QLocale &l : all) {
+            // Many territories share one language's names: one of each set.
+            QString names;
+            for (int m = 1; m <= 12; ++m)
+                names += l.monthName(m) + QLatin1Char('|') + l.dayName((m - 1) % 7 + 1) + QLatin1Char('|');
+            if (seen.contains(names))
+                continue;
+            seen.insert(names);
+            for (int m = 1; m <= 12; ++m) {
+                for (const QString &n : {l.monthName(m), l.standaloneMonthName(m)}) {
+                    QList<QLocale> &list = out[n.toLower()];
+                    if (list.isEmpty() || !(list.last() == l))
+                        list.append(l);
+                }
+            }
+        }
+        return out;
+    }();
+    return index;
+}
 } // namespace
 
 namespace ReminderKey {
 
-QString dateText(const QDate &date) { return QLocale::system().toString(date, kDateFormat); }
+QString dateText(const QDate &date) { return QLocale().toString(date, kDateFormat); }
 
 QString format(const QDate &date, const QTime &time)
 {
@@ -25,32 +69,50 @@ QDate parseDate(const QString &text)
     const auto it = cache.constFind(text);
     if (it != cache.constEnd())
         return *it;
-    QDate d = QLocale::system().toDate(text, kDateFormat);
+    QDate d = QLocale().toDate(text, kDateFormat);
     if (!d.isValid())
         d = QLocale(QLocale::English, QLocale::UnitedStates).toDate(text, kDateFormat);
+    if (!d.isValid()) {
+        // Qt reads a date only when its day name fits it, so a month name
+        // two languages share (Czech and Croatian "listopad") cannot give
+        // the wrong month.
+        const QString month = monthNameOf(text);
+        if (!month.isEmpty())
+            for (const QLocale &l : localesByMonthName().value(month)) {
+                d = l.toDate(text, kDateFormat);
+                if (d.isValid())
+                    break;
+            }
+    }
     if (cache.size() > 100000)
         cache.clear();
     cache.insert(text, d);
     return d;
 }
 
-bool parse(const QString &key, QDateTime *when)
+std::optional<QDateTime> read(const QString &key)
 {
     const int slash = key.lastIndexOf(QLatin1Char('/'));
     if (slash <= 0)
-        return false;
+        return std::nullopt;
     const QString timePart = key.mid(slash + 1);
     if (timePart.size() != 8)
-        return false;
+        return std::nullopt;
     const QTime t = QTime::fromString(timePart, kTimeFormat);
     if (!t.isValid())
-        return false;
+        return std::nullopt;
     const QDate d = parseDate(key.left(slash));
     if (!d.isValid())
-        return false;
-    if (when)
-        *when = QDateTime(d, t);
-    return true;
+        return std::nullopt;
+    return QDateTime(d, t);
+}
+
+bool parse(const QString &key, QDateTime *when)
+{
+    const std::optional<QDateTime> at = read(key);
+    if (at && when)
+        *when = *at;
+    return at.has_value();
 }
 
 } // namespace ReminderKey

@@ -3,20 +3,27 @@
 #include <QDateTime>
 #include <QString>
 #include <QTime>
+#include <optional>
 
 // The key row of a reminder: "Tuesday, July 13, 2004/07:30:00", the date in
-// the system's day and month names, "/", the time as 24-hour hh:mm:ss.
+// the program's day and month names (the desktop's language unless the
+// program sets another), "/", the time as 24-hour hh:mm:ss.
 namespace ReminderKey {
-// "dddd, MMMM dd, yyyy" in the system's names.
+// "dddd, MMMM dd, yyyy" in the program's names.
 QString dateText(const QDate &date);
 QString format(const QDate &date, const QTime &time);
 inline QString format(const QDateTime &dt) { return format(dt.date(), dt.time()); }
 
-// The date part, read with the system's names and, where those fail, with
-// English ones, so a change of language does not strand stored keys.
+// The date part. A key keeps the names of the language it was written in,
+// and the desktop's language may have changed since: the text is read with
+// the current names, then English ones, then those of any language whose
+// month name it holds (its day name must then fit the date too). Invalid
+// when no language reads it.
 QDate parseDate(const QString &text);
-// A whole key; false for anything that is not one (a text row, a time such
-// as "7:5:00" or "24:00:00").
+// A whole key, read once; nothing for anything that is not one (a text
+// row, a time such as "7:5:00" or "24:00:00", a date no language reads).
+std::optional<QDateTime> read(const QString &key);
+// The same, as a yes or no with the time in *when.
 bool parse(const QString &key, QDateTime *when);
 } // namespace ReminderKey
 

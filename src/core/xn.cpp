@@ -3,6 +3,8 @@
 #include "core/ReminderCheck.h"
 #include "platform/TextFile.h"
 
+#include <QTextCursor>
+
 xn::xn(QWidget *parent) : StickerWindow(parent)
 {
     // One line taller than a sticker.
@@ -21,10 +23,22 @@ void xn::showAlarmMessage(const QString &messageFile)
     activateWindow();
 }
 
-xn *xn::showReminder(const QString &message)
+void xn::addNotice(const QString &text)
+{
+    QTextCursor c(Text1->document());
+    c.movePosition(QTextCursor::End);
+    QTextCharFormat f;
+    f.setFontWeight(QFont::Normal);
+    f.setForeground(QColor(Qt::black));
+    c.insertText(QStringLiteral("\n\n") + text, f);
+    show();
+    raise();
+}
+
+xn *xn::showReminder(const QString &message, const QString &due)
 {
     auto *note = new xn;
-    note->setMessage(ReminderCheck::noteText(message), QColor(0, 0, 255));
+    note->setMessage(ReminderCheck::noteText(message, due), QColor(0, 0, 255));
     note->show();
     note->raise();
     return note;

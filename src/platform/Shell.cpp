@@ -4,11 +4,20 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
+#include <memory>
+#include <utility>
 
 namespace platform {
 namespace {
 DesktopShell g_desktop;
 Shell *g_current = nullptr;
+}
+
+void Shell::openChecked(const QString &target, std::function<void(bool ok)> done)
+{
+    const bool ok = open(target);
+    if (done)
+        done(ok);
 }
 
 Shell &Shell::current() { return g_current ? *g_current : g_desktop; }
@@ -24,6 +33,41 @@ bool DesktopShell::open(const QString &target)
 #else
     // xdg-open takes the target as one argument; no shell sees it.
     return QProcess::startDetached(QStringLiteral("xdg-open"), {target});
+#endif
+}
+
+void DesktopShell::openChecked(const QString &target, std::function<void(bool ok)> done)
+{
+#ifdef Q_OS_WIN
+    Shell::openChecked(target, std::move(done));
+#else
+    if (target.isEmpty()) {
+        if (done)
+            done(false);
+        return;
+    }
+    // xdg-open's exit status says whether a handler was found and ran.
+    auto *p = new QProcess;
+    auto reported = std::make_shared<bool>(false);
+    auto report = [p, done, reported](bool ok) {
+        if (*reported)
+            return;
+        *reported = true;
+        if (done)
+            done(ok);
+        p->deleteLater();
+    };
+    QObject::connect(p, &QProcess::finished, p, [p, report](int code, QProcess::ExitStatus status) {
+        report(status == QProcess::NormalExit && code == 0);
+    });
+    QObject::connect(p, &QProcess::errorOccurred, p, [report](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart)
+            report(false);
+    });
+    p->setStandardInputFile(QProcess::nullDevice());
+    p->setStandardOutputFile(QProcess::nullDevice());
+    p->setStandardErrorFile(QProcess::nullDevice());
+    p->start(QStringLiteral("xdg-open"), {target});
 #endif
 }
 
@@ -47,6 +91,25 @@ bool RecordingShell::open(const QString &target)
 {
     calls.append({QStringLiteral("xdg-open"), {target}});
     return result;
+}
+
+void RecordingShell::openChecked(const QString &target, std::function<void(bool ok)> done)
+{
+    calls.append({QStringLiteral("xdg-open"), {target}});
+    if (!result) {
+        if (done)
+            done(false);
+        return;
+    }
+    pending.append(std::move(done));
+}
+
+void RecordingShell::handlerEnded(bool ok)
+{
+    const QList<std::function<void(bool)>> ending = std::exchange(pending, {});
+    for (const auto &done : ending)
+        if (done)
+            done(ok);
 }
 
 bool RecordingShell::start(const QString &program, const QStringList &args)

@@ -592,9 +592,10 @@ void ReminderContent::FontDialog()
 
 void ReminderContent::NewMessage()
 {
+    // A save that did not happen keeps the message where it is.
     if (rt1Tag == kChanged && !rt1->Text().isEmpty()
-        && prompts().message(this, QStringLiteral("Save changes?"), P::NoIcon, P::YesNo) == P::Yes)
-        SaveMessage();
+        && prompts().message(this, QStringLiteral("Save changes?"), P::NoIcon, P::YesNo) == P::Yes && !SaveMessage())
+        return;
     rt1Tag.clear();
     rt1->show();
     rt1->clear();
@@ -618,6 +619,16 @@ bool ReminderContent::SaveMessage()
             prompts().message(this, ReminderTime::invalidMessage(), P::Critical);
             return false;
         }
+        // A time already gone would fire at once and leave the list: an
+        // untouched 00:00 is more likely a slip than a wish.
+        const QDateTime at(MonthView1->selectedDate(), QTime::fromString(timeLabel, QStringLiteral("hh:mm:ss")));
+        QDateTime thisMinute = platform::Clock::current().now();
+        thisMinute.setTime(QTime(thisMinute.time().hour(), thisMinute.time().minute()));
+        if (at < thisMinute
+            && prompts().message(this, QStringLiteral("This time has already passed. Save it anyway?"), P::Question,
+                                 P::YesNo)
+                   != P::Yes)
+            return false;
     }
     if (rt1->Text().isEmpty())
         rt1->setText(QStringLiteral("Message not set"));
@@ -844,9 +855,18 @@ void ReminderContent::popupClearMenu() { Forms::get<frmdel1>()->popup(frmdel1::B
 
 bool ReminderContent::RemoveFiredReminder(const QString &key, const QString &message)
 {
+    return RemoveFiredReminders({key}, {message});
+}
+
+bool ReminderContent::RemoveFiredReminders(const QStringList &keys, const QStringList &messages)
+{
     const int row = currentRow(true);
-    if (ReminderCheck::removeEntry(&MS3, key, message))
+    bool removed = false;
+    for (int i = 0; i < keys.size(); ++i)
+        removed = ReminderCheck::removeEntry(&MS3, keys.at(i), messages.value(i)) || removed;
+    if (removed)
         refreshView(true, row);
+    // One write of the list for all of them.
     return sv3();
 }
 

@@ -110,9 +110,10 @@ public:
     void setCurrentRow(bool remind, int row);
     // Pops the clear menu of the menu holder at the pointer.
     void popupClearMenu();
-    // The check's step after a reminder fired: the entry leaves the Remind
-    // List, which is stored ("tmp2.brf") and copied to the hidden copy.
+    // The check's step after reminders fired: the entries leave the Remind
+    // List, which is stored once ("tmp2.brf") and copied to the hidden copy.
     Q_INVOKABLE bool RemoveFiredReminder(const QString &key, const QString &message);
+    Q_INVOKABLE bool RemoveFiredReminders(const QStringList &keys, const QStringList &messages);
 
     // --- To-Do page ---
     bool saveTodo();

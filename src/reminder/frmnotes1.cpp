@@ -32,6 +32,11 @@ bool frmnotes1::RemoveFiredReminder(const QString &key, const QString &message)
     return content->RemoveFiredReminder(key, message);
 }
 
+bool frmnotes1::RemoveFiredReminders(const QStringList &keys, const QStringList &messages)
+{
+    return content->RemoveFiredReminders(keys, messages);
+}
+
 void frmnotes1::Sacremi() { content->Sacremi(); }
 void frmnotes1::Form_Unload() { content->Sacremi(); }
 void frmnotes1::todo1() { content->todo1(); }

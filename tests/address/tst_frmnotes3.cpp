@@ -78,6 +78,19 @@ class TestFrmNotes3 : public QObject {
         QVERIFY(AddressFile::write(dataFile(), list, list.size()));
     }
     void open() { w = Forms::get<frmnotes3>(); }
+    // As the user types a field: all of it selected and typed over.
+    static void typeInto(QLineEdit *box, const QString &text)
+    {
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        for (QChar c : text) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(box, char(c.unicode()));
+            else // a key of another keyboard: its text alone
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        QCOMPARE(box->text(), text);
+    }
     QStringList messages() const { return env->prompts.messages(); }
 
 private slots:
@@ -546,7 +559,7 @@ private slots:
         w->Text12->setText("https://example.org/?q=1&r=2");
         w->imgNet_Click();
         QCOMPARE(env->shell.calls.size(), 5);
-        const QList<QStringList> expected = {{"mailto:  "}, {"mailto:ann@example.org"}, {"HTTP://"},
+        const QList<QStringList> expected = {{"mailto:%20%20"}, {"mailto:ann@example.org"}, {"HTTP://"},
                                              {"http://www.example.org/a b"}, {"https://example.org/?q=1&r=2"}};
         for (int i = 0; i < expected.size(); ++i) {
             QCOMPARE(env->shell.calls.at(i).program, QString("xdg-open"));
@@ -559,6 +572,133 @@ private slots:
         env->prompts.clear();
         w->imgEmail_Click();
         QCOMPARE(messages().size(), 1);
+    }
+
+    // What reaches the other program when the user types a field and
+    // clicks its button; `sent` empty: nothing is handed over.
+    void mailHandOff_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("plain") << "ann@example.org" << "mailto:ann@example.org";
+        QTest::newRow("attachment header") << "eve@example.com?attach=/etc/passwd"
+                                           << "mailto:eve@example.com%3Fattach=/etc/passwd";
+        QTest::newRow("copy and body headers") << "eve@example.com?cc=boss@example.com&body=hi"
+                                               << "mailto:eve@example.com%3Fcc=boss@example.com&body=hi";
+        QTest::newRow("fragment") << "eve@example.com#top" << "mailto:eve@example.com%23top";
+        QTest::newRow("escaped line break typed") << "a@example.com%0D%0ABcc:x@example.com"
+                                                  << "mailto:a@example.com%250D%250ABcc:x@example.com";
+        QTest::newRow("shell characters") << "a@example.com;$(reboot)`id`"
+                                          << "mailto:a@example.com;$(reboot)%60id%60";
+        QTest::newRow("option-like") << "--help" << "mailto:--help";
+        QTest::newRow("letters beyond ASCII") << "zo\u00eb@example.org" << "mailto:zo%C3%AB@example.org";
+        QTest::newRow("blanks only") << "  " << "mailto:%20%20";
+        QTest::newRow("empty") << "" << "";
+    }
+    void mailHandOff()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, sent);
+        writeList({entry("Ann", "Lee")});
+        open();
+        typeInto(w->Text11, field);
+        QTest::mouseClick(w->imgEmail, Qt::LeftButton);
+        if (sent.isEmpty()) {
+            QVERIFY(env->shell.calls.isEmpty());
+            QCOMPARE(messages(), QStringList{"Please, enter e-mail address."});
+            return;
+        }
+        QVERIFY(env->prompts.shown.isEmpty());
+        QCOMPARE(env->shell.calls.size(), 1);
+        QCOMPARE(env->shell.calls.at(0).program, QString("xdg-open"));
+        QCOMPARE(env->shell.calls.at(0).args, QStringList{sent});
+    }
+
+    // `asked`: the target is shown first and opens only after Yes.
+    void webHandOff_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("host name") << "www.example.org" << false << "http://www.example.org";
+        QTest::newRow("host, port and query") << "example.org:8080/a?b=1" << false << "http://example.org:8080/a?b=1";
+        QTest::newRow("https") << "https://example.org/?q=1&r=2" << false << "https://example.org/?q=1&r=2";
+        QTest::newRow("http in capitals") << "HTTP://" << false << "HTTP://";
+        QTest::newRow("ftp") << "ftp://ftp.example.org/pub" << false << "ftp://ftp.example.org/pub";
+        QTest::newRow("shell characters") << "www.example.org/$(reboot)" << false << "http://www.example.org/$(reboot)";
+        QTest::newRow("file address") << "file:///etc/passwd" << true << "file:///etc/passwd";
+        QTest::newRow("script") << "javascript:alert(1)" << true << "javascript:alert(1)";
+        QTest::newRow("custom handler") << "steam://run/1" << true << "steam://run/1";
+        QTest::newRow("mail link") << "mailto:a@example.com" << true << "mailto:a@example.com";
+        QTest::newRow("absolute path") << "/etc/passwd" << true << "file:///etc/passwd";
+        QTest::newRow("option-like") << "--help" << false << "";
+        QTest::newRow("words") << "my home page" << false << "";
+        QTest::newRow("blanks only") << "   " << false << "";
+        QTest::newRow("new entry text") << "http://" << false << "";
+    }
+    void webHandOff()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, asked);
+        QFETCH(QString, sent);
+        writeList({entry("Ann", "Lee")});
+        open();
+        typeInto(w->Text12, field);
+        if (sent.isEmpty()) {
+            QTest::mouseClick(w->imgNet, Qt::LeftButton);
+            QVERIFY(env->shell.calls.isEmpty());
+            QCOMPARE(messages().size(), 1);
+            QVERIFY(messages().at(0).startsWith("Please, enter web address in a form:"));
+            return;
+        }
+        if (asked) {
+            // No: nothing opens.
+            env->prompts.messageAnswers = {Prompts::No};
+            QTest::mouseClick(w->imgNet, Qt::LeftButton);
+            QCOMPARE(env->prompts.shown.size(), 1);
+            QCOMPARE(env->prompts.shown.at(0).icon, int(Prompts::Question));
+            QCOMPARE(env->prompts.shown.at(0).buttons, int(Prompts::YesNo));
+            QVERIFY(env->prompts.shown.at(0).text.contains(sent));
+            QVERIFY(env->shell.calls.isEmpty());
+            env->prompts.clear();
+            env->prompts.messageAnswers = {Prompts::Yes};
+        }
+        QTest::mouseClick(w->imgNet, Qt::LeftButton);
+        QCOMPARE(env->prompts.shown.size(), asked ? 1 : 0);
+        QCOMPARE(env->shell.calls.size(), 1);
+        QCOMPARE(env->shell.calls.at(0).program, QString("xdg-open"));
+        QCOMPARE(env->shell.calls.at(0).args, QStringList{sent});
+    }
+
+    // The dialer gets the number only when it is one.
+    void phoneHandOff_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("international") << "+1 (555) 010-0100" << QStringList{"+1 (555) 010-0100"};
+        QTest::newRow("blanks around") << "  555 0100 " << QStringList{"555 0100"};
+        QTest::newRow("dots and slash") << "030/123.45" << QStringList{"030/123.45"};
+        QTest::newRow("dialer option") << "-e /bin/sh" << QStringList{};
+        QTest::newRow("starts with minus") << "-5550100" << QStringList{};
+        QTest::newRow("letters") << "555-CALL-NOW" << QStringList{};
+        QTest::newRow("shell characters") << "555; rm -rf ~" << QStringList{};
+        QTest::newRow("command substitution") << "$(reboot)" << QStringList{};
+        QTest::newRow("no digit") << "( ) +" << QStringList{};
+        QTest::newRow("empty") << "" << QStringList{};
+    }
+    void phoneHandOff()
+    {
+        QFETCH(QString, field);
+        QFETCH(QStringList, args);
+        writeList({entry("Ann", "Lee")});
+        regSave("Telefon", "Puta", "/opt/dialer/bin/dial");
+        open();
+        typeInto(w->Text9, field);
+        QTest::mouseClick(w->imgPhone, Qt::LeftButton);
+        QVERIFY(env->prompts.shown.isEmpty());
+        QCOMPARE(env->shell.calls.size(), 1);
+        QCOMPARE(env->shell.calls.at(0).program, QString("/opt/dialer/bin/dial"));
+        QCOMPARE(env->shell.calls.at(0).args, args);
     }
 
     void phone()

@@ -139,10 +139,73 @@ private slots:
 
     void chosenSoundIsOpened()
     {
+        const QString bell = env->file(QStringLiteral("bell.mp3"));
+        platform::saveFileAtomic(bell, "ID3");
         tickAt(at(1, 7, 29, 59));
-        AlarmState::arm(QStringLiteral("07:30:00"), QTime(7, 30), QStringLiteral("/music/bell.mp3"));
+        AlarmState::arm(QStringLiteral("07:30:00"), QTime(7, 30), bell);
         tickAt(at(1, 7, 30, 0));
-        QCOMPARE(env->shell.calls.value(0).args, QStringList{QStringLiteral("/music/bell.mp3")});
+        QCOMPARE(env->shell.calls.value(0).args, QStringList{bell});
+        QVERIFY(env->sound.played.isEmpty());
+    }
+
+    // The chosen sound cannot be played by the desktop: the program's own
+    // player plays "Alarm.wav" and the note says why. `handler` is what the
+    // desktop's handler does: "none" (the file is missing, nothing is
+    // started), "refused" (cannot start), "fails" (starts, then fails),
+    // "plays".
+    void soundFallsBackToAlarmWav_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<QString>("notice"); // empty: no fallback
+        QTest::newRow("chosen file missing")
+            << "none" << "The sound file \"bell.mp3\" was not found; \"Alarm.wav\" played instead.";
+        QTest::newRow("handler cannot start")
+            << "refused" << "The sound \"bell.mp3\" could not be played; \"Alarm.wav\" played instead.";
+        QTest::newRow("handler fails") << "fails"
+                                       << "The sound \"bell.mp3\" could not be played; \"Alarm.wav\" played instead.";
+        QTest::newRow("handler plays it") << "plays" << "";
+    }
+    void soundFallsBackToAlarmWav()
+    {
+        QFETCH(QString, handler);
+        QFETCH(QString, notice);
+        const QString bell = env->file(QStringLiteral("bell.mp3"));
+        if (handler != QLatin1String("none"))
+            platform::saveFileAtomic(bell, "ID3");
+        platform::saveFileAtomic(env->file(QStringLiteral("Msg.txt")), "Alarm time: 07:30:00\r\nWake up");
+        env->shell.result = handler != QLatin1String("refused");
+        tickAt(at(1, 7, 29, 59));
+        AlarmState::arm(QStringLiteral("07:30:00"), QTime(7, 30), bell);
+        tickAt(at(1, 7, 30, 0));
+        QCOMPARE(env->shell.calls.size(), handler == QLatin1String("none") ? 0 : 1);
+        if (handler == QLatin1String("fails") || handler == QLatin1String("plays")) {
+            QVERIFY(env->sound.played.isEmpty()); // not before the handler is done
+            env->shell.handlerEnded(handler == QLatin1String("plays"));
+        }
+        xn *note = Forms::loaded<xn>();
+        QVERIFY(note && note->isVisible());
+        if (notice.isEmpty()) {
+            QVERIFY(env->sound.played.isEmpty());
+            QCOMPARE(note->Text1->toPlainText(), QStringLiteral("Alarm time: 07:30:00\nWake up"));
+            return;
+        }
+        QCOMPARE(env->sound.played, QStringList{AlarmState::defaultSoundFile()});
+        QVERIFY(!env->sound.looping);
+        QCOMPARE(note->Text1->toPlainText(), "Alarm time: 07:30:00\nWake up\n\n" + notice);
+        QVERIFY(!AppState::AlarmOn);
+    }
+
+    // The program's own player: a chosen file that has gone plays
+    // "Alarm.wav" rather than a beep.
+    void malvorinPlayerWithMissingSoundPlaysAlarmWav()
+    {
+        regSave(QStringLiteral("Media"), QStringLiteral("Player1"), QStringLiteral("True"));
+        regSave(QStringLiteral("Media"), QStringLiteral("Player2"), QStringLiteral("False"));
+        tickAt(at(1, 7, 29, 59));
+        AlarmState::arm(QStringLiteral("07:30:00"), QTime(7, 30), env->file(QStringLiteral("gone.wav")));
+        tickAt(at(1, 7, 30, 0));
+        QCOMPARE(env->sound.played, QStringList{AlarmState::defaultSoundFile()});
+        QVERIFY(env->sound.looping);
     }
 
     void malvorinPlayerRingsUntilClosed()
@@ -150,11 +213,13 @@ private slots:
         regSave(QStringLiteral("Media"), QStringLiteral("Player1"), QStringLiteral("True"));
         regSave(QStringLiteral("Media"), QStringLiteral("Player2"), QStringLiteral("False"));
         tickAt(at(1, 7, 29, 59));
-        AlarmState::arm(QStringLiteral("07:30:00"), QTime(7, 30), QStringLiteral("/music/bell.wav"));
+        const QString bell = env->file(QStringLiteral("bell.wav"));
+        platform::saveFileAtomic(bell, "RIFF");
+        AlarmState::arm(QStringLiteral("07:30:00"), QTime(7, 30), bell);
         tickAt(at(1, 7, 30, 0));
         frmAlarm *player = Forms::loaded<frmAlarm>();
         QVERIFY(player && player->isVisible());
-        QCOMPARE(env->sound.played, QStringList{QStringLiteral("/music/bell.wav")});
+        QCOMPARE(env->sound.played, QStringList{bell});
         QVERIFY(env->sound.playing && env->sound.looping);
         QVERIFY(env->shell.calls.isEmpty());
         QVERIFY(!Forms::isLoaded(QStringLiteral("xn")));

@@ -85,6 +85,9 @@ private slots:
         QTextCursor c(a->Text1->document());
         c.setPosition(1);
         QCOMPARE(c.charFormat().foreground().color(), QColor(0, 0, 255));
+        // A late one tells when it was due.
+        xn *late = xn::showReminder(QStringLiteral("Dentist"), QStringLiteral("Monday, March 02, 2026 09:30"));
+        QCOMPARE(late->Text1->toPlainText(), QStringLiteral("REMINDER:\nMonday, March 02, 2026 09:30\n\nDentist"));
     }
 
     void openedByNameAndFromTheTray()
@@ -97,7 +100,7 @@ private slots:
         QVERIFY(options && options->isVisible());
         QCOMPARE(options->windowTitle(), QStringLiteral("Malvorin Options"));
         QVERIFY(ReminderCheck::ShowReminderNote);
-        ReminderCheck::ShowReminderNote(QStringLiteral("Tea"));
+        ReminderCheck::ShowReminderNote(QStringLiteral("Tea"), QString());
         QCOMPARE(AppState::OpenStickerCount, 2);
         QVERIFY(!Forms::isLoaded(QStringLiteral("xn")));
         SectionTray::NewSticker = nullptr;

@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -24,7 +26,7 @@ class TestReminderFiring : public QObject {
     Q_OBJECT
     TestEnv *env = nullptr;
     QStringList notes;
-    std::function<void(const QString &)> savedNote;
+    std::function<void(const QString &, const QString &)> savedNote;
 
     void start(const QDateTime &now, const QStringList &rows)
     {
@@ -46,18 +48,23 @@ private slots:
     void init()
     {
         env = new TestEnv;
+        // Keys and notes in English names whatever the desktop speaks.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         notes.clear();
         GridFile::resetDamageMemory();
         ReminderCheck::instance().reset();
         ResetCheck();
         savedNote = ReminderCheck::ShowReminderNote;
-        ReminderCheck::ShowReminderNote = [this](const QString &m) { notes << ReminderCheck::noteText(m); };
+        ReminderCheck::ShowReminderNote = [this](const QString &m, const QString &due) {
+            notes << ReminderCheck::noteText(m, due);
+        };
         frmStart::showHub = [] {};
         frmStart::hubToTray = [] {};
     }
     void cleanup()
     {
         ReminderCheck::ShowReminderNote = savedNote;
+        QLocale::setDefault(QLocale::system());
         delete env;
     }
 
@@ -109,7 +116,7 @@ private slots:
         start(QDateTime(kDay, QTime(8, 0)), {"", keyOn(kDay.addDays(-1), 20, 0), "Yesterday", key(23, 0), "Later"});
         tickAt(QTime(8, 0, 1));
         env->sound.finish();
-        QCOMPARE(notes, QStringList{"REMINDER:\n\nYesterday"});
+        QCOMPARE(notes, QStringList{"REMINDER:\nSunday, March 01, 2026 20:00\n\nYesterday"});
         QCOMPARE(fileRows(tmp2()), (QStringList{"", key(23, 0), "Later"}));
     }
 
@@ -117,10 +124,10 @@ private slots:
     {
         start(QDateTime(kDay, QTime(10, 0)), {"", key(10, 15), "First", key(10, 15), "Second"});
         tickAt(QTime(10, 15, 0));
+        QCOMPARE(env->sound.played.size(), 1); // one sound for both
         env->sound.finish();
-        QCOMPARE(fileRows(tmp2()), (QStringList{"", key(10, 15), "Second"}));
         tickAt(QTime(10, 15, 1));
-        env->sound.finish();
+        QCOMPARE(env->sound.played.size(), 1);
         QCOMPARE(notes, (QStringList{"REMINDER:\n\nFirst", "REMINDER:\n\nSecond"}));
         QCOMPARE(fileRows(tmp2()), QStringList{""});
         QCOMPARE(rowsOf(ms2()), QStringList{""});
@@ -144,14 +151,159 @@ private slots:
         QCOMPARE(fileRows(tmp2()), QStringList{""});
     }
 
-    // Keys that can never fire stay where they are and block nothing.
+    // Keys that can never fire are told about once, stay where they are
+    // and block nothing.
     void invalidKeysStay()
     {
-        start(QDateTime(kDay, QTime(7, 0)), {"", "Monday, March 02, 2026/7:5:00", "old", key(7, 10), "good"});
+        start(QDateTime(kDay, QTime(7, 0)),
+              {"", "Monday, March 02, 2026/7:5:00", "old", "Blursday, Smarch 02, 2026/07:05:00", "odd", key(7, 10),
+               "good"});
+        tickAt(QTime(7, 0, 1));
+        QCOMPARE(env->prompts.shown.size(), 1);
+        QCOMPARE(env->prompts.shown.at(0).icon, int(platform::Prompts::Exclamation));
+        const QString told = env->prompts.shown.at(0).text;
+        QVERIFY(told.startsWith("2 stored reminders could not be read"));
+        QVERIFY(told.contains("Monday, March 02, 2026/7:5:00\nold"));
+        QVERIFY(told.contains("Blursday, Smarch 02, 2026/07:05:00\nodd"));
         tickAt(QTime(7, 10, 0));
         env->sound.finish();
         QCOMPARE(notes, QStringList{"REMINDER:\n\ngood"});
-        QCOMPARE(fileRows(tmp2()), (QStringList{"", "Monday, March 02, 2026/7:5:00", "old"}));
+        QCOMPARE(fileRows(tmp2()),
+                 (QStringList{"", "Monday, March 02, 2026/7:5:00", "old", "Blursday, Smarch 02, 2026/07:05:00", "odd"}));
+        tickAt(QTime(7, 11, 0));
+        QCOMPARE(env->prompts.shown.size(), 1); // once, not again after the list changed
+    }
+
+    // A reminder that fires more than a minute late tells its due time.
+    void lateNoteTellsDueTime_data()
+    {
+        QTest::addColumn<QDateTime>("due");
+        QTest::addColumn<QDateTime>("firstTick"); // the program starts here
+        QTest::addColumn<QString>("note");
+        QTest::newRow("on its second") << QDateTime(kDay, QTime(12, 0)) << QDateTime(kDay, QTime(12, 0))
+                                       << "REMINDER:\n\nLunch";
+        QTest::newRow("a minute late") << QDateTime(kDay, QTime(12, 0)) << QDateTime(kDay, QTime(12, 1))
+                                       << "REMINDER:\n\nLunch";
+        QTest::newRow("a minute and a second late")
+            << QDateTime(kDay, QTime(12, 0)) << QDateTime(kDay, QTime(12, 1, 1))
+            << "REMINDER:\nMonday, March 02, 2026 12:00\n\nLunch";
+        QTest::newRow("two hours late") << QDateTime(kDay, QTime(12, 0)) << QDateTime(kDay, QTime(14, 0))
+                                        << "REMINDER:\nMonday, March 02, 2026 12:00\n\nLunch";
+        QTest::newRow("days late") << QDateTime(kDay.addDays(-3), QTime(23, 59)) << QDateTime(kDay, QTime(8, 0))
+                                   << "REMINDER:\nFriday, February 27, 2026 23:59\n\nLunch";
+    }
+    void lateNoteTellsDueTime()
+    {
+        QFETCH(QDateTime, due);
+        QFETCH(QDateTime, firstTick);
+        QFETCH(QString, note);
+        start(firstTick.addSecs(-1), {"", ReminderKey::format(due), "Lunch"});
+        env->clock.set(firstTick);
+        CheckAlarmAndReminders();
+        env->sound.finish();
+        QCOMPARE(notes, QStringList{note});
+        QCOMPARE(fileRows(tmp2()), QStringList{""});
+    }
+
+    // After a long time off five reminders are due at once: one sound, one
+    // note listing them in time order, and the file is left empty.
+    void fiveOverdueOneListing()
+    {
+        start(QDateTime(kDay, QTime(9, 0)),
+              {"", keyOn(kDay.addDays(-1), 18, 0), "Gym", keyOn(kDay.addDays(-3), 8, 30), "Pay rent", key(8, 0),
+               "Water plants", keyOn(kDay.addDays(-1), 9, 0), "Call Ana", key(8, 59), "Stand-up"});
+        QSignalSpy fired(&ReminderCheck::instance(), &ReminderCheck::fired);
+        tickAt(QTime(9, 0, 1));
+        QCOMPARE(env->sound.played.size(), 1);
+        QVERIFY(notes.isEmpty());
+        env->sound.finish();
+        QCOMPARE(notes, QStringList{"REMINDER:\n\n5 reminders are due:\n\n"
+                                    "Friday, February 27, 2026 08:30\nPay rent\n\n"
+                                    "Sunday, March 01, 2026 09:00\nCall Ana\n\n"
+                                    "Sunday, March 01, 2026 18:00\nGym\n\n"
+                                    "Monday, March 02, 2026 08:00\nWater plants\n\n"
+                                    "Monday, March 02, 2026 08:59\nStand-up"});
+        QCOMPARE(fired.size(), 5);
+        QCOMPARE(fileRows(tmp2()), QStringList{""});
+        QCOMPARE(rowsOf(ms2()), QStringList{""});
+        QVERIFY(!AppState::RemindPending);
+        for (int s = 2; s < 5; ++s)
+            tickAt(QTime(9, 0, s));
+        QCOMPARE(env->sound.played.size(), 1);
+        QCOMPARE(notes.size(), 1);
+    }
+
+    // Up to three due at once come as their own notes, more as one list;
+    // always one sound, and what is not due yet stays.
+    void overdueTogether_data()
+    {
+        QTest::addColumn<int>("due");
+        QTest::addColumn<bool>("separate"); // else one note lists them
+        QTest::newRow("one") << 1 << true;
+        QTest::newRow("two") << 2 << true;
+        QTest::newRow("three") << 3 << true;
+        QTest::newRow("four") << 4 << false;
+        QTest::newRow("thirty") << 30 << false;
+    }
+    void overdueTogether()
+    {
+        QFETCH(int, due);
+        QFETCH(bool, separate);
+        QStringList rows{""};
+        for (int i = 0; i < due; ++i)
+            rows << keyOn(kDay.addDays(-3), 6, i) << QStringLiteral("Overdue %1").arg(i);
+        rows << key(20, 0) << "Tonight";
+        start(QDateTime(kDay, QTime(9, 0)), rows);
+        tickAt(QTime(9, 0, 1));
+        env->sound.finish();
+        QCOMPARE(env->sound.played.size(), 1);
+        const auto minute = [](int i) { return QStringLiteral("06:%1").arg(i, 2, 10, QLatin1Char('0')); };
+        if (separate) {
+            QStringList expected;
+            for (int i = 0; i < due; ++i)
+                expected << QStringLiteral("REMINDER:\nFriday, February 27, 2026 %1\n\nOverdue %2").arg(minute(i)).arg(i);
+            QCOMPARE(notes, expected);
+        } else {
+            QCOMPARE(notes.size(), 1);
+            QVERIFY(notes.at(0).startsWith(QStringLiteral("REMINDER:\n\n%1 reminders are due:\n\n").arg(due)));
+            const QString listed = notes.at(0) + "\n\n";
+            for (int i = 0; i < due; ++i)
+                QCOMPARE(listed.count(QStringLiteral("2026 %1\nOverdue %2\n\n").arg(minute(i)).arg(i)), 1);
+        }
+        QCOMPARE(fileRows(tmp2()), (QStringList{"", key(20, 0), "Tonight"}));
+    }
+
+    // Keys written while the desktop spoke another language still fire.
+    void keysOfAnotherLanguageFire_data()
+    {
+        QTest::addColumn<QLocale>("written");
+        QTest::addColumn<QLocale>("running");
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("German keys, English desktop") << german << english;
+        QTest::newRow("English keys, German desktop") << english << german;
+        QTest::newRow("French keys, German desktop") << QLocale(QLocale::French, QLocale::France) << german;
+    }
+    void keysOfAnotherLanguageFire()
+    {
+        QFETCH(QLocale, written);
+        QFETCH(QLocale, running);
+        for (const QLocale &l : {written, running})
+            if (l.monthName(3) == QLocale::c().monthName(3) && l.language() != QLocale::English)
+                QSKIP(qPrintable("The month and day names of " + l.name() + " are not available here"));
+        const QString dateFormat = QStringLiteral("dddd, MMMM dd, yyyy");
+        const QString k1 = written.toString(kDay, dateFormat) + "/09:30:00";
+        const QString k2 = written.toString(kDay.addDays(1), dateFormat) + "/09:30:00";
+        QLocale::setDefault(running);
+        QVERIFY(ReminderKey::format(kDay, QTime(9, 30)) != k1);
+        start(QDateTime(kDay, QTime(9, 0)), {"", k1, "Today", k2, "Tomorrow"});
+        tickAt(QTime(9, 29, 59));
+        QVERIFY(env->sound.played.isEmpty());
+        tickAt(QTime(9, 30, 0));
+        env->sound.finish();
+        QCOMPARE(notes, QStringList{"REMINDER:\n\nToday"});
+        QCOMPARE(fileRows(tmp2()), (QStringList{"", k2, "Tomorrow"}));
+        QVERIFY(env->prompts.shown.isEmpty()); // nothing reported as unreadable
     }
 
     // A sound that never reports its end does not hold the reminders up.

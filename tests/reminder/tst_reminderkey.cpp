@@ -54,6 +54,21 @@ private slots:
         QTest::newRow("system names") << "Dienstag, Juli 13, 2004/07:30:00" << QDateTime(QDate(2004, 7, 13), QTime(7, 30));
         QTest::newRow("English names") << "Tuesday, July 13, 2004/07:30:00" << QDateTime(QDate(2004, 7, 13), QTime(7, 30));
         QTest::newRow("new year") << "Thursday, January 01, 2026/00:00:00" << QDateTime(QDate(2026, 1, 1), QTime(0, 0));
+        // Keys written while the desktop spoke another language.
+        QTest::newRow("French names") << "lundi, mars 02, 2026/09:00:00" << QDateTime(QDate(2026, 3, 2), QTime(9, 0));
+        QTest::newRow("Russian names, month inside a date")
+            << "понедельник, марта 02, 2026/09:00:00" << QDateTime(QDate(2026, 3, 2), QTime(9, 0));
+        QTest::newRow("month name with a blank") << "dilluns, de març 02, 2026/09:00:00"
+                                                 << QDateTime(QDate(2026, 3, 2), QTime(9, 0));
+        QTest::newRow("Japanese names") << "月曜日, 3月 02, 2026/09:00:00" << QDateTime(QDate(2026, 3, 2), QTime(9, 0));
+        // "listopad" is November in Czech and October in Croatian: the day
+        // name tells which.
+        QTest::newRow("Czech listopad") << "pondělí, listopadu 02, 2026/08:00:00"
+                                        << QDateTime(QDate(2026, 11, 2), QTime(8, 0));
+        QTest::newRow("Croatian listopad") << "ponedjeljak, listopada 05, 2026/08:00:00"
+                                           << QDateTime(QDate(2026, 10, 5), QTime(8, 0));
+        QTest::newRow("day name not of that date") << "Tuesday, March 02, 2026/09:00:00" << QDateTime();
+        QTest::newRow("names of no language") << "Blursday, Smarch 02, 2026/09:00:00" << QDateTime();
         QTest::newRow("unpadded time") << "Tuesday, July 13, 2004/7:5:00" << QDateTime();
         QTest::newRow("hour 24") << "Tuesday, July 13, 2004/24:05:00" << QDateTime();
         QTest::newRow("message") << "Call mum" << QDateTime();

@@ -1,5 +1,6 @@
 #include "TestEnv.h"
 #include "helper_lists.h"
+#include "components/QvCommand.h"
 #include "core/AppState.h"
 #include "core/Check.h"
 #include "core/Closing.h"
@@ -49,6 +50,23 @@ class TestReminderContent : public QObject {
     {
         w->Combo1->setEditText(h);
         w->Combo2->setEditText(m);
+    }
+
+    // A reminder composed as the user does it: message, Remind Me, time
+    // typed, event message, OK (the calendar keeps today).
+    void composeReminder(const QString &hour, const QString &minute, const QString &event)
+    {
+        w->show();
+        QTest::keyClicks(w->rt1, "Call the bank");
+        QTest::mouseClick(w->chkRemind, Qt::LeftButton);
+        QVERIFY(w->Frame3->isVisibleTo(w));
+        for (auto [box, text] : {std::pair{w->Combo1, hour}, std::pair{w->Combo2, minute}}) {
+            QTest::keyClick(box->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box->lineEdit(), text);
+        }
+        QTest::keyClicks(w->rtMs2, event);
+        QTest::mouseClick(w->Button1, Qt::LeftButton);
+        QVERIFY(w->Frame2->isVisibleTo(w));
     }
 
 private slots:
@@ -103,8 +121,59 @@ private slots:
         QCOMPARE(w->rtMs2->text(), QStringLiteral("Message not set"));
         QVERIFY(w->imgSave->isEnabled());
         w->rt1->setText("Body");
+        env->prompts.messageAnswers = {P::Yes}; // 07:05 has passed at nine: saved anyway
         QVERIFY(w->SaveMessage());
         QCOMPARE(rowsOf(w->MS3), (QStringList{"", ReminderKey::dateText(kToday) + "/07:05:00", "Message not set"}));
+    }
+
+    // A time already gone asks before it is saved; No keeps everything as
+    // it was, Yes saves (and the check fires it at once).
+    void pastTimeAsks_data()
+    {
+        QTest::addColumn<QString>("hour");
+        QTest::addColumn<QString>("minute");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("untouched midnight") << "00" << "00" << true;
+        QTest::newRow("a minute ago") << "09" << "14" << true;
+        QTest::newRow("this minute") << "09" << "15" << false;
+        QTest::newRow("later today") << "18" << "30" << false;
+    }
+    void pastTimeAsks()
+    {
+        QFETCH(QString, hour);
+        QFETCH(QString, minute);
+        QFETCH(bool, asked);
+        env->clock.set(QDateTime(kToday, QTime(9, 15, 40)));
+        open();
+        const QString todoBefore = w->rt1a->toPlainText();
+        composeReminder(hour, minute, "Bank");
+        env->prompts.clear();
+        const QString key = ReminderKey::dateText(kToday) + "/" + hour + ":" + minute + ":00";
+        if (asked) {
+            env->prompts.messageAnswers = {P::No};
+            QTest::mouseClick(w->imgSave, Qt::LeftButton);
+            QCOMPARE(env->prompts.messages(), QStringList{"This time has already passed. Save it anyway?"});
+            QCOMPARE(env->prompts.shown.at(0).icon, int(P::Question));
+            QCOMPARE(env->prompts.shown.at(0).buttons, int(P::YesNo));
+            // The composer as it was; nothing stored.
+            QCOMPARE(w->rt1->toPlainText(), QStringLiteral("Call the bank"));
+            QVERIFY(w->chkRemind->isChecked());
+            QCOMPARE(w->rtMs2->text(), QStringLiteral("Bank"));
+            QCOMPARE(w->Combo1->currentText(), hour);
+            QCOMPARE(w->Combo2->currentText(), minute);
+            QCOMPARE(w->Label5->text(), hour + ":" + minute + ":00");
+            QVERIFY(w->Frame2->isVisibleTo(w));
+            QCOMPARE(w->rt1a->toPlainText(), todoBefore);
+            QCOMPARE(rowsOf(w->MS3), QStringList{""});
+            QVERIFY(!QFile::exists(env->file("tmp2.brf")));
+            env->prompts.clear();
+            env->prompts.messageAnswers = {P::Yes};
+        }
+        QTest::mouseClick(w->imgSave, Qt::LeftButton);
+        QCOMPARE(env->prompts.shown.size(), asked ? 1 : 0);
+        QCOMPARE(rowsOf(w->MS3), (QStringList{"", key, "Bank"}));
+        QCOMPARE(fileRows(env->file("tmp2.brf")), rowsOf(w->MS3));
+        QVERIFY(w->rt1->toPlainText().isEmpty());
     }
 
     // Times that can never fire: refused, the panel stays, no entry.
@@ -174,7 +243,7 @@ private slots:
         ReminderCheck::install();
         QStringList notes;
         const auto savedNote = ReminderCheck::ShowReminderNote;
-        ReminderCheck::ShowReminderNote = [&](const QString &m) { notes << m; };
+        ReminderCheck::ShowReminderNote = [&](const QString &m, const QString &) { notes << m; };
         env->clock.set(QDateTime(kToday, QTime(18, 30)));
         CheckAlarmAndReminders();
         env->sound.finish();
@@ -382,7 +451,7 @@ private slots:
         writeList(env->file("tmp2.brf"), {"", k1, "Stand-up", k2, "Lunch"});
         ReminderCheck::install();
         const auto savedNote = ReminderCheck::ShowReminderNote;
-        ReminderCheck::ShowReminderNote = [](const QString &) {};
+        ReminderCheck::ShowReminderNote = [](const QString &, const QString &) {};
         frmStart::showHub = [] {};
         Forms::get<frmStart>()->Form_Load();
         Forms::get<frmStart>()->Timer23.stop();
