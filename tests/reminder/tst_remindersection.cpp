@@ -176,6 +176,23 @@ private slots:
         QVERIFY(w->rt1->toPlainText().isEmpty());
     }
 
+    // New asks to save the message first; a save turned down at the
+    // past-time question keeps the message instead of clearing it.
+    void newKeepsMessageWhenSaveTurnedDown()
+    {
+        open();
+        composeReminder("07", "00", "Bank");
+        env->prompts.clear();
+        env->prompts.messageAnswers = {P::Yes, P::No};
+        QTest::mouseClick(w->imgNew, Qt::LeftButton);
+        QCOMPARE(env->prompts.messages(),
+                 (QStringList{"Save changes?", "This time has already passed. Save it anyway?"}));
+        QCOMPARE(w->rt1->toPlainText(), QStringLiteral("Call the bank"));
+        QVERIFY(w->chkRemind->isChecked());
+        QCOMPARE(w->rtMs2->text(), QStringLiteral("Bank"));
+        QCOMPARE(rowsOf(w->MS3), QStringList{""});
+    }
+
     // Times that can never fire: refused, the panel stays, no entry.
     void refusedTimes_data()
     {
@@ -439,6 +456,38 @@ private slots:
         QCOMPARE(rowsOf(w->MS3), (QStringList{"", k2, "Lunch"}));
         QCOMPARE(fileRows(env->file("tmp2.brf")), rowsOf(w->MS3));
         QCOMPARE(rowsOf(Forms::get<frmStart>()->MS2), rowsOf(w->MS3));
+    }
+
+    // Several overdue while the window is open: all leave its list, the
+    // hidden copy and the file together; its later entry stays.
+    void overdueLeaveTheOpenWindow()
+    {
+        InstallReminderSection();
+        QStringList rows{""};
+        for (int i = 0; i < 5; ++i)
+            rows << ReminderKey::format(kToday.addDays(-2), QTime(7, i)) << QStringLiteral("Missed %1").arg(i);
+        const QString later = ReminderKey::format(kToday, QTime(17, 0));
+        rows << later << "Later";
+        writeList(env->file("tmp2.brf"), rows);
+        ReminderCheck::install();
+        QStringList notes;
+        const auto savedNote = ReminderCheck::ShowReminderNote;
+        ReminderCheck::ShowReminderNote = [&](const QString &m, const QString &) { notes << m; };
+        frmStart::showHub = [] {};
+        Forms::get<frmStart>()->Form_Load();
+        Forms::get<frmStart>()->Timer23.stop();
+        auto *win = Forms::get<frmnotes1>();
+        QCOMPARE(rowsOf(win->content->MS3), rows);
+        env->clock.set(QDateTime(kToday, QTime(9, 0, 5)));
+        CheckAlarmAndReminders();
+        env->sound.finish();
+        ReminderCheck::ShowReminderNote = savedNote;
+        QCOMPARE(env->sound.played.size(), 1);
+        QCOMPARE(notes.size(), 1);
+        QVERIFY(notes.at(0).startsWith("5 reminders are due:"));
+        QCOMPARE(rowsOf(win->content->MS3), (QStringList{"", later, "Later"}));
+        QCOMPARE(fileRows(env->file("tmp2.brf")), rowsOf(win->content->MS3));
+        QCOMPARE(rowsOf(Forms::get<frmStart>()->MS2), rowsOf(win->content->MS3));
     }
 
     // The check fires while the window was never opened: the window is
