@@ -30,7 +30,7 @@ void xn::addNotice(const QString &text)
     QTextCharFormat f;
     f.setFontWeight(QFont::Normal);
     f.setForeground(QColor(Qt::black));
-    c.insertText(QStringLiteral("\n\n") + text, f);
+    c.insertText((Text1->document()->isEmpty() ? QString() : QStringLiteral("\n\n")) + text, f);
     show();
     raise();
 }
