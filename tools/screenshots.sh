@@ -11,9 +11,13 @@ while IFS= read -r g; do
   echo "gallery: $g"
   QT_QPA_PLATFORM=offscreen "$g" "$out"
 done < <(find "$build" -type f -perm -u+x -name '*_gallery' | sort)
+# The desktop shots at 100 % into the folder, at 200 % into its "200"
+# folder under the same names.
 for s in "$root"/tools/shots.d/*.sh; do
   [ -e "$s" ] || continue
   echo "shots: $s"
   bash "$s" "$build" "$out"
+  echo "shots at 200 %: $s"
+  MALVORIN_SHOTS_SCALE=2 bash "$s" "$build" "$out/200"
 done
 echo "saved in $out"

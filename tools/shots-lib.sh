@@ -16,9 +16,16 @@ mkdir -p "$out"
 # shellcheck source=../tests/support/desktop.sh
 source "$root/tests/support/desktop.sh"
 
+# MALVORIN_SHOTS_SCALE=2: a 200 % desktop (Xft.dpi 192 on a screen twice
+# as large); sc turns the design's pixels into the screen's.
+scale=${MALVORIN_SHOTS_SCALE:-1}
+sc() { echo $(($1 * scale)); }
+
 shots_start() { # starts the program on a fresh virtual screen
-  desktop_start
+  desktop_start "$((1280 * scale))x$((1024 * scale))"
   xsetroot -solid '#5a6b78' 2>/dev/null || true
+  # What a desktop's settings write for the toolkits to read.
+  xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s\n' $((96 * scale)))"
   MALVORIN_HOME="$work/home" XDG_RUNTIME_DIR="$work" "$prog" >"$work/app.log" 2>&1 &
   pids+=($!)
 }
@@ -44,8 +51,13 @@ shoot() { # id file [margin]
   xwd -root -silent | convert xwd:- -crop "$((w + 2 * m))x$((h + 2 * m))+$((x - m))+$((y - m))" +repage "$out/$2"
   echo "saved $out/$2"
 }
-press() { # id x y: a left click at a place of the window
+press() { # id x y: a left click at a place of the window (design pixels)
   read -r x y _ _ < <(geom "$1")
-  xdotool mousemove $((x + $2)) $((y + $3)) click 1
+  xdotool mousemove $((x + $(sc "$2"))) $((y + $(sc "$3"))) click 1
   sleep 0.3
+}
+shoot_framed() { # id file: the window with the window manager's frame
+  sleep 0.8
+  xwd -id "$1" -frame -silent | convert xwd:- "$out/$2"
+  echo "saved $out/$2"
 }

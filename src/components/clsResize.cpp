@@ -189,8 +189,11 @@ clsResize::Display clsResize::display()
         return *g_override;
     Display d;
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        // The desktop's own setting: Qt reports it divided by its scale.
-        d.logicalDpiX = roundEven(screen->logicalDotsPerInchX() * screen->devicePixelRatio());
+        // What is left after Qt's own scaling: Qt already enlarges whole
+        // windows, pictures and texts alike, for Xft.dpi and
+        // QT_SCALE_FACTOR, and then reports 96. Shrinking the texts again
+        // would break their proportion to the skin.
+        d.logicalDpiX = roundEven(screen->logicalDotsPerInchX());
         d.screenWidth = screen->geometry().width();
     }
     return d;

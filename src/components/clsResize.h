@@ -17,7 +17,7 @@ class QWidget;
 class clsResize {
 public:
     struct Display {
-        int logicalDpiX = 96;  // the desktop's horizontal resolution setting
+        int logicalDpiX = 96;  // the horizontal resolution left after Qt's own scaling
         int screenWidth = 800; // primary screen width in Qt's logical pixels
     };
 

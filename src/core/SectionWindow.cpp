@@ -3,6 +3,7 @@
 #include "core/AlarmState.h"
 #include "core/ClockFormat.h"
 #include "core/SectionTray.h"
+#include "core/ScreenPlace.h"
 #include "core/Forms.h"
 #include "core/frmdel1.h"
 #include "platform/Clock.h"
@@ -17,10 +18,7 @@
 #include <QScreen>
 #include <QWindow>
 
-std::function<bool(QWidget *)> SectionWindow::startSystemMove = [](QWidget *w) {
-    QWindow *h = w->windowHandle();
-    return h && h->startSystemMove();
-};
+std::function<bool(QWidget *)> SectionWindow::startSystemMove = WindowDrag::platformMove;
 
 namespace {
 // The program window that had the focus before the one now being activated;
@@ -44,6 +42,19 @@ bool ActivationFromOwnWindow() { return !g_lastFocus.isNull(); }
 QPixmap SectionWindow::resourcePicture(const QString &relative, const QSize &size, const QColor &fill)
 {
     QPixmap pm;
+    // On a scaled desktop the picture drawn at twice the size, so it stays
+    // sharp; it keeps the same size in the window's own pixels.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen && screen->devicePixelRatio() > 1.0 && relative.endsWith(QLatin1String(".png"))) {
+        QString twice = relative;
+        twice.insert(twice.size() - 4, QLatin1String("@2x"));
+        const QString path2 = platform::Paths::resource(twice);
+        if (QFileInfo(path2).isFile() && pm.load(path2) && (!size.isValid() || pm.size() == size * 2)) {
+            pm.setDevicePixelRatio(2.0);
+            return pm;
+        }
+        pm = QPixmap();
+    }
     const QString path = platform::Paths::resource(relative);
     if (QFileInfo(path).isFile())
         pm.load(path);
@@ -186,13 +197,9 @@ void SectionWindow::wireDragSurface(MouseLabel *label)
         Form_MouseDown(b, s, label->mapTo(this, p));
     });
     connect(label, &MouseLabel::mouseMove, this, [this, label](Qt::MouseButtons buttons, const QPoint &p) {
-        if (m_manualDrag && (buttons & Qt::LeftButton))
-            move(label->mapToGlobal(p) - m_dragOffset);
+        m_drag.follow(this, buttons, label->mapToGlobal(p));
     });
-    connect(label, &MouseLabel::mouseUp, this, [this](Qt::MouseButton b, const QPoint &) {
-        if (b == Qt::LeftButton)
-            m_manualDrag = false;
-    });
+    connect(label, &MouseLabel::mouseUp, this, [this](Qt::MouseButton b, const QPoint &) { m_drag.release(b); });
 }
 
 void SectionWindow::addHoverPicture(MouseLabel *button, MouseLabel *hover, MouseLabel *normal, int group)
@@ -316,17 +323,9 @@ void SectionWindow::Form_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers
 {
     if (button != Qt::LeftButton)
         return;
-    beginDrag(mapToGlobal(pos));
-}
-
-void SectionWindow::beginDrag(const QPoint &globalPos)
-{
-    m_manualDrag = false;
-    if (startSystemMove && startSystemMove(this))
-        return;
-    // The platform would not move it: follow the mouse until the release.
-    m_manualDrag = true;
-    m_dragOffset = globalPos - pos();
+    // Read when the drag starts, so a test's replacement takes effect.
+    m_drag.systemMove = startSystemMove;
+    m_drag.press(this, button, mapToGlobal(pos));
 }
 
 void SectionWindow::clockTick()
@@ -366,7 +365,7 @@ void SectionWindow::fitToSkin()
 {
     if (isMinimized())
         return;
-    const QSize s = sizeRef->pixmap().size();
+    const QSize s = sizeRef->pixmap().deviceIndependentSize().toSize();
     if (s.isValid() && (size() != s || minimumSize() != s || maximumSize() != s))
         setFixedSize(s);
 }
@@ -377,10 +376,7 @@ void SectionWindow::setVisible(bool visible)
         m_shownOnce = true;
         fitToSkin();
         // Centred the first time only; later it stays where it was dragged.
-        if (QScreen *scr = QGuiApplication::primaryScreen()) {
-            const QRect avail = scr->availableGeometry();
-            move(avail.center() - QPoint(width() / 2, height() / 2));
-        }
+        ScreenPlace::centre(this);
     }
     if (!visible)
         m_justShown = false;
@@ -454,10 +450,8 @@ void SectionWindow::mousePressEvent(QMouseEvent *e)
 void SectionWindow::mouseMoveEvent(QMouseEvent *e)
 {
     e->accept();
-    if (m_manualDrag && (e->buttons() & Qt::LeftButton)) {
-        move(e->globalPosition().toPoint() - m_dragOffset);
+    if (m_drag.follow(this, e->buttons(), e->globalPosition().toPoint()))
         return;
-    }
     // Only the bare background resets the looks; moves over other controls
     // that pass their moves on do not.
     QWidget *child = childAt(e->position().toPoint());
@@ -468,6 +462,5 @@ void SectionWindow::mouseMoveEvent(QMouseEvent *e)
 void SectionWindow::mouseReleaseEvent(QMouseEvent *e)
 {
     e->accept();
-    if (e->button() == Qt::LeftButton)
-        m_manualDrag = false;
+    m_drag.release(e->button());
 }

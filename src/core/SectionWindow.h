@@ -1,5 +1,6 @@
 #pragma once
 #include "core/MouseLabel.h"
+#include "core/WindowDrag.h"
 
 #include <QCursor>
 #include <QPixmap>
@@ -142,9 +143,10 @@ public:
     // Text of the tray tip for the current alarm display.
     QString trayTip() const;
 
-    // How a drag starts; tests replace it to see whether a press drags.
-    // Returns false when the platform refuses, and the frame moves the
-    // window by hand.
+    // The platform's move, asked for on the first pointer move of a left
+    // drag; tests replace it to see whether a drag starts. Returns false
+    // when the platform refuses (always on X11), and the frame moves the
+    // window by hand while the left button is held.
     static std::function<bool(QWidget *)> startSystemMove;
 
     // The picture from the resources, or a plain one of the given size when
@@ -176,7 +178,6 @@ private:
         int group;
     };
     void fitToSkin();
-    void beginDrag(const QPoint &globalPos);
     void wireDragSurface(MouseLabel *label);
 
     FrameSpec m_layout;
@@ -185,8 +186,7 @@ private:
     QList<QPointer<QObject>> m_resetSurfaces;
     bool m_shownOnce = false;
     bool m_justShown = false;
-    bool m_manualDrag = false;
-    QPoint m_dragOffset;
+    WindowDrag m_drag;
 };
 
 // The window that has the focus among the program's windows changed; the

@@ -32,6 +32,7 @@ int RunProgram(QApplication &app)
     app.setApplicationVersion(QStringLiteral(MALVORIN_VERSION));
     // The program lives on in the tray with no window shown.
     app.setQuitOnLastWindowClosed(false);
+    platform::keepDialogsAbove();
 
     static platform::SingleInstance instance;
     if (!instance.acquire()) {

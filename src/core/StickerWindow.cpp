@@ -1,6 +1,7 @@
 #include "core/StickerWindow.h"
 #include "core/AppState.h"
 #include "core/ClockFormat.h"
+#include "core/ScreenPlace.h"
 #include "core/SharedRoutines.h"
 #include "core/xn.h"
 #include "components/OleColor.h"
@@ -8,16 +9,14 @@
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QTextCharFormat>
 #include <QToolButton>
-#include <QWindow>
 
 namespace {
 // Twips of the design to pixels at 96 dots per inch.
@@ -25,7 +24,10 @@ constexpr int px(int twips) { return twips / 15; }
 
 QPixmap drawnPicture(void (*draw)(QPainter &))
 {
-    QPixmap pm(16, 16);
+    // Drawn at the desktop's scale, so it stays sharp there.
+    const qreal dpr = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap pm(QSize(16, 16) * dpr);
+    pm.setDevicePixelRatio(dpr);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -157,12 +159,24 @@ StickerWindow::StickerWindow(QWidget *parent) : QWidget(parent, Qt::Window | Qt:
     const QString caption = QStringLiteral("Sticker No") + QString::number(m_number);
     setWindowTitle(caption);
     txtLabel1->setText(caption);
-    if (QScreen *s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    placeAtStart();
+    m_drag.systemMove = WindowDrag::platformMove;
     Timer1.start();
 }
 
 StickerWindow::~StickerWindow() { --AppState::OpenStickerCount; }
+
+void StickerWindow::placeAtStart()
+{
+    // Centred, stepping aside from every other note already standing
+    // there: two reminders of one minute must not look like one note.
+    QList<QPoint> taken;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != this && qobject_cast<StickerWindow *>(w))
+            taken << w->pos();
+    const QRect area = ScreenPlace::availableArea();
+    move(ScreenPlace::cascaded(ScreenPlace::centred(size(), area), size(), taken, area));
+}
 
 bool StickerWindow::isTopMost() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
 
@@ -247,27 +261,20 @@ bool StickerWindow::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
-        // Any button drags: the window follows the mouse until release.
+        // Any button drags, for as long as that button is held.
         auto *me = static_cast<QMouseEvent *>(event);
-        if (QWindow *w = windowHandle(); w && w->startSystemMove())
-            return true;
-        m_dragging = true;
-        m_dragOffset = me->globalPosition().toPoint() - frameGeometry().topLeft();
+        m_drag.press(this, me->button(), me->globalPosition().toPoint());
         return true;
     }
     case QEvent::MouseMove: {
         auto *me = static_cast<QMouseEvent *>(event);
         const QDate today = platform::Clock::current().now().date();
         lblVreme->setToolTip(QLocale().toString(today, QStringLiteral("dddd, MMMM dd, yyyy")));
-        if (m_dragging && me->buttons() != Qt::NoButton)
-            move(me->globalPosition().toPoint() - m_dragOffset);
-        return m_dragging;
+        return m_drag.follow(this, me->buttons(), me->globalPosition().toPoint());
     }
     case QEvent::MouseButtonRelease:
-        if (m_dragging) {
-            m_dragging = false;
+        if (m_drag.release(static_cast<QMouseEvent *>(event)->button()))
             return true;
-        }
         break;
     default:
         break;

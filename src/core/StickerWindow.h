@@ -1,5 +1,6 @@
 #pragma once
 #include "core/NoteText.h"
+#include "core/WindowDrag.h"
 
 #include <QPoint>
 #include <QTimer>
@@ -49,7 +50,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void placeAtStart();
+
     int m_number = 0;
-    bool m_dragging = false;
-    QPoint m_dragOffset;
+    WindowDrag m_drag;
 };

@@ -1,6 +1,7 @@
 #include "core/frmAbout.h"
 #include "components/clsResize.h"
 #include "core/Forms.h"
+#include "core/ScreenPlace.h"
 #include "core/SectionWindow.h"
 
 #include <QKeyEvent>
@@ -64,8 +65,7 @@ frmAbout::frmAbout() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
     layoutRoutine.ResizeForm(this, 6000, clsResize::twipsWidth(Image1));
 
     // Centred on the screen, not on the window it was opened from.
-    if (QScreen *scr = QGuiApplication::primaryScreen())
-        move(scr->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    ScreenPlace::centre(this);
 }
 
 void frmAbout::ShowModal()

@@ -42,7 +42,9 @@ bool timePart(const QString &text, int max, int *value)
 
 frmAlSet::frmAlSet()
 {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    // A fixed dialog: title, system menu and close, nothing to maximise.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // Closed from its frame or with Esc it unloads, like Cancel.
     setAttribute(Qt::WA_DeleteOnClose);
     auto *frame1 = new QGroupBox(QStringLiteral("Set alarm time, sound or message"), this);

@@ -1,12 +1,16 @@
 #include "core/frmAlarm.h"
 #include "core/AlarmState.h"
+#include "core/ScreenPlace.h"
 #include "platform/Sound.h"
 
 #include <QCloseEvent>
 #include <QPainter>
 
 frmAlarm::frmAlarm()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
+    // A fixed face: nothing to maximise.
     setWindowTitle(QStringLiteral("Malvorin Alarm"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(280, 196);
@@ -20,6 +24,11 @@ frmAlarm::~frmAlarm() { silence(); }
 
 void frmAlarm::ring()
 {
+    if (!isVisible() && !m_placed) {
+        // Centred when it first opens; later where the user left it.
+        m_placed = true;
+        ScreenPlace::centre(this);
+    }
     show();
     raise();
     activateWindow();

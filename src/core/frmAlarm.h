@@ -22,4 +22,5 @@ protected:
 private:
     void silence();
     bool m_ringing = false;
+    bool m_placed = false;
 };

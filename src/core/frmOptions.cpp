@@ -61,7 +61,9 @@ QString boolText(bool on) { return on ? QStringLiteral("True") : QStringLiteral(
 frmOptions::frmOptions()
 {
     setWindowTitle(QStringLiteral("Malvorin Options"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    // A fixed dialog: title, system menu and close, nothing to maximise.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // Closed from its frame or with Esc it unloads, like Cancel.
     setAttribute(Qt::WA_DeleteOnClose);
 

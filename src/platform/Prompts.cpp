@@ -7,6 +7,10 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
 
 namespace platform {
 namespace {
@@ -23,7 +27,73 @@ QMessageBox::Icon toIcon(Prompts::Icon icon)
     default: return QMessageBox::NoIcon;
     }
 }
+
+// Watches the program's windows being shown: a dialog goes up kept on top,
+// any other window shown while dialogs are open has them raised over it.
+class DialogStacker : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto *w = static_cast<QWidget *>(watched);
+        if (!w->isWindow())
+            return false;
+        if (auto *dialog = qobject_cast<QDialog *>(w)) {
+            keepOnTop(dialog);
+            return false;
+        }
+        const Qt::WindowType type = w->windowType();
+        if (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool)
+            raiseOpenDialogs();
+        return false;
+    }
+
+private:
+    QList<QPointer<QDialog>> m_open; // in the order they were shown
+
+    void keepOnTop(QDialog *dialog)
+    {
+        // The Show event comes before the window is mapped: the window
+        // manager meets it in the top layer from the start. Changing the
+        // widget's flags now would recreate the window; the platform
+        // window takes the flag and the widget is told what it has.
+        if (!dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+            dialog->overrideWindowFlags(dialog->windowFlags() | Qt::WindowStaysOnTopHint);
+            if (QWindow *h = dialog->windowHandle())
+                h->setFlags(h->flags() | Qt::WindowStaysOnTopHint);
+        }
+        m_open.removeAll(dialog);
+        m_open.append(dialog);
+    }
+
+    void raiseOpenDialogs()
+    {
+        m_open.removeIf([](const QPointer<QDialog> &d) { return d.isNull() || !d->isVisible(); });
+        if (m_open.isEmpty())
+            return;
+        // Once the new window is on the screen (the window manager puts it
+        // on top when it maps it), and once more a moment later for a
+        // window manager that maps slowly.
+        for (int delay : {0, 200})
+            QTimer::singleShot(delay, this, [this] {
+                for (const QPointer<QDialog> &d : std::as_const(m_open))
+                    if (d && d->isVisible())
+                        d->raise();
+            });
+    }
+};
 } // namespace
+
+void keepDialogsAbove()
+{
+    static QPointer<DialogStacker> stacker;
+    if (stacker || !qApp)
+        return;
+    stacker = new DialogStacker;
+    stacker->setParent(qApp);
+    qApp->installEventFilter(stacker);
+}
 
 Prompts &Prompts::current()
 {

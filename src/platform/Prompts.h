@@ -57,6 +57,13 @@ public:
     static QString toQtFilter(const QString &pipeFilter);
 };
 
+// The program's dialogs (every QDialog: message boxes, the unsaved-work
+// questions, the file, font, colour and print dialogs, its own option
+// windows) stay above its topmost windows (stickers, notes, the Letters
+// window): each opens kept on top, and is raised again when another window
+// of the program shows while it is open. Installed once, at start-up.
+void keepDialogsAbove();
+
 // The real dialogs.
 class WidgetPrompts : public Prompts {
 public:

@@ -14,6 +14,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QSet>
 #include <QTest>
 #include <QTextCursor>
 #include <QToolButton>
@@ -213,6 +215,77 @@ private slots:
                             Qt::NoModifier);
         QCoreApplication::sendEvent(s.lblVreme, &release);
         QCOMPARE(s.pos(), start + QPoint(40, 25));
+    }
+
+    // A drag follows the pointer only while the button that started it is
+    // held. Steps: p = press, r = release, m = move; then the button
+    // (L, R or - for none held) and, for a move, how far from the grab.
+    void dragEndsWithItsButton_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QPoint>("moved");
+        QTest::newRow("right drag ends at the right release")
+            << "pR mR40,25 rR m-80,50" << QPoint(40, 25);
+        QTest::newRow("a tap, then the pointer moves") << "pL rL m-30,30 m-60,10" << QPoint(0, 0);
+        QTest::newRow("a tap, then a move with another button held") << "pL rL mR30,30" << QPoint(0, 0);
+        QTest::newRow("a second button during a left drag changes nothing")
+            << "pL mL10,5 pR rR mL20,10 rL m-50,50" << QPoint(20, 10);
+        QTest::newRow("a release that went elsewhere still ends it") << "pL mL10,5 m-30,30 mL60,60" << QPoint(10, 5);
+    }
+
+    void dragEndsWithItsButton()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QPoint, moved);
+        frmstick s;
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        const QPoint start = s.pos();
+        const QPoint grab(5, 5);
+        const auto button = [](QChar c) {
+            return c == QLatin1Char('L') ? Qt::LeftButton : c == QLatin1Char('R') ? Qt::RightButton : Qt::NoButton;
+        };
+        const QPoint grabGlobal = s.lblVreme->mapToGlobal(grab);
+        Qt::MouseButtons held;
+        for (const QString &step : steps.split(QLatin1Char(' '))) {
+            const Qt::MouseButton b = button(step.at(1));
+            QPoint at = grab;
+            if (step.at(0) == QLatin1Char('m')) {
+                const QStringList xy = step.mid(2).split(QLatin1Char(','));
+                at += QPoint(xy.at(0).toInt(), xy.at(1).toInt());
+                // The pointer's place on the screen, wherever the window now is.
+                QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(grabGlobal + at - grab), Qt::NoButton,
+                              b == Qt::NoButton ? Qt::MouseButtons() : Qt::MouseButtons(b), Qt::NoModifier);
+                QCoreApplication::sendEvent(s.lblVreme, &e);
+                continue;
+            }
+            const bool down = step.at(0) == QLatin1Char('p');
+            held = down ? (held | b) : (held & ~b);
+            QMouseEvent e(down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, QPointF(at),
+                          QPointF(s.lblVreme->mapToGlobal(at)), b, held, Qt::NoModifier);
+            QCoreApplication::sendEvent(s.lblVreme, &e);
+        }
+        QCOMPARE(s.pos(), start + moved);
+    }
+
+    // Notes opened one after another step aside instead of covering each
+    // other exactly; the first stands centred.
+    void notesOpenedTogetherCascade()
+    {
+        auto *sticker = new frmstick;
+        sticker->show();
+        xn *first = xn::showReminder(QStringLiteral("one"));
+        xn *second = xn::showReminder(QStringLiteral("two"));
+        const QList<QPoint> places{sticker->pos(), first->pos(), second->pos()};
+        QCOMPARE(QSet<QPoint>(places.begin(), places.end()).size(), 3);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY((sticker->geometry().center() - area.center()).manhattanLength() <= 2);
+        QCOMPARE(first->pos(), sticker->pos() + QPoint(24, 24));
+        QCOMPARE(second->pos(), first->pos() + QPoint(24, 24));
+        // Closing one frees its place for the next.
+        delete first;
+        xn *third = xn::showReminder(QStringLiteral("three"));
+        QCOMPARE(third->pos(), sticker->pos() + QPoint(24, 24));
     }
 };
 

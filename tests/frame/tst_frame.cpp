@@ -225,18 +225,22 @@ void FrameTest::drag_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("surface");
     QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("moveBetween"); // the pointer moves while the button is held
     QTest::addColumn<bool>("drags");
 
-    QTest::newRow("hub, left") << "frmnotes" << "background" << int(Qt::LeftButton) << true;
-    QTest::newRow("hub, right") << "frmnotes" << "background" << int(Qt::RightButton) << false;
-    QTest::newRow("hub, middle") << "frmnotes" << "background" << int(Qt::MiddleButton) << false;
-    QTest::newRow("reminder strip, left") << "frmnotes1" << "Label7" << int(Qt::LeftButton) << true;
-    QTest::newRow("reminder strip, right") << "frmnotes1" << "Label7" << int(Qt::RightButton) << false;
-    QTest::newRow("address strip, left") << "frmnotes3" << "Label16" << int(Qt::LeftButton) << true;
-    QTest::newRow("address strip, middle") << "frmnotes3" << "Label16" << int(Qt::MiddleButton) << false;
-    QTest::newRow("notes background, left") << "frmnotes2" << "background" << int(Qt::LeftButton) << true;
-    QTest::newRow("password background, right") << "frmnotes4" << "background" << int(Qt::RightButton) << false;
-    QTest::newRow("a title picture does not drag") << "frmnotes" << "imgMini" << int(Qt::LeftButton) << false;
+    QTest::newRow("hub, left") << "frmnotes" << "background" << int(Qt::LeftButton) << true << true;
+    QTest::newRow("hub, right") << "frmnotes" << "background" << int(Qt::RightButton) << true << false;
+    QTest::newRow("hub, middle") << "frmnotes" << "background" << int(Qt::MiddleButton) << true << false;
+    QTest::newRow("reminder strip, left") << "frmnotes1" << "Label7" << int(Qt::LeftButton) << true << true;
+    QTest::newRow("reminder strip, right") << "frmnotes1" << "Label7" << int(Qt::RightButton) << true << false;
+    QTest::newRow("address strip, left") << "frmnotes3" << "Label16" << int(Qt::LeftButton) << true << true;
+    QTest::newRow("address strip, middle") << "frmnotes3" << "Label16" << int(Qt::MiddleButton) << true << false;
+    QTest::newRow("notes background, left") << "frmnotes2" << "background" << int(Qt::LeftButton) << true << true;
+    QTest::newRow("password background, right") << "frmnotes4" << "background" << int(Qt::RightButton) << true << false;
+    QTest::newRow("a title picture does not drag") << "frmnotes" << "imgMini" << int(Qt::LeftButton) << true << false;
+    // A tap (press and release with no move between) never starts a move.
+    QTest::newRow("hub, left tap") << "frmnotes" << "background" << int(Qt::LeftButton) << false << false;
+    QTest::newRow("notes strip, left tap") << "frmnotes2" << "Label7" << int(Qt::LeftButton) << false << false;
 }
 
 void FrameTest::drag()
@@ -244,6 +248,7 @@ void FrameTest::drag()
     QFETCH(QString, window);
     QFETCH(QString, surface);
     QFETCH(int, button);
+    QFETCH(bool, moveBetween);
     QFETCH(bool, drags);
     TestEnv env;
     FrameFixture fx;
@@ -259,6 +264,12 @@ void FrameTest::drag()
     QVERIFY(c);
     const QPoint at = surface == QLatin1String("background") ? bareBackground(w) : QPoint(3, 3);
     QTest::mousePress(c, Qt::MouseButton(button), {}, at);
+    if (moveBetween) {
+        const QPoint to = at + QPoint(12, 8);
+        QMouseEvent mv(QEvent::MouseMove, QPointF(to), c->mapToGlobal(QPointF(to)), Qt::NoButton,
+                       Qt::MouseButtons(button), Qt::NoModifier);
+        QApplication::sendEvent(c, &mv);
+    }
     QTest::mouseRelease(c, Qt::MouseButton(button), {}, at);
     SectionWindow::startSystemMove = saved;
     QCOMPARE(moves, drags ? 1 : 0);

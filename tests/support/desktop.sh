@@ -67,3 +67,19 @@ wait_gone() {
   done
   return 1
 }
+
+# desktop_screen FILE: a picture of the whole screen. Each of the window
+# manager's client windows is laid over a root capture from its own
+# contents, bottom to top: a root capture alone shows some of the
+# program's top-level windows (stickers, dialogs) as black plates here.
+desktop_screen() {
+  local args=() id x y
+  xwd -root -silent | convert xwd:- "$work/screen.png" || return 1
+  for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'); do
+    xwininfo -id "$id" 2>/dev/null | grep -q IsViewable || continue
+    read -r x y < <(xwininfo -id "$id" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}')
+    xwd -id "$id" -silent 2>/dev/null | convert xwd:- "$work/win-$id.png" 2>/dev/null || continue
+    args+=("$work/win-$id.png" -geometry "+$x+$y" -composite)
+  done
+  convert "$work/screen.png" "${args[@]}" "$1"
+}

@@ -62,16 +62,24 @@ QFont font(qreal px, int weight = QFont::Normal)
     return f;
 }
 
+// 1, or 2 for the pictures of scaled desktops ("<name>@2x.png"): the same
+// drawing on twice the pixels, so they stay sharp at 200 %.
+int g_scale = 1;
+
 QImage canvas(int w, int h)
 {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage img(w * g_scale, h * g_scale, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(g_scale);
     img.fill(Qt::transparent);
     return img;
 }
 
 void save(const QImage &img, const QString &rel)
 {
-    const QString path = g_out + QLatin1Char('/') + rel;
+    QString name = rel;
+    if (g_scale != 1)
+        name.insert(name.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(g_scale));
+    const QString path = g_out + QLatin1Char('/') + name;
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!img.save(path, "PNG")) {
         std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(path));
@@ -317,7 +325,7 @@ QImage launcher(const Section &s, int w, int h, bool hover)
 
 QImage hubSkin()
 {
-    QImage img(320, 480, QImage::Format_ARGB32_Premultiplied);
+    QImage img = canvas(320, 480);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient bg(0, 0, 0, 480);
@@ -384,7 +392,7 @@ QImage hubSkin()
 QImage sectionSkin(int i)
 {
     const Section &s = kSections[i];
-    QImage img(700, 450, QImage::Format_ARGB32_Premultiplied);
+    QImage img = canvas(700, 450);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient bg(0, 0, 0, 450);
@@ -436,7 +444,7 @@ QImage sectionSkin(int i)
 
 QImage banner(bool second)
 {
-    QImage img(400, 77, QImage::Format_ARGB32_Premultiplied);
+    QImage img = canvas(400, 77);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 400, 0);
@@ -522,10 +530,12 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: malvorin_artgen <output folder>\n");
+        std::fprintf(stderr, "usage: malvorin_artgen <output folder> [2]\n");
         return 2;
     }
     g_out = QString::fromLocal8Bit(argv[1]);
+    if (argc > 2 && QByteArray(argv[2]) == "2")
+        g_scale = 2;
     QDir().mkpath(g_out);
 
     save(hubSkin(), QStringLiteral("skins/hub.png"));

@@ -17,14 +17,14 @@ shots_start
 
 hub=$(window Malvorin)
 read -r hx hy _ _ < <(geom "$hub")
-xdotool mousemove $((hx + 300)) $((hy + 264)) click 1   # the Address launcher
+xdotool mousemove $((hx + $(sc 300))) $((hy + $(sc 264))) click 1   # the Address launcher
 addr=$(window Address)
 xdotool mousemove 5 5
 shoot "$addr" address-window.png
 read -r ax ay _ _ < <(geom "$addr")
-xdotool mousemove $((ax + 70)) $((ay + 66))              # onto "Add Item"
+xdotool mousemove $((ax + $(sc 70))) $((ay + $(sc 66)))              # onto "Add Item"
 sleep 0.2
-xdotool mousemove $((ax + 75)) $((ay + 68))
+xdotool mousemove $((ax + $(sc 75))) $((ay + $(sc 68)))
 # The window's own contents: the tooltip is a window of its own and stays out.
 sleep 0.3
 xwd -id "$addr" -silent | convert xwd:- "$out/address-hover.png"

@@ -30,7 +30,7 @@ press "$pass" 673 414                    # help picture: the help menu
 xdotool key a                            # "&About..."
 sleep 0.8
 about=$(xdotool search --onlyvisible --class malvorin 2>/dev/null | while read -r id; do
-  read -r _ _ w h < <(geom "$id"); [ "$w" = 379 ] && [ "$h" = 137 ] && echo "$id"; done | head -n1)
+  read -r _ _ w h < <(geom "$id"); [ "$w" = "$(sc 379)" ] && [ "$h" = "$(sc 137)" ] && echo "$id"; done | head -n1)
 if [ -n "$about" ]; then
   # The window's own contents: some window managers leave a plain plate
   # over a dialog in a root capture.

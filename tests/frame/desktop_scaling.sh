@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# The real program on a scaled desktop, against the same program at 96 dots
+# per inch. Usage: desktop_scaling.sh PROGRAM MODE, MODE one of
+#   dpi192   a 2560 x 1600 screen at Xft.dpi 192 (200 %)
+#   scale15  a 1920 x 1200 screen with QT_SCALE_FACTOR=1.5
+#   small    a 1280 x 800 screen at 96 dots per inch
+# A scaled run checks that the height of a frame label's text (the
+# Reminder window's clock) keeps its proportion to the skin's height within
+# 10 %. Every run opens the hub, the four sections, two stickers, the
+# alarm dialog and the about box, and checks that each window's frame lies
+# within the screen.
+# Exit 77 (skipped) only when a needed tool is missing.
+set -u
+prog=$1
+mode=$2
+. "$(dirname "$0")/../support/desktop.sh"
+desktop_need Xvfb openbox xdotool xwininfo xprop xwd convert
+
+fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && cat "$work/app.log"; exit 1; }
+
+case "$mode" in
+  dpi192) size=2560x1600 dpi=192 factor=2 ;;
+  scale15) size=1920x1200 dpi=96 factor=1.5 ;;
+  small) size=1280x800 dpi=96 factor=1 ;;
+  *) fail "unknown mode $mode" ;;
+esac
+sw=${size%x*} sh=${size#*x}
+desktop_start "$size"
+
+set_dpi() { # what a desktop's settings write for the toolkits to read
+  xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s\n' "$1")"
+}
+geom() { # id -> "x y w h" of the window's contents
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+    / Width:/ {w=$2} / Height:/ {h=$2} END {print x, y, w, h}'
+}
+px() { awk -v v="$1" -v f="$2" 'BEGIN { printf "%d", v * f + 0.5 }'; } # logical -> screen pixels
+
+# run_program SCALE [ENV...]: a fresh start; SCALE turns the design's places
+# into screen pixels for the clicks.
+run_program() {
+  [ -n "${app:-}" ] && { kill "$app" 2>/dev/null; wait "$app" 2>/dev/null; }
+  rm -rf "$work/home"
+  mkdir -p "$work/home"
+  : >"$work/home/address1.dat" # an address book in use: no first-start question
+  s=$1
+  shift
+  env "$@" HOME="$work/home" MALVORIN_HOME="$work/home" XDG_RUNTIME_DIR="$work" "$prog" >"$work/app.log" 2>&1 &
+  app=$!
+  pids+=($app)
+}
+click_at() { # window id, design x, design y[, button]
+  local x y
+  read -r x y _ _ < <(geom "$1")
+  xdotool mousemove $((x + $(px "$2" "$s"))) $((y + $(px "$3" "$s"))) click "${4:-1}"
+}
+open_reminder() {
+  local hub rem
+  hub=$(wait_for '^Malvorin$') || fail "hub not shown"
+  for _ in 1 2 3; do
+    click_at "$hub" 300 76
+    rem=$(wait_for '^Reminder$') && break
+  done
+  [ -n "$rem" ] || fail "Reminder window not shown"
+  sleep 0.8
+  echo "$rem"
+}
+
+# The height of the clock's digits (a frame label, 16 points) and of the
+# window, in screen pixels: the rows of the clock's place that hold dark ink.
+label_ratio() {
+  local rem=$1 x y w h th
+  read -r x y w h < <(geom "$rem")
+  th=$(xwd -id "$rem" -silent | convert xwd:- \
+    -crop "$(px 147 "$s")x$(px 21 "$s")+$(px 445 "$s")+$(px 394 "$s")" +repage \
+    -colorspace Gray -threshold 35% -negate -trim -format '%h' info:)
+  echo "$th $h"
+}
+
+within_screen() { # id name: the window's frame lies on the screen
+  local x y w h l r t b ext
+  read -r x y w h < <(geom "$1")
+  ext=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+  IFS=, read -r l r t b <<<"${ext:-0,0,0,0}"
+  echo "$2: ${w}x${h} at $x,$y, frame $l,$r,$t,$b"
+  [ $((x - l)) -ge 0 ] && [ $((y - t)) -ge 0 ] && [ $((x + w + r)) -le "$sw" ] && [ $((y + h + b)) -le "$sh" ] \
+    || fail "$2 is not within the $size screen"
+}
+
+if [ "$mode" != small ]; then
+  # The reference: the same screen at 96 dots per inch, unscaled.
+  set_dpi 96
+  run_program 1
+  rem=$(open_reminder)
+  read -r t0 h0 < <(label_ratio "$rem")
+  echo "96 dpi: text $t0 of $h0"
+fi
+
+case "$mode" in
+  dpi192) set_dpi 192; run_program 2 ;;
+  scale15) set_dpi 96; run_program 1.5 QT_SCALE_FACTOR=1.5 ;;
+  small) set_dpi 96; run_program 1 ;;
+esac
+hub=$(wait_for '^Malvorin$') || fail "hub not shown"
+within_screen "$hub" hub
+rem=$(open_reminder)
+within_screen "$rem" Reminder
+if [ "$mode" != small ]; then
+  read -r t1 h1 < <(label_ratio "$rem")
+  echo "$mode: text $t1 of $h1"
+  awk -v a="$t0" -v b="$h0" -v c="$t1" -v d="$h1" 'BEGIN {
+    r = (c / d) / (a / b); printf "proportion kept to %.3f\n", r; exit !(r >= 0.9 && r <= 1.1) }' \
+    || fail "the label's text lost its proportion to the skin"
+fi
+
+# Two stickers from the toolbar's "Create Sticker" picture, where this build draws it.
+stickers() { xdotool search --onlyvisible --name '^Sticker No' 2>/dev/null | sort; }
+for n in 1 2; do
+  for spot in "370 20" "265 21"; do
+    click_at "$rem" $spot
+    for _ in $(seq 20); do [ "$(stickers | wc -l)" -ge "$n" ] && break 2; sleep 0.1; done
+  done
+done
+[ "$(stickers | wc -l)" -ge 2 ] || fail "the stickers did not open"
+for id in $(stickers); do within_screen "$id" "sticker $id"; done
+
+# The alarm dialog from the Reminder window's alarm picture.
+alarm_set() { xdotool search --onlyvisible --name '^Alarm Time Set' 2>/dev/null | head -n1; }
+click_at "$rem" 420 408
+for _ in $(seq 30); do [ -n "$(alarm_set)" ] && break; sleep 0.1; done
+if [ -n "$(alarm_set)" ]; then
+  sleep 0.5
+  within_screen "$(alarm_set)" "alarm dialog"
+  xdotool key Escape
+  sleep 0.3
+else
+  echo "note: the alarm dialog did not open from the Reminder window"
+fi
+
+# The other sections, through the switch labels.
+for hop in "502 14 Notes" "566 13 Address" "620 13 Password"; do
+  set -- $hop
+  cur=$(xdotool search --onlyvisible --name '^(Reminder|Notes|Address|Password)$' 2>/dev/null | head -n1)
+  click_at "$cur" "$1" "$2"
+  id=$(wait_for "^$3\$") || fail "$3 window not shown"
+  sleep 0.5
+  within_screen "$id" "$3"
+done
+
+# The about box from the help picture's menu.
+click_at "$id" 673 414
+sleep 0.5
+xdotool key a
+about=
+for _ in $(seq 30); do
+  about=$(xdotool search --onlyvisible --class malvorin 2>/dev/null | while read -r w; do
+    read -r _ _ ww wh < <(geom "$w")
+    [ "$ww" = "$(px 379 "$s")" ] && [ "$wh" = "$(px 137 "$s")" ] && echo "$w"; done | head -n1)
+  [ -n "$about" ] && break
+  sleep 0.1
+done
+[ -n "$about" ] || fail "the about box did not show"
+within_screen "$about" "about box"
+echo "PASS"

@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# Windows above and beside each other, on a virtual screen with a window
+# manager and the real program started as a new user would:
+# - two stickers opened one after the other stand at different places;
+# - with a sticker open, the Reminder window's "Save changes before you
+#   quit?" question is stacked above the sticker;
+# - a click without a move on the Reminder window's drag strip, and a
+#   right-button click on a sticker's clock, leave the window in place
+#   after the pointer moves on; a left drag of the strip moves it, and a
+#   right-button drag of a sticker's clock ends at the release.
+# Exit 77 (skipped) only when a needed tool is missing.
+set -u
+prog=$1
+. "$(dirname "$0")/../support/desktop.sh"
+desktop_need Xvfb openbox xdotool xwininfo xprop
+
+fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && cat "$work/app.log"; exit 1; }
+
+desktop_start 1280x1024
+# An address book in use: a first start would ask about the missing one.
+mkdir -p "$work/home"
+: >"$work/home/address1.dat"
+desktop_program "$prog"
+
+geom() { # id -> "x y w h" of the window's contents
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+    / Width:/ {w=$2} / Height:/ {h=$2} END {print x, y, w, h}'
+}
+stickers() { xdotool search --onlyvisible --name '^Sticker No' 2>/dev/null | sort; }
+# stacking: the program's windows from bottom to top, as the window manager keeps them.
+stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/, / /g'; }
+# index_of ID: place of a window in the stacking order (bottom 0), empty when not there.
+index_of() {
+  local i=0 w
+  for w in $(stacking); do
+    [ $((w)) = $(($1)) ] && { echo $i; return; }
+    i=$((i + 1))
+  done
+}
+
+hub=$(wait_for '^Malvorin$') || fail "hub not shown"
+read -r hx hy _ _ < <(geom "$hub")
+rem=
+for _ in 1 2 3; do
+  xdotool mousemove $((hx + 300)) $((hy + 76)) click 1   # the Reminder launcher
+  rem=$(wait_for '^Reminder$') && break
+done
+[ -n "$rem" ] || fail "Reminder window not shown"
+sleep 0.5
+read -r rx ry _ _ < <(geom "$rem")
+
+# The toolbar's "Create Sticker" picture, where this build draws it.
+new_sticker() {
+  local before spot
+  before=$(stickers | wc -l)
+  for spot in "370 20" "265 21"; do
+    set -- $spot
+    xdotool mousemove $((rx + $1)) $((ry + $2)) click 1
+    for _ in $(seq 20); do
+      [ "$(stickers | wc -l)" -gt "$before" ] && return 0
+      sleep 0.1
+    done
+  done
+  return 1
+}
+new_sticker || fail "no sticker from the Reminder window"
+new_sticker || fail "no second sticker"
+s1=$(stickers | head -n1)
+s2=$(stickers | tail -n1)
+read -r s1x s1y _ _ < <(geom "$s1")
+read -r s2x s2y _ _ < <(geom "$s2")
+echo "stickers at $s1x,$s1y and $s2x,$s2y"
+[ "$s1x,$s1y" != "$s2x,$s2y" ] || fail "two stickers share one place"
+
+# A tap on the drag strip (press and release, no move), then the pointer moves on.
+xdotool mousemove $((rx + 120)) $((ry + 440)) click 1
+sleep 0.3
+xdotool mousemove $((rx + 320)) $((ry + 300))
+sleep 0.2
+xdotool mousemove $((rx + 420)) $((ry + 200))
+sleep 0.5
+read -r nx ny _ _ < <(geom "$rem")
+echo "Reminder at $rx,$ry; after a tap and a move at $nx,$ny"
+[ "$nx,$ny" = "$rx,$ry" ] || fail "a tap on the drag strip left the window on the pointer"
+
+# A left drag of the strip moves it by as much as the pointer, and no more
+# once the button is up.
+xdotool mousemove $((rx + 120)) $((ry + 440)) mousedown 1
+for d in 10 20 30 40; do xdotool mousemove $((rx + 120 + d)) $((ry + 440 + d / 2)); sleep 0.1; done
+xdotool mouseup 1
+sleep 0.3
+xdotool mousemove $((rx + 400)) $((ry + 100))
+sleep 0.5
+read -r dx dy _ _ < <(geom "$rem")
+echo "after a left drag of 40,20: $dx,$dy"
+[ "$dx,$dy" = "$((rx + 40)),$((ry + 20))" ] || fail "the left drag did not move the window by 40,20"
+rx=$dx ry=$dy
+
+# The newer sticker's clock: a right-button tap, then a right-button drag.
+read -r s2x s2y _ _ < <(geom "$s2")
+xdotool mousemove $((s2x + 80)) $((s2y + 138)) click 3
+sleep 0.3
+xdotool mousemove $((s2x + 300)) $((s2y + 200))
+sleep 0.5
+read -r tx ty _ _ < <(geom "$s2")
+[ "$tx,$ty" = "$s2x,$s2y" ] || fail "a right-button tap on the clock left the sticker on the pointer"
+xdotool mousemove $((s2x + 80)) $((s2y + 138)) mousedown 3
+for d in 10 20 30; do xdotool mousemove $((s2x + 80 + d)) $((s2y + 138 + d)); sleep 0.1; done
+xdotool mouseup 3
+sleep 0.3
+xdotool mousemove $((s2x + 380)) $((s2y + 300))
+sleep 0.5
+read -r tx ty _ _ < <(geom "$s2")
+echo "sticker right-dragged from $s2x,$s2y to $tx,$ty"
+[ "$tx,$ty" = "$((s2x + 30)),$((s2y + 30))" ] || fail "the right-button drag did not end at the release"
+
+# Unsaved text in the Reminder window's message, then its Close: the
+# question must stand above the stickers.
+xdotool mousemove $((rx + 150)) $((ry + 140)) click 1
+sleep 0.3
+xdotool type --delay 20 "Call the plumber"
+sleep 0.3
+xdotool mousemove $((rx + 656)) $((ry + 413)) click 1
+question=
+for _ in $(seq 50); do
+  question=$(xdotool search --onlyvisible --name '^Malvorin$' 2>/dev/null | while read -r id; do
+    read -r _ _ w h < <(geom "$id"); [ "$w,$h" != "320,480" ] && echo "$id"; done | head -n1)
+  [ -n "$question" ] && break
+  sleep 0.1
+done
+[ -n "$question" ] || fail "no question on Close with unsaved text"
+sleep 0.5
+qi=$(index_of "$question")
+s1i=$(index_of "$s1")
+s2i=$(index_of "$s2")
+echo "stacking (bottom to top): $(stacking); question $question at $qi, stickers at $s1i and $s2i"
+[ -n "$qi" ] && [ -n "$s1i" ] && [ -n "$s2i" ] || fail "a window is missing from the stacking order"
+[ "$qi" -gt "$s1i" ] && [ "$qi" -gt "$s2i" ] || fail "the question is below a sticker"
+if [ -n "${MALVORIN_SHOT:-}" ]; then
+  sleep 2
+  desktop_screen "$MALVORIN_SHOT" && echo "saved $MALVORIN_SHOT"
+fi
+xdotool key Escape
+echo "PASS"
