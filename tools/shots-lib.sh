@@ -40,10 +40,6 @@ window() { # name -> id of the visible window, waiting for it
   echo "$shots_name shots: window $1 did not show" >&2
   return 1
 }
-geom() { # id -> "x y w h"
-  xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
-    / Width:/ {w=$2} / Height:/ {h=$2} END {print x, y, w, h}'
-}
 shoot() { # id file [margin]
   sleep 1.2 # let the clock tick once
   read -r x y w h < <(geom "$1")

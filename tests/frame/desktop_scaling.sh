@@ -30,10 +30,6 @@ desktop_start "$size"
 set_dpi() { # what a desktop's settings write for the toolkits to read
   xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s\n' "$1")"
 }
-geom() { # id -> "x y w h" of the window's contents
-  xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
-    / Width:/ {w=$2} / Height:/ {h=$2} END {print x, y, w, h}'
-}
 px() { awk -v v="$1" -v f="$2" 'BEGIN { printf "%d", v * f + 0.5 }'; } # logical -> screen pixels
 
 # run_program SCALE [ENV...]: a fresh start; SCALE turns the design's places

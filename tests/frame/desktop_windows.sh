@@ -22,10 +22,6 @@ mkdir -p "$work/home"
 : >"$work/home/address1.dat"
 desktop_program "$prog"
 
-geom() { # id -> "x y w h" of the window's contents
-  xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
-    / Width:/ {w=$2} / Height:/ {h=$2} END {print x, y, w, h}'
-}
 stickers() { xdotool search --onlyvisible --name '^Sticker No' 2>/dev/null | sort; }
 # stacking: the program's windows from bottom to top, as the window manager keeps them.
 stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/, / /g'; }
@@ -72,47 +68,31 @@ read -r s2x s2y _ _ < <(geom "$s2")
 echo "stickers at $s1x,$s1y and $s2x,$s2y"
 [ "$s1x,$s1y" != "$s2x,$s2y" ] || fail "two stickers share one place"
 
-# A tap on the drag strip (press and release, no move), then the pointer moves on.
-xdotool mousemove $((rx + 120)) $((ry + 440)) click 1
-sleep 0.3
-xdotool mousemove $((rx + 320)) $((ry + 300))
-sleep 0.2
-xdotool mousemove $((rx + 420)) $((ry + 200))
-sleep 0.5
-read -r nx ny _ _ < <(geom "$rem")
-echo "Reminder at $rx,$ry; after a tap and a move at $nx,$ny"
-[ "$nx,$ny" = "$rx,$ry" ] || fail "a tap on the drag strip left the window on the pointer"
-
-# A left drag of the strip moves it by as much as the pointer, and no more
-# once the button is up.
-xdotool mousemove $((rx + 120)) $((ry + 440)) mousedown 1
-for d in 10 20 30 40; do xdotool mousemove $((rx + 120 + d)) $((ry + 440 + d / 2)); sleep 0.1; done
-xdotool mouseup 1
-sleep 0.3
-xdotool mousemove $((rx + 400)) $((ry + 100))
-sleep 0.5
-read -r dx dy _ _ < <(geom "$rem")
-echo "after a left drag of 40,20: $dx,$dy"
-[ "$dx,$dy" = "$((rx + 40)),$((ry + 20))" ] || fail "the left drag did not move the window by 40,20"
-rx=$dx ry=$dy
-
-# The newer sticker's clock: a right-button tap, then a right-button drag.
-read -r s2x s2y _ _ < <(geom "$s2")
-xdotool mousemove $((s2x + 80)) $((s2y + 138)) click 3
-sleep 0.3
-xdotool mousemove $((s2x + 300)) $((s2y + 200))
-sleep 0.5
-read -r tx ty _ _ < <(geom "$s2")
-[ "$tx,$ty" = "$s2x,$s2y" ] || fail "a right-button tap on the clock left the sticker on the pointer"
-xdotool mousemove $((s2x + 80)) $((s2y + 138)) mousedown 3
-for d in 10 20 30; do xdotool mousemove $((s2x + 80 + d)) $((s2y + 138 + d)); sleep 0.1; done
-xdotool mouseup 3
-sleep 0.3
-xdotool mousemove $((s2x + 380)) $((s2y + 300))
-sleep 0.5
-read -r tx ty _ _ < <(geom "$s2")
-echo "sticker right-dragged from $s2x,$s2y to $tx,$ty"
-[ "$tx,$ty" = "$((s2x + 30)),$((s2y + 30))" ] || fail "the right-button drag did not end at the release"
+# drag_case WINDOW X Y BUTTON STEPS: the button goes down at X,Y of the
+# window, the pointer moves STEPS times by 10,10 with it held (0: a tap),
+# the button comes up, and the pointer moves on far away. The window must
+# have moved by exactly what the pointer moved while the button was held.
+drag_case() {
+  local id=$1 px=$2 py=$3 b=$4 n=$5 x y i nx ny
+  read -r x y _ _ < <(geom "$id")
+  xdotool mousemove $((x + px)) $((y + py)) mousedown "$b"
+  for ((i = 1; i <= n; i++)); do xdotool mousemove $((x + px + 10 * i)) $((y + py + 10 * i)); sleep 0.1; done
+  xdotool mouseup "$b"
+  sleep 0.3
+  xdotool mousemove $((x + px + 300)) $((y + py - 150))
+  sleep 0.2
+  xdotool mousemove $((x + px + 200)) $((y + py - 250))
+  sleep 0.5
+  read -r nx ny _ _ < <(geom "$id")
+  echo "button $b, $n moves: $x,$y -> $nx,$ny"
+  [ "$nx,$ny" = "$((x + 10 * n)),$((y + 10 * n))" ]
+}
+drag_case "$rem" 120 440 1 0 || fail "a tap on the drag strip left the window on the pointer"
+drag_case "$rem" 120 440 1 4 || fail "a left drag of the strip did not follow the pointer only while held"
+drag_case "$s2" 80 138 3 0 || fail "a right-button tap on the clock left the sticker on the pointer"
+drag_case "$s2" 80 138 3 3 || fail "the right-button drag of the clock did not end at the release"
+drag_case "$s2" 80 138 1 0 || fail "a tap on the clock left the sticker on the pointer"
+read -r rx ry _ _ < <(geom "$rem")
 
 # Unsaved text in the Reminder window's message, then its Close: the
 # question must stand above the stickers.

@@ -3,6 +3,7 @@
 # a window manager.
 #   desktop_need TOOL...        exit 77 (skipped) when a tool is missing
 #   desktop_start [WxH]         Xvfb on a free display, then openbox
+#   geom ID, desktop_screen FILE  a window's place; a picture of the screen
 # Leaves $work, $pids (add started processes to it) and $DISPLAY.
 
 desktop_need() {
@@ -68,6 +69,12 @@ wait_gone() {
   return 1
 }
 
+# geom ID: "x y w h" of a window's contents on the screen.
+geom() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+    / Width:/ {w=$2} / Height:/ {h=$2} END {print x, y, w, h}'
+}
+
 # desktop_screen FILE: a picture of the whole screen. Each of the window
 # manager's client windows is laid over a root capture from its own
 # contents, bottom to top: a root capture alone shows some of the
@@ -77,7 +84,7 @@ desktop_screen() {
   xwd -root -silent | convert xwd:- "$work/screen.png" || return 1
   for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'); do
     xwininfo -id "$id" 2>/dev/null | grep -q IsViewable || continue
-    read -r x y < <(xwininfo -id "$id" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}')
+    read -r x y _ _ < <(geom "$id")
     xwd -id "$id" -silent 2>/dev/null | convert xwd:- "$work/win-$id.png" 2>/dev/null || continue
     args+=("$work/win-$id.png" -geometry "+$x+$y" -composite)
   done
