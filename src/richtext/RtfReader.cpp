@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <QTextList>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,7 @@ constexpr int kMaxTableEntries = 32767;
 constexpr qsizetype kMaxFontName = 256;
 constexpr qsizetype kMaxCachedFormats = 1024;
 constexpr int kMaxBulletsPerList = 32;
+constexpr size_t kMaxNotes = 32767;
 
 enum Dest : quint8 { DText, DFontTbl, DColorTbl, DPict, DPn, DListTable, DListOverride, DIgnore };
 
@@ -35,7 +37,11 @@ enum Word : int {
     WPnlvlcont, WListtable, WListoverridetable, WList, WListid, WListlevel, WLevelnfc, WLs,
     WListoverride, WCell, WRow, WEmdash, WEndash, WLquote, WRquote, WLdblquote, WRdblquote,
     WBullet, WEmspace, WEnspace, WQmspace, WShppict, WFldrslt, WField, WShp, WShprslt, WObject,
-    WResult, WSkipDest
+    WResult, WSkipDest,
+    WSuper, WSub, WNosupersub, WUp, WDn, WChcbpat, WDeleted, WSb, WSa, WSl, WSlmult, WIlvl,
+    WPage, WPagebb, WSect, WColumn, WChftn, WFootnote, WChatn, WAnnotation, WAtnid,
+    WPnlvl, WPndec, WPnucrm, WPnlcrm, WPnucltr, WPnlcltr,
+    WFtnnar, WFtnnalc, WFtnnauc, WFtnnrlc, WFtnnruc, WAftnnar, WAftnnalc, WAftnnauc, WAftnnrlc, WAftnnruc
 };
 
 const QHash<QByteArray, int> &words()
@@ -68,13 +74,22 @@ const QHash<QByteArray, int> &words()
             {"bullet", WBullet}, {"emspace", WEmspace}, {"enspace", WEnspace}, {"qmspace", WQmspace},
             {"shppict", WShppict}, {"fldrslt", WFldrslt}, {"field", WField}, {"shp", WShp},
             {"shprslt", WShprslt}, {"object", WObject}, {"result", WResult},
+            {"super", WSuper}, {"sub", WSub}, {"nosupersub", WNosupersub}, {"up", WUp}, {"dn", WDn},
+            {"chcbpat", WChcbpat}, {"deleted", WDeleted}, {"sb", WSb}, {"sa", WSa}, {"sl", WSl},
+            {"slmult", WSlmult}, {"ilvl", WIlvl}, {"page", WPage}, {"pagebb", WPagebb}, {"sect", WSect},
+            {"column", WColumn}, {"chftn", WChftn}, {"footnote", WFootnote}, {"chatn", WChatn},
+            {"annotation", WAnnotation}, {"atnid", WAtnid}, {"pnlvl", WPnlvl}, {"pndec", WPndec},
+            {"pnucrm", WPnucrm}, {"pnlcrm", WPnlcrm}, {"pnucltr", WPnucltr}, {"pnlcltr", WPnlcltr},
+            {"ftnnar", WFtnnar}, {"ftnnalc", WFtnnalc}, {"ftnnauc", WFtnnauc}, {"ftnnrlc", WFtnnrlc},
+            {"ftnnruc", WFtnnruc}, {"aftnnar", WAftnnar}, {"aftnnalc", WAftnnalc}, {"aftnnauc", WAftnnauc},
+            {"aftnnrlc", WAftnnrlc}, {"aftnnruc", WAftnnruc},
         };
         for (const auto &e : t)
             m.insert(e.n, e.w);
         // Destinations whose content is not part of the text.
         const char *skip[] = {
             "stylesheet", "info", "header", "footer", "headerl", "headerr", "headerf", "footerl",
-            "footerr", "footerf", "footnote", "annotation", "atnid", "atnauthor", "atnref", "atndate",
+            "footerr", "footerf", "atnauthor", "atnref", "atndate",
             "fldinst", "pntext", "listtext", "nonshppict", "objdata", "objclass", "xe", "tc", "txe",
             "rxe", "bkmkstart", "bkmkend", "themedata", "colorschememapping", "latentstyles",
             "datastore", "generator", "rsidtbl", "xmlnstbl", "mmathPr", "shpinst", "pgdsctbl",
@@ -94,33 +109,45 @@ struct CharProps {
     int font = -1; // -1: the document's default font
     int fs = 24;
     bool b = false, i = false, ul = false, strike = false, hidden = false;
+    bool deleted = false; // a tracked deletion: not part of the live text
     int cf = 0, hl = 0;
+    int valign = 0; // 0 baseline, 1 superscript, 2 subscript
+    bool unseen() const { return hidden || deleted; }
     bool operator==(const CharProps &o) const
     {
         return font == o.font && fs == o.fs && b == o.b && i == o.i && ul == o.ul && strike == o.strike
-            && hidden == o.hidden && cf == o.cf && hl == o.hl;
+            && hidden == o.hidden && deleted == o.deleted && cf == o.cf && hl == o.hl && valign == o.valign;
     }
     bool operator!=(const CharProps &o) const { return !(*this == o); }
 };
 
 size_t qHash(const CharProps &c, size_t seed = 0)
 {
-    return qHashMulti(seed, c.font, c.fs, c.cf, c.hl, (c.b << 4) | (c.i << 3) | (c.ul << 2) | (c.strike << 1) | c.hidden);
+    return qHashMulti(seed, c.font, c.fs, c.cf, c.hl,
+                      (c.valign << 6) | (c.deleted << 5) | (c.b << 4) | (c.i << 3) | (c.ul << 2) | (c.strike << 1) | c.hidden);
 }
 
 struct ParaProps {
     int align = 0; // 0 left, 1 right, 2 centre, 3 justify
     int li = 0, ri = 0, fi = 0;
-    int list = 0; // 0 none, 1 bullet, 2 numbered (classic form)
+    int sb = 0, sa = 0, sl = 0; // spacing before, after, between lines (twips)
+    bool slmult = false;        // sl is a multiple of single spacing (240 = 1)
+    bool pagebb = false;        // a page break before the paragraph
+    int list = 0; // classic form: 0 none, else a QTextListFormat::Style
     int ls = 0;   // list-table reference
+    int ilvl = 0; // list level, 0 the outermost
 };
+
+constexpr int kMaxListLevels = 9;
 
 struct State {
     CharProps c;
     ParaProps p;
     Dest dest = DText;
     int uc = 1;
-    int pnKind = 0;
+    int pnKind = 0;  // classic list in a \pn group: 0 none, 1 bullets, 2 numbers
+    int pnStyle = 0; // its number style (a QTextListFormat::Style), 0 decimal
+    int pnLevel = 0; // and its level
 };
 
 struct Font {
@@ -131,8 +158,8 @@ struct Font {
 
 struct ListDef {
     int id = 0;
-    int nfc = -1;
     int levels = 0;
+    int nfc[kMaxListLevels] = {-1, -1, -1, -1, -1, -1, -1, -1, -1}; // number style per level
 };
 
 struct Override {
@@ -195,6 +222,8 @@ public:
     void run();
 
 private:
+    enum NoteKind { Footnote, Endnote, Comment };
+    void parse();
     State &top() { return m_stack.back(); }
 
     // --- text -------------------------------------------------------------
@@ -275,7 +304,7 @@ private:
                 --m_ucSkip;
                 return;
             }
-            if (st.c.hidden)
+            if (st.c.unseen())
                 return;
             {
                 const int cp = currentCp();
@@ -353,9 +382,15 @@ private:
             }
             return;
         }
-        if (st.dest != DText || st.c.hidden)
+        if (st.dest != DText || st.c.unseen())
             return;
         ensureBlock();
+        if (m_spaceAfterMark) {
+            // A note's number stands apart from its text, as shown there.
+            m_spaceAfterMark = false;
+            if (!s.isEmpty() && !s.at(0).isSpace() && top().c.valign == 0)
+                appendRun(QStringLiteral(" "));
+        }
         if (m_cellPending) {
             m_cellPending = false;
             appendRun(QStringLiteral("\t"));
@@ -406,6 +441,8 @@ private:
             f.setForeground(m_colors[c.cf]);
         if (c.hl > 0 && c.hl < m_colors.size() && m_colors[c.hl].isValid())
             f.setBackground(m_colors[c.hl]);
+        if (c.valign)
+            f.setVerticalAlignment(c.valign == 1 ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignSubScript);
         if (m_formats.size() >= kMaxCachedFormats)
             m_formats.clear();
         m_formats.insert(c, f);
@@ -438,6 +475,9 @@ private:
         }
     }
 
+    // The list style of a paragraph: 0 outside lists, else a
+    // QTextListFormat::Style. A reference to a list we do not know shows as
+    // bullets, the text being what matters.
     int listKindOf(const ParaProps &p)
     {
         if (p.list)
@@ -449,10 +489,30 @@ private:
                 continue;
             for (const ListDef &l : m_lists)
                 if (l.id == o.listId)
-                    return l.nfc == 23 ? 1 : l.nfc == 255 ? 0 : 2;
-            return 1;
+                    return styleOfNfc(l.nfc[qBound(0, p.ilvl, kMaxListLevels - 1)], p.ilvl);
+            return bulletStyle(p.ilvl);
         }
-        return 1;
+        return bulletStyle(p.ilvl);
+    }
+
+    // Bullets change shape with depth, as word processors show them.
+    static int bulletStyle(int level)
+    {
+        static const int shapes[3] = {QTextListFormat::ListDisc, QTextListFormat::ListCircle, QTextListFormat::ListSquare};
+        return shapes[qBound(0, level, kMaxListLevels - 1) % 3];
+    }
+
+    static int styleOfNfc(int nfc, int level)
+    {
+        switch (nfc) {
+        case 1: return QTextListFormat::ListUpperRoman;
+        case 2: return QTextListFormat::ListLowerRoman;
+        case 3: return QTextListFormat::ListUpperAlpha;
+        case 4: return QTextListFormat::ListLowerAlpha;
+        case 23: return bulletStyle(level);
+        case 255: return 0;
+        default: return QTextListFormat::ListDecimal;
+        }
     }
 
     static QTextBlockFormat paraFormat(const ParaProps &p)
@@ -467,17 +527,49 @@ private:
         bf.setLeftMargin(p.li / 15.0);
         bf.setRightMargin(p.ri / 15.0);
         bf.setTextIndent(p.fi / 15.0);
+        // Spacing only where the document sets it, so paragraphs without
+        // keep the format they always had.
+        if (p.sb)
+            bf.setTopMargin(p.sb / 15.0);
+        if (p.sa)
+            bf.setBottomMargin(p.sa / 15.0);
+        if (p.sl > 0 && p.slmult)
+            bf.setLineHeight(p.sl * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
+        else if (p.sl > 0)
+            bf.setLineHeight(p.sl / 15.0, QTextBlockFormat::MinimumHeight);
+        else if (p.sl < 0)
+            bf.setLineHeight(-p.sl / 15.0, QTextBlockFormat::FixedHeight);
+        if (p.pagebb)
+            bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         return bf;
+    }
+
+    static bool isBullet(int kind)
+    {
+        return kind == QTextListFormat::ListDisc || kind == QTextListFormat::ListCircle
+            || kind == QTextListFormat::ListSquare;
     }
 
     void applyPara()
     {
         const ParaProps &p = top().p;
         QTextBlockFormat bf = paraFormat(p);
+        if (m_breakBefore) {
+            bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            m_breakBefore = false;
+        }
         const int kind = listKindOf(p);
+        const int level = qBound(0, p.ilvl, kMaxListLevels - 1);
+        // A paragraph outside lists, or at a shallower level, ends the
+        // deeper lists: a later item there starts a list of its own.
+        if (!kind || !m_prevInList)
+            m_levelCount = 0;
+        else if (m_levelCount > level + 1)
+            m_levelCount = level + 1;
+        ListLevel *at = level < m_levelCount ? &m_levels[level] : nullptr;
         bool continues = false;
         if (kind)
-            continues = m_list && m_listKind == kind && m_prevInList && (kind != 1 || m_listItems < kMaxBulletsPerList);
+            continues = at && at->list && at->kind == kind && (!isBullet(kind) || at->items < kMaxBulletsPerList);
         // Joining a list costs the list's length (Qt marks all its items
         // changed), so a long list built item by item takes the square of its
         // length. The new block is already in the list it continues (it took
@@ -486,8 +578,8 @@ private:
         // need no count, go in lists of a bounded length: they show and save
         // the same.
         if (continues) {
-            bf.setObjectIndex(m_list->objectIndex());
-            ++m_listItems;
+            bf.setObjectIndex(at->list->objectIndex());
+            ++at->items;
         }
         // A new block takes the format of the block before it, and most
         // paragraphs share one format: setting it again would walk the
@@ -500,11 +592,18 @@ private:
             m_cursor.setBlockCharFormat(charFormat(top().c));
         if (kind && !continues) {
             QTextListFormat lf;
-            lf.setStyle(kind == 1 ? QTextListFormat::ListDisc : QTextListFormat::ListDecimal);
-            lf.setIndent(0);
-            m_list = m_cursor.createList(lf);
-            m_listKind = kind;
-            m_listItems = 1;
+            lf.setStyle(QTextListFormat::Style(kind));
+            // The paragraph's own indent places the list; a nested level
+            // whose paragraph has none is indented by its depth.
+            lf.setIndent(level && !p.li ? level : 0);
+            if (level)
+                lf.setProperty(ListLevelProperty, level);
+            for (int k = m_levelCount; k < level; ++k)
+                m_levels[k] = ListLevel(); // levels skipped over hold no list
+            m_levels[level].list = m_cursor.createList(lf);
+            m_levels[level].kind = kind;
+            m_levels[level].items = 1;
+            m_levelCount = level + 1;
             m_blockFormat = m_cursor.blockFormat(); // now with the new list's index
         }
         m_blockFormatKnown = true;
@@ -516,6 +615,7 @@ private:
         flushBytes();
         flushRun();
         m_cellPending = false;
+        m_spaceAfterMark = false;
         ensureBlock();
         applyPara();
         m_parPending = true;
@@ -530,7 +630,7 @@ private:
         if (pic.tooBig || pic.bytes.isEmpty())
             return;
         const State &st = top();
-        if (st.dest != DText || st.c.hidden)
+        if (st.dest != DText || st.c.unseen())
             return;
         const int sx = qBound(1, pic.scalex, 1000), sy = qBound(1, pic.scaley, 1000);
         const bool metric = pic.kind == 3;
@@ -638,16 +738,22 @@ private:
             --m_overflow;
             return true;
         }
-        if (m_stack.size() <= 2) { // base state + the document's group
-            finishDocument();
+        if (m_stack.size() <= m_floor) {
+            if (m_note)
+                return true; // a stray brace inside a note: the note goes on
+            finishDocument(); // base state + the document's group
             return false;
         }
         const State closing = m_stack.back();
         m_stack.pop_back();
         if (closing.dest == DPict && top().dest != DPict)
             finishPicture();
-        else if (closing.dest == DPn && top().dest != DPn && closing.pnKind)
-            top().p.list = closing.pnKind;
+        else if (closing.dest == DPn && top().dest != DPn && closing.pnKind) {
+            ParaProps &p = top().p;
+            p.ilvl = closing.pnLevel;
+            p.list = closing.pnKind == 1 ? bulletStyle(closing.pnLevel)
+                                         : closing.pnStyle ? closing.pnStyle : int(QTextListFormat::ListDecimal);
+        }
         else if (closing.dest == DFontTbl)
             m_fontOpen = false;
         return true;
@@ -665,13 +771,21 @@ private:
                 finishPicture();
         }
         flushRun();
+        if (!m_notes.empty() && !m_note) {
+            appendNotes();
+            // Read into the middle of a paragraph: the text after stays
+            // a paragraph of its own, not the end of the last note.
+            if (m_parPending && !m_cursor.atBlockEnd())
+                ensureBlock();
+        }
         if (!m_parPending)
             applyPara();
         m_done = true;
     }
 
     // Skips the rest of the current group, whose state was pushed.
-    void skipGroup()
+    // Returns true when the group's closing brace was met.
+    bool skipGroup()
     {
         int depth = 1;
         while (m_pos < m_n) {
@@ -708,6 +822,121 @@ private:
         else if (m_stack.size() > 2)
             m_stack.pop_back();
         m_ucSkip = 0;
+        return depth == 0;
+    }
+
+    // --- notes ----------------------------------------------------------------
+    static QString noteNumber(int n, int style)
+    {
+        switch (style) {
+        case 1: case 2: { // a, b, ... z, aa, ab, ...
+            QString s;
+            for (int v = n; v > 0; v = (v - 1) / 26)
+                s.prepend(QChar((style == 1 ? 'a' : 'A') + (v - 1) % 26));
+            return s;
+        }
+        case 3: case 4: {
+            if (n <= 0 || n >= 4000)
+                return QString::number(n);
+            static const struct { int v; const char *r; } t[] = {
+                {1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"},
+                {50, "l"}, {40, "xl"}, {10, "x"}, {9, "ix"}, {5, "v"}, {4, "iv"}, {1, "i"}};
+            QString s;
+            for (const auto &e : t)
+                for (; n >= e.v; n -= e.v)
+                    s += QLatin1String(e.r);
+            return style == 4 ? s.toUpper() : s;
+        }
+        default:
+            return QString::number(n);
+        }
+    }
+
+    QString markOf(NoteKind kind, int n) const
+    {
+        if (kind == Comment)
+            return QLatin1Char('[') + m_atnId + QString::number(n) + QLatin1Char(']');
+        return noteNumber(n, m_numberStyle[kind]);
+    }
+
+    // Is the note whose mark is at the read position an endnote? Its group
+    // follows the mark closely; an endnote's starts with \ftnalt.
+    bool endnoteAhead() const
+    {
+        const QByteArrayView ahead(m_d + m_pos, qMin<qsizetype>(m_n - m_pos, 256));
+        const qsizetype at = ahead.indexOf("\\footnote");
+        return at >= 0 && startsEndnote(at + 9);
+    }
+
+    bool startsEndnote(qsizetype at) const
+    {
+        while (at < m_n && (m_d[at] == ' ' || m_d[at] == '\r' || m_d[at] == '\n'))
+            ++at;
+        return QByteArrayView(m_d + at, qMin<qsizetype>(m_n - at, 7)) == "\\ftnalt";
+    }
+
+    void recordNote(NoteKind kind)
+    {
+        Note note;
+        note.state = top();
+        note.start = m_pos;
+        if (kind == Footnote && startsEndnote(m_pos))
+            kind = Endnote;
+        note.kind = kind;
+        const bool closed = skipGroup();
+        note.end = closed ? m_pos - 1 : m_pos;
+        note.hasMark = kind != Comment
+            && QByteArrayView(m_d + note.start, note.end - note.start).indexOf("\\chftn") >= 0;
+        // A note without an automatic number has a mark of its own, written
+        // in its text and before its group: it takes no number.
+        if (note.hasMark || kind == Comment) {
+            int count = 1;
+            for (const Note &n : m_notes)
+                count += n.kind == kind && (n.hasMark || kind == Comment);
+            note.mark = markOf(kind, count);
+        }
+        m_notes.push_back(std::move(note));
+    }
+
+    // The notes follow the body: footnotes, then endnotes, then comments,
+    // each in the order met, each paragraph of their own.
+    void appendNotes()
+    {
+        std::stable_sort(m_notes.begin(), m_notes.end(), [](const Note &a, const Note &b) { return a.kind < b.kind; });
+        const qsizetype pos = m_pos, n = m_n;
+        const size_t depth = m_stack.size();
+        const int overflow = m_overflow;
+        for (const Note &note : m_notes) {
+            flushBytes();
+            flushRun();
+            if (m_content)
+                endParagraph();
+            State st = note.state;
+            st.p = ParaProps();
+            st.dest = DText;
+            m_stack.push_back(st);
+            m_floor = m_stack.size();
+            m_note = &note;
+            if (note.kind == Comment)
+                appendText(note.mark + QLatin1Char(' '));
+            m_pos = note.start;
+            m_n = note.end;
+            m_ucSkip = 0;
+            parse();
+            flushBytes();
+            flushRun();
+            if (m_content)
+                endParagraph(); // with the note's own paragraph format
+            while (m_stack.size() > depth)
+                m_stack.pop_back();
+            m_overflow = overflow;
+        }
+        flushBytes();
+        flushRun();
+        m_note = nullptr;
+        m_floor = 2;
+        m_pos = pos;
+        m_n = n;
     }
 
     static bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -778,9 +1007,32 @@ private:
     bool m_parPending = false;
     bool m_content = false;
     bool m_cellPending = false;
-    QTextList *m_list = nullptr;
-    int m_listKind = 0;
-    int m_listItems = 0;
+    // The lists open at each level (the first m_levelCount are current).
+    struct ListLevel {
+        QTextList *list = nullptr;
+        int kind = 0;
+        int items = 0;
+    };
+    ListLevel m_levels[kMaxListLevels];
+    int m_levelCount = 0;
+    bool m_breakBefore = false; // the paragraph being read starts a page
+
+    // Footnotes, endnotes and comments: their text is kept apart while the
+    // body is read and follows the body, each after its mark.
+    struct Note {
+        NoteKind kind = Footnote;
+        qsizetype start = 0, end = 0; // its bytes, inside its group
+        State state;                  // where its group began
+        QString mark;
+        bool hasMark = false; // its text carries its own mark (\chftn)
+    };
+    std::vector<Note> m_notes;
+    const Note *m_note = nullptr; // the note being read, if any
+    bool m_spaceAfterMark = false; // its mark was just read
+    int m_marks[3] = {0, 0, 0};   // marks met in the body, by kind
+    int m_numberStyle[2] = {0, 0}; // footnote and endnote numbering: see noteNumber
+    QString m_atnId;              // the initials of the comment's author
+    size_t m_floor = 2;           // a group closing below this depth ends the text
     // The format of the block the cursor is in, as this reader last set it.
     QTextBlockFormat m_blockFormat;
     bool m_blockFormatKnown = false;
@@ -794,6 +1046,14 @@ void Reader::run()
 {
     m_stack.reserve(64);
     m_stack.push_back(State()); // base, below the document's group
+    parse();
+    // Unclosed groups: end the document where the data ends.
+    if (!m_done)
+        finishDocument();
+}
+
+void Reader::parse()
+{
     bool groupStart = false;
     while (m_pos < m_n && !m_done) {
         const char c = m_d[m_pos];
@@ -817,7 +1077,7 @@ void Reader::run()
         }
         if (c != '\\') {
             State &st = top();
-            if (st.dest == DText && m_ucSkip == 0 && !st.c.hidden) {
+            if (st.dest == DText && m_ucSkip == 0 && !st.c.unseen()) {
                 // A run of plain text in one go.
                 const int cp = currentCp();
                 if (!m_bytes.isEmpty() && cp != m_bytesCp)
@@ -907,9 +1167,6 @@ void Reader::run()
         }
         groupStart = false;
     }
-    // Unclosed groups: end the document where the data ends.
-    if (!m_done)
-        finishDocument();
 }
 
 void Reader::controlWord(const QByteArray &w, bool hasParam, int param, bool groupStart)
@@ -928,6 +1185,28 @@ void Reader::controlWord(const QByteArray &w, bool hasParam, int param, bool gro
 
     if (id == WSkipDest || (id == WUnknown && starred)) {
         if (m_stack.size() > 2 || m_overflow > 0)
+            skipGroup();
+        return;
+    }
+
+    if (id == WFootnote || id == WAnnotation || id == WAtnid) {
+        if (m_stack.size() <= 2 && m_overflow == 0)
+            return; // not a group of its own
+        if (id == WAtnid) {
+            // The author's initials, shown in the comment's mark.
+            QByteArray initials;
+            while (m_pos < m_n && initials.size() < 16 && m_d[m_pos] != '}' && m_d[m_pos] != '{' && m_d[m_pos] != '\\')
+                initials += m_d[m_pos++];
+            m_atnId = fromCp1252(initials).trimmed();
+            skipGroup();
+            return;
+        }
+        // A note inside a note is read where it stands.
+        if (m_note && st.dest == DText)
+            return;
+        if (st.dest == DText && !st.c.unseen() && m_notes.size() < kMaxNotes)
+            recordNote(id == WAnnotation ? Comment : Footnote);
+        else
             skipGroup();
         return;
     }
@@ -1006,20 +1285,30 @@ void Reader::controlWord(const QByteArray &w, bool hasParam, int param, bool gro
         }
         return;
     case DPn:
-        if (id == WPnlvlblt)
-            st.pnKind = 1;
-        else if (id == WPnlvlbody)
-            st.pnKind = 2;
-        else if (id == WPnlvlcont)
-            st.pnKind = 0;
+        switch (id) {
+        case WPnlvlblt: st.pnKind = 1; st.pnLevel = 0; break;
+        case WPnlvlbody: st.pnKind = 2; st.pnLevel = 0; break;
+        case WPnlvl: st.pnKind = 2; st.pnLevel = qBound(0, param - 1, kMaxListLevels - 1); break;
+        case WPnlvlcont: st.pnKind = 0; break;
+        case WPndec: st.pnStyle = QTextListFormat::ListDecimal; break;
+        case WPnucrm: st.pnStyle = QTextListFormat::ListUpperRoman; break;
+        case WPnlcrm: st.pnStyle = QTextListFormat::ListLowerRoman; break;
+        case WPnucltr: st.pnStyle = QTextListFormat::ListUpperAlpha; break;
+        case WPnlcltr: st.pnStyle = QTextListFormat::ListLowerAlpha; break;
+        default: break;
+        }
         return;
     case DListTable:
         if (id == WList && m_lists.size() < kMaxTableEntries)
             m_lists.append(ListDef());
         else if (id == WListlevel && !m_lists.isEmpty())
             ++m_lists.last().levels;
-        else if (id == WLevelnfc && !m_lists.isEmpty() && m_lists.last().levels <= 1 && m_lists.last().nfc < 0)
-            m_lists.last().nfc = param;
+        else if (id == WLevelnfc && !m_lists.isEmpty()) {
+            ListDef &l = m_lists.last();
+            const int lv = qMax(0, l.levels - 1);
+            if (lv < kMaxListLevels && l.nfc[lv] < 0)
+                l.nfc[lv] = param;
+        }
         else if (id == WListid && !m_lists.isEmpty())
             m_lists.last().id = param;
         return;
@@ -1052,7 +1341,7 @@ void Reader::controlWord(const QByteArray &w, bool hasParam, int param, bool gro
     case WColortbl: st.dest = DColorTbl; return;
     case WListtable: st.dest = DListTable; return;
     case WListoverridetable: st.dest = DListOverride; return;
-    case WPn: st.dest = DPn; st.pnKind = 0; return;
+    case WPn: st.dest = DPn; st.pnKind = 0; st.pnStyle = 0; st.pnLevel = 0; return;
     case WPict:
         if (st.dest == DText) {
             m_pict = Picture();
@@ -1079,6 +1368,48 @@ void Reader::controlWord(const QByteArray &w, bool hasParam, int param, bool gro
     case WUlnone: c.ul = false; return;
     case WStrike: case WStriked: c.strike = on; return;
     case WV: c.hidden = on; return;
+    case WDeleted: c.deleted = on; return;
+    case WSuper: c.valign = 1; return;
+    case WSub: c.valign = 2; return;
+    case WNosupersub: c.valign = 0; return;
+    case WUp: c.valign = (!hasParam || param > 0) ? 1 : 0; return;
+    case WDn: c.valign = (!hasParam || param > 0) ? 2 : 0; return;
+    case WChcbpat: c.hl = qMax(0, param); return;
+    case WSb: p.sb = qBound(0, param, 31680); return;
+    case WSa: p.sa = qBound(0, param, 31680); return;
+    case WSl: p.sl = qBound(-31680, param, 31680); return;
+    case WSlmult: p.slmult = on; return;
+    case WIlvl: p.ilvl = qBound(0, param, kMaxListLevels - 1); return;
+    case WPagebb: p.pagebb = on; return;
+    case WPage:
+        // Ends the paragraph; the next one starts a page.
+        if (m_content)
+            endParagraph();
+        m_breakBefore = true;
+        return;
+    case WSect: case WColumn:
+        if (m_content)
+            endParagraph();
+        return;
+    case WChftn:
+        if (m_note) {
+            appendText(m_note->mark);
+            m_spaceAfterMark = true;
+        }
+        else if (endnoteAhead())
+            appendText(markOf(Endnote, ++m_marks[Endnote]));
+        else
+            appendText(markOf(Footnote, ++m_marks[Footnote]));
+        return;
+    case WChatn:
+        appendText(m_note ? m_note->mark : markOf(Comment, ++m_marks[Comment]));
+        return;
+    case WFtnnar: case WFtnnalc: case WFtnnauc: case WFtnnrlc: case WFtnnruc:
+        m_numberStyle[Footnote] = id - WFtnnar;
+        return;
+    case WAftnnar: case WAftnnalc: case WAftnnauc: case WAftnnrlc: case WAftnnruc:
+        m_numberStyle[Endnote] = id - WAftnnar;
+        return;
     case WCf: c.cf = qMax(0, param); return;
     case WHighlight: case WCb: c.hl = qMax(0, param); return;
     case WUc: st.uc = qBound(0, param, 16); return;

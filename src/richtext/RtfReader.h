@@ -1,10 +1,15 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QTextFormat>
 
 class QTextCursor;
 
 namespace rtf {
+
+// On a QTextListFormat: the level of a nested list, 1 the first below the
+// outermost (the outermost leaves it unset).
+constexpr int ListLevelProperty = QTextFormat::UserProperty + 0x530;
 
 // True when `data` starts like an RTF document ("{\rtf", after blanks).
 bool looksLikeRtf(const QByteArray &data);

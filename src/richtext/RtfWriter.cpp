@@ -1,5 +1,6 @@
 #include "richtext/RtfWriter.h"
 #include "richtext/RtfPicture.h"
+#include "richtext/RtfReader.h"
 
 #include <QColor>
 #include <QHash>
@@ -34,9 +35,39 @@ struct Run {
     bool bold = false, italic = false, underline = false, strike = false;
     int color = 0;     // 0: automatic
     int highlight = 0; // 0: none
+    int valign = 0;    // 0 baseline, 1 superscript, 2 subscript
 };
 
 enum ListKind { NoList, Bullet, Numbered };
+
+constexpr int kListLevels = 9;
+
+int listLevel(const QTextList *l)
+{
+    return qBound(0, l->format().property(ListLevelProperty).toInt(), kListLevels - 1);
+}
+
+// The number style of a list level in a list table.
+int nfcOf(QTextListFormat::Style st)
+{
+    switch (st) {
+    case QTextListFormat::ListUpperRoman: return 1;
+    case QTextListFormat::ListLowerRoman: return 2;
+    case QTextListFormat::ListUpperAlpha: return 3;
+    case QTextListFormat::ListLowerAlpha: return 4;
+    case QTextListFormat::ListDisc: case QTextListFormat::ListCircle: case QTextListFormat::ListSquare: return 23;
+    default: return 0;
+    }
+}
+
+// Lists the older form (a bullet or a number on each paragraph) says fully:
+// one level, bullets or decimal numbers. Files with only these are written as
+// they always were.
+bool plainList(const QTextList *l)
+{
+    const auto st = l->format().style();
+    return listLevel(l) == 0 && (st == QTextListFormat::ListDecimal || nfcOf(st) == 23);
+}
 
 ListKind listKind(const QTextBlock &b)
 {
@@ -89,6 +120,7 @@ public:
                     + "\\blue" + QByteArray::number(c.blue()) + ';';
             out += "}\r\n";
         }
+        writeListTable();
         out += "\\viewkind4\\uc1\r\n";
         m_needSpace = false;
         const qsizetype fonts = m_fonts.size(), colors = m_colors.size();
@@ -171,7 +203,72 @@ private:
             r.color = colorIndex(f.foreground().color());
         if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
             r.highlight = colorIndex(f.background().color());
+        const auto va = f.verticalAlignment();
+        r.valign = va == QTextCharFormat::AlignSuperScript ? 1 : va == QTextCharFormat::AlignSubScript ? 2 : 0;
         return r;
+    }
+
+    // Nested lists and other number styles go in a list table: one list per
+    // outermost list with the lists nested in it, each level its own style.
+    struct ListUnit {
+        int nfc[kListLevels] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+        const QTextList *outer = nullptr;
+    };
+
+    // Consecutive list paragraphs, met in order: their lists join units
+    // once the run is known to need the table.
+    void endListRun()
+    {
+        bool table = false;
+        for (const QTextList *l : m_run)
+            table = table || !plainList(l);
+        if (table) {
+            for (const QTextList *l : m_run) {
+                if (m_unitOf.contains(l))
+                    continue;
+                const int level = listLevel(l);
+                const int nfc = nfcOf(l->format().style());
+                if (m_units.isEmpty() || m_unitOf.value(m_run.first(), -1) < 0
+                    || (level == 0 && m_units.last().outer && m_units.last().outer != l)
+                    || (m_units.last().nfc[level] >= 0 && m_units.last().nfc[level] != nfc))
+                    m_units.append(ListUnit());
+                ListUnit &u = m_units.last();
+                if (level == 0 && !u.outer)
+                    u.outer = l;
+                u.nfc[level] = nfc;
+                m_unitOf.insert(l, int(m_units.size()) - 1);
+            }
+        }
+        m_run.clear();
+    }
+
+    void writeListTable()
+    {
+        if (m_units.isEmpty())
+            return;
+        QByteArray &out = *m_out;
+        out += "{\\*\\listtable";
+        for (int u = 0; u < m_units.size(); ++u) {
+            out += "{\\list\\listtemplateid" + QByteArray::number(u + 1);
+            for (int level = 0; level < kListLevels; ++level) {
+                const int nfc = m_units[u].nfc[level] < 0 ? 0 : m_units[u].nfc[level];
+                const QByteArray n = QByteArray::number(nfc);
+                out += "{\\listlevel\\levelnfc" + n + "\\levelnfcn" + n + "\\leveljc0\\levelfollow0\\levelstartat1";
+                if (nfc == 23) {
+                    static const char *const shapes[3] = {"\\u8226 ?", "\\u9702 ?", "\\u9642 ?"};
+                    out += QByteArray("{\\leveltext\\'01") + shapes[level % 3] + ";}{\\levelnumbers;}";
+                } else {
+                    out += "{\\leveltext\\'02\\'0" + QByteArray::number(level) + ".;}{\\levelnumbers\\'01;}";
+                }
+                out += "\\fi-360\\li" + QByteArray::number(720 * (level + 1)) + '}';
+            }
+            out += "\\listid" + QByteArray::number(u + 1) + '}';
+        }
+        out += "}\r\n{\\*\\listoverridetable";
+        for (int u = 0; u < m_units.size(); ++u)
+            out += "{\\listoverride\\listid" + QByteArray::number(u + 1) + "\\listoverridecount0\\ls"
+                + QByteArray::number(u + 1) + '}';
+        out += "}\r\n";
     }
 
     // First pass: font and colour tables in order of first use.
@@ -181,6 +278,12 @@ private:
         // Positions are counted along: asking a block for its position walks
         // the document's block tree every time.
         for (int bpos = b.isValid() ? b.position() : 0; b.isValid() && bpos <= m_to; bpos += b.length(), b = b.next()) {
+            if (const QTextList *l = b.textList()) {
+                if (m_run.isEmpty() || m_run.last() != l)
+                    m_run.append(l);
+            } else if (!m_run.isEmpty()) {
+                endListRun();
+            }
             if (listKind(b) != NoList && m_symbol < 0)
                 m_symbol = -2; // placed after the text fonts
             if (b.length() == 1)
@@ -196,6 +299,7 @@ private:
                 lookUp(fr);
             }
         }
+        endListRun();
         if (m_symbol == -2)
             m_symbol = int(m_fonts.size());
     }
@@ -280,6 +384,8 @@ private:
             word("\\cf" + QByteArray::number(r.color));
         if (r.highlight != m_cur.highlight)
             word("\\highlight" + QByteArray::number(r.highlight));
+        if (r.valign != m_cur.valign)
+            word(r.valign == 1 ? "\\super" : r.valign == 2 ? "\\sub" : "\\nosupersub");
         m_cur = r;
     }
 
@@ -310,7 +416,12 @@ private:
         const QTextBlockFormat bf = b.blockFormat();
         word("\\pard");
         const ListKind lk = listKind(b);
-        if (lk == Bullet) {
+        const auto unit = lk == NoList ? m_unitOf.constEnd() : m_unitOf.constFind(b.textList());
+        if (unit != m_unitOf.constEnd()) {
+            word("\\ls" + QByteArray::number(unit.value() + 1));
+            if (const int level = listLevel(b.textList()))
+                word("\\ilvl" + QByteArray::number(level));
+        } else if (lk == Bullet) {
             raw("{\\pntext\\f");
             word(QByteArray::number(m_symbol) + "\\'B7\\tab");
             raw("}{\\*\\pn\\pnlvlblt\\pnf");
@@ -345,6 +456,28 @@ private:
             word("\\li" + QByteArray::number(li));
         if (ri)
             word("\\ri" + QByteArray::number(ri));
+        if (const int sb = qRound(bf.topMargin() * 15))
+            word("\\sb" + QByteArray::number(sb));
+        if (const int sa = qRound(bf.bottomMargin() * 15))
+            word("\\sa" + QByteArray::number(sa));
+        switch (bf.lineHeightType()) {
+        case QTextBlockFormat::ProportionalHeight:
+            word("\\sl" + QByteArray::number(qRound(bf.lineHeight() * 240 / 100)) + "\\slmult1");
+            break;
+        case QTextBlockFormat::MinimumHeight:
+            word("\\sl" + QByteArray::number(qRound(bf.lineHeight() * 15)) + "\\slmult0");
+            break;
+        case QTextBlockFormat::FixedHeight:
+            word("\\sl-" + QByteArray::number(qRound(bf.lineHeight() * 15)) + "\\slmult0");
+            break;
+        default:
+            break;
+        }
+    }
+
+    static bool breaksBefore(const QTextBlock &b)
+    {
+        return b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
     }
 
     void emitBody()
@@ -355,12 +488,26 @@ private:
         bool first = true;
         bool lastEmpty = false;
         int count = 0;
+        bool pageAfter = false; // the paragraph before ends its page
         for (int bpos = b.isValid() ? b.position() : 0; b.isValid() && bpos <= m_to; bpos += b.length(), b = b.next()) {
-            if (!first)
-                raw("\\par\r\n");
+            // A page break ends the paragraph before it, where it has text;
+            // else it opens the paragraph it goes before.
+            const bool page = breaksBefore(b) || pageAfter;
+            bool pageHere = page;
+            if (!first) {
+                if (page && !lastEmpty) {
+                    raw("\\page\r\n");
+                    pageHere = false;
+                } else {
+                    raw("\\par\r\n");
+                }
+            }
             first = false;
             ++count;
             paragraph(b);
+            if (pageHere)
+                word("\\page");
+            pageAfter = b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter;
             bool any = false;
             int pos = bpos;
             for (auto it = b.begin(); !it.atEnd(); ++it) {
@@ -402,6 +549,9 @@ private:
     QList<QColor> m_colors;
     QHash<int, Looked> m_runs;
     QHash<const QTextList *, int> m_itemNumbers;
+    QList<const QTextList *> m_run;            // the lists of the list paragraphs just met
+    QList<ListUnit> m_units;                   // the list table
+    QHash<const QTextList *, int> m_unitOf;    // a list's place in it
     int m_symbol = -1;
     QByteArray *m_out = nullptr;
     bool m_needSpace = false;

@@ -1,6 +1,7 @@
 #include "helper_richtext.h"
 #include "TestEnv.h"
 #include "richtext/RtfPicture.h"
+#include "richtext/RtfReader.h"
 
 #include <QFile>
 #include <QTextBlock>
@@ -32,8 +33,36 @@ QString describeDocument(const QTextDocument *doc)
                    .arg(qRound(bf.leftMargin() * 15))
                    .arg(qRound(bf.textIndent() * 15))
                    .arg(qRound(bf.rightMargin() * 15));
-        if (const QTextList *l = b.textList())
-            out += l->format().style() == QTextListFormat::ListDisc ? QStringLiteral(" bullet") : QStringLiteral(" numbered");
+        if (bf.topMargin())
+            out += QStringLiteral(" sb=%1").arg(qRound(bf.topMargin() * 15));
+        if (bf.bottomMargin())
+            out += QStringLiteral(" sa=%1").arg(qRound(bf.bottomMargin() * 15));
+        if (bf.lineHeightType() == QTextBlockFormat::ProportionalHeight)
+            out += QStringLiteral(" lines=%1%").arg(bf.lineHeight());
+        else if (bf.lineHeightType() == QTextBlockFormat::MinimumHeight)
+            out += QStringLiteral(" sl>=%1").arg(qRound(bf.lineHeight() * 15));
+        else if (bf.lineHeightType() == QTextBlockFormat::FixedHeight)
+            out += QStringLiteral(" sl=%1").arg(qRound(bf.lineHeight() * 15));
+        if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            out += QStringLiteral(" page-before");
+        if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter)
+            out += QStringLiteral(" page-after");
+        if (const QTextList *l = b.textList()) {
+            switch (l->format().style()) {
+            case QTextListFormat::ListDisc: out += QStringLiteral(" bullet"); break;
+            case QTextListFormat::ListCircle: out += QStringLiteral(" circle"); break;
+            case QTextListFormat::ListSquare: out += QStringLiteral(" square"); break;
+            case QTextListFormat::ListLowerAlpha: out += QStringLiteral(" lower-alpha"); break;
+            case QTextListFormat::ListUpperAlpha: out += QStringLiteral(" upper-alpha"); break;
+            case QTextListFormat::ListLowerRoman: out += QStringLiteral(" lower-roman"); break;
+            case QTextListFormat::ListUpperRoman: out += QStringLiteral(" upper-roman"); break;
+            default: out += QStringLiteral(" numbered"); break;
+            }
+            if (const int level = l->format().property(rtf::ListLevelProperty).toInt())
+                out += QStringLiteral(" level=%1").arg(level);
+            if (l->format().style() != QTextListFormat::ListDisc)
+                out += QStringLiteral(" item=%1").arg(l->itemNumber(b) + 1);
+        }
         out += QLatin1Char('\n');
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment fr = it.fragment();
@@ -59,6 +88,8 @@ QString describeDocument(const QTextDocument *doc)
                 attrs += QStringLiteral(" color=") + cf.foreground().color().name();
             if (cf.hasProperty(QTextFormat::BackgroundBrush))
                 attrs += QStringLiteral(" bg=") + cf.background().color().name();
+            if (cf.verticalAlignment() == QTextCharFormat::AlignSuperScript) attrs += QStringLiteral(" super");
+            if (cf.verticalAlignment() == QTextCharFormat::AlignSubScript) attrs += QStringLiteral(" sub");
             out += QStringLiteral("  \"%1\" %2\n").arg(escaped(fr.text()), attrs);
         }
     }

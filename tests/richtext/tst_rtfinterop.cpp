@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextList>
 
 // Interop with a real word processor (LibreOffice Writer): its RTF opens here
 // with the same text and formatting, and RTF written here reads there with
@@ -23,6 +24,10 @@ private slots:
     void libreOfficeFileOpens_formats();
     void libreOfficeFileRoundTrips();
     void libreOfficeReadsOurRtf();
+    void notesAndListsOpen();
+    void notesAndListsOpen_formats_data();
+    void notesAndListsOpen_formats();
+    void notesAndListsSurviveLibreOffice();
 };
 
 static QString interopPath(const QString &name)
@@ -230,6 +235,183 @@ void TestRtfInterop::libreOfficeReadsOurRtf()
     QCOMPARE(formatOf(doc, QStringLiteral("Bigword")).fontPointSize(), 24.0);
     const double normal = formatOf(doc, QStringLiteral("Normal")).fontPointSize();
     QVERIFY2(normal == 0 || normal == 10.0, qPrintable(QString::number(normal)));
+}
+
+// --- a LibreOffice document with notes, breaks, spacing and lists --------------
+
+static const char kNotesFile[] = "libreoffice-notes-lists.rtf";
+
+static QStringList notesAndListsText()
+{
+    return {
+        QStringLiteral("Footnote here1 and another2 then an endnotei end."),
+        QStringLiteral("Water is H2O and E equals mc2 here."),
+        QStringLiteral("Some highlighted words in a line."),
+        QStringLiteral("Spaced paragraph with room above, below and between lines."),
+        QStringLiteral("Paragraph with lines at least a quarter inch apart."),
+        QStringLiteral("Level one"),
+        QStringLiteral("Level two"),
+        QStringLiteral("Level three"),
+        QStringLiteral("Back to one"),
+        QStringLiteral("Number one"),
+        QStringLiteral("Letter a"),
+        QStringLiteral("Roman i"),
+        QStringLiteral("Roman ii"),
+        QStringLiteral("Number two"),
+        QStringLiteral("Upper A"),
+        QStringLiteral("Upper B"),
+        QStringLiteral("Roman I"),
+        QStringLiteral("Roman II"),
+        QStringLiteral("Inside a two-column section."),
+        QStringLiteral("After the section."),
+        QStringLiteral("On a new page."),
+        QStringLiteral("The end."),
+        QStringLiteral("1 First footnote text."),
+        QStringLiteral("2 Second footnote text."),
+        QStringLiteral("i The endnote text."),
+    };
+}
+
+void TestRtfInterop::notesAndListsOpen()
+{
+    RichTextBox box;
+    box.setFont(QFont(QStringLiteral("Arial"), 10));
+    QString err;
+    QVERIFY2(box.LoadFile(interopPath(QLatin1String(kNotesFile)), RichTextBox::RtfFile, &err), qPrintable(err));
+    QCOMPARE(box.Text().split(QStringLiteral("\r\n")), notesAndListsText());
+}
+
+void TestRtfInterop::notesAndListsOpen_formats_data()
+{
+    // Lines of the document's account (see describeDocument): a paragraph's
+    // format and the runs that follow it.
+    QTest::addColumn<QString>("lines");
+    QTest::newRow("footnote marks")
+        << "  \"Footnote here\" font=Arial size=10\n  \"1\" font=Arial size=10 super\n"
+           "  \" and another\" font=Arial size=10\n  \"2\" font=Arial size=10 super\n";
+    QTest::newRow("endnote mark") << "  \" then an endnote\" font=Arial size=10\n  \"i\" font=Arial size=10 super\n";
+    QTest::newRow("footnote text") << "  \"1\" font=Arial size=10 super\n  \" First footnote text.\" font=Arial size=10\n";
+    QTest::newRow("endnote text") << "  \"i\" font=Arial size=10 super\n  \" The endnote text.\" font=Arial size=10\n";
+    QTest::newRow("subscript and superscript")
+        << "  \"Water is H\" font=Arial size=10\n  \"2\" font=Arial size=10 sub\n"
+           "  \"O and E equals mc\" font=Arial size=10\n  \"2\" font=Arial size=10 super\n";
+    QTest::newRow("highlight") << "  \"highlighted words\" font=Arial size=10 bg=#ffff00\n";
+    QTest::newRow("spacing") << "P left li=0 fi=0 ri=0 sb=360 sa=180 lines=150%\n  \"Spaced paragraph";
+    QTest::newRow("line spacing at least") << "P left li=0 fi=0 ri=0 sl>=360\n  \"Paragraph with lines";
+    QTest::newRow("section break") << "  \"Roman II\" font=Arial size=10\nP left li=0 fi=0 ri=0\n"
+                                      "  \"Inside a two-column section.\" font=Arial size=10\nP left li=0 fi=0 ri=0\n"
+                                      "  \"After the section.\"";
+    QTest::newRow("page break") << "P left li=0 fi=0 ri=0 page-before\n  \"On a new page.\"";
+    QTest::newRow("nested bullets")
+        << "P left li=720 fi=-360 ri=0 bullet\n  \"Level one\" font=Arial size=10\n"
+           "P left li=1440 fi=-360 ri=0 circle level=1 item=1\n  \"Level two\" font=Arial size=10\n"
+           "P left li=2160 fi=-360 ri=0 square level=2 item=1\n  \"Level three\" font=Arial size=10\n"
+           "P left li=720 fi=-360 ri=0 bullet\n  \"Back to one\"";
+    QTest::newRow("nested numbers")
+        << "P left li=720 fi=-360 ri=0 numbered item=1\n  \"Number one\" font=Arial size=10\n"
+           "P left li=1440 fi=-360 ri=0 lower-alpha level=1 item=1\n  \"Letter a\" font=Arial size=10\n"
+           "P left li=2160 fi=-360 ri=0 lower-roman level=2 item=1\n  \"Roman i\" font=Arial size=10\n"
+           "P left li=2160 fi=-360 ri=0 lower-roman level=2 item=2\n  \"Roman ii\" font=Arial size=10\n"
+           "P left li=720 fi=-360 ri=0 numbered item=2\n  \"Number two\"";
+    QTest::newRow("upper letters") << "P left li=720 fi=-360 ri=0 upper-alpha item=2\n  \"Upper B\"";
+    QTest::newRow("upper roman") << "P left li=720 fi=-360 ri=0 upper-roman item=2\n  \"Roman II\"";
+}
+
+void TestRtfInterop::notesAndListsOpen_formats()
+{
+    QFETCH(QString, lines);
+    TestEnv env;
+    RichTextBox box;
+    box.setFont(QFont(QStringLiteral("Arial"), 10));
+    QVERIFY(box.LoadFile(interopPath(QLatin1String(kNotesFile))));
+    const QString account = describeDocument(box.document());
+    QVERIFY2(account.contains(lines), qPrintable(account));
+    // Saved here and opened again: the same.
+    const QString path = env.file(QStringLiteral("notes.rtf"));
+    QVERIFY(box.SaveFile(path));
+    RichTextBox again;
+    again.setFont(box.font());
+    QVERIFY(again.LoadFile(path));
+    QCOMPARE(describeDocument(again.document()), account);
+}
+
+// The fragments of `doc` holding exactly `text`, in order.
+static QList<QTextCharFormat> formatsOf(const QTextDocument &doc, const QString &text)
+{
+    QList<QTextCharFormat> out;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().text() == text)
+                out.append(it.fragment().charFormat());
+    return out;
+}
+
+static QTextBlock blockOf(const QTextDocument &doc, const QString &text)
+{
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        if (b.text().startsWith(text))
+            return b;
+    return QTextBlock();
+}
+
+void TestRtfInterop::notesAndListsSurviveLibreOffice()
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        QSKIP("skipped: LibreOffice (soffice) is not installed");
+    QTemporaryDir dir;
+    RichTextBox box;
+    box.setFont(QFont(QStringLiteral("Arial"), 10));
+    QVERIFY(box.LoadFile(interopPath(QLatin1String(kNotesFile))));
+    const QString rtfPath = dir.filePath(QStringLiteral("notes.rtf"));
+    QVERIFY(box.SaveFile(rtfPath));
+
+    QString log;
+    QVERIFY2(runSoffice(soffice, dir.filePath(QStringLiteral("profile")), QStringLiteral("html"), rtfPath, dir.path(), &log),
+             qPrintable(log));
+    QFile html(dir.filePath(QStringLiteral("notes.html")));
+    QVERIFY2(html.open(QIODevice::ReadOnly), qPrintable(log));
+    QTextDocument doc;
+    doc.setHtml(QString::fromUtf8(html.readAll()));
+
+    // The same text, the notes' included.
+    QStringList paragraphs = doc.toPlainText().split(QLatin1Char('\n'));
+    paragraphs.removeAll(QString());
+    QCOMPARE(paragraphs, notesAndListsText());
+
+    // The formats.
+    const QList<QTextCharFormat> twos = formatsOf(doc, QStringLiteral("2"));
+    QVERIFY(twos.size() >= 3); // the second footnote's mark, H2O, mc2
+    QCOMPARE(twos.at(0).verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    QCOMPARE(twos.at(1).verticalAlignment(), QTextCharFormat::AlignSubScript);
+    QCOMPARE(twos.at(2).verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    QCOMPARE(formatsOf(doc, QStringLiteral("i")).value(0).verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    QCOMPARE(formatsOf(doc, QStringLiteral("highlighted words")).value(0).background().color(), QColor(255, 255, 0));
+
+    const QTextBlockFormat spaced = blockOf(doc, QStringLiteral("Spaced paragraph")).blockFormat();
+    QVERIFY2(spaced.topMargin() > spaced.bottomMargin() && spaced.bottomMargin() > 0,
+             qPrintable(QStringLiteral("%1 %2").arg(spaced.topMargin()).arg(spaced.bottomMargin())));
+    QCOMPARE(spaced.lineHeightType(), int(QTextBlockFormat::ProportionalHeight));
+    QCOMPARE(spaced.lineHeight(), 150.0);
+    QVERIFY(blockOf(doc, QStringLiteral("On a new page.")).blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+
+    // Lists: three nested levels and the number styles.
+    struct Item { const char *text; int depth; QTextListFormat::Style style; };
+    const Item items[] = {
+        {"Level one", 1, QTextListFormat::ListDisc},         {"Level two", 2, QTextListFormat::ListCircle},
+        {"Level three", 3, QTextListFormat::ListSquare},     {"Back to one", 1, QTextListFormat::ListDisc},
+        {"Number one", 1, QTextListFormat::ListDecimal},     {"Letter a", 2, QTextListFormat::ListLowerAlpha},
+        {"Roman ii", 3, QTextListFormat::ListLowerRoman},    {"Number two", 1, QTextListFormat::ListDecimal},
+        {"Upper B", 1, QTextListFormat::ListUpperAlpha},     {"Roman II", 1, QTextListFormat::ListUpperRoman},
+    };
+    for (const Item &it : items) {
+        const QTextBlock b = blockOf(doc, QLatin1String(it.text));
+        QVERIFY2(b.textList(), it.text);
+        QCOMPARE(b.textList()->format().style(), it.style);
+        QCOMPARE(b.textList()->format().indent(), it.depth);
+    }
+    QCOMPARE(blockOf(doc, QStringLiteral("Number two")).textList(), blockOf(doc, QStringLiteral("Number one")).textList());
+    QCOMPARE(blockOf(doc, QStringLiteral("Number two")).textList()->itemNumber(blockOf(doc, QStringLiteral("Number two"))), 1);
 }
 
 QTEST_MAIN(TestRtfInterop)

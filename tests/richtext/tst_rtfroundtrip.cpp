@@ -30,6 +30,11 @@ private slots:
     void hostileInputStaysBounded();
     void cutOffBitmapReadsBlack();
     void longListsKeepEveryItem();
+    void ourOwnFilesKeepTheirBytes_data();
+    void ourOwnFilesKeepTheirBytes();
+    void writesWhatOthersRead_data();
+    void writesWhatOthersRead();
+    void notesFollowTheInsertedText();
 };
 
 static QString load(const QByteArray &rtf, QTextDocument *doc)
@@ -295,3 +300,73 @@ void TestRtfRoundTrip::longListsKeepEveryItem()
 
 QTEST_MAIN(TestRtfRoundTrip)
 #include "tst_rtfroundtrip.moc"
+
+void TestRtfRoundTrip::ourOwnFilesKeepTheirBytes_data()
+{
+    QTest::addColumn<QString>("path");
+    const QDir dir(testSourceDir() + QStringLiteral("/richtext/saved"));
+    const QStringList files = dir.entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name);
+    QVERIFY(files.size() >= 8);
+    for (const QString &f : files)
+        QTest::newRow(qPrintable(f)) << dir.filePath(f);
+}
+
+void TestRtfRoundTrip::ourOwnFilesKeepTheirBytes()
+{
+    QFETCH(QString, path);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray saved = f.readAll();
+    const QFont def(QStringLiteral("Arial"), 10);
+    QTextDocument doc;
+    doc.setDefaultFont(def);
+    QCOMPARE(load(saved, &doc), QString());
+    QCOMPARE(rtf::write(&doc, def), saved);
+}
+
+// What is read is written back in the words other programs read.
+void TestRtfRoundTrip::writesWhatOthersRead_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QByteArrayList>("words");
+    QTest::newRow("super and sub") << "super-sub" << QByteArrayList{"H\\sub 2\\nosupersub O", "mc\\super 2\\nosupersub"};
+    QTest::newRow("highlight") << "highlight" << QByteArrayList{"\\highlight1 yellow\\highlight0", "\\highlight3 grey"};
+    QTest::newRow("spacing") << "spacing"
+                             << QByteArrayList{"\\sb240\\sa120", "\\sl360\\slmult1", "\\sl-300\\slmult0",
+                                               "\\sl300\\slmult0"};
+    QTest::newRow("page breaks") << "page-breaks"
+                                 << QByteArrayList{"One\\par", "still four\\page\r\n\\pard Five",
+                                                   "Seven\\page\r\n\\pard Eight",
+                                                   "\\par\r\n\\pard\\page Nine"};
+    QTest::newRow("nested lists") << "lists-nested"
+                                  << QByteArrayList{"{\\*\\listtable{\\list", "\\levelnfc4", "\\levelnfc2",
+                                                    "\\ls1\\fi-360\\li720 one", "\\ls1\\ilvl2\\fi-360\\li2160 three",
+                                                    "\\ls3\\fi-360\\li720 upper A"};
+    QTest::newRow("notes") << "notes" << QByteArrayList{"Body text\\super 1\\nosupersub  and more",
+                                                        "\\super 1\\nosupersub  The first note.", "[JS1] \\fs16 Check this."};
+}
+
+void TestRtfRoundTrip::writesWhatOthersRead()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QByteArrayList, words);
+    QTextDocument doc;
+    const QFont def(QStringLiteral("Arial"), 10);
+    doc.setDefaultFont(def);
+    QCOMPARE(load(readFixture(fixture + QStringLiteral(".rtf")), &doc), QString());
+    const QByteArray out = rtf::write(&doc, def);
+    for (const QByteArray &w : words)
+        QVERIFY2(out.contains(w), qPrintable(w + " not in\n" + out));
+}
+
+// Text read into the middle of a document (a paste) keeps its notes with it:
+// they follow what was inserted, not the end of the document.
+void TestRtfRoundTrip::notesFollowTheInsertedText()
+{
+    QTextDocument doc;
+    doc.setPlainText(QStringLiteral("before after"));
+    QTextCursor c(&doc);
+    c.setPosition(7);
+    QVERIFY(rtf::read("{\\rtf1\\ansi pasted{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} its note.}}", c));
+    QCOMPARE(doc.toPlainText(), QStringLiteral("before pasted1\n1 its note.\nafter"));
+}

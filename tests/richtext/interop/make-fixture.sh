@@ -1,10 +1,18 @@
 #!/bin/sh
-# Regenerates libreoffice-features.rtf from features.html with LibreOffice
-# (package libreoffice-writer-nogui), in a private profile.
+# Regenerates the LibreOffice fixtures with LibreOffice (package
+# libreoffice-writer-nogui), in a private profile:
+#   libreoffice-features.rtf     from features.html (HTML import)
+#   libreoffice-notes-lists.rtf  from notes-lists.fodt (flat OpenDocument text:
+#     footnotes, an endnote, a two-column section, a page break, superscript,
+#     subscript, highlighting, paragraph spacing, nested and numbered lists)
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-timeout 180 soffice -env:UserInstallation=file://"$tmp"/profile --headless \
-  --infilter="HTML (StarWriter)" --convert-to rtf --outdir "$tmp" "$here/features.html"
+office() {
+  timeout 300 soffice -env:UserInstallation=file://"$tmp"/profile --headless --norestore "$@"
+}
+office --infilter="HTML (StarWriter)" --convert-to rtf --outdir "$tmp" "$here/features.html"
 cp "$tmp/features.rtf" "$here/libreoffice-features.rtf"
+office --convert-to rtf --outdir "$tmp" "$here/notes-lists.fodt"
+cp "$tmp/notes-lists.rtf" "$here/libreoffice-notes-lists.rtf"
