@@ -112,11 +112,13 @@ struct CharProps {
     bool deleted = false; // a tracked deletion: not part of the live text
     int cf = 0, hl = 0;
     int valign = 0; // 0 baseline, 1 superscript, 2 subscript
+    bool shade = false; // the background came as shading, not highlighting
     bool unseen() const { return hidden || deleted; }
     bool operator==(const CharProps &o) const
     {
         return font == o.font && fs == o.fs && b == o.b && i == o.i && ul == o.ul && strike == o.strike
-            && hidden == o.hidden && deleted == o.deleted && cf == o.cf && hl == o.hl && valign == o.valign;
+            && hidden == o.hidden && deleted == o.deleted && cf == o.cf && hl == o.hl && valign == o.valign
+            && shade == o.shade;
     }
     bool operator!=(const CharProps &o) const { return !(*this == o); }
 };
@@ -124,7 +126,7 @@ struct CharProps {
 size_t qHash(const CharProps &c, size_t seed = 0)
 {
     return qHashMulti(seed, c.font, c.fs, c.cf, c.hl,
-                      (c.valign << 6) | (c.deleted << 5) | (c.b << 4) | (c.i << 3) | (c.ul << 2) | (c.strike << 1) | c.hidden);
+                      (c.shade << 8) | (c.valign << 6) | (c.deleted << 5) | (c.b << 4) | (c.i << 3) | (c.ul << 2) | (c.strike << 1) | c.hidden);
 }
 
 struct ParaProps {
@@ -439,8 +441,11 @@ private:
         f.setFontStrikeOut(c.strike);
         if (c.cf >= 0 && c.cf < m_colors.size() && m_colors[c.cf].isValid())
             f.setForeground(m_colors[c.cf]);
-        if (c.hl > 0 && c.hl < m_colors.size() && m_colors[c.hl].isValid())
+        if (c.hl > 0 && c.hl < m_colors.size() && m_colors[c.hl].isValid()) {
             f.setBackground(m_colors[c.hl]);
+            if (c.shade)
+                f.setProperty(ShadingProperty, true);
+        }
         if (c.valign)
             f.setVerticalAlignment(c.valign == 1 ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignSubScript);
         if (m_formats.size() >= kMaxCachedFormats)
@@ -865,7 +870,7 @@ private:
     {
         const QByteArrayView ahead(m_d + m_pos, qMin<qsizetype>(m_n - m_pos, 256));
         const qsizetype at = ahead.indexOf("\\footnote");
-        return at >= 0 && startsEndnote(at + 9);
+        return at >= 0 && startsEndnote(m_pos + at + 9);
     }
 
     bool startsEndnote(qsizetype at) const
@@ -1374,7 +1379,6 @@ void Reader::controlWord(const QByteArray &w, bool hasParam, int param, bool gro
     case WNosupersub: c.valign = 0; return;
     case WUp: c.valign = (!hasParam || param > 0) ? 1 : 0; return;
     case WDn: c.valign = (!hasParam || param > 0) ? 2 : 0; return;
-    case WChcbpat: c.hl = qMax(0, param); return;
     case WSb: p.sb = qBound(0, param, 31680); return;
     case WSa: p.sa = qBound(0, param, 31680); return;
     case WSl: p.sl = qBound(-31680, param, 31680); return;
@@ -1411,7 +1415,8 @@ void Reader::controlWord(const QByteArray &w, bool hasParam, int param, bool gro
         m_numberStyle[Endnote] = id - WAftnnar;
         return;
     case WCf: c.cf = qMax(0, param); return;
-    case WHighlight: case WCb: c.hl = qMax(0, param); return;
+    case WHighlight: c.hl = qMax(0, param); c.shade = false; return;
+    case WCb: case WChcbpat: c.hl = qMax(0, param); c.shade = true; return;
     case WUc: st.uc = qBound(0, param, 16); return;
     case WU: {
         if (!hasParam)

@@ -10,6 +10,10 @@ namespace rtf {
 // On a QTextListFormat: the level of a nested list, 1 the first below the
 // outermost (the outermost leaves it unset).
 constexpr int ListLevelProperty = QTextFormat::UserProperty + 0x530;
+// On a character format with a background: true when it was read as
+// shading (\cb, \chcbpat), which other word processors show; it is written
+// back so. Without it the background is written as highlighting.
+constexpr int ShadingProperty = QTextFormat::UserProperty + 0x531;
 
 // True when `data` starts like an RTF document ("{\rtf", after blanks).
 bool looksLikeRtf(const QByteArray &data);

@@ -36,6 +36,7 @@ struct Run {
     int color = 0;     // 0: automatic
     int highlight = 0; // 0: none
     int valign = 0;    // 0 baseline, 1 superscript, 2 subscript
+    bool shade = false; // the background is written as shading
 };
 
 enum ListKind { NoList, Bullet, Numbered };
@@ -201,8 +202,10 @@ private:
         r.strike = f.fontStrikeOut();
         if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush)
             r.color = colorIndex(f.foreground().color());
-        if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
+        if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush) {
             r.highlight = colorIndex(f.background().color());
+            r.shade = f.boolProperty(ShadingProperty);
+        }
         const auto va = f.verticalAlignment();
         r.valign = va == QTextCharFormat::AlignSuperScript ? 1 : va == QTextCharFormat::AlignSubScript ? 2 : 0;
         return r;
@@ -382,8 +385,12 @@ private:
             word(r.strike ? "\\strike" : "\\strike0");
         if (r.color != m_cur.color)
             word("\\cf" + QByteArray::number(r.color));
-        if (r.highlight != m_cur.highlight)
-            word("\\highlight" + QByteArray::number(r.highlight));
+        if (r.highlight != m_cur.highlight || r.shade != m_cur.shade) {
+            if (m_cur.highlight && (r.shade != m_cur.shade || !r.highlight))
+                word(m_cur.shade ? "\\chcbpat0" : "\\highlight0");
+            if (r.highlight)
+                word((r.shade ? "\\chcbpat" : "\\highlight") + QByteArray::number(r.highlight));
+        }
         if (r.valign != m_cur.valign)
             word(r.valign == 1 ? "\\super" : r.valign == 2 ? "\\sub" : "\\nosupersub");
         m_cur = r;
@@ -490,22 +497,14 @@ private:
         int count = 0;
         bool pageAfter = false; // the paragraph before ends its page
         for (int bpos = b.isValid() ? b.position() : 0; b.isValid() && bpos <= m_to; bpos += b.length(), b = b.next()) {
-            // A page break ends the paragraph before it, where it has text;
-            // else it opens the paragraph it goes before.
-            const bool page = breaksBefore(b) || pageAfter;
-            bool pageHere = page;
-            if (!first) {
-                if (page && !lastEmpty) {
-                    raw("\\page\r\n");
-                    pageHere = false;
-                } else {
-                    raw("\\par\r\n");
-                }
-            }
+            if (!first)
+                raw("\\par\r\n");
             first = false;
             ++count;
             paragraph(b);
-            if (pageHere)
+            // The break opens the paragraph it goes before: read back, a
+            // break with no text before it in its paragraph starts the next.
+            if (breaksBefore(b) || pageAfter)
                 word("\\page");
             pageAfter = b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter;
             bool any = false;

@@ -375,8 +375,11 @@ void TestRtfInterop::notesAndListsSurviveLibreOffice()
     doc.setHtml(QString::fromUtf8(html.readAll()));
 
     // The same text, the notes' included.
-    QStringList paragraphs = doc.toPlainText().split(QLatin1Char('\n'));
-    paragraphs.removeAll(QString());
+    // (HTML's line breaks inside list items read as spaces at their ends.)
+    QStringList paragraphs;
+    for (const QString &p : doc.toPlainText().split(QLatin1Char('\n')))
+        if (!p.trimmed().isEmpty())
+            paragraphs.append(p.trimmed());
     QCOMPARE(paragraphs, notesAndListsText());
 
     // The formats.

@@ -330,13 +330,14 @@ void TestRtfRoundTrip::writesWhatOthersRead_data()
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QByteArrayList>("words");
     QTest::newRow("super and sub") << "super-sub" << QByteArrayList{"H\\sub 2\\nosupersub O", "mc\\super 2\\nosupersub"};
-    QTest::newRow("highlight") << "highlight" << QByteArrayList{"\\highlight1 yellow\\highlight0", "\\highlight3 grey"};
+    QTest::newRow("highlight") << "highlight" << QByteArrayList{"\\highlight1 yellow\\highlight0", "\\chcbpat2 green\\chcbpat0",
+                                                           "\\chcbpat3 grey"};
     QTest::newRow("spacing") << "spacing"
                              << QByteArrayList{"\\sb240\\sa120", "\\sl360\\slmult1", "\\sl-300\\slmult0",
                                                "\\sl300\\slmult0"};
     QTest::newRow("page breaks") << "page-breaks"
-                                 << QByteArrayList{"One\\par", "still four\\page\r\n\\pard Five",
-                                                   "Seven\\page\r\n\\pard Eight",
+                                 << QByteArrayList{"One\\par", "still four\\par\r\n\\pard\\page Five",
+                                                   "Seven\\par\r\n\\pard\\page Eight",
                                                    "\\par\r\n\\pard\\page Nine"};
     QTest::newRow("nested lists") << "lists-nested"
                                   << QByteArrayList{"{\\*\\listtable{\\list", "\\levelnfc4", "\\levelnfc2",
