@@ -418,9 +418,8 @@ private:
         m_needSpace = false;
     }
 
-    void paragraph(const QTextBlock &b)
+    void paragraph(const QTextBlock &b, const QTextBlockFormat &bf)
     {
-        const QTextBlockFormat bf = b.blockFormat();
         word("\\pard");
         const ListKind lk = listKind(b);
         const auto unit = lk == NoList ? m_unitOf.constEnd() : m_unitOf.constFind(b.textList());
@@ -482,10 +481,7 @@ private:
         }
     }
 
-    static bool breaksBefore(const QTextBlock &b)
-    {
-        return b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
-    }
+
 
     void emitBody()
     {
@@ -501,12 +497,14 @@ private:
                 raw("\\par\r\n");
             first = false;
             ++count;
-            paragraph(b);
+            const QTextBlockFormat bf = b.blockFormat();
+            paragraph(b, bf);
             // The break opens the paragraph it goes before: read back, a
             // break with no text before it in its paragraph starts the next.
-            if (breaksBefore(b) || pageAfter)
+            const auto breaks = bf.pageBreakPolicy();
+            if ((breaks & QTextFormat::PageBreak_AlwaysBefore) || pageAfter)
                 word("\\page");
-            pageAfter = b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter;
+            pageAfter = breaks & QTextFormat::PageBreak_AlwaysAfter;
             bool any = false;
             int pos = bpos;
             for (auto it = b.begin(); !it.atEnd(); ++it) {

@@ -354,6 +354,17 @@ static QTextBlock blockOf(const QTextDocument &doc, const QString &text)
     return QTextBlock();
 }
 
+// The style attribute of the HTML paragraph that holds `text`.
+static QString paragraphStyle(const QString &html, const QString &text)
+{
+    const qsizetype at = html.indexOf(text);
+    const qsizetype p = at < 0 ? -1 : html.lastIndexOf(QLatin1String("<p"), at);
+    if (p < 0)
+        return QString();
+    const qsizetype end = html.indexOf(QLatin1Char('>'), p);
+    return html.mid(p, end - p);
+}
+
 void TestRtfInterop::notesAndListsSurviveLibreOffice()
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
@@ -371,8 +382,9 @@ void TestRtfInterop::notesAndListsSurviveLibreOffice()
              qPrintable(log));
     QFile html(dir.filePath(QStringLiteral("notes.html")));
     QVERIFY2(html.open(QIODevice::ReadOnly), qPrintable(log));
+    const QString source = QString::fromUtf8(html.readAll());
     QTextDocument doc;
-    doc.setHtml(QString::fromUtf8(html.readAll()));
+    doc.setHtml(source);
 
     // The same text, the notes' included.
     // (HTML's line breaks inside list items read as spaces at their ends.)
@@ -391,11 +403,15 @@ void TestRtfInterop::notesAndListsSurviveLibreOffice()
     QCOMPARE(formatsOf(doc, QStringLiteral("i")).value(0).verticalAlignment(), QTextCharFormat::AlignSuperScript);
     QCOMPARE(formatsOf(doc, QStringLiteral("highlighted words")).value(0).background().color(), QColor(255, 255, 0));
 
-    const QTextBlockFormat spaced = blockOf(doc, QStringLiteral("Spaced paragraph")).blockFormat();
-    QVERIFY2(spaced.topMargin() > spaced.bottomMargin() && spaced.bottomMargin() > 0,
-             qPrintable(QStringLiteral("%1 %2").arg(spaced.topMargin()).arg(spaced.bottomMargin())));
-    QCOMPARE(spaced.lineHeightType(), int(QTextBlockFormat::ProportionalHeight));
-    QCOMPARE(spaced.lineHeight(), 150.0);
+    // Spacing in inches, which Qt's HTML reader does not take: read from the
+    // paragraph's own style.
+    const QString spaced = paragraphStyle(source, QStringLiteral("Spaced"));
+    QVERIFY2(spaced.contains(QLatin1String("margin-top: 0.25in")), qPrintable(spaced));
+    QVERIFY2(spaced.contains(QLatin1String("margin-bottom: 0.13in")) || spaced.contains(QLatin1String("margin-bottom: 0.125in")),
+             qPrintable(spaced));
+    QVERIFY2(spaced.contains(QLatin1String("line-height: 150%")), qPrintable(spaced));
+    const QString atLeast = paragraphStyle(source, QStringLiteral(">Paragraph"));
+    QVERIFY2(atLeast.contains(QLatin1String("line-height: 0.25in")), qPrintable(atLeast));
     QVERIFY(blockOf(doc, QStringLiteral("On a new page.")).blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
 
     // Lists: three nested levels and the number styles.
@@ -410,7 +426,13 @@ void TestRtfInterop::notesAndListsSurviveLibreOffice()
     for (const Item &it : items) {
         const QTextBlock b = blockOf(doc, QLatin1String(it.text));
         QVERIFY2(b.textList(), it.text);
-        QCOMPARE(b.textList()->format().style(), it.style);
+        // HTML's nested bullet lists carry no shape: a bullet is enough.
+        const auto style = b.textList()->format().style();
+        if (it.style == QTextListFormat::ListCircle || it.style == QTextListFormat::ListSquare)
+            QVERIFY2(style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle
+                         || style == QTextListFormat::ListSquare, it.text);
+        else
+            QCOMPARE(style, it.style);
         QCOMPARE(b.textList()->format().indent(), it.depth);
     }
     QCOMPARE(blockOf(doc, QStringLiteral("Number two")).textList(), blockOf(doc, QStringLiteral("Number one")).textList());
