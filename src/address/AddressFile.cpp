@@ -257,20 +257,35 @@ void keepAsideOnce(const QString &path, const ReadResult &r, QWidget *parent)
     Prompts::current().message(parent, text, Prompts::Exclamation);
 }
 
+QString blockedReason() { return QStringLiteral("the file could not be read earlier and was left as it is"); }
+
+bool writeListQuietly(const QString &path, QString *error)
+{
+    if (platform::isSaveBlocked(path)) {
+        if (error)
+            *error = blockedReason();
+        return false;
+    }
+    return write(path, Addresses, AddressCount, error);
+}
+
 bool writeList(const QString &path, QWidget *parent)
 {
     QString error;
-    if (platform::isSaveBlocked(path))
-        error = QStringLiteral("the file could not be read earlier and was left as it is");
-    else if (write(path, Addresses, AddressCount, &error))
+    if (writeListQuietly(path, &error))
         return true;
-    Prompts::current().message(
-        parent,
-        QStringLiteral("The address list could not be saved to \"%1\":\n%2\n"
-                       "The change is kept while Malvorin runs and is saved with the next change "
-                       "that can be written.")
-            .arg(QDir::toNativeSeparators(path), error),
-        Prompts::Critical);
+    // Where every write is refused for the run, the next change cannot
+    // save it either: say so, and point to the way that still keeps it.
+    const QString after = platform::isSaveBlocked(path)
+                              ? QStringLiteral("The file is not saved over while Malvorin runs, so the change "
+                                               "is lost when Malvorin ends. Use Backup to keep the list in "
+                                               "another file.")
+                              : QStringLiteral("The change is kept while Malvorin runs and is saved with the "
+                                               "next change that can be written.");
+    Prompts::current().message(parent,
+                               QStringLiteral("The address list could not be saved to \"%1\":\n%2\n%3")
+                                   .arg(QDir::toNativeSeparators(path), error, after),
+                               Prompts::Critical);
     return false;
 }
 
@@ -299,6 +314,8 @@ void ReadAddressFile(QWidget *parent)
 }
 
 bool SaveAddressFile(QWidget *parent) { return writeList(dataFilePath(), parent); }
+
+bool SaveAddressFileQuietly(QString *error) { return writeListQuietly(dataFilePath(), error); }
 
 bool CreateAddressFile(QWidget *parent) { return writeList(dataFilePath(), parent); }
 

@@ -72,6 +72,9 @@ void ReadAddressFile(QWidget *parent = nullptr);
 // Writes the list to "address1.dat". False (after telling the user) when the
 // file could not be written; the old file is then left whole.
 bool SaveAddressFile(QWidget *parent = nullptr);
+// Writes the list to "address1.dat" without telling anyone; false with the
+// reason when it could not (also while saving over it is refused).
+bool SaveAddressFileQuietly(QString *error = nullptr);
 // The same steps; used when "address1.dat" is missing at load.
 bool CreateAddressFile(QWidget *parent = nullptr);
 // The list to "address1tmp.dat" (Print All's copy).

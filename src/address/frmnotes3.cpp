@@ -6,6 +6,7 @@
 #include "address/frmPrint.h"
 
 #include "components/QvCommand.h"
+#include "core/Closing.h"
 #include "core/Forms.h"
 #include "core/SectionSpecs.h"
 #include "core/Settings.h"
@@ -105,6 +106,8 @@ frmnotes3::frmnotes3() : SectionWindow(sectionFrameSpec(3))
     PB1->hide();
     wirePrintMenu();
     load();
+    // Not on the way to the tray: only an end of the program loses them.
+    Closing::registerEndQuestion(this, [this] { return askBeforeEnd(); });
 }
 
 // The print menu lives in the menu holder; its items fill the Print window
@@ -408,6 +411,7 @@ void frmnotes3::ShowItem()
         showPicture(PicturePath); // a file that is no picture leaves the one on screen
     PicturePath.clear();
     NewItemMode = false;
+    markShownAsStored();
 }
 
 // ------------------------------------------------------------------ editing
@@ -426,6 +430,7 @@ void frmnotes3::imgNew_Click()
     NewItemMode = true;
     PicturePath.clear();
     ResetSearch();
+    markShownAsStored();
 }
 
 // Add and Save never store an entry without both names.
@@ -464,13 +469,14 @@ void frmnotes3::imgAdd_Click()
         return;
     }
     CurrentItem = qint16(AddressCount - 1);
-    const bool saved = SaveAddressFile(this);
+    const bool saved = noteSave(SaveAddressFile(this));
     NewItemMode = false;
     PicturePath.clear();
     ResetSearch();
     // Straight double quotes were stored as typographic ones: show what is kept.
     if (!(entry == typed))
         putEntry(entry);
+    markShownAsStored();
     if (saved)
         prompts().message(this, QStringLiteral("Item added."), Prompts::Information);
 }
@@ -488,7 +494,7 @@ void frmnotes3::imgSave_Click()
     const AddressRecord entry = AddressFile::cleanRecord(entryFromWindow(picture));
     RemoveAddress(current);
     AppendAddress(entry);
-    const bool saved = SaveAddressFile(this);
+    const bool saved = noteSave(SaveAddressFile(this));
     CurrentItem = AddressCount;
     Command3_Click();
     PicturePath.clear();
@@ -521,11 +527,12 @@ void frmnotes3::imgDel_Click()
         Combo1->setEditText(QString());
         CurrentItem = 0;
         PicturePath.clear();
+        markShownAsStored();
         return;
     }
     RemoveAddress(qBound(0, int(CurrentItem), int(AddressCount) - 1));
     // A failed write has been reported; the window goes on with the list.
-    SaveAddressFile(this);
+    noteSave(SaveAddressFile(this));
     CurrentItem = qint16(qMax(0, int(CurrentItem)) % AddressCount);
     ShowItem();
     ResetSearch();
@@ -744,6 +751,52 @@ void frmnotes3::imgPrint_MouseDown(Qt::MouseButton button)
 }
 
 void frmnotes3::UpisiTmp() { WriteAddressTmpFile(this); }
+
+// ------------------------------------------------------------------ unsaved work
+
+void frmnotes3::markShownAsStored() { m_stored = entryFromWindow(m_shownPicture); }
+
+bool frmnotes3::hasUnsavedEntry() const
+{
+    return !(entryFromWindow(m_shownPicture) == m_stored) || !PicturePath.isEmpty();
+}
+
+bool frmnotes3::noteSave(bool saved)
+{
+    m_unwritten = !saved;
+    return saved;
+}
+
+bool frmnotes3::askBeforeEnd()
+{
+    if (m_unwritten) {
+        QString error;
+        if (SaveAddressFileQuietly(&error)) {
+            m_unwritten = false;
+        } else if (prompts().message(this,
+                                     QStringLiteral("The address list could not be saved to \"%1\":\n%2\n"
+                                                    "Changes made to it since will be lost. Continue?")
+                                         .arg(QDir::toNativeSeparators(AddressFile::dataFilePath()), error),
+                                     Prompts::Exclamation, Prompts::OkCancel, QStringLiteral("Save Changes"))
+                   != Prompts::Ok) {
+            return false;
+        }
+    }
+    if (hasUnsavedEntry()
+        && prompts().message(this,
+                             QStringLiteral("The address entry on screen has changes that are not saved.\r\n"
+                                            "They will be lost. Continue?"),
+                             Prompts::Exclamation, Prompts::OkCancel, QStringLiteral("Save Changes"))
+               != Prompts::Ok)
+        return false;
+    return true;
+}
+
+void frmnotes3::Form_Unload()
+{
+    if (m_unwritten && SaveAddressFileQuietly())
+        m_unwritten = false;
+}
 
 void frmnotes3::imgMini_Click()
 {

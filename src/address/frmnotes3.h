@@ -86,6 +86,19 @@ public:
     void imgBack_Click();
     void imgPrint_MouseDown(Qt::MouseButton button);
 
+    // The entry on screen differs from the one stored (typed, or a picture
+    // chosen, and not yet added or saved).
+    bool hasUnsavedEntry() const;
+    // A change to the list could not be written and is only in memory.
+    bool hasUnwrittenList() const { return m_unwritten; }
+    // Asked before the program ends by any of its roads: a list that could
+    // not be written is tried once more, then the user is asked about what
+    // is still not saved. False: Cancel, the program keeps running.
+    bool askBeforeEnd();
+    // Unload: a list that could not be written is tried once more (also on
+    // the ends that ask nothing).
+    Q_INVOKABLE void Form_Unload();
+
     // Frame steps with this window's own part: the Print window goes.
     void imgMini_Click() override;
     void switchTo(const QString &target) override;
@@ -106,6 +119,13 @@ private:
     void showDefaultPicture();
     bool sortByFirst() const;
 
+    // The entry as stored, shown last (what hasUnsavedEntry compares with).
+    void markShownAsStored();
+    // Records whether a write of the list failed.
+    bool noteSave(bool saved);
+
     QString m_shownPicture;
     QString m_lastDialogName;
+    AddressRecord m_stored;
+    bool m_unwritten = false;
 };

@@ -7,6 +7,7 @@ QString AppState::AlarmSoundFile;
 int AppState::StickerSerial = 0;
 int AppState::OpenStickerCount = 0;
 bool AppState::RemindPending = false;
+bool AppState::ShuttingDown = false;
 
 void AppState::reset()
 {
@@ -17,4 +18,5 @@ void AppState::reset()
     StickerSerial = 0;
     OpenStickerCount = 0;
     RemindPending = false;
+    ShuttingDown = false;
 }

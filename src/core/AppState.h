@@ -19,6 +19,9 @@ struct AppState {
     // Reminders are waiting in the hidden copy of the Remind List.
     static bool RemindPending;
 
+    // ShutDownAll has begun: the windows now close without their roads.
+    static bool ShuttingDown;
+
     // Back to the state of a fresh start (tests).
     static void reset();
 };

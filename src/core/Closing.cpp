@@ -15,6 +15,7 @@ struct Entry {
     QPointer<QObject> window;
     QString name;
     Closing::Question question;
+    bool atEndOnly = false;
 };
 QList<Entry> &entries()
 {
@@ -47,15 +48,22 @@ bool startsInTray()
 } // namespace
 
 namespace Closing {
-void registerQuestion(QObject *window, Question question)
+static void add(QObject *window, Question question, bool atEndOnly)
 {
-    unregisterQuestion(window);
+    auto &list = entries();
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [&](const Entry &e) { return e.window == window && e.atEndOnly == atEndOnly; }),
+               list.end());
+    prune();
     if (!window || !question)
         return;
-    entries().append({window, QLatin1String(window->metaObject()->className()), std::move(question)});
-    std::stable_sort(entries().begin(), entries().end(),
-                     [](const Entry &a, const Entry &b) { return rank(a.name) < rank(b.name); });
+    list.append({window, QLatin1String(window->metaObject()->className()), std::move(question), atEndOnly});
+    std::stable_sort(list.begin(), list.end(), [](const Entry &a, const Entry &b) { return rank(a.name) < rank(b.name); });
 }
+
+void registerQuestion(QObject *window, Question question) { add(window, std::move(question), false); }
+
+void registerEndQuestion(QObject *window, Question question) { add(window, std::move(question), true); }
 
 void unregisterQuestion(QObject *window)
 {
@@ -65,14 +73,18 @@ void unregisterQuestion(QObject *window)
     prune();
 }
 
-bool askWindow(QObject *window)
+static bool ask(QObject *window, bool atEndOnly)
 {
     prune();
+    // A question may register or drop others: take it out of the list first.
+    Question question;
     for (const Entry &e : entries())
-        if (e.window == window)
-            return e.question();
-    return true;
+        if (e.window == window && e.atEndOnly == atEndOnly)
+            question = e.question;
+    return question ? question() : true;
 }
+
+bool askWindow(QObject *window) { return ask(window, false); }
 
 // A frame window answers through its confirmClose(), which may add to (or
 // stand for) the question it registered.
@@ -99,9 +111,9 @@ bool askAll(const QObject *alreadyAsked)
         return rank(QLatin1String(a->metaObject()->className())) < rank(QLatin1String(b->metaObject()->className()));
     });
     for (const auto &w : windows) {
-        if (!w || w == alreadyAsked)
-            continue;
-        if (!askOne(w))
+        if (w && w != alreadyAsked && !askOne(w))
+            return false;
+        if (w && !ask(w, true))
             return false;
     }
     return true;

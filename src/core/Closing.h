@@ -15,6 +15,11 @@ using Question = std::function<bool()>;
 // here (a frame window may instead override its confirmClose()); it is
 // dropped when the window goes.
 void registerQuestion(QObject *window, Question question);
+// A question asked only on the roads that end the program (not when the
+// window merely goes to the tray or is hidden): the Address window's entry
+// not yet saved and its list that could not be written.
+void registerEndQuestion(QObject *window, Question question);
+// Drops both questions of the window.
 void unregisterQuestion(QObject *window);
 // The window's own question; true when it has none.
 bool askWindow(QObject *window);
@@ -23,7 +28,8 @@ bool askWindow(QObject *window);
 bool askOwn(QObject *window);
 // That question of every loaded section window and every registered
 // window, each once, Reminder before Notes before the rest, skipping
-// `alreadyAsked`; stops at the first Cancel (false).
+// `alreadyAsked`, then each window's end question (alreadyAsked's too);
+// stops at the first Cancel (false).
 bool askAll(const QObject *alreadyAsked = nullptr);
 } // namespace Closing
 

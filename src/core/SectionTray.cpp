@@ -83,6 +83,9 @@ void SectionTray::MinimizeToTray()
         // Not every desktop tells when the pointer rests on the icon: the
         // tip is brought up to date with every check instead.
         connect(&m_frmSysTray->Timer1, &CheckTimerSwitch::timeout, this, &SectionTray::onMouseMove);
+        // The notification area can go away (its panel crashed or was
+        // removed): the window must not stay hidden out of reach.
+        connect(&m_frmSysTray->Timer1, &CheckTimerSwitch::timeout, this, &SectionTray::followTrayArea);
         emit trayIconChanged(m_frmSysTray);
     } else {
         m_frmSysTray->ResetMenu();
@@ -142,6 +145,17 @@ void SectionTray::minimiseWhenMapped()
         m_minimising = false;
     });
     poll->start();
+}
+
+void SectionTray::followTrayArea()
+{
+    frmSysTray *t = tray();
+    if (!t || !m_window || m_minimising || m_window->isVisible())
+        return;
+    // Back minimised, as when there was no area at start; the icon itself
+    // returns when an area appears again.
+    if (!t->areaAvailable())
+        minimiseWhenMapped();
 }
 
 void SectionTray::UpdateTrayTip()

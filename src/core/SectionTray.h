@@ -40,6 +40,9 @@ public:
     // The icon back to the no-alarm look: plain tip and picture, and the
     // "Disable Alarm" item hidden.
     void UpdateTrayTip();
+    // Once a second while in the tray: when the notification area has gone
+    // away and the window is hidden, the window comes back minimised.
+    void followTrayArea();
     // The way back ("open", a double click): shows the window, takes the
     // icon away and switches the start window's check back on.
     void Restore();

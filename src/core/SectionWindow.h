@@ -168,6 +168,9 @@ protected:
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void changeEvent(QEvent *e) override;
+    // The window manager's close (Alt+F4, a task bar's Close) is this
+    // window's own Close; the window itself never just disappears.
+    void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void rescaleOnce();
     bool eventFilter(QObject *watched, QEvent *e) override;
@@ -187,6 +190,7 @@ private:
     bool m_shownOnce = false;
     bool m_justShown = false;
     WindowDrag m_drag;
+    bool m_closeQueued = false;
 };
 
 // The window that has the focus among the program's windows changed; the

@@ -1,4 +1,5 @@
 #include "core/SharedRoutines.h"
+#include "core/AppState.h"
 
 #include <QApplication>
 #include "core/Forms.h"
@@ -50,6 +51,7 @@ void ShutDownAll()
 {
     static const char *const order[] = {"frmnotes1", "frmnotes2", "frmnotes3", "frmnotes4", "frmAlarm",
                                         "frmAlSet",  "frmPrint",  "frmpisma",  "frmStart"};
+    AppState::ShuttingDown = true;
     for (const char *name : order)
         Forms::unload(QLatin1String(name));
     // Files are never held open between events, so there is nothing more to close.

@@ -2,11 +2,15 @@
 #include "core/AlarmInstall.h"
 #include "core/ClockFormat.h"
 #include "core/Forms.h"
+#include "core/ProtectedFiles.h"
 #include "core/ReminderCheck.h"
+#include "core/SessionEnd.h"
 #include "core/frmStart.h"
 #include "core/frmnotes.h"
 #include "platform/Prompts.h"
+#include "platform/Paths.h"
 #include "platform/SingleInstance.h"
+#include "platform/TextFile.h"
 
 #include <QApplication>
 
@@ -25,6 +29,13 @@ void ShowAlreadyRunning()
                                          QStringLiteral("Malvorin Warning"));
 }
 
+QStringList RemoveInterruptedSaves()
+{
+    QStringList names = ProtectedFiles::names();
+    names << QStringLiteral("address1tmp.dat") << QStringLiteral("settings.ini");
+    return platform::removeInterruptedSaves(platform::Paths::dataDir(), names);
+}
+
 int RunProgram(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("Malvorin"));
@@ -40,6 +51,11 @@ int RunProgram(QApplication &app)
         ShowAlreadyRunning();
         return 0;
     }
+
+    // Logout, the session's quit and termination signals end the program
+    // through its own closing road.
+    SessionEnd::install(app);
+    RemoveInterruptedSaves();
 
     // The clock shows the user's format from the first second.
     LoadTimeFormatIndex();

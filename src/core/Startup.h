@@ -1,4 +1,6 @@
 #pragma once
+#include <QStringList>
+
 class QApplication;
 
 // Where both X11 and Wayland are offered, use X11: only there do stickers stay
@@ -8,6 +10,10 @@ void PreferX11();
 // Main: refuses a second copy, reads the clock format, loads the start window
 // (which shows the hub or sends it to the tray) and runs the event loop.
 int RunProgram(QApplication &app);
+
+// Removes what saves killed half way left beside the program's data files
+// in the data folder (only those temporaries); returns their names.
+QStringList RemoveInterruptedSaves();
 
 // The second copy's message, shown before it ends.
 void ShowAlreadyRunning();

@@ -18,6 +18,16 @@ QString entryPath()
     return cfg + QStringLiteral("/autostart/malvorin.desktop");
 }
 
+QString execLineWithHome(const QString &programPath, const QString &home)
+{
+    if (home.isEmpty())
+        return execLine(programPath);
+    // A login start runs in another folder: a relative home is made absolute.
+    const QString absolute = QDir(home).absolutePath();
+    return QStringLiteral("env ") + execLine(QStringLiteral("MALVORIN_HOME=") + absolute) + QLatin1Char(' ')
+           + execLine(programPath);
+}
+
 QString execLine(const QString &programPath)
 {
     // Desktop Entry quoting: inside double quotes, escape \ " ` $ with a
@@ -59,7 +69,8 @@ bool enable(const QString &programPath)
     const QString path = entryPath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QString text = QStringLiteral("[Desktop Entry]\nType=Application\nName=Malvorin\nExec=")
-                         + execLine(programPath) + QStringLiteral("\nX-GNOME-Autostart-enabled=true\n");
+                         + execLineWithHome(programPath, qEnvironmentVariable("MALVORIN_HOME"))
+                         + QStringLiteral("\nX-GNOME-Autostart-enabled=true\n");
     return saveFileAtomic(path, text.toUtf8());
 }
 bool disable()

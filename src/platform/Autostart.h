@@ -8,12 +8,18 @@ namespace platform {
 namespace Autostart {
 // The entry's file (Linux): $XDG_CONFIG_HOME/autostart/malvorin.desktop.
 QString entryPath();
+// The entry keeps MALVORIN_HOME when it is set, so a start with login opens
+// the data and settings the user set it up with.
 bool enable(const QString &programPath);
 bool disable();
 bool isEnabled();
 // The Exec line for a program path, quoted so spaces and quotes in the
 // path cannot split or change the command.
 QString execLine(const QString &programPath);
+// The Exec line that starts the program with a data folder: the folder goes
+// in through "env" as MALVORIN_HOME (its absolute path, quoted the same way);
+// an empty folder gives execLine(programPath).
+QString execLineWithHome(const QString &programPath, const QString &home);
 }
 
 } // namespace platform

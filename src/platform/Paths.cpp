@@ -27,16 +27,23 @@ QString appDir()
 }
 } // namespace
 
+QString Paths::perUserDataDir()
+{
+    // The generic folder plus our name: the application folder would add
+    // the organisation's name too, and both are "Malvorin".
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty())
+        return QDir::homePath() + QStringLiteral("/.malvorin");
+    return base + QStringLiteral("/Malvorin");
+}
+
 QString Paths::dataDir()
 {
     if (g_dataDir.isEmpty()) {
         QString dir = qEnvironmentVariable("MALVORIN_HOME");
         if (dir.isEmpty()) {
             const QString own = appDir();
-            dir = writableDir(own) ? own
-                                   : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-            if (dir.isEmpty())
-                dir = QDir::homePath() + QStringLiteral("/.malvorin");
+            dir = writableDir(own) ? own : perUserDataDir();
         }
         QDir().mkpath(dir);
         g_dataDir = QDir(dir).absolutePath();

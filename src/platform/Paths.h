@@ -10,6 +10,9 @@ public:
     // MALVORIN_HOME when set; else the program's own folder when writable;
     // else the per-user application data folder. Created when missing.
     static QString dataDir();
+    // The per-user data folder: "Malvorin" in the user's data folder
+    // (~/.local/share/Malvorin).
+    static QString perUserDataDir();
     // Tests point this at a temporary folder; an empty path restores the rule above.
     static void setDataDir(const QString &dir);
     // dataDir() + "/" + name

@@ -9,6 +9,11 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace platform {
 namespace TextCodec {
 namespace {
@@ -87,6 +92,24 @@ QByteArray encode(const QString &text)
 
 } // namespace TextCodec
 
+namespace {
+// The rename lives in the folder's own entries: without this a power cut
+// soon after a save can bring back the old file (or none).
+void syncFolderOf(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+#else
+    Q_UNUSED(path);
+#endif
+}
+} // namespace
+
 bool saveFileAtomic(const QString &path, const QByteArray &bytes, QString *error)
 {
     QSaveFile f(path);
@@ -109,7 +132,50 @@ bool saveFileAtomic(const QString &path, const QByteArray &bytes, QString *error
             *error = f.errorString();
         return false;
     }
+    syncFolderOf(path);
     return true;
+}
+
+bool isInterruptedSaveOf(const QString &fileName, const QString &name)
+{
+    // The temporary of a save is the file's name, a dot and six random
+    // letters and digits. A plain word there ("backup", "OLDONE") is a name
+    // someone chose, never one of ours: it needs two kinds of character.
+    if (fileName.size() != name.size() + 7 || !fileName.startsWith(name) || fileName.at(name.size()) != QLatin1Char('.'))
+        return false;
+    int lower = 0, upper = 0, digits = 0;
+    for (const QChar c : QStringView(fileName).mid(name.size() + 1)) {
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            ++lower;
+        else if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            ++upper;
+        else if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            ++digits;
+        else
+            return false;
+    }
+    return (lower > 0) + (upper > 0) + (digits > 0) >= 2;
+}
+
+QStringList removeInterruptedSaves(const QString &dir, const QStringList &names)
+{
+    QStringList removed;
+    const QDir folder(dir);
+    for (const QString &name : names) {
+        const QStringList found =
+            folder.entryList({name + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString &candidate : found) {
+            if (!isInterruptedSaveOf(candidate, name))
+                continue;
+            const QFileInfo fi(folder.filePath(candidate));
+            // A link may point anywhere: only a plain file of our own goes.
+            if (fi.isSymLink() || !fi.isFile())
+                continue;
+            if (QFile::remove(fi.filePath()))
+                removed << candidate;
+        }
+    }
+    return removed;
 }
 
 bool readFile(const QString &path, QByteArray *bytes, QString *error)

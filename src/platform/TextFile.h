@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -19,7 +20,15 @@ QString fromCp1252(const QByteArray &bytes);
 
 // Writes through a temporary file and renames it over the old one, so a
 // failed write leaves the old file whole. False (with a reason) on failure.
+// The folder is synced after the rename, so a power cut keeps the new file.
 bool saveFileAtomic(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// Removes the temporaries that saves killed half way left in `dir`: a file
+// named after one of `names` plus a dot and the six random letters and
+// digits the temporary got. Nothing else is touched. Returns the names removed.
+QStringList removeInterruptedSaves(const QString &dir, const QStringList &names);
+// True when `fileName` is such a temporary of `name`.
+bool isInterruptedSaveOf(const QString &fileName, const QString &name);
 
 // Reads a whole file; false when it cannot be read.
 bool readFile(const QString &path, QByteArray *bytes, QString *error = nullptr);

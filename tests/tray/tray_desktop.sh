@@ -3,7 +3,9 @@
 # (openbox) and a notification area (trayer). The real program starts as a
 # new user would (empty data folder); its hub goes to the tray, the icon
 # shows in the tray, the icon's "Show Malvorin" brings the hub back and the
-# icon goes, and the icon's "Exit" ends the program. Then, with "Start" set
+# icon goes, and the icon's "Exit" ends the program. With a sticker open,
+# Alt+F4 on the hub sends it to the tray; when the tray goes away the hub
+# comes back minimised, and the icon returns with a new tray. Then, with "Start" set
 # to 1 and no notification area yet, the program starts minimised and its
 # icon shows once a tray turns up.
 #
@@ -119,14 +121,18 @@ start_program() {
   pids+=($prog_pid)
 }
 
-# Chooses a line of the icon's menu: "first" or "last".
+# Chooses a line of the icon's menu: "first", "sticker" (Create Sticker) or "last".
 choose_from_icon_menu() {
   local xy x y
   xy=$(icon_at) || fail "no icon to click"
   read -r x y <<<"$xy"
   xdotool mousemove $((x + 11)) $((y + 11)) click 3
   sleep 0.8
-  if [[ $1 == first ]]; then xdotool key Down Return; else xdotool key Up Return; fi
+  case $1 in
+    first) xdotool key Down Return ;;
+    sticker) xdotool key Down Down Return ;;
+    *) xdotool key Up Return ;;
+  esac
 }
 
 # The hub's "Minimize to Tray" picture, in the hub's own coordinates.
@@ -159,6 +165,57 @@ code=$?
 ((code == 0)) || fail "the program ended with code $code"
 echo "ok: Exit ended the program"
 
+# ---- with a sticker open, Alt+F4 on the hub goes to the tray; a tray that
+# goes away brings the hub back minimised, and the icon returns with a tray
+# A visible window of the program other than the hub (the sticker).
+sticker_shown() {
+  local w h
+  h=$(hub)
+  for w in $(xdotool search --onlyvisible --classname '^malvorin$'); do
+    [[ $w != "$h" ]] && return 0
+  done
+  return 1
+}
+start_program
+wait_for 20 hub_viewable || fail "the hub did not open"
+sleep 0.5
+xdotool mousemove --window "$(hub)" "$mini_x" "$mini_y" click 1
+wait_for 10 icon_at || fail "no icon in the tray after Minimize to Tray"
+choose_from_icon_menu sticker
+wait_for 10 sticker_shown || fail "Create Sticker showed no sticker"
+choose_from_icon_menu first
+wait_for 10 hub_viewable || fail "Show Malvorin did not bring the hub back"
+sleep 0.5
+xdotool windowactivate --sync "$(hub)" 2>/dev/null
+sleep 0.3
+xdotool key alt+F4
+wait_for 10 hub_hidden || fail "Alt+F4 on the hub with a sticker open did not send it to the tray"
+wait_for 10 icon_at || fail "no icon after Alt+F4 with a sticker open"
+running || fail "Alt+F4 on the hub with a sticker open ended the program"
+sticker_shown || fail "the sticker went"
+echo "ok: with a sticker open, Alt+F4 on the hub went to the tray"
+
+kill "$tray_pid"
+wait "$tray_pid" 2>/dev/null
+wait_for 10 hub_minimised || fail "the tray went away and the hub stayed hidden"
+running || fail "the program ended with the tray"
+echo "ok: the tray went away and the hub came back minimised"
+start_tray
+wait_for 15 icon_at || fail "the icon did not return with a new tray"
+echo "ok: the icon returned with a new tray"
+choose_from_icon_menu last
+stickers_question() { xdotool search --onlyvisible --name '^Exit Malvorin$' | head -1 | grep .; }
+wait_for 10 stickers_question || fail "Exit with a sticker open did not ask"
+q=$(stickers_question)
+xdotool windowactivate --sync "$q" 2>/dev/null
+sleep 0.3
+xdotool key Return
+wait_for 10 ended || fail "Yes on the sticker question did not end the program"
+wait "$prog_pid"
+code=$?
+((code == 0)) || fail "the program ended with code $code"
+echo "ok: Exit with a sticker open asked, Yes ended the program"
+
 # ---- Start 1 on a desktop whose tray comes later
 kill "$tray_pid"
 wait "$tray_pid" 2>/dev/null
@@ -175,5 +232,5 @@ echo "ok: the icon showed when the tray turned up"
 choose_from_icon_menu last
 wait_for 10 ended || fail "Exit did not end the program"
 echo "ok: Exit ended it"
-echo "6 passed, 0 failed"
+echo "10 passed, 0 failed"
 exit 0

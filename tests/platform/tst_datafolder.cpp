@@ -1,0 +1,179 @@
+// One data folder, one program: the lock found by the folder's canonical
+// path whatever way the folder is named, a lock that never goes stale the
+// wrong way; the temporaries of killed saves cleared; the per-user folder.
+#include "TestEnv.h"
+#include "core/Startup.h"
+#include "platform/Paths.h"
+#include "platform/SingleInstance.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+using platform::SingleInstance;
+
+class TestDataFolder : public QObject {
+    Q_OBJECT
+private slots:
+    // Every way of naming the folder meets the lock of the first copy.
+    void anyNameOfTheFolderMeetsTheSameLock_data()
+    {
+        QTest::addColumn<QString>("secondName"); // relative to the temporary root
+        QTest::newRow("the same path") << "data";
+        QTest::newRow("through a link") << "link";
+        QTest::newRow("another spelling") << "data/../data/./";
+        QTest::newRow("a link to a parent") << "up/data";
+    }
+    void anyNameOfTheFolderMeetsTheSameLock()
+    {
+        QFETCH(QString, secondName);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath("data"));
+        QVERIFY(QFile::link(root.filePath("data"), root.filePath("link")));
+        QVERIFY(QFile::link(root.path(), root.filePath("up")));
+
+        SingleInstance first(SingleInstance::lockPathFor(root.filePath("data")));
+        QVERIFY(first.acquire());
+        QCOMPARE(QFileInfo(first.heldPath()).absolutePath(), QFileInfo(root.filePath("data")).canonicalFilePath());
+        {
+            SingleInstance second(SingleInstance::lockPathFor(root.filePath(secondName)));
+            QCOMPARE(second.lockPath(), first.lockPath());
+            QVERIFY(!second.acquire());
+        }
+        // Another runtime folder changes nothing: the lock is not there.
+        qputenv("XDG_RUNTIME_DIR", root.path().toUtf8());
+        SingleInstance third(SingleInstance::lockPathFor(root.filePath(secondName)));
+        QVERIFY(!third.acquire());
+        qunsetenv("XDG_RUNTIME_DIR");
+    }
+
+    // A lock file left behind never blocks: its holder is the running
+    // process itself, whatever the file says.
+    void leftLockNeverBlocks_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("owner dead") << QByteArray("999999\nmalvorin\nhost\n");
+        QTest::newRow("process id now used by another program") << QByteArray::number(getppid()) + "\nmalvorin\n";
+        QTest::newRow("our own process id") << QByteArray::number(QCoreApplication::applicationPid()) + "\n";
+        QTest::newRow("garbage") << QByteArray("\xff\xfe not a lock");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void leftLockNeverBlocks()
+    {
+        QFETCH(QByteArray, contents);
+        QTemporaryDir dir;
+        const QString path = SingleInstance::lockPathFor(dir.path());
+        QVERIFY(writeBytes(path, contents));
+        SingleInstance instance(path);
+        QVERIFY(instance.acquire());
+        QCOMPARE(fileBytes(path), QByteArray::number(QCoreApplication::applicationPid()) + "\n");
+    }
+
+    void lockGoesWhenTheCopyEnds()
+    {
+        QTemporaryDir dir;
+        const QString path = SingleInstance::lockPathFor(dir.path());
+        {
+            SingleInstance first(path);
+            QVERIFY(first.acquire());
+        }
+        SingleInstance next(path);
+        QVERIFY(next.acquire());
+    }
+
+    // A read-only folder: the lock goes to the runtime folder under the
+    // folder's canonical name, so two copies still meet.
+    void readOnlyFolderLocksInTheRuntimeFolder()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root writes into read-only folders");
+        QTemporaryDir root, runtime;
+        QVERIFY(QDir(root.path()).mkpath("data"));
+        QVERIFY(QFile::link(root.filePath("data"), root.filePath("link")));
+        QFile::setPermissions(root.filePath("data"), QFile::ReadOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+        SingleInstance first(SingleInstance::lockPathFor(root.filePath("data")));
+        QVERIFY(first.acquire());
+        QVERIFY(first.heldPath().startsWith(runtime.path()));
+        SingleInstance second(SingleInstance::lockPathFor(root.filePath("link")));
+        QVERIFY(!second.acquire());
+        qunsetenv("XDG_RUNTIME_DIR");
+        QFile::setPermissions(root.filePath("data"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // Only the temporaries of the program's own files go, nothing else.
+    void interruptedSavesRemovedAtStart_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("address book") << "address1.dat.ZLIkcQ" << true;
+        QTest::newRow("remind list") << "tmp2.brf.a1b2c3" << true;
+        QTest::newRow("priority list") << "tmp1.brf.Q9X0ab" << true;
+        QTest::newRow("to-do") << "Vazno.rtf.0aZ9bY" << true;
+        QTest::newRow("settings") << "settings.ini.AbCdEf" << true;
+        QTest::newRow("print copy") << "address1tmp.dat.x7Y8z9" << true;
+        QTest::newRow("a word someone chose") << "address1.dat.backup" << false;
+        QTest::newRow("a word in capitals") << "address1.dat.OLDONE" << false;
+        QTest::newRow("seven characters") << "address1.dat.ZLIkcQq" << false;
+        QTest::newRow("five characters") << "address1.dat.ZLIkc" << false;
+        QTest::newRow("not a letter") << "address1.dat.ZL-kcQ" << false;
+        QTest::newRow("someone else's file") << "letter.rtf.ZLIkcQ" << false;
+        QTest::newRow("the data file itself") << "address1.dat" << false;
+        QTest::newRow("a damaged copy kept aside") << "tmp2.brf.damaged-20260101-101010" << false;
+    }
+    void interruptedSavesRemovedAtStart()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, removed);
+        TestEnv env;
+        QVERIFY(writeBytes(env.file("address1.dat"), "\"Ann\"\r\n"));
+        QVERIFY(writeBytes(env.file(name), "half a save"));
+        const QStringList gone = RemoveInterruptedSaves();
+        QCOMPARE(gone, removed ? QStringList{name} : QStringList());
+        QCOMPARE(QFile::exists(env.file(name)), !removed);
+        if (name != "address1.dat")
+            QCOMPARE(fileBytes(env.file("address1.dat")), QByteArray("\"Ann\"\r\n"));
+    }
+
+    void interruptedSaveLinksAndFoldersStay()
+    {
+        TestEnv env;
+        QTemporaryDir outside;
+        QVERIFY(writeBytes(outside.filePath("precious"), "keep"));
+        QVERIFY(writeBytes(env.file("x"), "x"));
+        QVERIFY(QFile::link(outside.filePath("precious"), env.file("tmp2.brf.Ab12Cd")));
+        QVERIFY(QDir().mkpath(env.file("tmp1.brf.Ab12Cd")));
+        QCOMPARE(RemoveInterruptedSaves(), QStringList());
+        QCOMPARE(fileBytes(outside.filePath("precious")), QByteArray("keep"));
+        QVERIFY(QFileInfo(env.file("tmp1.brf.Ab12Cd")).isDir());
+    }
+
+    // A save still leaves no temporary of its own behind.
+    void saveLeavesOnlyTheFile()
+    {
+        TestEnv env;
+        QVERIFY(platform::saveFileAtomic(env.file("tmp2.brf"), "old"));
+        QVERIFY(platform::saveFileAtomic(env.file("tmp2.brf"), "new"));
+        QCOMPARE(QDir(platform::Paths::dataDir()).entryList(QDir::Files | QDir::Hidden), QStringList{"tmp2.brf"});
+        QCOMPARE(fileBytes(env.file("tmp2.brf")), QByteArray("new"));
+    }
+
+    void perUserFolderIsNotDoubled()
+    {
+        QTemporaryDir data;
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        QCOMPARE(platform::Paths::perUserDataDir(), data.path() + "/Malvorin");
+        qunsetenv("XDG_DATA_HOME");
+        const QString home = QDir::homePath();
+        QCOMPARE(platform::Paths::perUserDataDir(), home + "/.local/share/Malvorin");
+    }
+};
+
+QTEST_MAIN(TestDataFolder)
+#include "tst_datafolder.moc"

@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# The real program on a virtual screen with a window manager, ended the ways
+# a desktop ends programs: Alt+F4 on the hub with nothing unsaved ends the
+# process; Alt+F4 on Notes with typed text asks, Cancel keeps the window and
+# the text (the same question comes again), OK ends it. A second start on
+# the same data folder, through a link to it or with another runtime folder,
+# is refused with "Malvorin Warning" and leaves the first copy running.
+# Exit 77 (skipped) only when a needed tool is missing.
+set -u
+prog=$1
+. "$(dirname "$0")/../support/desktop.sh"
+desktop_need Xvfb openbox xdotool xwininfo
+
+fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && tail -20 "$work/app.log"; exit 1; }
+
+desktop_start 1280x1024
+
+origin() { # window id -> "x y"
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}'
+}
+click_at() { # window id, x, y (pixels inside the window)
+  local ox oy
+  read -r ox oy < <(origin "$1")
+  xdotool mousemove $((ox + $2)) $((oy + $3)) sleep 0.2 click 1
+  sleep 0.3
+}
+# Alt+F4 as the user presses it: on the window that has the focus.
+alt_f4() {
+  xdotool windowactivate --sync "$1" 2>/dev/null
+  sleep 0.3
+  xdotool key alt+F4
+}
+ended_within() { # seconds
+  local _
+  for _ in $(seq $(($1 * 10))); do kill -0 "$app" 2>/dev/null || return 0; sleep 0.1; done
+  return 1
+}
+exit_code() { wait "$app"; echo $?; }
+
+# ---- a second copy on the same data folder is refused
+desktop_program "$prog"
+hub=$(wait_for '^Malvorin$') || fail "hub not shown"
+first=$app
+ln -s "$work/home" "$work/homelink"
+mkdir -m 700 "$work/run2"
+second_start() { # MALVORIN_HOME, XDG_RUNTIME_DIR
+  HOME="$work/home" MALVORIN_HOME="$1" XDG_RUNTIME_DIR="$2" "$prog" >"$work/second.log" 2>&1 &
+  second=$!
+  pids+=($second)
+  local warn _
+  warn=$(wait_for '^Malvorin Warning$') || fail "no \"Malvorin Warning\" for a second start ($1, $2)"
+  # OK on the warning; pressed again should the first press land before
+  # the box takes keys.
+  for _ in $(seq 20); do
+    warn=$(xdotool search --onlyvisible --name '^Malvorin Warning$' 2>/dev/null | head -n1)
+    [ -n "$warn" ] || break
+    xdotool windowactivate --sync "$warn" 2>/dev/null
+    xdotool key Return 2>/dev/null
+    sleep 0.5
+  done
+  for _ in $(seq 100); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$second" 2>/dev/null && fail "the second copy did not end"
+  wait "$second"
+  local code=$?
+  [ "$code" = 0 ] || fail "the second copy ended with $code"
+  kill -0 "$first" 2>/dev/null || fail "the first copy ended"
+}
+second_start "$work/homelink" "$work"
+echo "ok: a start through a link to the data folder was refused"
+second_start "$work/home" "$work/run2"
+echo "ok: a start with another runtime folder was refused"
+second_start "$work/homelink/." "$work/run2"
+echo "ok: a start with another spelling and runtime folder was refused"
+
+# ---- Alt+F4 on the hub, nothing unsaved: the program ends
+alt_f4 "$hub"
+ended_within 10 || fail "Alt+F4 on the hub did not end the program"
+code=$(exit_code)
+[ "$code" = 0 ] || fail "the program ended with $code"
+echo "ok: Alt+F4 on the hub ended the program"
+
+# ---- Alt+F4 on Notes with typed text: the question; Cancel keeps all
+desktop_program "$prog"
+hub=$(wait_for '^Malvorin$') || fail "hub not shown"
+notes=
+for _ in 1 2 3; do
+  click_at "$hub" 300 172 # the Notes launcher
+  notes=$(wait_for '^Notes$') && break
+done
+[ -n "$notes" ] || fail "Notes window not shown"
+click_at "$notes" 150 300
+xdotool type --delay 20 "Typed before Alt+F4"
+sleep 0.3
+
+alt_f4 "$notes"
+ask=$(wait_for '^Save Changes$') || fail "no question after Alt+F4 on Notes with typed text"
+xdotool windowactivate --sync "$ask" 2>/dev/null
+xdotool key --window "$ask" Escape
+wait_gone '^Save Changes$' || fail "the question stayed"
+sleep 0.5
+kill -0 "$app" 2>/dev/null || fail "Cancel ended the program"
+[ -n "$(xdotool search --onlyvisible --name '^Notes$')" ] || fail "Cancel did not keep the Notes window"
+echo "ok: Cancel kept the Notes window"
+
+# The text is still there, still unsaved: the same question comes again.
+alt_f4 "$notes"
+ask=$(wait_for '^Save Changes$') || fail "the typed text was lost after Cancel"
+xdotool windowactivate --sync "$ask" 2>/dev/null
+xdotool key --window "$ask" Return
+ended_within 10 || fail "OK on the question did not end the program"
+code=$(exit_code)
+[ "$code" = 0 ] || fail "the program ended with $code"
+echo "ok: the text was kept and OK ended the program"
+echo "PASS"
