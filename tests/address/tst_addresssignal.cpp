@@ -29,7 +29,20 @@ class TestAddressSignal : public QObject {
         return list;
     }
 
+    QByteArray oldBytes, newBytes;
+
 private slots:
+    void initTestCase()
+    {
+        const QVector<AddressRecord> oldBook = book(30000);
+        QVector<AddressRecord> newBook = oldBook;
+        for (AddressRecord &r : newBook)
+            r[AddressRecord::Notes] += QStringLiteral(" (changed)");
+        oldBytes = AddressFile::format(oldBook, oldBook.size());
+        newBytes = AddressFile::format(newBook, newBook.size());
+        QVERIFY(oldBytes != newBytes);
+    }
+
     void sigtermDuringSaveLeavesAWholeFile_data()
     {
         QTest::addColumn<int>("delayMs"); // after the first save is done
@@ -45,13 +58,7 @@ private slots:
         QFETCH(int, delayMs);
         QTemporaryDir home;
         const QString path = home.filePath("address1.dat");
-        const QVector<AddressRecord> oldBook = book(30000);
-        QVector<AddressRecord> newBook = oldBook;
-        for (AddressRecord &r : newBook)
-            r[AddressRecord::Notes] += QStringLiteral(" (changed)");
-        QVERIFY(AddressFile::write(path, oldBook, oldBook.size()));
-        const QByteArray oldBytes = fileBytes(path);
-        const QByteArray newBytes = AddressFile::format(newBook, newBook.size());
+        QVERIFY(writeBytes(path, oldBytes));
 
         QProcess probe;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
