@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <vector>
 
 // Work on the process-wide list Addresses / AddressCount that needs no window:
 // filling, appending, removing, exchanging and sorting entries, and the index
@@ -23,10 +24,14 @@ void SwapAddresses(qint16 i, qint16 j);
 // The key the list is sorted and searched by.
 enum class AddressKey { FirstName, SecondName };
 // Sorts entries 0 .. AddressCount - 1 ascending by the key's character codes
-// (an empty key first, capitals before small letters): for each place from
-// the start, every later entry with a smaller key is exchanged into it in
-// turn. Equal keys are never exchanged with each other.
+// (an empty key first, capitals before small letters; Windows-1252 codes, so
+// "Šimon" before "Émile"): for each place from the start, every later
+// entry with a smaller key is exchanged into it in turn. Equal keys are never
+// exchanged with each other, yet their order is what those exchanges make.
 void SortAddresses(AddressKey key);
+// The order that sort gives a list of keys: result[i] is the index of the key
+// that ends at place i. O(n log n).
+std::vector<int> ExchangeSortOrder(const QStringList &keys);
 
 // True when one entry has exactly these first and second names.
 bool AddressNamesTaken(const QString &first, const QString &second);

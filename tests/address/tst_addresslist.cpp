@@ -2,6 +2,7 @@
 // exchanging entries, the duplicate-name test, the moves' index rules with
 // their wrap-around, and the whole-text search with and without case.
 #include "address/AddressList.h"
+#include "platform/TextFile.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -37,6 +38,8 @@ private slots:
     void sortIsTheExchangeSort();
     void sortBySecondMovesWholeEntries();
     void sortMatchesTheExchangesOneByOne();
+    void sortRepeatedKeysInExchangeOrder_data();
+    void sortRepeatedKeysInExchangeOrder();
     void swap();
     void appendAndRemove();
     void namesTaken();
@@ -57,6 +60,9 @@ void TestAddressList::sortOrder_data()
     QTest::newRow("already sorted") << QStringList{"a", "b", "c"} << QStringList{"a", "b", "c"};
     QTest::newRow("reversed") << QStringList{"d", "c", "b", "a"} << QStringList{"a", "b", "c", "d"};
     QTest::newRow("accents after ASCII") << QStringList{"Émile", "Eve", "Zed"} << QStringList{"Eve", "Zed", "Émile"};
+    QTest::newRow("Windows-1252 codes") << QStringList{"Émile", "Šimon", "Œuvre", "€uro"}
+                                        << QStringList{"€uro", "Šimon", "Œuvre", "Émile"};
+    QTest::newRow("beyond Windows-1252 last") << QStringList{"Ā", "ÿ", "Ž"} << QStringList{"Ž", "ÿ", "Ā"};
 }
 
 void TestAddressList::sortOrder()
@@ -103,6 +109,67 @@ void TestAddressList::sortMatchesTheExchangesOneByOne()
     for (const AddressRecord &r : reference)
         expected << r[AddressRecord::Notes];
     QCOMPARE(column(AddressRecord::Notes), expected);
+}
+
+namespace {
+// The exchanges themselves, one by one, on the keys' Windows-1252 bytes.
+QStringList exchangeReference(const QStringList &keys)
+{
+    QVector<QPair<QByteArray, QString>> list;
+    for (int i = 0; i < keys.size(); ++i)
+        list.append({platform::TextCodec::toCp1252(keys.at(i)), QString::number(i)});
+    for (int i = 0; i < list.size() - 1; ++i)
+        for (int j = i; j < list.size(); ++j)
+            if (list[i].first > list[j].first)
+                std::swap(list[i], list[j]);
+    QStringList tags;
+    for (const auto &e : list)
+        tags << e.second;
+    return tags;
+}
+
+QStringList drawn(int count, const QStringList &alphabet, quint32 seed)
+{
+    QRandomGenerator rng(seed);
+    QStringList keys;
+    for (int i = 0; i < count; ++i)
+        keys << alphabet.at(int(rng.bounded(alphabet.size())));
+    return keys;
+}
+} // namespace
+
+void TestAddressList::sortRepeatedKeysInExchangeOrder_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("pairs descending") << QStringList{"d", "d", "c", "c", "b", "b", "a", "a"};
+    QTest::newRow("one key among smaller ones")
+        << QStringList{"m", "a", "m", "b", "c", "m", "a", "m", "m", "d", "a", "a", "m"};
+    QTest::newRow("all equal") << QStringList{"x", "x", "x", "x", "x"};
+    QTest::newRow("equal keys at the end") << QStringList{"z", "y", "x", "w", "a", "a", "a"};
+    QTest::newRow("accented and caron names")
+        << QStringList{"Émile", "Šimon", "Émile", "Zoe", "Šimon", "émile", "", "Émile", "", "Šimon", "zoe"};
+    QTest::newRow("few keys, many entries") << drawn(600, {"", "a", "A", "b", "Š", "É", "é", "ab"}, 11);
+    QTest::newRow("many keys, some repeated") << drawn(800, [] {
+        QStringList a;
+        for (int i = 0; i < 300; ++i)
+            a << QStringLiteral("N%1").arg(i % 150, 3, 10, QLatin1Char('0'));
+        return a;
+    }(), 12);
+    QStringList staircase;
+    for (int i = 0; i < 120; ++i)
+        staircase << QStringLiteral("k%1").arg(999 - i / 3);
+    QTest::newRow("groups of three descending") << staircase;
+}
+
+void TestAddressList::sortRepeatedKeysInExchangeOrder()
+{
+    QFETCH(QStringList, keys);
+    QVector<AddressRecord> list;
+    for (int i = 0; i < keys.size(); ++i)
+        list << entry(keys.at(i), QString(), QString::number(i));
+    SetAddressList(list);
+    SortAddresses(AddressKey::FirstName);
+    QCOMPARE(column(AddressRecord::Notes), exchangeReference(keys));
 }
 
 void TestAddressList::sortBySecondMovesWholeEntries()
