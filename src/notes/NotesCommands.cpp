@@ -43,21 +43,24 @@ void ResetFormatting(RichTextBox *box, NotesToolbarState *s)
 
 void IndentSelection(RichTextBox *box, int delta)
 {
-    const int start = box->SelStart();
-    const int len = box->SelLength();
-    const QTextDocument *doc = box->document();
-    const QTextBlock first = doc->findBlock(start);
-    const QTextBlock last = doc->findBlock(start + len);
-    // Paragraph by paragraph, so differing indents each move by one step.
+    QTextDocument *doc = box->document();
+    const QTextCursor sel = box->textCursor();
+    const QTextBlock first = doc->findBlock(sel.selectionStart());
+    const QTextBlock last = doc->findBlock(sel.selectionEnd());
+    // One edit for the whole selection: one undo step and one layout, and
+    // the caret and selection stay where they are. Each paragraph moves from
+    // its own indent, so differing indents each move by one step.
+    QTextCursor edit(doc);
+    edit.beginEditBlock();
     for (QTextBlock b = first; b.isValid(); b = b.next()) {
-        box->setSelStart(b.position());
-        const QVariant cur = box->SelIndent();
-        box->setSelIndent(qMax(0, (cur.isValid() ? cur.toInt() : 0) + delta));
+        QTextBlockFormat f = b.blockFormat();
+        const int twips = qMax(0, qRound(f.leftMargin() * 15) + delta);
+        f.setLeftMargin(qBound(0, twips, 31680) / 15.0);
+        QTextCursor(b).setBlockFormat(f);
         if (b == last)
             break;
     }
-    box->setSelStart(start);
-    box->setSelLength(len);
+    edit.endEditBlock();
 }
 
 QFont FontFromSelection(const RichTextBox &box, const QFont &last)

@@ -28,6 +28,7 @@
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QToolBar>
 #include <QtTest>
 
 using platform::Prompts;
@@ -53,6 +54,8 @@ private slots:
     void fontDialog();
     void colorDialogCancel();
     void indentStopsAtZero();
+    void indentOverSelectionIsOneUndoStep_data();
+    void indentOverSelectionIsOneUndoStep();
     void wordWrapAndPageWidth();
     void newResetsFormatting();
     void printViewer_data();
@@ -256,6 +259,65 @@ void TestFrmNotes2::indentStopsAtZero()
     QCOMPARE(w->rt1->SelIndent().toInt(), 0);
     select(w->rt1, 4, 0);
     QCOMPARE(w->rt1->SelIndent().toInt(), 0);
+}
+
+void TestFrmNotes2::indentOverSelectionIsOneUndoStep_data()
+{
+    QTest::addColumn<int>("upFromEnd");      // Shift+Up presses from the end of the text
+    QTest::addColumn<bool>("more");          // Increase Indent, else Decrease Indent
+    QTest::addColumn<QList<int>>("after");   // every paragraph's indent in steps
+    // The text's indents before: 1, 0, 2, 0, 1 steps.
+    QTest::newRow("more over three") << 2 << true << QList<int>{1, 0, 3, 1, 2};
+    QTest::newRow("more over all") << 4 << true << QList<int>{2, 1, 3, 1, 2};
+    QTest::newRow("less over all") << 4 << false << QList<int>{0, 0, 1, 0, 0};
+}
+
+void TestFrmNotes2::indentOverSelectionIsOneUndoStep()
+{
+    QFETCH(int, upFromEnd);
+    QFETCH(bool, more);
+    QFETCH(QList<int>, after);
+    TestEnv env;
+    auto *w = Forms::get<frmnotes2>();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->rt1->setFocus();
+    const QList<int> before{1, 0, 2, 0, 1};
+    const QStringList lines{"first line", "second", "third paragraph", "fourth", "fifth"};
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(w->rt1, Qt::Key_Return);
+        QTest::keyClicks(w->rt1, lines.at(i));
+    }
+    // The starting indents, one paragraph at a time with the caret in it.
+    for (int i = 0; i < lines.size(); ++i) {
+        QTest::keyClick(w->rt1, Qt::Key_Home, Qt::ControlModifier);
+        for (int d = 0; d < i; ++d)
+            QTest::keyClick(w->rt1, Qt::Key_Down);
+        for (int s = 0; s < before.at(i); ++s)
+            QTest::mouseClick(w->Toolbar2->widgetForAction(w->tbIndentMore), Qt::LeftButton);
+    }
+    const auto indents = [w] {
+        QList<int> steps;
+        for (QTextBlock b = w->rt1->document()->begin(); b.isValid(); b = b.next())
+            steps << qRound(b.blockFormat().leftMargin() * 15) / NotesIndentStep;
+        return steps;
+    };
+    QCOMPARE(indents(), before);
+    QTest::keyClick(w->rt1, Qt::Key_End, Qt::ControlModifier);
+    for (int u = 0; u < upFromEnd; ++u)
+        QTest::keyClick(w->rt1, Qt::Key_Up, Qt::ShiftModifier);
+    const int selStart = w->rt1->SelStart(), selLength = w->rt1->SelLength();
+    QVERIFY(selLength > 0);
+    QTest::mouseClick(w->Toolbar2->widgetForAction(more ? w->tbIndentMore : w->tbIndentLess), Qt::LeftButton);
+    QCOMPARE(indents(), after);
+    // The selection is still the one the user made.
+    QCOMPARE(w->rt1->SelStart(), selStart);
+    QCOMPARE(w->rt1->SelLength(), selLength);
+    // One Undo takes the whole command back, not one paragraph of it.
+    QTest::keyClick(w->rt1, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(indents(), before);
+    QCOMPARE(w->rt1->toPlainText(), lines.join(QLatin1Char('\n')));
 }
 
 void TestFrmNotes2::wordWrapAndPageWidth()
