@@ -14,8 +14,45 @@ NotesDocument::NotesDocument(RichTextBox *editor, RichTextBox *viewer, QWidget *
                              QObject *parent)
     : QObject(parent), m_editor(editor), m_viewer(viewer), m_parent(dialogParent)
 {
+    resyncText();
     takeSnapshot();
+    connect(m_editor->document(), &QTextDocument::contentsChange, this, &NotesDocument::onContentsChange);
     connect(m_editor, &RichTextBox::Change, this, &NotesDocument::onChange);
+}
+
+namespace {
+// The document's characters in [from, to), one per position.
+QString rawText(QTextDocument *doc, int from, int to)
+{
+    if (to <= from)
+        return QString();
+    QTextCursor c(doc);
+    c.setPosition(from);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    return c.selectedText();
+}
+} // namespace
+
+void NotesDocument::resyncText()
+{
+    QTextDocument *doc = m_editor->document();
+    m_text = rawText(doc, 0, doc->characterCount() - 1);
+}
+
+void NotesDocument::onContentsChange(int pos, int removed, int added)
+{
+    // The editor's text kept in step change by change, so a keystroke costs
+    // the size of the change, not a copy of the whole text.
+    QTextDocument *doc = m_editor->document();
+    const int length = doc->characterCount() - 1;
+    pos = qBound(0, pos, int(m_text.size()));
+    const int oldEnd = qMin(pos + removed, int(m_text.size()));
+    const QString now = rawText(doc, qMin(pos, length), qMin(pos + added, length));
+    if (removed == added && QStringView(m_text).mid(pos, oldEnd - pos) == now)
+        m_sameText = true; // the characters are the same: a change of formatting
+    m_text.replace(pos, oldEnd - pos, now);
+    if (m_text.size() != length)
+        resyncText(); // a change that reached the document's last paragraph end
 }
 
 void NotesDocument::setChanged(bool on)
@@ -29,17 +66,16 @@ void NotesDocument::setChanged(bool on)
 void NotesDocument::onChange()
 {
     // The same text after a change of the content: the change was formatting.
-    const QString now = m_editor->document()->toPlainText();
-    if (now == m_lastText && m_editor->document()->isModified())
+    if (m_sameText && m_editor->document()->isModified())
         m_formatted = true;
-    m_lastText = now;
+    m_sameText = false;
     refresh();
 }
 
 void NotesDocument::takeSnapshot()
 {
-    m_snapshot = m_editor->document()->toPlainText();
-    m_lastText = m_snapshot;
+    m_snapshot = m_text;
+    m_sameText = false;
     m_formatted = false;
     // The document's own flag goes back to false when undo returns to here.
     m_editor->document()->setModified(false);
@@ -59,7 +95,8 @@ void NotesDocument::refresh()
         setChanged(false);
         return;
     }
-    setChanged(m_formatted || doc->toPlainText() != m_snapshot);
+    // Lengths first: only an edit that kept the length compares the texts.
+    setChanged(m_formatted || m_text.size() != m_snapshot.size() || m_text != m_snapshot);
 }
 
 bool NotesDocument::askDiscard(bool okCancel)
@@ -121,8 +158,7 @@ bool NotesDocument::edit()
 {
     if (!askDiscard(false))
         return false;
-    if (!m_editor->setTextRTF(m_viewer->TextRTF()))
-        return false;
+    m_editor->copyContentFrom(*m_viewer);
     takeSnapshot();
     m_editorTitle = m_viewerTitle;
     // The editor now holds the viewer's file (none when the viewer is untitled).

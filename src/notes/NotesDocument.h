@@ -54,14 +54,17 @@ signals:
 
 private:
     void onChange();
+    void onContentsChange(int pos, int removed, int added);
+    void resyncText();
     void takeSnapshot();
     void setChanged(bool on);
 
     RichTextBox *m_editor;
     RichTextBox *m_viewer;
     QWidget *m_parent;
-    QString m_snapshot;          // the editor's plain text when last saved or taken over
-    QString m_lastText;          // its plain text at the last change
+    QString m_snapshot;          // the editor's text when last saved or taken over
+    QString m_text;              // its text now, one character per position
+    bool m_sameText = false;     // the last change kept every character
     bool m_formatted = false;    // formatting changed since then
     bool m_changed = false;
     QString m_editorTitle = QStringLiteral("Untitled");

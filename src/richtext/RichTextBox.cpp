@@ -6,6 +6,7 @@
 #include "platform/TextFile.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QClipboard>
 #include <QMimeData>
 #include <QTextBlock>
@@ -91,6 +92,44 @@ QVariant commonBlock(const QTextCursor &c, G get)
     return commonOver([&](auto visit) { eachBlockFormat(c, [&](const QTextBlock &b) { return visit(b); }); }, get);
 }
 
+// Whether the clipboard holds something a box can paste. Asked of the
+// clipboard once when its content changes, never on a click, a caret move or
+// a keystroke: another program that owns the clipboard may be slow to answer,
+// or not answer at all.
+class PasteState : public QObject {
+public:
+    static PasteState &instance()
+    {
+        static PasteState *state = new PasteState(QGuiApplication::clipboard());
+        return *state;
+    }
+    bool canPaste()
+    {
+        if (!m_known)
+            update();
+        return m_canPaste;
+    }
+
+private:
+    explicit PasteState(QClipboard *clipboard)
+        : QObject(clipboard)
+    {
+        connect(clipboard, &QClipboard::dataChanged, this, &PasteState::update);
+    }
+    void update()
+    {
+        // The formats alone: the data itself is fetched only by a paste.
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        m_canPaste = data
+            && (data->hasFormat(QString::fromLatin1(kRtfMime)) || data->hasFormat(QString::fromLatin1(kRtfMime2))
+                || data->hasImage() || data->hasText() || data->hasHtml() || data->hasUrls());
+        m_known = true;
+    }
+
+    bool m_known = false;
+    bool m_canPaste = false;
+};
+
 // RTF is 7-bit text; characters beyond Latin-1 in a string are kept as UTF-8.
 QByteArray rtfToBytes(const QString &rtf)
 {
@@ -124,8 +163,11 @@ void RichTextBox::replaceContent(const QTextCharFormat &format, const std::funct
     document()->setUndoRedoEnabled(false);
     QTextCursor c(document());
     c.beginEditBlock();
-    c.select(QTextCursor::Document);
-    c.removeSelectedText();
+    // Emptied as a whole inside the edit, so the view takes the filled
+    // document as a new one and lays out only what it shows, the rest in
+    // the background, instead of the whole text before anything appears.
+    document()->clear();
+    c.setPosition(0);
     c.setBlockFormat(QTextBlockFormat());
     c.setBlockCharFormat(format);
     fill(c);
@@ -178,6 +220,42 @@ bool RichTextBox::loadRtfBytes(const QByteArray &bytes, QString *error)
     replaceContent(QTextCharFormat(), [&](QTextCursor &c) { rtf::read(bytes, c, error, opt); });
     setTextCursor(QTextCursor(document()));
     return true;
+}
+
+void RichTextBox::copyContentFrom(const RichTextBox &other)
+{
+    const QFont font = other.document()->defaultFont();
+    const QTextDocumentFragment all(other.document());
+    replaceContent(QTextCharFormat(), [&](QTextCursor &c) {
+        c.insertFragment(all);
+        // What the other box showed in its default font stays in that font,
+        // the format of empty paragraphs too.
+        const auto missing = [&font](const QTextCharFormat &f) {
+            QTextCharFormat add;
+            const QStringList families = f.fontFamilies().toStringList();
+            if (families.isEmpty() || families.first().isEmpty())
+                add.setFontFamilies(QStringList{font.family()});
+            if (f.fontPointSize() <= 0)
+                add.setFontPointSize(font.pointSizeF() > 0 ? font.pointSizeF() : 12);
+            return add;
+        };
+        for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+            const QTextCharFormat blockAdd = missing(b.charFormat());
+            if (!blockAdd.properties().isEmpty())
+                QTextCursor(b).mergeBlockCharFormat(blockAdd);
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fr = it.fragment();
+                const QTextCharFormat add = missing(fr.charFormat());
+                if (add.properties().isEmpty())
+                    continue;
+                QTextCursor part(document());
+                part.setPosition(fr.position());
+                part.setPosition(fr.position() + fr.length(), QTextCursor::KeepAnchor);
+                part.mergeCharFormat(add);
+            }
+        }
+    });
+    setTextCursor(QTextCursor(document()));
 }
 
 bool RichTextBox::LoadFile(const QString &path, FileType type, QString *error)
@@ -557,7 +635,7 @@ void RichTextBox::Undo()
 
 bool RichTextBox::CanPaste() const
 {
-    return canPaste();
+    return PasteState::instance().canPaste();
 }
 
 void RichTextBox::Cut()
@@ -575,18 +653,59 @@ void RichTextBox::Paste()
     paste();
 }
 
+namespace {
+// The selection on the clipboard: a copy of it is taken at once (the text
+// may change afterwards), its HTML, RTF and plain text are made only when a
+// program asks for them, so Select All and Copy on a long text cost no more
+// than the copy.
+class SelectionMimeData : public QMimeData {
+public:
+    SelectionMimeData(const QTextDocumentFragment &fragment, const QFont &defaultFont)
+        : m_fragment(fragment), m_font(defaultFont)
+    {
+    }
+    QStringList formats() const override
+    {
+        return {QStringLiteral("text/html"), QString::fromLatin1(kRtfMime), QString::fromLatin1(kRtfMime2),
+                QStringLiteral("text/plain")};
+    }
+    bool hasFormat(const QString &mime) const override { return formats().contains(mime); }
+
+protected:
+    QVariant retrieveData(const QString &mime, QMetaType type) const override
+    {
+        if (mime == QLatin1String("text/html"))
+            return m_fragment.toHtml();
+        if (mime == QLatin1String(kRtfMime) || mime == QLatin1String(kRtfMime2)) {
+            if (m_rtf.isNull()) {
+                QTextDocument doc;
+                doc.setDefaultFont(m_font);
+                doc.setUndoRedoEnabled(false);
+                QTextCursor(&doc).insertFragment(m_fragment);
+                m_rtf = rtf::write(&doc, m_font);
+            }
+            return m_rtf;
+        }
+        if (mime == QLatin1String("text/plain")) {
+            // Plain text as the box itself counts it: no-break spaces kept.
+            QString t = m_fragment.toRawText();
+            t.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+            return t;
+        }
+        return QMimeData::retrieveData(mime, type);
+    }
+
+private:
+    QTextDocumentFragment m_fragment;
+    QFont m_font;
+    mutable QByteArray m_rtf;
+};
+} // namespace
+
 QMimeData *RichTextBox::createMimeDataFromSelection() const
 {
     // Our own mime data: Qt's lists only its own formats and hides the RTF.
-    auto *data = new QMimeData;
-    const QTextCursor c = textCursor();
-    data->setHtml(c.selection().toHtml());
-    const QByteArray r = rtf::write(document(), document()->defaultFont(), c.selectionStart(), c.selectionEnd());
-    data->setData(QString::fromLatin1(kRtfMime), r);
-    data->setData(QString::fromLatin1(kRtfMime2), r);
-    // Plain text as the box itself counts it: no-break spaces kept.
-    data->setText(SelText());
-    return data;
+    return new SelectionMimeData(QTextDocumentFragment(textCursor()), document()->defaultFont());
 }
 
 bool RichTextBox::canInsertFromMimeData(const QMimeData *source) const

@@ -71,6 +71,10 @@ public:
     // Additions of this layer.
     QByteArray rtfBytes() const;          // TextRTF as the bytes written to a file
     bool loadRtfBytes(const QByteArray &bytes, QString *error = nullptr);
+    // The other box's whole content, as writing it to RTF and reading that
+    // here would give it (text without a font of its own takes the other
+    // box's), without the detour; outside the undo history.
+    void copyContentFrom(const RichTextBox &other);
     // Inserts a picture file at the caret (PNG/JPEG kept as they are).
     bool InsertPicture(const QString &path, QString *error = nullptr);
 

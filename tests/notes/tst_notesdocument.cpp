@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextCursor>
 #include <QtTest>
 
@@ -75,6 +76,8 @@ private slots:
     void openIntoViewer();
     void openMissingOrBadKeepsViewer();
     void openDoesNotMoveTheEditorsFile();
+    void editGivesWhatAnRtfCopyGives_data();
+    void editGivesWhatAnRtfCopyGives();
     void editTakesViewerDocument();
     void saveRefusesDataFiles();
     void saveAsksBeforeReplacing();
@@ -213,6 +216,47 @@ void TestNotesDocument::editTakesViewerDocument()
     // So Send Email can mail it at once.
     QCOMPARE(f.doc.documentPath(), QFileInfo(f.path("letter.rtf")).absoluteFilePath());
     QVERIFY(!f.doc.changed());
+}
+
+void TestNotesDocument::editGivesWhatAnRtfCopyGives_data()
+{
+    QTest::addColumn<QString>("file");
+    const QString dir = testSourceDir() + QStringLiteral("/richtext/");
+    for (const char *name : {"align.rtf", "bullets-listtable.rtf", "colors.rtf", "fonts.rtf", "indents.rtf",
+                             "picture-png.rtf", "styles.rtf", "table.rtf", "unicode.rtf"})
+        QTest::newRow(name) << dir + QStringLiteral("fixtures/") + QLatin1String(name);
+    QTest::newRow("LibreOffice's file") << dir + QStringLiteral("interop/libreoffice-features.rtf");
+    QTest::newRow("plain text in the viewer's font") << QString();
+}
+
+void TestNotesDocument::editGivesWhatAnRtfCopyGives()
+{
+    QFETCH(QString, file);
+    Fixture f;
+    // The viewer's own font differs from the editor's: text that carries no
+    // font of its own keeps the viewer's look.
+    QFont viewerFont(QStringLiteral("DejaVu Serif"));
+    viewerFont.setPointSizeF(11);
+    f.viewer.setFont(viewerFont);
+    if (file.isEmpty()) {
+        writeAll(f.path("plain.txt"), "first line\r\nsecond line\r\n");
+        file = f.path("plain.txt");
+    }
+    QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+    QVERIFY(f.doc.openFile(file));
+    // What the editor held after writing the viewer to RTF and reading it.
+    RichTextBox reference;
+    reference.document()->setDefaultFont(f.editor.document()->defaultFont());
+    QVERIFY(reference.loadRtfBytes(f.viewer.rtfBytes()));
+    QVERIFY(f.doc.edit());
+    QCOMPARE(f.editor.Text(), reference.Text());
+    QCOMPARE(f.editor.rtfBytes(), reference.rtfBytes());
+    QVERIFY(!f.doc.changed());
+    // The copy is the editor's own: typing there leaves the viewer alone.
+    const QString viewerText = f.viewer.Text();
+    f.type("x");
+    QCOMPARE(f.viewer.Text(), viewerText);
+    QVERIFY(f.doc.changed());
 }
 
 void TestNotesDocument::saveRefusesDataFiles()
