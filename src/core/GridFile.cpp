@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSet>
 
 namespace {
@@ -33,6 +32,46 @@ QString fromCellLine(QString line)
 QString printForm(qint64 n)
 {
     return (n < 0 ? QString() : QStringLiteral(" ")) + QString::number(n) + QLatin1Char(' ');
+}
+
+// The file's lines: CR LF, CR and LF each end one. One pass over the text,
+// no pattern matching: a list of many thousand rows reads at start-up.
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    const qsizetype n = text.size();
+    const QChar *d = text.constData();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = d[i].unicode();
+        if (c != u'\n' && c != u'\r')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < n && d[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    lines.append(text.mid(start));
+    return lines;
+}
+
+// The counts line's numbers, separated by blanks and commas.
+QStringList splitCounts(const QString &line)
+{
+    QStringList out;
+    QString token;
+    for (QChar c : line) {
+        if (c.isSpace() || c == QLatin1Char(',')) {
+            if (!token.isEmpty())
+                out.append(token);
+            token.clear();
+        } else {
+            token.append(c);
+        }
+    }
+    if (!token.isEmpty())
+        out.append(token);
+    return out;
 }
 
 bool parseCount(const QString &token, qint64 *n)
@@ -68,16 +107,14 @@ GridFile::Status GridFile::decode(const QByteArray &bytes, GridModel *grid)
     if (bytes.isEmpty())
         return Empty;
     const QString text = platform::TextCodec::decode(bytes);
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = text.split(lineEnd);
+    QStringList lines = splitLines(text);
     // The line end of the last line leaves one empty piece behind it.
     if (!lines.isEmpty() && lines.last().isEmpty() && (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))))
         lines.removeLast();
     if (lines.isEmpty())
         return Empty;
 
-    static const QRegularExpression sep(QStringLiteral("[\\s,]+"));
-    const QStringList counts = lines.first().split(sep, Qt::SkipEmptyParts);
+    const QStringList counts = splitCounts(lines.first());
     qint64 rows = 0, cols = 0;
     if (counts.isEmpty() || !parseCount(counts.at(0), &rows) || rows < 1)
         return Damaged;

@@ -64,6 +64,13 @@ QString SectionTray::tipWithAlarm(const QString &alarm) const
 
 QString SectionTray::firstMenuItem() const { return QStringLiteral("Show ") + m_name; }
 
+const QIcon &SectionTray::trayPicture(int i)
+{
+    if (imgIcon[i].isNull())
+        imgIcon[i] = TrayPicture(i == 1);
+    return imgIcon[i];
+}
+
 void SectionTray::TrayStep()
 {
     setStartTimer(false);
@@ -100,7 +107,7 @@ void SectionTray::MinimizeToTray()
         t->AddMenuItem(QStringLiteral("-"), QString(), false);
         t->AddMenuItem(QStringLiteral("Exit"), kClose, false);
         t->setToolTip(tipWithoutAlarm());
-        t->setIconHandle(imgIcon[0]);
+        t->setIconHandle(trayPicture(0));
     } else {
         t->AddMenuItem(QStringLiteral("Disable Alarm"), kDisable, false);
         t->AddMenuItem(QStringLiteral("-"), QString(), false);
@@ -108,7 +115,7 @@ void SectionTray::MinimizeToTray()
         t->AddMenuItem(QStringLiteral("-"), QString(), false);
         t->AddMenuItem(QStringLiteral("Exit"), kClose, false);
         t->setToolTip(tipWithAlarm(alarm));
-        t->setIconHandle(imgIcon[1]);
+        t->setIconHandle(trayPicture(1));
     }
     if (!m_window)
         return;
@@ -168,7 +175,7 @@ void SectionTray::UpdateTrayTip()
         t->mnuSysTray[5].visible = false;
     }
     t->setToolTip(tipWithoutAlarm());
-    t->setIconHandle(imgIcon[0]);
+    t->setIconHandle(trayPicture(0));
 }
 
 void SectionTray::Restore()

@@ -30,7 +30,9 @@ public:
     std::function<QString()> alarmShown;     // the text of its lblAlarm
     std::function<void()> clearAlarmDisplay; // its ClearAlarmDisplay (default: disarm)
     std::function<void()> restoreStep;       // its way back (default: Restore)
-    QIcon imgIcon[2] = {TrayPicture(false), TrayPicture(true)};
+    // The icon's pictures, plain and with an alarm set; painted when first
+    // used when the window gives none, so start-up paints no tray picture.
+    QIcon imgIcon[2];
 
     // The frame's tray step: the start window's switch off, then
     // MinimizeToTray.
@@ -46,6 +48,8 @@ public:
     // The way back ("open", a double click): shows the window, takes the
     // icon away and switches the start window's check back on.
     void Restore();
+    // imgIcon[i], painted now when it is still empty.
+    const QIcon &trayPicture(int i);
 
     bool inTray() const { return !m_frmSysTray.isNull() && !m_frmSysTray->isUnloaded(); }
     // The window's tray icon while it is in the tray (m_frmSysTray), else nullptr.
