@@ -90,3 +90,15 @@ desktop_screen() {
   done
   convert "$work/screen.png" "${args[@]}" "$1"
 }
+
+# origin WINDOW: its upper-left corner on the screen, "x y".
+origin() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}'
+}
+# click_at WINDOW X Y: a left click at pixels inside the window.
+click_at() {
+  local ox oy
+  read -r ox oy < <(origin "$1")
+  xdotool mousemove $((ox + $2)) $((oy + $3)) sleep 0.2 click 1
+  sleep 0.3
+}
