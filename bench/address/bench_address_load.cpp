@@ -2,30 +2,19 @@
 // a full book (32,767 entries, many sharing a first name) must be written,
 // read back and sorted within 2 seconds altogether. Prints the timings;
 // exits 1 when the limit is exceeded.
+#include "../support/BenchAddresses.h"
 #include "address/AddressFile.h"
 #include "address/AddressList.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QRandomGenerator>
 #include <cstdio>
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QRandomGenerator rng(2024);
-    const QStringList firsts{"Ann", "Bob", "Cy", "Dora", "Eve", "Finn", "Gus", "Hana", "Ivo", "Jo", "ann", "Émile"};
-    QVector<AddressRecord> list;
-    for (int i = 0; i < AddressFile::MaxEntries; ++i) {
-        AddressRecord r;
-        r[AddressRecord::FirstName] = firsts.at(int(rng.bounded(firsts.size())));
-        r[AddressRecord::SecondName] = QStringLiteral("Name%1").arg(rng.bounded(100000));
-        r[AddressRecord::Group] = QStringLiteral("Friends");
-        r[AddressRecord::Address] = QStringLiteral("%1 High Street\nSpringfield").arg(i);
-        r[AddressRecord::Email] = QStringLiteral("someone%1@example.org").arg(i);
-        r[AddressRecord::Notes] = QStringLiteral("Met at the club.\nLikes tea.");
-        list << r;
-    }
+    // Many entries share a first name.
+    const QVector<AddressRecord> list = bench::addressBook(AddressFile::MaxEntries);
     QElapsedTimer t;
     t.start();
     const QByteArray bytes = AddressFile::format(list, list.size());

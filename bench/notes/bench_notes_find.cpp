@@ -1,6 +1,7 @@
 // Replace All and a find-next walk over a large note must grow linearly with
 // the note: a note ten times as long may take at most twelve times as long.
 // Prints the timings; exits 1 when the ratio is exceeded.
+#include "../support/BenchSupport.h"
 #include "notes/NoteFinder.h"
 
 #include <QApplication>
@@ -79,6 +80,8 @@ int main(int argc, char **argv)
     const double findRatio = large.findMs / small.findMs;
     const double replaceRatio = large.replaceMs / small.replaceMs;
     std::printf("ratio (limit 12): find-next %.2f, Replace All %.2f\n", findRatio, replaceRatio);
+    bench::row("note find-next walk, 1 -> 10 MB", large.findMs, small.findMs, 12.0);
+    bench::row("note Replace All, 1 -> 10 MB", large.replaceMs, small.replaceMs, 12.0);
     const bool ok = small.found == 10000 && small.replaced == 10000 && large.found == 100000
                     && large.replaced == 100000 && findRatio <= 12.0 && replaceRatio <= 12.0;
     std::printf("%s\n", ok ? "PASS" : "FAIL");

@@ -13,14 +13,18 @@
 #include "platform/Prompts.h"
 #include "platform/Sound.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // The start window that holds the list is a widget.
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const int count = argc > 1 ? atoi(argv[1]) : 10000;
     QTemporaryDir dir;
     platform::Paths::setDataDir(dir.path());
@@ -71,5 +75,10 @@ int main(int argc, char **argv)
     std::printf("first tick            %.2f ms\n", firstMs);
     std::printf("steady tick           %.2f us\n", tickUs);
     std::printf("fire one (save list)  %.2f ms, %d left\n", fireMs, left);
+    // The first tick reads every key: it must not stall the window (one
+    // screen frame at 10,000 reminders, and in proportion beyond).
+    const double limit = 16.0 * std::max(1, count / 10000);
+    std::printf("ROW|first tick, %d reminders|%.1f ms|-|-|<= %.0f ms|%s\n", count, firstMs, limit,
+                firstMs <= limit ? "met" : "NOT MET");
     return left == count - 1 ? 0 : 1;
 }

@@ -27,14 +27,25 @@
 //   in a program just started). --glibc-default leaves the allocator alone:
 //   one mixed series, shown for comparison and not judged.
 //
+// bench_rtf screen [--office FILE]
+//   What the user waits for: a document loaded into the rich-text box and
+//   its first screen painted, beside a plain QTextEdit given the same
+//   document (read by our reader into a document of its own and set, so Qt
+//   lays it out lazily), for 5 and 50 MB of the synthetic file and for a
+//   file LibreOffice wrote (tools/bench.sh makes one). Target 1.5x.
 // bench_rtf MB once   one read and write of MB megabytes, for profilers.
 // bench_rtf curve     milliseconds per megabyte over a range of sizes.
+#include "../support/BenchSupport.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QFileInfo>
+#include <QScrollBar>
+#include <QTextEdit>
+#include "richtext/RichTextBox.h"
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -51,39 +62,8 @@
 
 namespace {
 
-// A document like the ones people keep: paragraphs of mixed formatting,
-// accented letters, other scripts, bullets, a colour table. Every paragraph
-// has the same length, so the file's size is in proportion to their number.
-// As a list, every paragraph is a bullet: one long bulleted list.
-QByteArray paragraph(int n, bool list)
-{
-    QByteArray out;
-    if (list || n % 7 == 0)
-        out += "\\pard{\\pntext\\f2\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf2\\pnindent0{\\pntxtb\\'B7}}\\fi-360\\li720 ";
-    else if (n % 5 == 0)
-        out += "\\pard\\qc ";
-    else
-        out += "\\pard ";
-    out += "\\f0\\fs20 Paragraph " + QByteArray::number(n % 1000000).rightJustified(6, '0')
-        + " of the journal: {\\b bold words} and {\\i italic ones}, a {\\cf1 red} and a {\\cf2\\ul blue} "
-          "phrase, caf\\'e9 cr\\'e8me br\\'fbl\\'e9e, \\u1055?\\u1088?\\u1080?\\u1074?\\u1077?\\u1090?, "
-          "{\\f1\\fs24 a larger serif sentence with a\\tab tab}\\line and a line break.\\par\r\n";
-    return out;
-}
-
-QByteArray makeRtf(qint64 targetBytes, bool list = false)
-{
-    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
-                     "{\\f1\\froman\\fcharset0 Times New Roman;}{\\f2\\fnil\\fcharset2 Symbol;}}\r\n"
-                     "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n\\viewkind4\\uc1\r\n";
-    out.reserve(targetBytes + 1024);
-    const qint64 per = paragraph(1, list).size();
-    const qint64 count = qMax<qint64>(1, (targetBytes - out.size()) / per);
-    for (qint64 n = 1; n <= count; ++n)
-        out += paragraph(int(n), list);
-    out += "}\r\n";
-    return out;
-}
+using bench::makeRtf;
+using bench::median;
 
 // Processor time of this thread, kernel time (page faults) included: on a
 // shared machine the wall clock also counts the time other programs hold
@@ -141,13 +121,6 @@ Sample once(const QByteArray &rtf, Memory memory = Warm)
     s.writeFaults = minorFaults() - f0;
     s.chars = doc.characterCount();
     return s;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 struct Series {
@@ -233,6 +206,15 @@ bool comparePair(const QByteArray &small, const QByteArray &large, Memory memory
     *largeRead = median(l.read);
     if (memory == Mixed)
         return true;
+    for (const bool reading : {true, false}) {
+        const QByteArray what = QStringLiteral("RTF %1 %2 -> %3 MB, %4 memory")
+                                    .arg(QLatin1String(reading ? "read" : "write"))
+                                    .arg(small.size() / 1048576.0, 0, 'f', 1)
+                                    .arg(large.size() / 1048576.0, 0, 'f', 1)
+                                    .arg(QLatin1String(memoryName(memory)))
+                                    .toUtf8();
+        bench::row(what.constData(), median(reading ? l.read : l.write), median(reading ? s.read : s.write), allowed);
+    }
     bool ok = true;
     if (rr > allowed) {
         printf("    FAIL: reading is not linear (%.2f > %.2f)\n", rr, allowed);
@@ -261,19 +243,88 @@ int curve()
     return 0;
 }
 
+// Load and first screen: from the bytes in memory to the first paint of the
+// box's visible part, wall clock (what the user waits for).
+double firstScreenBox(const QByteArray &rtf)
+{
+    RichTextBox box;
+    box.resize(900, 700);
+    box.show();
+    QApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    box.loadRtfBytes(rtf);
+    box.viewport()->repaint();
+    return t.nsecsElapsed() / 1e6;
+}
+
+double firstScreenQt(const QByteArray &rtf)
+{
+    QTextEdit edit;
+    edit.resize(900, 700);
+    edit.show();
+    QApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    auto *doc = new QTextDocument(&edit);
+    doc->setDefaultFont(edit.font());
+    doc->setUndoRedoEnabled(false);
+    QTextCursor c(doc);
+    rtf::read(rtf, c);
+    doc->setUndoRedoEnabled(true);
+    edit.setDocument(doc);
+    edit.viewport()->repaint();
+    return t.nsecsElapsed() / 1e6;
+}
+
+bool screenPair(const char *measure, const QByteArray &rtf, int runs)
+{
+    std::vector<double> box, qt;
+    firstScreenBox(rtf); // warm up fonts and caches
+    for (int i = 0; i < runs; ++i) {
+        qt.push_back(firstScreenQt(rtf));
+        box.push_back(firstScreenBox(rtf));
+    }
+    return bench::row(measure, median(box), median(qt), 1.5);
+}
+
+int screen(const QString &office)
+{
+    bool ok = true;
+    ok = screenPair("first screen, 5 MB RTF", makeRtf(5 * 1048576), 5) && ok;
+    ok = screenPair("first screen, 50 MB RTF", makeRtf(50 * 1048576), 3) && ok;
+    if (!office.isEmpty()) {
+        QFile f(office);
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::printf("cannot read %s\n", qPrintable(office));
+            return 2;
+        }
+        const QByteArray bytes = f.readAll();
+        const QByteArray name = QStringLiteral("first screen, LibreOffice RTF %1 MB")
+                                    .arg(bytes.size() / 1048576.0, 0, 'f', 1).toUtf8();
+        ok = screenPair(name.constData(), bytes, 5) && ok;
+    }
+    return ok ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     std::vector<double> larges;
     int rounds = 9;
-    bool single = false, mixed = false, doCurve = false;
+    bool single = false, mixed = false, doCurve = false, doScreen = false;
+    QString office;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a = argv[i];
         if (a == "once")
             single = true;
         else if (a == "curve")
             doCurve = true;
+        else if (a == "screen")
+            doScreen = true;
+        else if (a == "--office" && i + 1 < argc)
+            office = QString::fromLocal8Bit(argv[++i]);
         else if (a == "--glibc-default")
             mixed = true;
         else if (a == "--runs" && i + 1 < argc)
@@ -289,9 +340,11 @@ int main(int argc, char **argv)
     }
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     if (doCurve)
         return curve();
+    if (doScreen)
+        return screen(office);
     if (larges.empty())
         larges.push_back(5.0);
     if (single) {

@@ -1,0 +1,180 @@
+// The Notes editor with a big document, beside a plain QTextEdit given the
+// same document (read by our reader), in one run:
+//   - a keystroke in the middle of a 5 and a 20 MB note (target 1.3x),
+//   - Select All and Copy with the keys on a 5 MB note (target 1.3x),
+//   - Increase Indent over a whole 2 MB note of 5,700 paragraphs against Qt
+//     changing every paragraph in one edit block (target 2x).
+// Keys are real key events; after each step the events are processed and
+// the box painted, as the user would see it. The layout is finished before
+// anything is timed, so background layout does not count on either side.
+//   bench_notes_editor         (offscreen unless QT_QPA_PLATFORM says otherwise)
+#include "../support/BenchSupport.h"
+#include "core/Forms.h"
+#include "notes/frmnotes2.h"
+#include "platform/Paths.h"
+#include "platform/Prompts.h"
+#include "richtext/RichTextBox.h"
+#include "richtext/RtfReader.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+void settle(QTextEdit *edit)
+{
+    QTextDocument *doc = edit->document();
+    // Forces the whole layout now, so no background step falls in a timing.
+    doc->documentLayout()->blockBoundingRect(doc->lastBlock());
+    QApplication::processEvents();
+    edit->viewport()->repaint();
+}
+
+void middleCaret(QTextEdit *edit)
+{
+    QTextCursor c(edit->document());
+    c.setPosition(edit->document()->characterCount() / 2);
+    edit->setTextCursor(c);
+    edit->setFocus();
+    settle(edit);
+}
+
+QTextEdit *referenceEdit(const QByteArray &rtf)
+{
+    auto *edit = new QTextEdit;
+    edit->resize(900, 700);
+    edit->show();
+    auto *doc = new QTextDocument(edit);
+    doc->setDefaultFont(edit->font());
+    doc->setUndoRedoEnabled(false);
+    QTextCursor c(doc);
+    rtf::read(rtf, c);
+    doc->setUndoRedoEnabled(true);
+    edit->setDocument(doc);
+    return edit;
+}
+
+frmnotes2 *notesWith(const QByteArray &rtf)
+{
+    Forms::unloadAll();
+    frmnotes2 *w = Forms::get<frmnotes2>();
+    w->show();
+    w->rt1->loadRtfBytes(rtf);
+    return w;
+}
+
+// Milliseconds per key, median over the keys typed.
+double typing(QTextEdit *edit, int keys)
+{
+    middleCaret(edit);
+    std::vector<double> per;
+    for (int i = 0; i < keys; ++i) {
+        QElapsedTimer t;
+        t.start();
+        QTest::keyClick(edit, Qt::Key_A);
+        QApplication::processEvents();
+        edit->viewport()->repaint();
+        per.push_back(t.nsecsElapsed() / 1e6);
+    }
+    return bench::median(per);
+}
+
+double selectAllCopy(QTextEdit *edit)
+{
+    middleCaret(edit);
+    QApplication::clipboard()->clear();
+    QElapsedTimer t;
+    t.start();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    QApplication::processEvents();
+    edit->viewport()->repaint();
+    return t.nsecsElapsed() / 1e6;
+}
+
+bool typingRow(const char *name, double mb)
+{
+    const QByteArray rtf = bench::makeRtf(qint64(mb * 1048576));
+    std::vector<double> ours, qt;
+    for (int r = 0; r < 3; ++r) {
+        QTextEdit *edit = referenceEdit(rtf);
+        qt.push_back(typing(edit, 15));
+        delete edit;
+        ours.push_back(typing(notesWith(rtf)->rt1, 15));
+    }
+    return bench::row(name, bench::median(ours), bench::median(qt), 1.3);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir home;
+    platform::Paths::setDataDir(home.path());
+    platform::Paths::setSettingsFile(home.path() + QStringLiteral("/settings.ini"));
+    platform::ScriptedPrompts prompts;
+    platform::Prompts::install(&prompts);
+    bool ok = true;
+
+    ok = typingRow("keystroke in a 5 MB note", 5) && ok;
+    ok = typingRow("keystroke in a 20 MB note", 20) && ok;
+
+    {
+        const QByteArray rtf = bench::makeRtf(5 * 1048576);
+        std::vector<double> ours, qt;
+        for (int r = 0; r < 3; ++r) {
+            QTextEdit *edit = referenceEdit(rtf);
+            qt.push_back(selectAllCopy(edit));
+            delete edit;
+            ours.push_back(selectAllCopy(notesWith(rtf)->rt1));
+        }
+        ok = bench::row("Select All and Copy, 5 MB note", bench::median(ours), bench::median(qt), 1.3) && ok;
+    }
+
+    {
+        // 2 MB in 5,700 paragraphs.
+        const QByteArray rtf = bench::makeRtf(2 * 1048576);
+        std::vector<double> ours, qt;
+        for (int r = 0; r < 3; ++r) {
+            QTextEdit *edit = referenceEdit(rtf);
+            edit->selectAll();
+            settle(edit);
+            QElapsedTimer t;
+            t.start();
+            QTextCursor c(edit->document());
+            c.beginEditBlock();
+            for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next()) {
+                QTextBlockFormat f = b.blockFormat();
+                f.setLeftMargin(f.leftMargin() + 454 / 15.0);
+                QTextCursor(b).setBlockFormat(f);
+            }
+            c.endEditBlock();
+            QApplication::processEvents();
+            edit->viewport()->repaint();
+            qt.push_back(t.nsecsElapsed() / 1e6);
+            delete edit;
+
+            frmnotes2 *w = notesWith(rtf);
+            w->rt1->selectAll();
+            settle(w->rt1);
+            t.restart();
+            w->tbIndentMore->trigger();
+            QApplication::processEvents();
+            w->rt1->viewport()->repaint();
+            ours.push_back(t.nsecsElapsed() / 1e6);
+        }
+        std::printf("indent: %d paragraphs\n", Forms::get<frmnotes2>()->rt1->document()->blockCount());
+        ok = bench::row("Increase Indent over a 2 MB note", bench::median(ours), bench::median(qt), 2.0) && ok;
+    }
+    Forms::unloadAll();
+    return ok ? 0 : 1;
+}

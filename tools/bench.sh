@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Runs every benchmark (built under bench/) and prints one table: measure,
+# Malvorin, reference, ratio, target, verdict. Each benchmark measures its
+# reference in the same run. The full logs stay in $build/bench-logs.
+#   tools/bench.sh            (after tools/build.sh; needs Xvfb for start-up)
+# Exit 1 when a target is not met.
+set -u
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${MALVORIN_BUILD_DIR:-$root/build}
+logs=$build/bench-logs
+data=$build/bench-data
+mkdir -p "$logs" "$data"
+rows=$logs/rows
+: >"$rows"
+export QT_QPA_PLATFORM=offscreen
+
+# A document LibreOffice wrote: a long letter of formatted paragraphs,
+# converted from HTML once and kept.
+office=$data/office.rtf
+if [ ! -s "$office" ] && command -v soffice >/dev/null; then
+  html=$data/office.html
+  {
+    echo '<html><body>'
+    for i in $(seq 1 12000); do
+      echo "<p>Paragraph $i of the letter: <b>bold words</b>, <i>italic ones</i>, <span style=\"color:#c00000\">a red phrase</span>, café crème brûlée and a plain end.</p>"
+      [ $((i % 9)) -eq 0 ] && echo "<ul><li>an item of a list $i</li><li>another item</li></ul>"
+    done
+    echo '</body></html>'
+  } >"$html"
+  HOME="$data/lohome" timeout 600 soffice --headless --norestore --infilter="HTML (StarWriter)" \
+    --convert-to 'rtf:Rich Text Format' --outdir "$data" "$html" >"$logs/soffice.log" 2>&1
+  rm -f "$html"
+fi
+officeArgs=()
+[ -s "$office" ] && officeArgs=(--office "$office")
+
+status=0
+run() { # name, command...
+  local name=$1
+  shift
+  echo "running $name: $*" >&2
+  "$@" >"$logs/$name.log" 2>&1 || status=1
+  grep '^ROW|' "$logs/$name.log" >>"$rows"
+  grep -q '^ROW|' "$logs/$name.log" || { echo "ROW|$name|no result (see $logs/$name.log)|-|-|-|NOT MET" >>"$rows"; status=1; }
+}
+
+run rtf-screen "$build/bench/rtf/bench_rtf" screen "${officeArgs[@]}"
+run rtf-scaling "$build/bench/rtf/bench_rtf" 50 --runs 3
+run notes-editor "$build/bench/notes/bench_notes_editor"
+run notes-find "$build/bench/notes/bench_notes_find"
+run address "$build/bench/address/bench_address_scaling"
+run reminder-check "$build/bench/reminder_check/reminder_check" 10000
+run reminder-check-100k "$build/bench/reminder_check/reminder_check" 100000
+if [ -x "$build/bench/startup/startup" ]; then
+  run startup env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bench/startup/startup" 5
+fi
+
+echo
+{
+  echo "measure|Malvorin|reference|ratio|target|verdict"
+  cut -d'|' -f2- "$rows"
+} | column -t -s'|'
+grep -q 'NOT MET' "$rows" && status=1
+exit $status
