@@ -160,9 +160,12 @@ void ReminderContent::build()
     Label5 = new QLabel(Frame3);
     Label5->setGeometry(204, 20, 52, 18);
     auto *ld = new QLabel(QStringLiteral("Date set to: "), Frame3);
-    ld->setGeometry(8, 46, 70, 18);
+    ld->setObjectName(QStringLiteral("lblDateSet"));
+    // As wide as its text with the blank after the colon, the date after it.
+    const int dateLeft = 8 + ld->fontMetrics().horizontalAdvance(ld->text()) + 1;
+    ld->setGeometry(8, 46, dateLeft - 8, 18);
     Label9 = new QLabel(Frame3);
-    Label9->setGeometry(80, 46, 170, 18);
+    Label9->setGeometry(dateLeft, 46, 254 - dateLeft, 18);
     auto *le = new QLabel(QStringLiteral("Event Message"), Frame3);
     le->setGeometry(8, 70, 120, 18);
     rtMs2 = new QLineEdit(Frame3);

@@ -592,6 +592,26 @@ private slots:
         Forms::unload("frmnotes1");
     }
 
+    void dateLabelShowsItsBlank()
+    {
+        open();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        // The user ticks Remind Me and confirms the time: the reminder panel.
+        w->chkRemind->setFocus();
+        QTest::keyClick(w->chkRemind, Qt::Key_Space);
+        QTRY_VERIFY(w->Frame3->isVisible());
+        auto *caption = w->Frame3->findChild<QLabel *>(QStringLiteral("lblDateSet"));
+        QVERIFY(caption);
+        QCOMPARE(caption->text(), QStringLiteral("Date set to: "));
+        const QFontMetrics fm(caption->font());
+        // The caption shows whole, and the date starts after its blank.
+        QVERIFY(fm.horizontalAdvance(caption->text()) <= caption->width());
+        QVERIFY(w->Label9->x() - caption->x() >= fm.horizontalAdvance(QStringLiteral("Date set to: ")));
+        QVERIFY(!w->Label9->text().isEmpty());
+        QVERIFY(w->Label9->geometry().right() < w->Frame3->width());
+    }
+
     void calendarInsideItsPanel()
     {
         InstallReminderSection();
