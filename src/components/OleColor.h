@@ -16,6 +16,7 @@ constexpr quint32 rgb(int r, int g, int b)
 constexpr quint32 SystemFlag = 0x80000000u;
 constexpr quint32 ButtonFace = 0x8000000Fu;
 constexpr quint32 ButtonShadow = 0x80000010u;
+constexpr quint32 GrayText = 0x80000011u;
 constexpr quint32 ButtonText = 0x80000012u;
 constexpr quint32 Highlight3D = 0x80000014u;
 constexpr quint32 DarkShadow3D = 0x80000015u;

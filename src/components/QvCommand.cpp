@@ -577,7 +577,8 @@ void QvCommand::redraw(int offset, bool inverse)
         QPainter p(&m_face);
         const QFont f = surfaceFont();
         p.setFont(f);
-        p.setPen(OleColor::toQColor(surfaceFore()));
+        // A disabled button greys its caption, as every other button does.
+        p.setPen(OleColor::toQColor(isEnabled() ? surfaceFore() : OleColor::GrayText));
         const QFontMetricsF fm(f, this);
         p.drawText(QPointF(offset + m_captionX, offset + m_captionY + fm.ascent()), m_caption);
     }
@@ -757,6 +758,10 @@ void QvCommand::changeEvent(QEvent *event)
         // once enabled again the next move over it enters afresh.
         if (!isEnabled())
             resetMouseState();
+        // The caption takes its grey (or its colour again) at once.
+        calcLayout();
+        redraw(0, false);
+        drawBorder(0, hasFocus() ? -1 : 0);
         mark("Enabled");
     }
     QWidget::changeEvent(event);
@@ -966,8 +971,60 @@ void QvCommand::focusOutEvent(QFocusEvent *event)
     QWidget::focusOutEvent(event);
 }
 
+// Space presses the focused button and its release clicks it; Enter clicks
+// at once, as on every other button of the desktop. Other keys go on to the
+// window.
+bool QvCommand::isClickKey(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
 void QvCommand::keyPressEvent(QKeyEvent *event)
 {
-    // The keyboard never presses the button; keys go on to the window.
-    event->ignore();
+    if (!isEnabled() || !isClickKey(event) || (event->modifiers() & ~Qt::KeypadModifier)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat())
+        return;
+    if (event->key() == Qt::Key_Space) {
+        m_spaceDown = true;
+        drawHoverLook(1, m_useGradientFill && m_gradientInverseOnPress);
+        calcLayout();
+        drawBorder(2, 0);
+        return;
+    }
+    keyClick();
+}
+
+void QvCommand::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Space || !m_spaceDown) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat())
+        return;
+    m_spaceDown = false;
+    keyClick();
+}
+
+void QvCommand::keyClick()
+{
+    QPointer<QvCommand> self(this);
+    emit Click();
+    if (!self || !isVisible())
+        return;
+    // Back to the focused look (or the hover look, with the pointer on it).
+    if (m_hovering)
+        drawHoverLook(0, false);
+    else
+        redraw(0, false);
+    calcLayout();
+    if (m_hovering)
+        drawBorder(1, 0);
+    else
+        drawBorder(0, hasFocus() ? -1 : 0);
 }

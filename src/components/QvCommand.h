@@ -21,7 +21,8 @@ class QLabel;
 // while the pointer never left it; dragging off ends the hover (one
 // MouseExit) and disarms the click, and a release outside then reaches the
 // button no more (no Click, no MouseUp). A double click gives one Click (the
-// first press and release) and one DblClick. The keyboard never presses it.
+// first press and release) and one DblClick. Space (on release) and Enter
+// on the focused button click it.
 //
 // Colours are 0x00BBGGRR values or system-colour references (OleColor).
 // Mouse event arguments: Button 1 left, 2 right, 4 middle; Shift 1 shift,
@@ -165,6 +166,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     // Drawing.
@@ -190,6 +192,8 @@ private:
     void resetMouseState();
     QPointF facePos(const QPointF &widgetPos) const;
     void mark(const char *key);
+    static bool isClickKey(const QKeyEvent *event);
+    void keyClick();
 
     QString m_caption;
     int m_captionAlignment = 4;
@@ -228,6 +232,7 @@ private:
     int m_pressOffset = 0;
     bool m_hovering = false;
     bool m_buttonHeld = false;
+    bool m_spaceDown = false; // Space pressed on the button, its release clicks
     bool m_clickArmed = false;
     bool m_captured = false;
     int m_pendingBorder = 0;

@@ -14,10 +14,13 @@ FrameSpec hubFrameSpec()
     s.imgMini = twips(4440, 6345, 195, 195);
     s.imgExit = twips(4440, 6735, 195, 195);
     s.imgHelp = twips(4440, 150, 195, 195);
-    s.lblVreme = twips(1215, 6570, 1935, 345);
+    // The clock box is wide enough for the longest formats (seconds and
+    // the day-half); the armed alarm time stands above its right end, clear
+    // of the clock.
+    s.lblVreme = twips(1215, 6570, 2925, 345);
     s.imgSet = twips(570, 6465, 480, 480);
     s.imgStop = twips(690, 6510, 480, 480);
-    s.lblAlarm = twips(2490, 6555, 1155, 195);
+    s.lblAlarm = twips(3000, 6210, 1140, 195);
     s.helpTip = QStringLiteral("Help");
     s.setTip = QStringLiteral(" Set Alarm ");
     s.hub = true;
@@ -55,7 +58,8 @@ FrameSpec sectionFrameSpec(int section)
     s.lblVreme = twips(6600, 5895, 2355, 345);
     s.imgSet = twips(6060, 5880, 480, 480);
     s.imgStop = twips(6180, 5880, 480, 480);
-    s.lblAlarm = twips(8280, 5940, 1125, 195);
+    // Under the clock, not over it.
+    s.lblAlarm = twips(6720, 6300, 2235, 195);
     s.helpTip = QStringLiteral("Help/Options");
     s.setTip = QStringLiteral(" Set alarm ");
     s.iconStem = QLatin1String(skins[i]);

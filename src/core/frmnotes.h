@@ -2,7 +2,8 @@
 #include "core/SectionWindow.h"
 
 // The hub: the small skinned window that opens the four sections through
-// four launcher areas lying over its picture.
+// four launcher areas lying over its picture; each section's card beside
+// its launcher (named imgcard1..imgcard4) opens the section as well.
 class frmnotes : public SectionWindow {
     Q_OBJECT
 public:

@@ -7,6 +7,7 @@
 #include "core/SectionSpecs.h"
 #include "core/Settings.h"
 #include "core/SharedRoutines.h"
+#include "core/ToolPictures.h"
 #include "core/frmdel1.h"
 #include "notes/NoteFinder.h"
 #include "notes/NotesDocument.h"
@@ -145,22 +146,6 @@ QIcon alignIcon(int align)
     return QIcon(pm);
 }
 
-// A 32 x 32 toolbar picture: a rounded tile with a short label; the hover
-// look is lighter.
-QPixmap tilePicture(const QString &label, bool hover)
-{
-    QPixmap pm = toolTile(QSize(32, 32), hover);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(label.size() > 2 ? 9 : 13);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(QColor(0x10, 0x2a, 0x33));
-    p.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter, label);
-    return pm;
-}
-
 QLabel *titleLabel(QWidget *parent, const QRect &geo, const QColor &color)
 {
     auto *l = new QLabel(QStringLiteral("Untitled"), parent);
@@ -252,15 +237,16 @@ void frmnotes2::buildPages()
 
 void frmnotes2::buildPictures()
 {
-    struct Def { MouseLabel **slot; const char *name; const char *label; int left; const char *tip; };
+    // symbol: the shared toolbar drawing the picture shows.
+    struct Def { MouseLabel **slot; const char *name; const char *symbol; int left; const char *tip; };
     const Def defs[] = {
-        {&imgNew, "imgNew", "New", 600, "New"},
-        {&imgOpen, "imgOpen", "Open", 1140, "Open"},
-        {&imgSave, "imgSave", "Save", 1680, "Save"},
-        {&imgPrint, "imgPrint", "Print", 2220, "Print"},
-        {&imgSlika, "imgSlika", "Img", 2760, "Insert Image"},
-        {&imgFind, "imgFind", "Abc", 3300, "Letters template"},
-        {&imgMail, "imgMail", "Mail", 3840, "Send Email"},
+        {&imgNew, "imgNew", "new", 600, "New"},
+        {&imgOpen, "imgOpen", "open", 1140, "Open"},
+        {&imgSave, "imgSave", "save", 1680, "Save"},
+        {&imgPrint, "imgPrint", "print", 2220, "Print"},
+        {&imgSlika, "imgSlika", "picture", 2760, "Insert Image"},
+        {&imgFind, "imgFind", "template", 3300, "Letters template"},
+        {&imgMail, "imgMail", "mail", 3840, "Send Email"},
     };
     int group = 10;
     for (const Def &d : defs) {
@@ -273,8 +259,8 @@ void frmnotes2::buildPictures()
         auto *n = findChild<MouseLabel *>(name + QLatin1Char('b'));
         // Drawn pictures where the skin has none.
         if (a && n && !QFile::exists(platform::Paths::resource(stem + QStringLiteral("_a.png")))) {
-            a->setPicture(tilePicture(QLatin1String(d.label), true));
-            n->setPicture(tilePicture(QLatin1String(d.label), false));
+            a->setPicture(ToolPictures::picture(QLatin1String(d.symbol), true));
+            n->setPicture(ToolPictures::picture(QLatin1String(d.symbol), false));
             b->setPicture(n->picture());
         }
         b->setCursor(Qt::PointingHandCursor);

@@ -1,5 +1,6 @@
 #include "password/frmnotes4.h"
 #include "core/SharedRoutines.h"
+#include "core/ToolPictures.h"
 
 #include "components/OleColor.h"
 #include "components/QvCommand.h"
@@ -29,48 +30,6 @@
 using platform::Prompts;
 
 namespace {
-
-// A 32 x 32 toolbar picture drawn by the program: a rounded tile with a
-// small drawing; the hover look is lighter.
-QPixmap toolPicture(const QString &what, bool hover)
-{
-    QPixmap pm = toolTile(QSize(32, 32), hover);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPen pen(QColor(0x10, 0x2a, 0x33));
-    pen.setWidthF(1.6);
-    p.setPen(pen);
-    p.setBrush(Qt::white);
-    if (what == QLatin1String("new")) {
-        // A blank sheet with a folded corner.
-        QPolygonF sheet({{10, 7}, {19, 7}, {23, 11}, {23, 25}, {10, 25}});
-        p.drawPolygon(sheet);
-        p.drawLine(QPointF(19, 7), QPointF(19, 11));
-        p.drawLine(QPointF(19, 11), QPointF(23, 11));
-    } else if (what == QLatin1String("open")) {
-        // A folder.
-        p.setBrush(QColor(0xf7, 0xe0, 0x9c));
-        p.drawPolygon(QPolygonF({{7, 10}, {13, 10}, {15, 12}, {25, 12}, {25, 24}, {7, 24}}));
-    } else if (what == QLatin1String("save")) {
-        // A diskette.
-        p.setBrush(QColor(0x3a, 0x5a, 0x66));
-        p.drawRect(QRectF(8, 8, 16, 16));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(11, 8, 10, 6));
-        p.drawRect(QRectF(11, 17, 10, 7));
-    } else if (what == QLatin1String("mail")) {
-        // An envelope.
-        p.drawRect(QRectF(7, 10, 18, 12));
-        p.drawLine(QPointF(7, 10), QPointF(16, 17));
-        p.drawLine(QPointF(16, 17), QPointF(25, 10));
-    } else {
-        // Left to right: the copy to the encryption side.
-        p.drawLine(QPointF(8, 16), QPointF(23, 16));
-        p.drawLine(QPointF(23, 16), QPointF(18, 11));
-        p.drawLine(QPointF(23, 16), QPointF(18, 21));
-    }
-    return pm;
-}
 
 QFont msSansSerif()
 {
@@ -182,7 +141,7 @@ void frmnotes4::buildPictures()
         {&imgOpen, "imgOpen", "open", 3150, "Open"},
         {&imgSave, "imgSave", "save", 3750, "Save"},
         {&imgMail, "imgMail", "mail", 4350, "Sand Email"},
-        {&imgBack, "imgBack", "back", 4950, "Encrypt/Decrypt"},
+        {&imgBack, "imgBack", "encrypt", 4950, "Encrypt/Decrypt"},
     };
     // One hover group: moving over one restores the other four.
     const int group = 10;
@@ -193,8 +152,8 @@ void frmnotes4::buildPictures()
         auto *a = findChild<MouseLabel *>(name + QLatin1Char('a'));
         auto *n = findChild<MouseLabel *>(name + QLatin1Char('b'));
         if (a && n && !QFile::exists(platform::Paths::resource(stem + QStringLiteral("_a.png")))) {
-            a->setPicture(toolPicture(QLatin1String(d.drawing), true));
-            n->setPicture(toolPicture(QLatin1String(d.drawing), false));
+            a->setPicture(ToolPictures::picture(QLatin1String(d.drawing), true));
+            n->setPicture(ToolPictures::picture(QLatin1String(d.drawing), false));
             b->setPicture(n->picture());
         }
         b->setCursor(Qt::PointingHandCursor);

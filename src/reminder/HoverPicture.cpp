@@ -1,35 +1,22 @@
 #include "reminder/HoverPicture.h"
 
+#include "core/ToolPictures.h"
+
 #include <QEnterEvent>
 #include <QMouseEvent>
-#include <QPainter>
 
-HoverPicture::HoverPicture(const QString &glyph, const QString &tip, QWidget *parent)
-    : QLabel(parent), m_glyph(glyph)
+HoverPicture::HoverPicture(const QString &symbol, const QString &tip, QWidget *parent)
+    : QLabel(parent), m_glyph(symbol)
 {
     setToolTip(tip);
-    setFixedSize(28, 28);
+    setFixedSize(32, 32);
     setPixmap(draw(m_glyph, false, true));
     setCursor(Qt::PointingHandCursor);
 }
 
-QPixmap HoverPicture::draw(const QString &glyph, bool hover, bool enabled)
+QPixmap HoverPicture::draw(const QString &symbol, bool hover, bool enabled)
 {
-    QPixmap pm(28, 28);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor face = !enabled ? QColor(0xD8, 0xD8, 0xD8) : hover ? QColor(0xCB, 0xBD, 0x86) : QColor(0xE8, 0xE4, 0xD4);
-    p.setPen(QPen(hover ? QColor(0x80, 0x80, 0x00) : QColor(0xA0, 0xA0, 0xA0), 1));
-    p.setBrush(face);
-    p.drawRoundedRect(QRectF(1.5, 1.5, 25, 25), 5, 5);
-    QFont f = p.font();
-    f.setPixelSize(15);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(enabled ? QColor(0x40, 0x40, 0x40) : QColor(0xA0, 0xA0, 0xA0));
-    p.drawText(QRect(0, 0, 28, 28), Qt::AlignCenter, glyph);
-    return pm;
+    return ToolPictures::picture(symbol, hover, QSize(32, 32), enabled);
 }
 
 void HoverPicture::showHover()

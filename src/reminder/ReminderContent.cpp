@@ -91,21 +91,21 @@ void ReminderContent::build()
     resize(700, 430);
 
     // Toolbar pictures.
-    imgNew = new HoverPicture(QStringLiteral("+"), QStringLiteral("New"), this);
-    imgSave = new HoverPicture(QStringLiteral("\u2713"), QStringLiteral("Save Message"), this);
-    imgDel = new HoverPicture(QStringLiteral("\u2715"), QStringLiteral("Clear"), this);
-    imgFind = new HoverPicture(QStringLiteral("?"), QStringLiteral("Find in To-Do List"), this);
-    imgNot = new HoverPicture(QStringLiteral("\u270E"), QStringLiteral("Create Sticker"), this);
+    imgNew = new HoverPicture(QStringLiteral("new"), QStringLiteral("New"), this);
+    imgSave = new HoverPicture(QStringLiteral("save"), QStringLiteral("Save Message"), this);
+    imgDel = new HoverPicture(QStringLiteral("clear"), QStringLiteral("Clear"), this);
+    imgFind = new HoverPicture(QStringLiteral("find"), QStringLiteral("Find in To-Do List"), this);
+    imgNot = new HoverPicture(QStringLiteral("sticker"), QStringLiteral("Create Sticker"), this);
     imgNew->setObjectName(QStringLiteral("imgNew"));
     imgSave->setObjectName(QStringLiteral("imgSave"));
     imgDel->setObjectName(QStringLiteral("imgDel"));
     imgFind->setObjectName(QStringLiteral("imgFind"));
     imgNot->setObjectName(QStringLiteral("imgNot"));
-    // In a row right of the skin's title, with a gap of background between
-    // the pictures.
+    // A row at the top with a gap of background between the pictures.
     HoverPicture *pics[] = {imgNew, imgSave, imgDel, imgFind, imgNot};
+    const int lefts[] = {690, 1440, 2190, 2970, 3735};
     for (int i = 0; i < 5; ++i)
-        pics[i]->move(160 + i * 50, 4);
+        pics[i]->setGeometry(tw(lefts[i], 75, 480, 480));
     connect(imgNew, &HoverPicture::clicked, this, &ReminderContent::NewMessage);
     connect(imgSave, &HoverPicture::clicked, this, [this] { SaveMessage(); });
     connect(imgDel, &HoverPicture::pressed, this, [this](Qt::MouseButton b) {
@@ -160,9 +160,12 @@ void ReminderContent::build()
     Label5 = new QLabel(Frame3);
     Label5->setGeometry(204, 20, 52, 18);
     auto *ld = new QLabel(QStringLiteral("Date set to: "), Frame3);
-    ld->setGeometry(8, 46, 70, 18);
+    ld->setObjectName(QStringLiteral("lblDateSet"));
+    // As wide as its text with the blank after the colon, the date after it.
+    const int dateLeft = 8 + ld->fontMetrics().horizontalAdvance(ld->text()) + 1;
+    ld->setGeometry(8, 46, dateLeft - 8, 18);
     Label9 = new QLabel(Frame3);
-    Label9->setGeometry(80, 46, 170, 18);
+    Label9->setGeometry(dateLeft, 46, 254 - dateLeft, 18);
     auto *le = new QLabel(QStringLiteral("Event Message"), Frame3);
     le->setGeometry(8, 70, 120, 18);
     rtMs2 = new QLineEdit(Frame3);
@@ -213,9 +216,14 @@ void ReminderContent::build()
     MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     // Weeks run Sunday to Saturday, as the planner's do.
     MonthView1->setFirstDayOfWeek(Qt::Sunday);
-    // Centred under the left panel, above the skin's bottom bar.
-    const int calWidth = 240, calHeight = 156;
-    MonthView1->setGeometry(Frame2->x() + (Frame2->width() - calWidth) / 2, 231, calWidth, calHeight);
+    // Centred under the left panel, within the skin's working area: from
+    // under the panel down to the edge of the bottom bar, with a font small
+    // enough for all six weeks of a month.
+    QFont calFont = MonthView1->font();
+    calFont.setPixelSize(10);
+    MonthView1->setFont(calFont);
+    const int calWidth = 240, calTop = Frame2->geometry().bottom() + 3, calHeight = 381 - calTop;
+    MonthView1->setGeometry(Frame2->x() + (Frame2->width() - calWidth) / 2, calTop, calWidth, calHeight);
     connect(MonthView1, &QCalendarWidget::clicked, this, &ReminderContent::DateClick);
 
     // Pages and their tabs.

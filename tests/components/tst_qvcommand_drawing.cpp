@@ -192,12 +192,15 @@ void TestQvCommandDrawing::focusFramePendingUntilPaint()
     QCOMPARE(b->pendingBorder(), 0);
     QCOMPARE(b->faceImage().pixelColor(0, 0), QColor(0, 0, 0));
     QCOMPARE(b->faceImage().pixelColor(29, 19), QColor(0, 0, 0));
-    // A key never presses the button.
+    // A click by the keyboard leaves the focus frame in place.
     int clicks = 0;
     connect(b, &QvCommand::Click, [&] { ++clicks; });
     QTest::keyClick(b, Qt::Key_Space);
     QTest::keyClick(b, Qt::Key_Return);
-    QCOMPARE(clicks, 0);
+    QCOMPARE(clicks, 2);
+    b->repaint();
+    QCOMPARE(b->faceImage().pixelColor(0, 0), QColor(0, 0, 0));
+    QCOMPARE(b->faceImage().pixelColor(29, 19), QColor(0, 0, 0));
 }
 
 void TestQvCommandDrawing::pictureNoneKeepsOldPicture()

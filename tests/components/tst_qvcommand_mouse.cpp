@@ -6,6 +6,7 @@
 #include "helper_buttons.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
 
 namespace {
@@ -84,6 +85,10 @@ private slots:
     void disabledButtonRaisesNothing();
     void valueRaisesClick();
     void disablingWhileHoveredKeepsFaceAndEntersAfresh();
+    void disabledCaptionIsGrey_data();
+    void disabledCaptionIsGrey();
+    void keysClickTheFocusedButton_data();
+    void keysClickTheFocusedButton();
     void pressedLookOffsetsCaption();
     void hoverPropertiesOff();
     void toolTipLifecycle();
@@ -161,7 +166,9 @@ void TestQvCommandMouse::disablingWhileHoveredKeepsFaceAndEntersAfresh()
     f.run("in");
     const QImage hovered = f.button->faceImage();
     f.button->setEnabled(false);
-    QCOMPARE(f.button->faceImage(), hovered); // the face is not redrawn
+    // Redrawn idle, its caption greyed: nothing of the hover stays.
+    QVERIFY(f.button->faceImage() != hovered);
+    QCOMPARE(lookOf(*f.button), QString("idle"));
     f.run("out");
     f.button->setEnabled(true);
     f.events.clear();
@@ -288,6 +295,115 @@ void TestQvCommandMouse::clickThatHidesWindowLeavesNoHover()
     QVERIFY(!f.button->isHovering());
     QVERIFY(f.show());
     QCOMPARE(lookOf(*f.button), QString("idle"));
+}
+
+namespace {
+// The darkest grey level inside the face's border: the caption's ink.
+int captionInk(const QvCommand &b)
+{
+    const QImage face = b.faceImage();
+    int darkest = 255;
+    for (int y = 2; y < face.height() - 2; ++y)
+        for (int x = 2; x < face.width() - 2; ++x)
+            darkest = qMin(darkest, qGray(face.pixel(x, y)));
+    return darkest;
+}
+} // namespace
+
+void TestQvCommandMouse::disabledCaptionIsGrey_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("grey");
+    QTest::newRow("enabled") << QStringList{} << false;
+    QTest::newRow("disabled before showing") << QStringList{"off", "show"} << true;
+    QTest::newRow("disabled while shown") << QStringList{"show", "off"} << true;
+    QTest::newRow("disabled, then enabled again") << QStringList{"off", "show", "on"} << false;
+    QTest::newRow("pointer over a disabled button") << QStringList{"show", "off", "in"} << true;
+    QTest::newRow("caption changed while disabled") << QStringList{"show", "off", "caption"} << true;
+}
+
+void TestQvCommandMouse::disabledCaptionIsGrey()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, grey);
+    Fixture f;
+    f.button->setCaption("Save");
+    f.button->setFocusPolicy(Qt::NoFocus); // no focus frame over the caption
+    for (const QString &s : steps) {
+        if (s == "show")
+            QVERIFY(f.show());
+        else if (s == "off" || s == "on")
+            f.button->setEnabled(s == "on");
+        else if (s == "caption")
+            f.button->setCaption("Saved");
+        else
+            f.run(s);
+    }
+    QVERIFY(f.show());
+    const int ink = captionInk(*f.button);
+    if (grey)
+        QVERIFY2(ink >= 90 && ink <= 150, qPrintable(QString("caption ink %1").arg(ink)));
+    else
+        QVERIFY2(ink < 60, qPrintable(QString("caption ink %1").arg(ink)));
+}
+
+void TestQvCommandMouse::keysClickTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("keys"); // p: press, r: release, c: press and release
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<QString>("expected"); // events, then the look
+    QTest::newRow("space") << "c" << int(Qt::Key_Space) << 0 << true << "Click/idle";
+    QTest::newRow("space held: pressed, no click yet") << "p" << int(Qt::Key_Space) << 0 << true << "/pressed";
+    QTest::newRow("space held, then let go") << "pr" << int(Qt::Key_Space) << 0 << true << "Click/idle";
+    QTest::newRow("return") << "c" << int(Qt::Key_Return) << 0 << true << "Click/idle";
+    QTest::newRow("keypad enter") << "c" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true << "Click/idle";
+    QTest::newRow("twice return") << "cc" << int(Qt::Key_Return) << 0 << true << "Click Click/idle";
+    QTest::newRow("control+return") << "c" << int(Qt::Key_Return) << int(Qt::ControlModifier) << true << "/idle";
+    QTest::newRow("a letter") << "c" << int(Qt::Key_A) << 0 << true << "/idle";
+    QTest::newRow("space in another control") << "c" << int(Qt::Key_Space) << 0 << false << "/idle";
+    QTest::newRow("return in another control") << "c" << int(Qt::Key_Return) << 0 << false << "/idle";
+}
+
+void TestQvCommandMouse::keysClickTheFocusedButton()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, focused);
+    QFETCH(QString, expected);
+    Fixture f;
+    auto *edit = new QLineEdit(&f.host);
+    edit->setGeometry(20, 70, 80, 24);
+    QVERIFY(f.show());
+    f.host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.host));
+    // The user tabs to the button, or clicks into the box.
+    if (focused) {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Backtab);
+        QTRY_VERIFY(f.button->hasFocus());
+    } else {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTRY_VERIFY(edit->hasFocus());
+    }
+    f.events.clear();
+    QWidget *target = QApplication::focusWidget();
+    const auto mods = Qt::KeyboardModifiers(modifiers);
+    for (const QChar k : keys) {
+        if (k == 'p')
+            QTest::keyPress(target, Qt::Key(key), mods);
+        else if (k == 'r')
+            QTest::keyRelease(target, Qt::Key(key), mods);
+        else
+            QTest::keyClick(target, Qt::Key(key), mods);
+    }
+    // Keys give Click alone: no mouse events.
+    QString look = lookOf(*f.button);
+    if (look.startsWith("other")) // the focus frame around an idle face
+        look = "idle";
+    QCOMPARE(f.events.join(' ') + "/" + look, expected);
 }
 
 QTEST_MAIN(TestQvCommandMouse)

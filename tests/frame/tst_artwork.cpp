@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRect>
 #include <QTest>
 #include <QtEndian>
 
@@ -17,6 +18,10 @@ private slots:
     void hoverLooksDiffer();
     void alarmSound();
     void helpPages();
+    void skinsLeaveRoomForControls_data();
+    void skinsLeaveRoomForControls();
+    void helpExplains_data();
+    void helpExplains();
 };
 
 void ArtworkTest::initTestCase()
@@ -115,6 +120,73 @@ void ArtworkTest::helpPages()
     for (const char *p : {"index.html", "hub.html", "reminder.html", "notes.html", "address.html", "password.html",
                           "alarm.html", "options.html"})
         QVERIFY2(QFile::exists(res + QStringLiteral("/help/") + QLatin1String(p)), p);
+}
+
+void ArtworkTest::skinsLeaveRoomForControls_data()
+{
+    QTest::addColumn<QString>("skin");
+    QTest::addColumn<QRect>("area");
+    // Where the windows put their own controls on the skin: the skin draws
+    // nothing there (each pixel row is one colour), so no title or text of
+    // the skin hides under a toolbar, a clock or the alarm time.
+    QTest::newRow("reminder toolbar") << "reminder" << QRect(46, 5, 235, 32);
+    QTest::newRow("notes toolbar") << "notes" << QRect(40, 4, 248, 32);
+    QTest::newRow("notes formatting bars") << "notes" << QRect(32, 372, 261, 46);
+    QTest::newRow("password toolbar") << "password" << QRect(170, 3, 192, 32);
+    for (const char *s : {"reminder", "notes", "address", "password"})
+        QTest::newRow(qPrintable(QStringLiteral("%1 alarm time").arg(QLatin1String(s))))
+            << QString::fromLatin1(s) << QRect(448, 420, 149, 13);
+    QTest::newRow("hub clock") << "hub" << QRect(81, 438, 195, 23);
+    QTest::newRow("hub alarm time") << "hub" << QRect(200, 414, 76, 13);
+}
+
+void ArtworkTest::skinsLeaveRoomForControls()
+{
+    QFETCH(QString, skin);
+    QFETCH(QRect, area);
+    const QImage img(res + QStringLiteral("/skins/%1.png").arg(skin));
+    QVERIFY(!img.isNull());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            QVERIFY2(img.pixel(x, y) == img.pixel(area.left(), y),
+                     qPrintable(QStringLiteral("drawing at %1,%2").arg(x).arg(y)));
+}
+
+void ArtworkTest::helpExplains_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("reminder toolbar")
+        << "reminder.html" << QStringList{"<b>New</b>", "<b>Save Message</b>", "<b>Clear</b>", "<b>Find in To-Do List</b>",
+                                          "<b>Create Sticker</b>"};
+    QTest::newRow("notes toolbar")
+        << "notes.html" << QStringList{"<b>New</b>", "<b>Open</b>", "<b>Save</b>", "<b>Print</b>", "<b>Insert Image</b>",
+                                       "<b>Letters template</b>", "<b>Send Email</b>"};
+    QTest::newRow("notes: the way to the letter templates")
+        << "notes.html" << QStringList{"Letters Templates window", "<b>Letters</b>", "<b>Sentences</b>", "<b>Phrases</b>",
+                                       "<b>Insert</b>"};
+    QTest::newRow("address toolbar")
+        << "address.html" << QStringList{"<b>New Item</b>", "<b>Add Item</b>", "<b>Save Changes</b>", "<b>Delete Item</b>",
+                                         "<b>Print Item(s)</b>", "<b>Backup Address Data</b>", "<b>Sort Items</b>"};
+    QTest::newRow("password toolbar")
+        << "password.html" << QStringList{"<b>New</b>", "<b>Open</b>", "<b>Save</b>", "<b>Send Email</b>",
+                                          "<b>Encrypt/Decrypt</b>"};
+    QTest::newRow("main window: cards and templates")
+        << "hub.html" << QStringList{"card", "alarm clock picture", "Letters template"};
+    QTest::newRow("alarm picture by what it shows") << "alarm.html" << QStringList{"alarm clock picture"};
+}
+
+void ArtworkTest::helpExplains()
+{
+    QFETCH(QString, page);
+    QFETCH(QStringList, words);
+    QFile f(res + QStringLiteral("/help/") + page);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    for (const QString &w : words)
+        QVERIFY2(text.contains(w), qPrintable(w));
+    // The alarm picture is an alarm clock, never called a bell.
+    QVERIFY(!text.contains(QLatin1String("the bell"), Qt::CaseInsensitive));
 }
 
 QTEST_MAIN(ArtworkTest)

@@ -1,6 +1,7 @@
 // The window frame: section switching, hover looks, dragging, the clock,
 // the help menu and the about box.
 #include "TestEnv.h"
+#include "core/AlarmState.h"
 #include "core/ClockFormat.h"
 #include "core/Forms.h"
 #include "core/HelpWindow.h"
@@ -55,6 +56,8 @@ private slots:
     void drag();
     void manualDragWhenRefused();
     void sizeAndPlaces();
+    void alarmBesideClock_data();
+    void alarmBesideClock();
     void clock();
     void activation();
     void helpMenu();
@@ -73,6 +76,11 @@ void FrameTest::switching_data()
     QTest::newRow("notes launcher, right") << QStringList{"frmnotes:imgopen2:R"} << QStringList{"frmnotes2"};
     QTest::newRow("address launcher, middle") << QStringList{"frmnotes:imgopen3:M"} << QStringList{"frmnotes3"};
     QTest::newRow("password launcher") << QStringList{"frmnotes:imgopen4:L"} << QStringList{"frmnotes4"};
+    // A section's card (picture, name, description) opens it like its launcher.
+    QTest::newRow("reminder card, click") << QStringList{"frmnotes:imgcard1:C"} << QStringList{"frmnotes1"};
+    QTest::newRow("notes card, left") << QStringList{"frmnotes:imgcard2:L"} << QStringList{"frmnotes2"};
+    QTest::newRow("address card, click") << QStringList{"frmnotes:imgcard3:C"} << QStringList{"frmnotes3"};
+    QTest::newRow("password card, right") << QStringList{"frmnotes:imgcard4:R"} << QStringList{"frmnotes4"};
     QTest::newRow("reminder label reacts to a right press")
         << QStringList{"frmnotes:imgopen1:L", "frmnotes1:lblAdd:R"} << QStringList{"frmnotes3"};
     QTest::newRow("notes label ignores a bare press")
@@ -145,6 +153,7 @@ void FrameTest::hover_data()
     QTest::newRow("help back to mini") << "frmnotes" << QStringList{"imgHelp", "imgMini"} << "abb";
     QTest::newRow("onto the background") << "frmnotes" << QStringList{"imgExit", "background"} << "bbb";
     QTest::newRow("a launcher keeps the hover") << "frmnotes" << QStringList{"imgMini", "imgopen2"} << "abb";
+    QTest::newRow("a card is the hub's surface") << "frmnotes" << QStringList{"imgHelp", "imgcard3"} << "bbb";
     QTest::newRow("launcher, then background")
         << "frmnotes" << QStringList{"imgMini", "imgopen2", "background"} << "bbb";
     QTest::newRow("the clock keeps the hover") << "frmnotes" << QStringList{"imgHelp", "lblVreme"} << "bba";
@@ -338,6 +347,54 @@ void FrameTest::sizeAndPlaces()
     QCOMPARE(hub->imgopen4->geometry(), QRect(288, 312, 25, 73));
     QCOMPARE(hub->windowTitle(), QStringLiteral("Malvorin"));
     QVERIFY(!hub->dragLabel);
+}
+
+void FrameTest::alarmBesideClock_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("format");
+    // The longest clock formats: seconds and the day-half, with ":" and "/".
+    for (const char *w : {"frmnotes", "frmnotes1", "frmnotes2", "frmnotes3", "frmnotes4"})
+        for (int f : {0, 2, 9})
+            QTest::newRow(qPrintable(QStringLiteral("%1, format %2").arg(QLatin1String(w)).arg(f)))
+                << QString::fromLatin1(w) << f;
+}
+
+void FrameTest::alarmBesideClock()
+{
+    QFETCH(QString, window);
+    QFETCH(int, format);
+    TestEnv env;
+    FrameFixture fx;
+    env.clock.set(QDateTime(QDate(2026, 3, 5), QTime(22, 58, 48)));
+    TimeFormatIndex = format;
+    SectionWindow *w = fx.window(window);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    AlarmState::arm(QStringLiteral("23:45:00"), QTime(23, 45), QString());
+    w->clockTick();
+    QTRY_VERIFY(w->lblAlarm->isVisible());
+    QCOMPARE(w->lblAlarm->text(), QStringLiteral("23:45:00"));
+    const QRect clock = w->lblVreme->geometry(), alarm = w->lblAlarm->geometry();
+    // The armed time and the clock lie apart, both inside the window.
+    QVERIFY2(!clock.intersects(alarm), qPrintable(QStringLiteral("clock %1,%2 %3x%4 under the alarm %5,%6 %7x%8")
+                                                      .arg(clock.x()).arg(clock.y()).arg(clock.width()).arg(clock.height())
+                                                      .arg(alarm.x()).arg(alarm.y()).arg(alarm.width()).arg(alarm.height())));
+    QVERIFY(w->rect().contains(clock) && w->rect().contains(alarm));
+    // Both texts fit their labels whole.
+    const int clockText = QFontMetrics(w->lblVreme->font()).horizontalAdvance(w->lblVreme->text());
+    QVERIFY2(clockText <= clock.width(),
+             qPrintable(QStringLiteral("\"%1\" is %2 px in a %3 px clock").arg(w->lblVreme->text()).arg(clockText).arg(clock.width())));
+    QVERIFY(QFontMetrics(w->lblAlarm->font()).horizontalAdvance(w->lblAlarm->text()) <= alarm.width());
+    // The time is clear of the stop picture, and both texts of the title
+    // pictures.
+    QVERIFY(!w->imgStop->geometry().intersects(alarm));
+    for (QWidget *other : {static_cast<QWidget *>(w->imgMini), static_cast<QWidget *>(w->imgExit),
+                           static_cast<QWidget *>(w->imgHelp)})
+        QVERIFY2(!other->geometry().intersects(alarm) && !other->geometry().intersects(clock),
+                 qPrintable(other->objectName()));
+    AlarmState::disarm();
+    TimeFormatIndex = 0;
 }
 
 void FrameTest::clock()

@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QTextBlock>
 #include <QTreeWidget>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QtTest>
 #include <memory>
 
@@ -99,6 +101,30 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         TestTrayIcon::uninstall();
         notes = nullptr;
+    }
+
+    void captionNotCovered()
+    {
+        frmpisma *w = open();
+        QVERIFY(w && QTest::qWaitForWindowExposed(w));
+        // Where the style puts the frame's caption, and where the text of
+        // "Templates" reaches: nothing lies over it and the window shows it whole.
+        QStyleOptionGroupBox opt;
+        opt.initFrom(w->frmLet);
+        opt.text = w->frmLet->title();
+        opt.lineWidth = 1;
+        opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        opt.textAlignment = w->frmLet->alignment();
+        const QRect label =
+            w->frmLet->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, w->frmLet);
+        const QFontMetrics fm(w->frmLet->font());
+        QVERIFY(label.width() >= fm.horizontalAdvance(QStringLiteral("Templates")));
+        QVERIFY(label.height() >= fm.height());
+        QVERIFY(QRect(QPoint(0, 0), w->size()).contains(label.translated(w->frmLet->pos())));
+        for (QWidget *child : w->frmLet->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (child->isVisible())
+                QVERIFY2(!child->geometry().intersects(label),
+                         qPrintable(QStringLiteral("%1 at y %2, caption %3..%4").arg(child->objectName()).arg(child->y()).arg(label.top()).arg(label.bottom())));
     }
 
     void opensFromNotes()

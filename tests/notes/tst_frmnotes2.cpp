@@ -67,6 +67,8 @@ private slots:
     void findPanel();
     void mailUsesEditorsFile();
     void toolbarPictureHover();
+    void toolbarPictures_data();
+    void toolbarPictures();
 };
 
 void TestFrmNotes2::startsAsLoaded()
@@ -598,6 +600,45 @@ void TestFrmNotes2::toolbarPictureHover()
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w->rt1a->viewport(), &move);
     QVERIFY(!w->showsHover(w->imgNew));
+}
+
+void TestFrmNotes2::toolbarPictures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("new") << "imgNew" << 40 << "New";
+    QTest::newRow("open") << "imgOpen" << 76 << "Open";
+    QTest::newRow("save") << "imgSave" << 112 << "Save";
+    QTest::newRow("print") << "imgPrint" << 148 << "Print";
+    QTest::newRow("insert image") << "imgSlika" << 184 << "Insert Image";
+    QTest::newRow("letters template") << "imgFind" << 220 << "Letters template";
+    QTest::newRow("send email") << "imgMail" << 256 << "Send Email";
+}
+
+void TestFrmNotes2::toolbarPictures()
+{
+    QFETCH(QString, name);
+    QFETCH(int, left);
+    QFETCH(QString, tip);
+    TestEnv env;
+    auto *w = Forms::get<frmnotes2>();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto *pic = w->findChild<MouseLabel *>(name);
+    QVERIFY(pic);
+    QCOMPARE(pic->geometry(), QRect(left, 4, 32, 32));
+    QCOMPARE(pic->toolTip(), tip);
+    QCOMPARE(w->childAt(pic->geometry().center()), pic);
+    // A drawing of its own in the shared tile style, no two alike.
+    const QImage own = pic->picture().toImage();
+    QCOMPARE(own.size(), QSize(32, 32));
+    QCOMPARE(own.pixelColor(16, 3), toolTile(QSize(32, 32), false).toImage().pixelColor(16, 3));
+    for (const char *other : {"imgNew", "imgOpen", "imgSave", "imgPrint", "imgSlika", "imgFind", "imgMail"})
+        if (name != QLatin1String(other))
+            QVERIFY2(w->findChild<MouseLabel *>(QLatin1String(other))->picture().toImage() != own, other);
+    // The formatting bars stay clear of the bottom bar's drag strip.
+    QVERIFY(!w->Toolbar2->geometry().intersects(w->dragLabel->geometry()));
 }
 
 QTEST_MAIN(TestFrmNotes2)

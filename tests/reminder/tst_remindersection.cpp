@@ -12,6 +12,7 @@
 #include "core/frmStart.h"
 #include "core/frmdel1.h"
 #include "platform/Paths.h"
+#include "core/MouseLabel.h"
 #include "reminder/HoverPicture.h"
 #include "reminder/ReminderInstall.h"
 #include "reminder/frmnotes1.h"
@@ -26,6 +27,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QtTest>
 
@@ -540,6 +542,99 @@ private slots:
         w->ResetHoverImages();
         QVERIFY(!w->imgNew->isHover() && !w->imgSave->isHover());
         QCOMPARE(w->imgFind->toolTip(), QStringLiteral("Find in To-Do List"));
+    }
+
+    void toolbarPictures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("new") << "imgNew" << QRect(46, 5, 32, 32) << "New";
+        QTest::newRow("save") << "imgSave" << QRect(96, 5, 32, 32) << "Save Message";
+        QTest::newRow("clear") << "imgDel" << QRect(146, 5, 32, 32) << "Clear";
+        QTest::newRow("find") << "imgFind" << QRect(198, 5, 32, 32) << "Find in To-Do List";
+        QTest::newRow("sticker") << "imgNot" << QRect(249, 5, 32, 32) << "Create Sticker";
+    }
+    void toolbarPictures()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        QFETCH(QString, tip);
+        InstallReminderSection();
+        auto *win = qobject_cast<frmnotes1 *>(Forms::show("frmnotes1"));
+        QVERIFY(win && QTest::qWaitForWindowExposed(win));
+        auto *pic = win->findChild<HoverPicture *>(name);
+        QVERIFY(pic);
+        QCOMPARE(pic->geometry(), place);
+        QCOMPARE(pic->toolTip(), tip);
+        // Nothing of the window lies over it: a press there reaches it.
+        QCOMPARE(win->childAt(pic->mapTo(win, QPoint(16, 16))), pic);
+        // A drawing of its own, unlike the other four and unlike the title
+        // pictures (Clear is no Close, Find is no Help).
+        const QImage own = pic->pixmap().toImage();
+        for (HoverPicture *other : win->findChildren<HoverPicture *>())
+            if (other != pic)
+                QVERIFY2(other->pixmap().toImage() != own, qPrintable(other->objectName()));
+        for (MouseLabel *title : {win->imgExit, win->imgHelp})
+            QVERIFY(title->picture().toImage().scaled(32, 32) != own);
+        // Its hover look differs from its normal look; a disabled one is grey.
+        QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), QPointF(3, 3));
+        QCoreApplication::sendEvent(pic, &enter);
+        QVERIFY(pic->isHover() && pic->pixmap().toImage() != own);
+        pic->setEnabled(false);
+        const QImage grey = pic->pixmap().toImage();
+        for (int y = 0; y < grey.height(); ++y)
+            for (int x = 0; x < grey.width(); ++x) {
+                const QColor c = grey.pixelColor(x, y);
+                QVERIFY(c.alpha() == 0 || (c.red() == c.green() && c.green() == c.blue()));
+            }
+        pic->setEnabled(true);
+        Forms::unload("frmnotes1");
+    }
+
+    void dateLabelShowsItsBlank()
+    {
+        open();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        // The user ticks Remind Me and confirms the time: the reminder panel.
+        w->chkRemind->setFocus();
+        QTest::keyClick(w->chkRemind, Qt::Key_Space);
+        QTRY_VERIFY(w->Frame3->isVisible());
+        auto *caption = w->Frame3->findChild<QLabel *>(QStringLiteral("lblDateSet"));
+        QVERIFY(caption);
+        QCOMPARE(caption->text(), QStringLiteral("Date set to: "));
+        const QFontMetrics fm(caption->font());
+        // The caption shows whole, and the date starts after its blank.
+        QVERIFY(fm.horizontalAdvance(caption->text()) <= caption->width());
+        QVERIFY(w->Label9->x() - caption->x() >= fm.horizontalAdvance(QStringLiteral("Date set to: ")));
+        QVERIFY(!w->Label9->text().isEmpty());
+        QVERIFY(w->Label9->geometry().right() < w->Frame3->width());
+    }
+
+    void calendarInsideItsPanel()
+    {
+        InstallReminderSection();
+        auto *win = qobject_cast<frmnotes1 *>(Forms::show("frmnotes1"));
+        QVERIFY(win && QTest::qWaitForWindowExposed(win));
+        QCalendarWidget *cal = win->content->MonthView1;
+        const QRect r(cal->mapTo(win, QPoint(0, 0)), cal->size());
+        // The skin's white working area, above the bottom bar with the clock.
+        QVERIFY2(QRect(10, 48, 680, 335).contains(r),
+                 qPrintable(QString("calendar at %1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+        // Clear of the panels above it and of the pages beside it.
+        for (QWidget *panel : {static_cast<QWidget *>(win->content->Frame2), static_cast<QWidget *>(win->content->Frame3),
+                               static_cast<QWidget *>(win->content->Frame1), static_cast<QWidget *>(win->content->OwnerFrame)})
+            QVERIFY2(!panel->geometry().intersects(cal->geometry()), qPrintable(panel->objectName()));
+        // All six weeks of a month show whole: the last row's day is on it.
+        cal->setCurrentPage(2026, 5); // 31 May 2026 is in the sixth row
+        QTest::qWait(10);
+        auto *view = cal->findChild<QTableView *>();
+        QVERIFY(view);
+        const QRect lastRow = view->visualRect(view->model()->index(view->model()->rowCount() - 1, 0));
+        QVERIFY2(view->viewport()->rect().contains(lastRow),
+                 qPrintable(QString("last week row at %1, viewport height %2").arg(lastRow.bottom()).arg(view->viewport()->height())));
+        Forms::unload("frmnotes1");
     }
 
     // ---- To-Do page

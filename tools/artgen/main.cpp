@@ -36,12 +36,17 @@ struct Section {
     const char *blurb;
     QColor accent;
     char letter;
+    // Where the section window's title goes: the name starts at nameLeft,
+    // right of the toolbar pictures that share the title band, and the
+    // blurb shows in the bottom bar only where no toolbar lies over it.
+    int nameLeft;
+    bool footerBlurb;
 };
 const Section kSections[4] = {
-    {"reminder", "Reminder", "Reminders, priorities, to-do, planner", QColor(0x4f, 0x8a, 0x7b), 'R'},
-    {"notes", "Notes", "A two-page notepad with formatting", QColor(0xc2, 0x8a, 0x45), 'N'},
-    {"address", "Address", "Your address book, printed or mailed", QColor(0x4f, 0x77, 0xa6), 'A'},
-    {"password", "Password", "Encrypt and decrypt a text", QColor(0x84, 0x67, 0xa3), 'P'},
+    {"reminder", "Reminder", "Reminders, priorities, to-do, planner", QColor(0x4f, 0x8a, 0x7b), 'R', 292, true},
+    {"notes", "Notes", "A two-page notepad with formatting", QColor(0xc2, 0x8a, 0x45), 'N', 296, false},
+    {"address", "Address", "Your address book, printed or mailed", QColor(0x4f, 0x77, 0xa6), 'A', 44, true},
+    {"password", "Password", "Encrypt and decrypt a text", QColor(0x84, 0x67, 0xa3), 'P', 44, true},
 };
 
 QString family()
@@ -89,7 +94,7 @@ void save(const QImage &img, const QString &rel)
 
 // --- small glyphs -----------------------------------------------------------
 
-void glyphBell(QPainter &p, const QRectF &r, const QColor &c)
+void glyphAlarmClock(QPainter &p, const QRectF &r, const QColor &c)
 {
     // An alarm clock: a round face with two bells and hands.
     p.save();
@@ -200,7 +205,7 @@ QImage alarmSet()
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 200));
     p.drawEllipse(QPointF(16, 17), 14, 14);
-    glyphBell(p, QRectF(3, 3, 26, 26), kSlate);
+    glyphAlarmClock(p, QRectF(3, 3, 26, 26), kSlate);
     return img;
 }
 
@@ -376,12 +381,13 @@ QImage hubSkin()
     p.setPen(QPen(QColor(0x4c, 0x66, 0x78), 1));
     p.setBrush(QColor(0x16, 0x25, 0x2e));
     p.drawRoundedRect(QRectF(12, 404, 270, 66), 8, 8);
+    // The clock's box takes the longest time formats; the armed alarm time
+    // shows in red at the right of the row above it.
     p.setBrush(QColor(0x0f, 0x1b, 0x22));
-    p.drawRoundedRect(QRectF(79, 434, 133, 27), 5, 5);
+    p.drawRoundedRect(QRectF(78, 434, 201, 28), 5, 5);
     p.setPen(QColor(0x7f, 0x97, 0xa7));
     p.setFont(font(9));
-    p.drawText(QRectF(79, 410, 133, 20), Qt::AlignCenter, QStringLiteral("TIME"));
-    p.drawText(QRectF(166, 410, 110, 20), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("ALARM"));
+    p.drawText(QRectF(78, 410, 120, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("TIME"));
     // Where the title pictures sit.
     p.setBrush(QColor(0x16, 0x25, 0x2e));
     p.drawRoundedRect(QRectF(291, 5, 23, 23), 5, 5);
@@ -407,10 +413,18 @@ QImage sectionSkin(int i)
     band.setColorAt(1, QColor(0xee, 0xf3, 0xf6));
     p.fillRect(QRectF(0, 0, 700, 38), band);
     p.fillRect(QRectF(0, 38, 700, 3), s.accent);
-    glyphSection(p, i, QRectF(12, 7, 24, 24), s.accent);
+    // The mark in the corner, left of any toolbar; the name as large as
+    // fits before the switch strip.
+    glyphSection(p, i, QRectF(9, 8, 24, 24), s.accent);
     p.setPen(s.accent.darker(130));
-    p.setFont(font(20, QFont::Bold));
-    p.drawText(QRectF(44, 2, 300, 34), Qt::AlignLeft | Qt::AlignVCenter, QLatin1String(s.name));
+    const QString name = QLatin1String(s.name);
+    const int room = 382 - s.nameLeft;
+    for (int px = 20; px >= 12; --px) {
+        p.setFont(font(px, QFont::Bold));
+        if (p.fontMetrics().horizontalAdvance(name) <= room)
+            break;
+    }
+    p.drawText(QRectF(s.nameLeft, 2, room, 34), Qt::AlignLeft | Qt::AlignVCenter, name);
     p.setPen(QPen(kLine, 1));
     p.setBrush(QColor(0xf7, 0xfa, 0xfc));
     p.drawRoundedRect(QRectF(388.5, 4.5, 302, 27), 13, 13);
@@ -428,10 +442,12 @@ QImage sectionSkin(int i)
     for (int x = 12; x < 330; x += 8)
         for (int y = 436; y < 448; y += 6)
             p.drawEllipse(QPointF(x + ((y / 6) % 2) * 4, y), 1.2, 1.2);
-    p.setPen(QColor(0x7a, 0x8e, 0x9c));
-    p.setFont(font(10));
-    p.drawText(QRectF(12, 396, 320, 30), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Malvorin \u00b7 ") + QLatin1String(s.blurb));
+    if (s.footerBlurb) {
+        p.setPen(QColor(0x7a, 0x8e, 0x9c));
+        p.setFont(font(10));
+        p.drawText(QRectF(12, 396, 320, 30), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Malvorin \u00b7 ") + QLatin1String(s.blurb));
+    }
     p.setPen(QPen(kLine, 1));
     p.setBrush(QColor(0xf2, 0xf6, 0xf8));
     p.drawRoundedRect(QRectF(438.5, 392.5, 160, 26), 5, 5);
