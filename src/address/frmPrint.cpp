@@ -7,6 +7,7 @@
 #include "core/ProtectedFiles.h"
 #include "core/Settings.h"
 #include "notes/NotesCommands.h"
+#include "platform/FontFamily.h"
 #include "platform/Prompts.h"
 #include "richtext/PagePrint.h"
 #include "richtext/RichTextBox.h"
@@ -294,15 +295,25 @@ void frmPrint::OpenFile()
 void frmPrint::FontDialog()
 {
     QFont f = FontFromSelection(*rtb, m_printFont);
+    const QVariant color = rtb->SelColor();
+    if (color.isValid())
+        m_dialogColor = color.value<QColor>();
+    const QColor preset = m_dialogColor;
+    QColor c = preset;
     // Cancel leaves the selection's look as it is.
-    if (Prompts::current().chooseFont(this, &f))
+    if (Prompts::current().chooseFont(this, &f, &c)) {
+        m_dialogColor = c;
         ApplyFontToSelection(rtb, f);
+        if (!color.isValid() || c != preset)
+            rtb->setSelColor(c);
+    }
     // The selection's font becomes the print font, after Cancel too; a
     // selection of mixed fonts leaves that value as it was.
     const QVariant name = rtb->SelFontName();
     if (name.isValid() && !name.toString().isEmpty()) {
-        regSave(QStringLiteral("Slova"), QStringLiteral("Imslova"), name.toString());
-        m_printFont.setFamily(name.toString());
+        const QString family = platform::plainFamilyName(name.toString());
+        regSave(QStringLiteral("Slova"), QStringLiteral("Imslova"), family);
+        m_printFont.setFamily(family);
     }
     const QVariant size = rtb->SelFontSize();
     if (size.isValid() && size.toDouble() > 0) {

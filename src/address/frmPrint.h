@@ -1,4 +1,5 @@
 #pragma once
+#include <QColor>
 #include <QFont>
 #include <QWidget>
 
@@ -56,6 +57,7 @@ private:
     bool reload(const QString &path, bool rtf);
 
     QFont m_printFont;
+    QColor m_dialogColor = Qt::black; // the font dialog's colour where the selection holds several
     bool m_shownOnce = false;
     bool m_snapPending = false;
 };

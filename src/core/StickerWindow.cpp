@@ -192,8 +192,7 @@ QWidget *StickerWindow::Image1_Click()
 void StickerWindow::Image3_Click()
 {
     // Preset from the selection in a fixed order; a value the selection
-    // holds mixed stops the presetting there. The font dialog has no
-    // colour, so the selection keeps its own.
+    // holds mixed stops the presetting there.
     QFont f = Text1->font();
     [&] {
         const QVariant italic = Text1->SelItalic();
@@ -219,11 +218,21 @@ void StickerWindow::Image3_Click()
             return;
         f.setStrikeOut(strike.toBool());
         const QVariant underline = Text1->SelUnderline();
-        if (underline.isValid())
-            f.setUnderline(underline.toBool());
+        if (!underline.isValid())
+            return;
+        f.setUnderline(underline.toBool());
+        const QVariant color = Text1->SelColor();
+        if (color.isValid())
+            m_dialogColor = color.value<QColor>();
     }();
-    if (!platform::Prompts::current().chooseFont(this, &f))
+    const QColor preset = m_dialogColor;
+    QColor c = preset;
+    if (!platform::Prompts::current().chooseFont(this, &f, &c))
         return;
+    m_dialogColor = c;
+    // A colour left as the selection had it is not written onto it.
+    if (c != preset || !Text1->SelColor().isValid())
+        Text1->setSelColor(c);
     Text1->setSelItalic(f.italic());
     Text1->setSelBold(f.bold());
     Text1->setSelFontName(f.family());

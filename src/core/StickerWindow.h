@@ -1,4 +1,5 @@
 #pragma once
+#include <QColor>
 #include "core/NoteText.h"
 #include "core/WindowDrag.h"
 
@@ -54,4 +55,5 @@ private:
 
     int m_number = 0;
     WindowDrag m_drag;
+    QColor m_dialogColor = Qt::white; // the font dialog's colour until a selection gives one
 };

@@ -110,11 +110,16 @@ bool NotesDocument::askDiscard(bool okCancel)
     return answer == (okCancel ? Prompts::Ok : Prompts::Yes);
 }
 
-bool NotesDocument::newDocument()
+bool NotesDocument::newDocument(const std::function<void()> &prepare)
 {
     if (!askDiscard(false))
         return false;
     m_editor->setText(QString());
+    if (prepare) {
+        prepare();
+        // Nothing of the new document's making to undo.
+        m_editor->document()->clearUndoRedoStacks();
+    }
     takeSnapshot();
     m_editorTitle = QStringLiteral("Untitled");
     m_path.clear();

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -33,7 +34,9 @@ public:
     bool askDiscard(bool okCancel);
 
     // The toolbar commands.
-    bool newDocument();
+    // Empties the editor; `prepare` then gives the empty document its
+    // starting format, which counts as unchanged.
+    bool newDocument(const std::function<void()> &prepare = {});
     bool open();                          // open dialog, into the viewer
     bool openFile(const QString &path);   // into the viewer
     bool edit();                          // viewer into editor

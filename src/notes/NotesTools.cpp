@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPointer>
 
 using platform::Prompts;
 
@@ -39,7 +40,13 @@ bool SendNoteByMail(const QString &editorTitle, const QString &documentPath, QWi
             Prompts::Critical);
         return false;
     }
-    if (!platform::Shell::current().mailAttachment(fi.absoluteFilePath())) {
+    // A client that fails later (none set up, a refused message) is shown
+    // as it reports it, like one that cannot be started.
+    const QPointer<QWidget> owner(parent);
+    const auto failed = [owner](const QString &description) {
+        Prompts::current().message(owner, description, Prompts::Critical);
+    };
+    if (!platform::Shell::current().mailAttachment(fi.absoluteFilePath(), failed)) {
         Prompts::current().message(parent, QStringLiteral("The mail program could not be started."),
                                    Prompts::Critical);
         return false;

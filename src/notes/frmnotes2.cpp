@@ -12,6 +12,7 @@
 #include "notes/NoteFinder.h"
 #include "notes/NotesDocument.h"
 #include "platform/Clock.h"
+#include "platform/FontFamily.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "richtext/PagePrint.h"
@@ -186,7 +187,7 @@ frmnotes2::frmnotes2() : SectionWindow(sectionFrameSpec(2))
     connect(m_doc, &NotesDocument::titlesChanged, this, &frmnotes2::updateTitles);
 
     // The Notes font the user chose last time, for the whole editor.
-    QFont f(regText(QStringLiteral("RT2"), QStringLiteral("FN"), QStringLiteral("Arial")));
+    QFont f(platform::plainFamilyName(regText(QStringLiteral("RT2"), QStringLiteral("FN"), QStringLiteral("Arial"))));
     bool ok = false;
     const double size = regText(QStringLiteral("RT2"), QStringLiteral("FS"), QStringLiteral("8")).toDouble(&ok);
     f.setPointSizeF(ok && size > 0 ? size : 8);
@@ -532,10 +533,19 @@ void frmnotes2::SetWordWrap(int mode)
 void frmnotes2::fontDialog()
 {
     QFont f = FontFromSelection(*rt1, m_lastDialogFont);
+    // The dialog shares its colour with the colour dialog: the selection's
+    // where it has one, else the last one chosen.
+    const QVariant cur = rt1->SelColor();
+    QColor c = cur.isValid() ? cur.value<QColor>() : m_lastColor;
     // Cancel leaves the text and the stored Notes font as they were.
-    if (Prompts::current().chooseFont(this, &f)) {
+    if (Prompts::current().chooseFont(this, &f, &c)) {
+        f.setFamily(platform::plainFamilyName(f.family()));
         m_lastDialogFont = f;
+        m_lastColor = c;
         ApplyFontToSelection(rt1, f);
+        // A colour left as the text had it is not written onto it.
+        if (!cur.isValid() || c != cur.value<QColor>())
+            rt1->setSelColor(c);
         m_doc->markFormatted();
         regSave(QStringLiteral("RT2"), QStringLiteral("FN"), f.family());
         regSave(QStringLiteral("RT2"), QStringLiteral("FS"), QString::number(f.pointSizeF()));
@@ -559,6 +569,9 @@ void frmnotes2::doublePage()
 {
     rt1->resize(rt1a->x() + rt1a->width() - rt1->x(), rt1->height());
     rt1->raise();
+    // The editor now covers the viewer page, not the find panel over it.
+    if (Frame1->isVisible())
+        Frame1->raise();
 }
 
 void frmnotes2::singlePage()
@@ -570,10 +583,10 @@ void frmnotes2::singlePage()
 
 void frmnotes2::imgNew_Click()
 {
-    if (!m_doc->newDocument())
+    // The reset formatting is the new document's own: it is no change to save.
+    if (!m_doc->newDocument([this] { ResetFormatting(); }))
         return;
     rt1->setFocus();
-    ResetFormatting();
 }
 
 void frmnotes2::imgOpen_Click() { m_doc->open(); }

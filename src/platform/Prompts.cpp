@@ -1,8 +1,8 @@
 #include "platform/Prompts.h"
+#include "platform/FontColorDialog.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -178,13 +178,9 @@ Prompts::FileAnswer WidgetPrompts::saveFile(QWidget *parent, const FileRequest &
     return runFileDialog(parent, req, true);
 }
 
-bool WidgetPrompts::chooseFont(QWidget *parent, QFont *font)
+bool WidgetPrompts::chooseFont(QWidget *parent, QFont *font, QColor *color)
 {
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, *font, parent);
-    if (ok)
-        *font = f;
-    return ok;
+    return FontColorDialog::choose(parent, font, color);
 }
 
 bool WidgetPrompts::chooseColor(QWidget *parent, QColor *color)
@@ -248,13 +244,20 @@ Prompts::FileAnswer ScriptedPrompts::saveFile(QWidget *, const FileRequest &req)
     return takeFileAnswer(QStringLiteral("save"), req);
 }
 
-bool ScriptedPrompts::chooseFont(QWidget *, QFont *font)
+bool ScriptedPrompts::chooseFont(QWidget *, QFont *font, QColor *color)
 {
-    shown.append({QStringLiteral("font"), {}, {}, 0, 0});
+    Shown s{QStringLiteral("font"), {}, font->family(), 0, 0};
+    s.font = *font;
+    if (color)
+        s.color = *color;
+    shown.append(s);
     const QVariant v = takeAnswer(fontAnswers);
+    const QVariant c = takeAnswer(fontColorAnswers);
     if (!v.isValid())
         return false;
     *font = v.value<QFont>();
+    if (color && c.isValid())
+        *color = c.value<QColor>();
     return true;
 }
 

@@ -41,8 +41,10 @@ public:
                            Buttons buttons = OkOnly, const QString &title = QString()) = 0;
     virtual FileAnswer openFile(QWidget *parent, const FileRequest &req) = 0;
     virtual FileAnswer saveFile(QWidget *parent, const FileRequest &req) = 0;
-    // Returns false on Cancel; *font is changed only on OK.
-    virtual bool chooseFont(QWidget *parent, QFont *font) = 0;
+    // The font dialog, preset from *font (and *color, where the dialog offers
+    // a colour: color not null). False on Cancel; *font and *color are
+    // changed only on OK.
+    virtual bool chooseFont(QWidget *parent, QFont *font, QColor *color = nullptr) = 0;
     virtual bool chooseColor(QWidget *parent, QColor *color) = 0;
     // Shows the print dialog for this printer; false on Cancel.
     virtual bool choosePrinter(QWidget *parent, QPrinter *printer) = 0;
@@ -71,7 +73,7 @@ public:
                    const QString &title) override;
     FileAnswer openFile(QWidget *parent, const FileRequest &req) override;
     FileAnswer saveFile(QWidget *parent, const FileRequest &req) override;
-    bool chooseFont(QWidget *parent, QFont *font) override;
+    bool chooseFont(QWidget *parent, QFont *font, QColor *color = nullptr) override;
     bool chooseColor(QWidget *parent, QColor *color) override;
     bool choosePrinter(QWidget *parent, QPrinter *printer) override;
     bool askText(QWidget *parent, const QString &title, const QString &label, QString *text) override;
@@ -87,12 +89,15 @@ public:
         QString text;   // message text, or the dialog's filter
         int icon = 0;
         int buttons = 0;
+        QFont font;     // a font dialog's preset
+        QColor color;   // its preset colour; invalid when it offered none
     };
 
     QList<Shown> shown;
     QList<Button> messageAnswers;
     QList<FileAnswer> fileAnswers;
     QList<QVariant> fontAnswers;    // QFont, or invalid for Cancel
+    QList<QVariant> fontColorAnswers; // the font dialog's colour on OK; invalid or none: as preset
     QList<QVariant> colorAnswers;   // QColor, or invalid for Cancel
     QList<bool> printAnswers;
     QList<QVariant> textAnswers;    // QString, or invalid for Cancel
@@ -103,7 +108,7 @@ public:
                    const QString &title) override;
     FileAnswer openFile(QWidget *parent, const FileRequest &req) override;
     FileAnswer saveFile(QWidget *parent, const FileRequest &req) override;
-    bool chooseFont(QWidget *parent, QFont *font) override;
+    bool chooseFont(QWidget *parent, QFont *font, QColor *color = nullptr) override;
     bool chooseColor(QWidget *parent, QColor *color) override;
     bool choosePrinter(QWidget *parent, QPrinter *printer) override;
     bool askText(QWidget *parent, const QString &title, const QString &label, QString *text) override;

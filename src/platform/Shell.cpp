@@ -78,12 +78,48 @@ bool DesktopShell::start(const QString &program, const QStringList &args)
     return QProcess::startDetached(program, args);
 }
 
-bool DesktopShell::mailAttachment(const QString &absolutePath)
+QString DesktopShell::mailFailure(int exitCode)
+{
+    switch (exitCode) {
+    case 1: return QStringLiteral("The mail program was called the wrong way.");
+    case 2: return QStringLiteral("The file to attach was not found.");
+    case 3: return QStringLiteral("No mail program is set up on this computer.");
+    case 5: return QStringLiteral("The file to attach could not be read.");
+    default: return QStringLiteral("The mail program failed (status %1).").arg(exitCode);
+    }
+}
+
+bool DesktopShell::mailAttachment(const QString &absolutePath, const Failed &failed)
 {
 #ifdef Q_OS_WIN
+    Q_UNUSED(failed);
     return QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:")));
 #else
-    return QProcess::startDetached(QStringLiteral("xdg-email"), {QStringLiteral("--attach"), absolutePath});
+    // Watched to its end, which comes when the mail client has taken the
+    // message over (or at once, when none is set up). Never parented and
+    // never deleted before it ends: deleting it would end the mail client.
+    auto *p = new QProcess;
+    p->setProgram(QStringLiteral("xdg-email"));
+    p->setArguments({QStringLiteral("--attach"), absolutePath});
+    p->setStandardInputFile(QProcess::nullDevice());
+    QObject::connect(p, &QProcess::finished, p, [p, failed](int code, QProcess::ExitStatus status) {
+        p->deleteLater();
+        if (!failed || (status == QProcess::NormalExit && code == 0))
+            return;
+        // Its own words: the last line it wrote about the failure.
+        const QStringList lines = QString::fromLocal8Bit(p->readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QString said = lines.isEmpty() ? QString() : lines.last().trimmed().left(300);
+        if (status != QProcess::NormalExit)
+            failed(QStringLiteral("The mail program stopped unexpectedly."));
+        else
+            failed(said.isEmpty() ? mailFailure(code) : mailFailure(code) + QLatin1Char('\n') + said);
+    });
+    p->start();
+    if (!p->waitForStarted(5000)) {
+        delete p;
+        return false;
+    }
+    return true;
 #endif
 }
 
@@ -118,9 +154,11 @@ bool RecordingShell::start(const QString &program, const QStringList &args)
     return result;
 }
 
-bool RecordingShell::mailAttachment(const QString &absolutePath)
+bool RecordingShell::mailAttachment(const QString &absolutePath, const Failed &failed)
 {
     calls.append({QStringLiteral("xdg-email"), {QStringLiteral("--attach"), absolutePath}});
+    if (result && !mailFailure.isEmpty() && failed)
+        failed(mailFailure);
     return result;
 }
 

@@ -19,8 +19,12 @@ public:
     virtual void openChecked(const QString &target, std::function<void(bool ok)> done);
     // A program by its path, with its arguments.
     virtual bool start(const QString &program, const QStringList &args = {}) = 0;
-    // A new mail in the desktop's mail client with this file attached.
-    virtual bool mailAttachment(const QString &absolutePath) = 0;
+    // Hears why the mail client failed, in its own words where it gave any.
+    using Failed = std::function<void(const QString &description)>;
+    // A new mail in the desktop's mail client with this file attached. False
+    // when the client cannot be started at all; `failed`, when given, hears
+    // later of a client that ended with a failure (no mail program set up).
+    virtual bool mailAttachment(const QString &absolutePath, const Failed &failed = {}) = 0;
 
     static Shell &current();
     static void install(Shell *shell); // no ownership; nullptr restores the desktop
@@ -31,7 +35,10 @@ public:
     bool open(const QString &target) override;
     void openChecked(const QString &target, std::function<void(bool ok)> done) override;
     bool start(const QString &program, const QStringList &args) override;
-    bool mailAttachment(const QString &absolutePath) override;
+    bool mailAttachment(const QString &absolutePath, const Failed &failed = {}) override;
+
+    // What the desktop's mail hand-off ("xdg-email") means by its exit status.
+    static QString mailFailure(int exitCode);
 };
 
 // Records what would have been handed over.
@@ -40,6 +47,8 @@ public:
     struct Call { QString program; QStringList args; };
     QList<Call> calls;
     bool result = true;
+    // When set, the mail client "fails" with this description.
+    QString mailFailure;
     bool open(const QString &target) override;
     // Recorded like open(); a refused start (result false) tells `done` at
     // once, else it waits for handlerEnded().
@@ -48,7 +57,7 @@ public:
     void handlerEnded(bool ok);
     QList<std::function<void(bool)>> pending;
     bool start(const QString &program, const QStringList &args) override;
-    bool mailAttachment(const QString &absolutePath) override;
+    bool mailAttachment(const QString &absolutePath, const Failed &failed = {}) override;
 };
 
 } // namespace platform

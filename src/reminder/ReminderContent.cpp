@@ -584,15 +584,24 @@ void ReminderContent::FontDialog()
         const QVariant under = rt1->SelUnderline();
         if (!under.isValid()) return;
         f.setUnderline(under.toBool());
+        const QVariant color = rt1->SelColor();
+        if (!color.isValid()) return;
+        m_fontDialogColor = color.value<QColor>();
     }();
-    if (!prompts().chooseFont(this, &f))
+    const QColor preset = m_fontDialogColor;
+    QColor c = preset;
+    if (!prompts().chooseFont(this, &f, &c))
         return;
+    m_fontDialogColor = c;
     rt1->setSelItalic(f.italic());
     rt1->setSelBold(f.bold());
     rt1->setSelFontName(f.family());
     rt1->setSelFontSize(f.pointSizeF());
     rt1->setSelStrikethru(f.strikeOut());
     rt1->setSelUnderline(f.underline());
+    // A colour left as the selection had it is not written onto it.
+    if (c != preset || !rt1->SelColor().isValid())
+        rt1->setSelColor(c);
     rt1a->setSelFontName(f.family());
     rt1a->setSelFontSize(f.pointSizeF());
     rt1->setFocus();
@@ -1044,8 +1053,15 @@ void ReminderContent::todo5()
     if (size.isValid() && size.toDouble() > 0) f.setPointSizeF(size.toDouble());
     if (strike.isValid()) f.setStrikeOut(strike.toBool());
     if (under.isValid()) f.setUnderline(under.toBool());
+    const QVariant color = rt2->SelColor();
+    if (color.isValid()) m_plannerDialogColor = color.value<QColor>();
+    const QColor preset = m_plannerDialogColor;
+    QColor c = preset;
     // Cancel changes nothing.
-    if (prompts().chooseFont(this, &f)) {
+    if (prompts().chooseFont(this, &f, &c)) {
+        m_plannerDialogColor = c;
+        if (c != preset || !color.isValid())
+            rt2->setSelColor(c);
         rt2->setSelItalic(f.italic());
         rt2->setSelBold(f.bold());
         rt2->setSelFontName(f.family());

@@ -138,6 +138,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    // The font dialogs' colours where a selection holds several (composer, planner).
+    QColor m_fontDialogColor = Qt::black;
+    QColor m_plannerDialogColor = Qt::black;
     void build();
     void fillTimeBoxes();
     QString timeLabelText() const;

@@ -5,11 +5,19 @@
 #include "platform/Prompts.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextDocument>
 
 #include <memory>
+
+namespace {
+// Dots per inch of the document's own measures (a twip is 1/15 of such a dot).
+constexpr double kLayoutDpi = 96.0;
+// How far (in those dots) inside a page a line must reach to be drawn on it.
+constexpr double kEdge = 0.5;
+} // namespace
 
 QPrinter *CurrentPrinter()
 {
@@ -34,23 +42,38 @@ int PrintPages(const QTextDocument *doc, QPainter *painter, const QRectF &paper,
     if (body.width() < dpiX / 10 || body.height() < dpiY / 10)
         return -1;
 
-    // A copy laid out for the printer, so the box on screen stays as it is.
+    // A copy laid out at 96 dots per inch, the unit the document's indents,
+    // list indents and pictures are measured in, then drawn scaled to the
+    // printer: laid out on the printer itself, fonts would follow its
+    // resolution but indents would not (an inch of indent at 1200 dpi would
+    // print as a twelfth of an inch and pull the bullets off the page).
     std::unique_ptr<QTextDocument> copy(doc->clone());
     rtfpic::attachResources(copy.get());
-    copy->documentLayout()->setPaintDevice(painter->device());
+    QImage layoutDevice(1, 1, QImage::Format_RGB32);
+    layoutDevice.setDotsPerMeterX(qRound(kLayoutDpi / 0.0254));
+    layoutDevice.setDotsPerMeterY(qRound(kLayoutDpi / 0.0254));
+    copy->documentLayout()->setPaintDevice(&layoutDevice);
     copy->setDocumentMargin(0);
-    copy->setPageSize(body.size());
+    const double sx = dpiX / kLayoutDpi, sy = dpiY / kLayoutDpi;
+    const QSizeF page(body.width() / sx, body.height() / sy);
+    copy->setPageSize(page);
     const int pages = qMax(1, copy->pageCount());
 
     for (int i = 0; i < pages; ++i) {
         if (i > 0 && !newPage())
             return i;
         painter->save();
-        painter->translate(body.left(), body.top() - i * body.height());
-        const QRectF clip(0, i * body.height(), body.width(), body.height());
+        painter->translate(body.left(), body.top());
+        painter->scale(sx, sy);
+        painter->translate(0, -i * page.height());
+        const QRectF clip(0, i * page.height(), page.width(), page.height());
         painter->setClipRect(clip);
         QAbstractTextDocumentLayout::PaintContext ctx;
-        ctx.clip = clip;
+        // The layout draws every line that touches the clip, edges included:
+        // a line that begins where this page ends would go onto this page
+        // too (cut off, but whole in the PDF's text). A hair inside the page
+        // keeps each line on its own page.
+        ctx.clip = clip.adjusted(0, kEdge, 0, -kEdge);
         ctx.palette.setColor(QPalette::Text, Qt::black);
         copy->documentLayout()->draw(painter, ctx);
         painter->restore();

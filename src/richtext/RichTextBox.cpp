@@ -1,4 +1,5 @@
 #include "richtext/RichTextBox.h"
+#include "platform/FontFamily.h"
 #include "richtext/RtfPicture.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
@@ -8,11 +9,13 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextFragment>
 #include <QTextList>
+#include <QUrl>
 
 namespace {
 
@@ -476,7 +479,7 @@ void RichTextBox::setSelColor(const QColor &c)
 void RichTextBox::setSelFontName(const QString &name)
 {
     QTextCharFormat f;
-    f.setFontFamilies(QStringList{name});
+    f.setFontFamilies(QStringList{platform::plainFamilyName(name)});
     applyChar(f);
 }
 
@@ -736,7 +739,67 @@ void RichTextBox::insertFromMimeData(const QMimeData *source)
         }
         return;
     }
+    if (source->hasHtml() && acceptRichText()) {
+        QTextCursor c = textCursor();
+        insertPastedHtml(c, source->html());
+        setTextCursor(c);
+        ensureCursorVisible();
+        return;
+    }
     QTextEdit::insertFromMimeData(source);
+}
+
+// The picture an <img> of pasted HTML names, when it can be had without the
+// network: a "data:" address, or a local file. Anything else is null.
+static QImage pastedPicture(const QString &src)
+{
+    if (src.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)) {
+        const int comma = src.indexOf(QLatin1Char(','));
+        if (comma < 0)
+            return QImage();
+        const QString meta = src.mid(5, comma - 5);
+        const QByteArray payload = src.mid(comma + 1).toLatin1();
+        const QByteArray bytes = meta.endsWith(QLatin1String(";base64"), Qt::CaseInsensitive)
+            ? QByteArray::fromBase64(payload)
+            : QByteArray::fromPercentEncoding(payload);
+        return QImage::fromData(bytes);
+    }
+    const QUrl url(src);
+    if (url.isLocalFile())
+        return QImage(url.toLocalFile());
+    if (url.scheme().isEmpty() && src.startsWith(QLatin1Char('/')))
+        return QImage(src);
+    return QImage();
+}
+
+void RichTextBox::insertPastedHtml(QTextCursor &c, const QString &html)
+{
+    QTextDocument tmp;
+    tmp.setDefaultFont(document()->defaultFont());
+    tmp.setUndoRedoEnabled(false);
+    tmp.setHtml(html);
+    // Every picture is embedded as the file will keep it, or left out: a
+    // picture shown but only linked would be lost at the next save.
+    struct Pic { int pos; QString src; };
+    QList<Pic> pics;
+    for (QTextBlock b = tmp.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                for (int i = 0; i < it.fragment().length(); ++i)
+                    pics.append({it.fragment().position() + i, it.fragment().charFormat().toImageFormat().name()});
+    for (int i = int(pics.size()) - 1; i >= 0; --i) {
+        QTextCursor pc(&tmp);
+        pc.setPosition(pics.at(i).pos);
+        pc.setPosition(pics.at(i).pos + 1, QTextCursor::KeepAnchor);
+        const QTextImageFormat f = rtfpic::fromImage(&tmp, pastedPicture(pics.at(i).src));
+        if (f.name().isEmpty())
+            pc.removeSelectedText();
+        else
+            pc.insertImage(f);
+    }
+    QTextCursor all(&tmp);
+    all.select(QTextCursor::Document);
+    c.insertFragment(all.selection());
 }
 
 QVariant RichTextBox::loadResource(int type, const QUrl &name)

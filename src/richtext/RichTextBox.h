@@ -91,6 +91,8 @@ protected:
 private:
     QTextCharFormat charFormatAt(int pos) const;
     bool insertRtf(QTextCursor &c, const QByteArray &bytes);
+    // Pasted HTML at `c`, its pictures embedded (or left out when they cannot be).
+    void insertPastedHtml(QTextCursor &c, const QString &html);
     void applyChar(const QTextCharFormat &fmt);
     void applyBlock(const std::function<void(QTextBlockFormat &)> &change);
     // Empties the document and fills it anew, outside the undo history.

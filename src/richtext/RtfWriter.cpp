@@ -1,4 +1,5 @@
 #include "richtext/RtfWriter.h"
+#include "platform/FontFamily.h"
 #include "richtext/RtfPicture.h"
 #include "richtext/RtfReader.h"
 
@@ -139,10 +140,12 @@ public:
 private:
     QString family(const QTextCharFormat &f) const
     {
+        // The family alone: a "[foundry]" from the font list is no name
+        // another program or machine knows.
         const QStringList fam = f.fontFamilies().toStringList();
         if (!fam.isEmpty() && !fam.first().isEmpty())
-            return fam.first();
-        return m_def.family();
+            return platform::plainFamilyName(fam.first());
+        return platform::plainFamilyName(m_def.family());
     }
 
     int fontIndex(const QString &name)

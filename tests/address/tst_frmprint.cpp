@@ -117,6 +117,7 @@ private slots:
     void open();
     void openFailureKeepsText();
     void fontDialog();
+    void fontDialogColour();
     void clearSelection();
     void printEmpty();
     void printToPdf();
@@ -536,6 +537,31 @@ void TestFrmPrint::fontDialog()
     QCOMPARE(regText("Slova", "Imslova", "?"), QString("DejaVu Sans"));
     QCOMPARE(regText("Slova", "Vslova", "?"), QString("11"));
     QVERIFY(!w->rtb->SelFontName().isValid());
+}
+
+void TestFrmPrint::fontDialogColour()
+{
+    TestEnv env;
+    frmPrint *w = Forms::get<frmPrint>();
+    w->rtb->setFocus();
+    QTest::keyClicks(w->rtb, "Jane Doe");
+    QTest::keyClick(w->rtb, Qt::Key_A, Qt::ControlModifier);
+    w->rtb->setSelColor(QColor(0, 128, 0));
+    QFont f("DejaVu Sans");
+    f.setPointSizeF(12);
+    env.prompts.fontAnswers << QVariant::fromValue(f);
+    env.prompts.fontColorAnswers << QVariant::fromValue(QColor(128, 0, 128));
+    w->button("font")->trigger();
+    QCOMPARE(env.prompts.shown.last().color, QColor(0, 128, 0));
+    QTest::keyClick(w->rtb, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(w->rtb->SelColor().value<QColor>(), QColor(128, 0, 128));
+    // A family picked with its foundry is stored without it.
+    QFont urw("Nimbus Sans [urw]");
+    urw.setPointSizeF(12);
+    env.prompts.fontAnswers << QVariant::fromValue(urw);
+    w->button("font")->trigger();
+    QCOMPARE(regText("Slova", "Imslova", "?"), QString("Nimbus Sans"));
+    QCOMPARE(w->rtb->SelFontName().toString(), QString("Nimbus Sans"));
 }
 
 void TestFrmPrint::clearSelection()

@@ -7,6 +7,7 @@
 #include "core/Forms.h"
 #include "core/frmstick.h"
 #include "core/xn.h"
+#include "components/QvCommand.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -178,6 +179,26 @@ private slots:
         QCOMPARE(s.Text1->SelBold(), QVariant(false));
         QCOMPARE(s.Text1->SelUnderline(), QVariant(true));
         QCOMPARE(s.Text1->SelFontSize().toDouble(), 10.0);
+    }
+
+    void fontDialogColour()
+    {
+        frmstick s;
+        s.Text1->setFocus();
+        QTest::keyClicks(s.Text1, QStringLiteral("red note"));
+        QTest::keyClick(s.Text1, Qt::Key_A, Qt::ControlModifier);
+        s.Text1->setSelColor(Qt::red);
+        // Preset from the selection; OK with another colour applies it.
+        env->prompts.fontAnswers << QVariant::fromValue(s.Text1->font());
+        env->prompts.fontColorAnswers << QVariant::fromValue(QColor(0, 0, 200));
+        QTest::mouseClick(s.Image3, Qt::LeftButton);
+        QCOMPARE(env->prompts.shown.last().kind, QStringLiteral("font"));
+        QCOMPARE(env->prompts.shown.last().color, QColor(Qt::red));
+        QTest::keyClick(s.Text1, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(s.Text1->SelColor().value<QColor>(), QColor(0, 0, 200));
+        // Cancel leaves the colour.
+        QTest::mouseClick(s.Image3, Qt::LeftButton);
+        QCOMPARE(s.Text1->SelColor().value<QColor>(), QColor(0, 0, 200));
     }
 
     void clockAndDate()

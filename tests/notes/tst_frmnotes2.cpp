@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -34,6 +35,21 @@
 using platform::Prompts;
 
 namespace {
+
+// A toolbar button pressed with the mouse.
+void press(QToolBar *bar, QAction *action)
+{
+    QWidget *button = bar->widgetForAction(action);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// The whole editor selected with the keyboard.
+void selectAllKeys(RichTextBox *box)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+}
 
 void select(RichTextBox *box, int start, int len)
 {
@@ -69,6 +85,12 @@ private slots:
     void toolbarPictureHover();
     void toolbarPictures_data();
     void toolbarPictures();
+    void fontDialogKeepsDocumentsFont_data();
+    void fontDialogKeepsDocumentsFont();
+    void newLeavesDocumentUnchanged_data();
+    void newLeavesDocumentUnchanged();
+    void failingMailClientReported();
+    void doublePageKeepsFindPanel();
 };
 
 void TestFrmNotes2::startsAsLoaded()
@@ -639,6 +661,178 @@ void TestFrmNotes2::toolbarPictures()
             QVERIFY2(w->findChild<MouseLabel *>(QLatin1String(other))->picture().toImage() != own, other);
     // The formatting bars stay clear of the bottom bar's drag strip.
     QVERIFY(!w->Toolbar2->geometry().intersects(w->dragLabel->geometry()));
+}
+
+void TestFrmNotes2::fontDialogKeepsDocumentsFont_data()
+{
+    QTest::addColumn<QByteArray>("rtf");      // the document as another program wrote it
+    QTest::addColumn<QString>("family");      // the family the dialog shows
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<QString>("answer");      // the family the user leaves or picks
+    QTest::addColumn<QString>("stored");      // in the settings and the saved file
+    const QByteArray head = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Calibri;}{\\f1\\froman Times New Roman;}}"
+                            "{\\colortbl;\\red192\\green0\\blue0;}\r\n";
+    QTest::newRow("Calibri bold italic underlined, kept")
+        << head + "\\pard\\f0\\fs22\\b\\i\\ul\\cf1 Quarterly figures\\par}" << "Calibri" << true << true << true
+        << "Calibri" << "Calibri";
+    QTest::newRow("Times New Roman italic, kept")
+        << head + "\\pard\\f1\\fs24\\i\\cf1 Quarterly figures\\par}" << "Times New Roman" << false << true << false
+        << "Times New Roman" << "Times New Roman";
+    QTest::newRow("family picked with its foundry")
+        << head + "\\pard\\f0\\fs22\\b\\cf1 Quarterly figures\\par}" << "Calibri" << true << false << false
+        << "Nimbus Sans [urw]" << "Nimbus Sans";
+}
+
+void TestFrmNotes2::fontDialogKeepsDocumentsFont()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(bool, underline);
+    QFETCH(QString, answer);
+    QFETCH(QString, stored);
+    TestEnv env;
+    auto *w = Forms::get<frmnotes2>();
+    QVERIFY(w->rt1->setTextRTF(QString::fromLatin1(rtf)));
+    selectAllKeys(w->rt1);
+    // The user leaves the font as shown (or picks another family) and
+    // picks green.
+    QFont chosen(answer);
+    chosen.setPointSizeF(w->rt1->SelFontSize().toDouble());
+    chosen.setBold(bold);
+    chosen.setItalic(italic);
+    chosen.setUnderline(underline);
+    env.prompts.fontAnswers = {QVariant::fromValue(chosen)};
+    env.prompts.fontColorAnswers = {QVariant::fromValue(QColor(0, 128, 0))};
+    press(w->Toolbar2, w->tbFont);
+    QCOMPARE(env.prompts.shown.size(), 1);
+    const auto &shown = env.prompts.shown.at(0);
+    QCOMPARE(shown.kind, QString("font"));
+    QCOMPARE(shown.font.family(), family);
+    QCOMPARE(shown.font.bold(), bold);
+    QCOMPARE(shown.font.italic(), italic);
+    QCOMPARE(shown.font.underline(), underline);
+    QCOMPARE(shown.color, QColor(192, 0, 0)); // preset from the selection
+
+    selectAllKeys(w->rt1);
+    QCOMPARE(w->rt1->SelFontName().toString(), stored);
+    QCOMPARE(w->rt1->SelBold(), QVariant(bold));
+    QCOMPARE(w->rt1->SelItalic(), QVariant(italic));
+    QCOMPARE(w->rt1->SelUnderline(), QVariant(underline));
+    QCOMPARE(w->rt1->SelColor().value<QColor>(), QColor(0, 128, 0));
+    QCOMPARE(regText("RT2", "FN", ""), stored);
+
+    // The saved file names the family alone and keeps the look.
+    QVERIFY(w->document()->saveTo(env.file("font.rtf")));
+    const QByteArray bytes = fileBytes(env.file("font.rtf"));
+    QVERIFY2(bytes.contains(" " + stored.toLatin1() + ";"), bytes.constData());
+    QVERIFY(!bytes.contains("["));
+    QVERIFY(bytes.contains("\\red0\\green128\\blue0;"));
+    // A control word on its own, not the start of a longer one (\\blue).
+    const auto has = [&bytes](const char *word) {
+        return QString::fromLatin1(bytes).contains(
+            QRegularExpression(QStringLiteral("\\\\%1(?![a-z])").arg(QLatin1String(word))));
+    };
+    QCOMPARE(has("b"), bold);
+    QCOMPARE(has("i"), italic);
+    QCOMPARE(has("ul"), underline);
+}
+
+void TestFrmNotes2::newLeavesDocumentUnchanged_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("boldFirst");
+    QTest::newRow("fresh window") << QString() << false;
+    QTest::newRow("after typing") << "a few words" << false;
+    QTest::newRow("after bold text") << "bold words" << true;
+}
+
+void TestFrmNotes2::newLeavesDocumentUnchanged()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, boldFirst);
+    TestEnv env;
+    QPointer<frmnotes2> w = Forms::get<frmnotes2>();
+    const QString question = QStringLiteral("Changes have been made. Continue?");
+    // Close runs once the click is over.
+    const auto clickClose = [&w] {
+        QTest::mouseClick(w->imgExit, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    };
+    w->rt1->setFocus();
+    if (boldFirst)
+        press(w->Toolbar1, w->tbBold);
+    if (!typed.isEmpty()) {
+        QTest::keyClicks(w->rt1, typed);
+        // Close asks about the typed words; Cancel keeps them.
+        env.prompts.messageAnswers = {Prompts::Cancel};
+        clickClose();
+        QVERIFY(env.prompts.messages().contains(question));
+        QVERIFY(w);
+        env.prompts.clear();
+    }
+    // New: Yes to the same question about the typed words.
+    env.prompts.messageAnswers = {Prompts::Yes};
+    QTest::mouseClick(w->imgNew, Qt::LeftButton);
+    QCOMPARE(env.prompts.messages().size(), typed.isEmpty() ? 0 : 1);
+    QVERIFY(w->rt1->Text().isEmpty());
+    QVERIFY(!w->tbBold->isChecked());
+    QVERIFY(!w->document()->changed());
+    // Close right after New asks nothing.
+    env.prompts.clear();
+    clickClose();
+    QVERIFY(!env.prompts.messages().contains(question));
+}
+
+void TestFrmNotes2::failingMailClientReported()
+{
+    TestEnv env;
+    auto *w = Forms::get<frmnotes2>();
+    w->rt1->setFocus();
+    QTest::keyClicks(w->rt1, "mail me");
+    QVERIFY(w->document()->saveTo(env.file("mail.rtf")));
+    env.shell.mailFailure = QStringLiteral("No mail program is set up on this computer.");
+    QTest::mouseClick(w->imgMail, Qt::LeftButton);
+    QCOMPARE(env.shell.calls.size(), 1);
+    QCOMPARE(env.prompts.shown.size(), 1);
+    QCOMPARE(env.prompts.shown.at(0).text, QString("No mail program is set up on this computer."));
+    QCOMPARE(env.prompts.shown.at(0).icon, int(Prompts::Critical));
+    QCOMPARE(env.prompts.shown.at(0).title, Prompts::appTitle());
+    // A client that could not be started at all is reported the same way.
+    env.prompts.clear();
+    env.shell.mailFailure.clear();
+    env.shell.result = false;
+    QTest::mouseClick(w->imgMail, Qt::LeftButton);
+    QCOMPARE(env.prompts.shown.size(), 1);
+    QCOMPARE(env.prompts.shown.at(0).icon, int(Prompts::Critical));
+}
+
+void TestFrmNotes2::doublePageKeepsFindPanel()
+{
+    TestEnv env;
+    auto *w = Forms::get<frmnotes2>();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    press(w->Toolbar2, w->tbFind);
+    QVERIFY(w->Frame1->isVisible());
+    press(w->Toolbar2, w->tbDouble);
+    // The editor spans both pages; the panel is still what shows at its place.
+    QVERIFY(w->rt1->geometry().contains(w->Frame1->geometry().center()));
+    QWidget *top = w->childAt(w->Frame1->geometry().center());
+    QVERIFY(top == w->Frame1 || w->Frame1->isAncestorOf(top));
+    // Typing into it still works.
+    QTest::mouseClick(w->Text1, Qt::LeftButton);
+    QTest::keyClicks(w->Text1, "word");
+    QCOMPARE(w->Text1->text(), QString("word"));
+    // Single Page and Double Page again: still on top.
+    press(w->Toolbar2, w->tbSingle);
+    press(w->Toolbar2, w->tbDouble);
+    top = w->childAt(w->Frame1->geometry().center());
+    QVERIFY(top == w->Frame1 || w->Frame1->isAncestorOf(top));
+    w->hide();
 }
 
 QTEST_MAIN(TestFrmNotes2)

@@ -762,6 +762,32 @@ private slots:
         QVERIFY(QFile::exists(dir + "/myweek"));
     }
 
+    void fontDialogsColour()
+    {
+        open();
+        // The message composer: preset from the body's selection, applied on OK.
+        w->rt1->setFocus();
+        QTest::keyClicks(w->rt1, "call the bank");
+        QTest::keyClick(w->rt1, Qt::Key_A, Qt::ControlModifier);
+        w->rt1->setSelColor(Qt::blue);
+        env->prompts.fontAnswers = {QVariant::fromValue(QFont("DejaVu Sans", 11))};
+        env->prompts.fontColorAnswers = {QVariant::fromValue(QColor(200, 0, 0))};
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QCOMPARE(env->prompts.shown.last().color, QColor(Qt::blue));
+        QTest::keyClick(w->rt1, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(w->rt1->SelColor().value<QColor>(), QColor(200, 0, 0));
+        // The weekly planner likewise.
+        w->rt2->setText("Monday");
+        w->rt2->selectAll();
+        w->rt2->setSelColor(QColor(0, 100, 0));
+        env->prompts.fontAnswers = {QVariant::fromValue(QFont("DejaVu Sans", 11))};
+        env->prompts.fontColorAnswers = {QVariant::fromValue(QColor(0, 0, 90))};
+        w->todo5();
+        QCOMPARE(env->prompts.shown.last().color, QColor(0, 100, 0));
+        w->rt2->selectAll();
+        QCOMPARE(w->rt2->SelColor().value<QColor>(), QColor(0, 0, 90));
+    }
+
     void plannerFontCancel()
     {
         open();

@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QMap>
 #include <QTest>
+#include <QtMath>
 
 #include <deque>
 
@@ -21,6 +23,10 @@ private slots:
     void marginsFromPaperEdge();
     void throughPrintDialog();
     void marginsLeavingNoRoomPrintNothing();
+    void indentsAndListsAtPrinterResolution_data();
+    void indentsAndListsAtPrinterResolution();
+    void linesAtPageBreaksPrintedOnce_data();
+    void linesAtPageBreaksPrintedOnce();
 };
 
 static QString paragraphs(int n, int sentences = 1)
@@ -169,6 +175,143 @@ void TestPagePrint::marginsLeavingNoRoomPrintNothing()
     RichTextBox box;
     box.setText(QStringLiteral("x"));
     QCOMPARE(PrintRTFTo(&printer, box.document(), 9000, 1440, 9000, 1440), -1);
+}
+
+// Prints `rtf` to a Letter PDF at `dpi` with one-inch margins; the PDF's path.
+static QString printToPdf(const TestEnv &env, const QByteArray &rtf, int dpi, int *pages = nullptr)
+{
+    RichTextBox box;
+    if (!box.setTextRTF(QString::fromLatin1(rtf)))
+        return QString();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(dpi);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    const QString pdf = env.file(QStringLiteral("print%1.pdf").arg(dpi));
+    printer.setOutputFileName(pdf);
+    const int n = PrintRTFTo(&printer, box.document(), 1440, 1440, 1440, 1440);
+    if (pages)
+        *pages = n;
+    return n > 0 ? pdf : QString();
+}
+
+static const PdfWord *findWord(const QList<PdfWord> &words, const QString &text)
+{
+    for (const PdfWord &w : words)
+        if (w.text == text)
+            return &w;
+    return nullptr;
+}
+
+void TestPagePrint::indentsAndListsAtPrinterResolution_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("1200 dpi") << 1200;
+    QTest::newRow("600 dpi") << 600;
+    QTest::newRow("300 dpi") << 300;
+    QTest::newRow("screen-like 96 dpi") << 96;
+}
+
+void TestPagePrint::indentsAndListsAtPrinterResolution()
+{
+    QFETCH(int, dpi);
+    TestEnv env;
+    // One paragraph of each kind; the words name where they must land.
+    const QByteArray rtf =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fnil\\fcharset2 Symbol;}}\\f0\\fs24\r\n"
+        "\\pard Marginword\\par\r\n"
+        "\\pard\\li1440 Inchword\\par\r\n"
+        "\\pard\\fi720 Halfinchfirst then more words to fill the line and run on to a second line of the "
+        "same paragraph so that the next line starts back at the margin Wrapword\\par\r\n"
+        "\\pard{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'B7}}"
+        "\\fi-360\\li720 Bulletone\\par\r\n"
+        "{\\pntext\\f1\\'B7\\tab}Bullettwo\\par\r\n"
+        "\\pard{\\pntext\\f0 1.\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0\\pnstart1\\pndec{\\pntxta.}}"
+        "\\fi-360\\li1440 Numberone\\par\r\n"
+        "\\pard Lastword\\par\r\n}";
+    const QString pdf = printToPdf(env, rtf, dpi);
+    QVERIFY(!pdf.isEmpty());
+    const QList<PdfWord> words = pdfWords(pdf);
+    QVERIFY2(!words.isEmpty(), "pdftotext (poppler-utils) read no words");
+
+    // Expected left edges in points, where the screen puts them: the margin
+    // is 72, each inch of indent (left indent plus first-line indent) 72 more.
+    const struct { const char *word; double left; } lands[] = {
+        {"Marginword", 72}, {"Inchword", 144}, {"Halfinchfirst", 108},
+        {"Bulletone", 90}, {"Bullettwo", 90}, {"Numberone", 126}, {"Lastword", 72},
+    };
+    for (const auto &l : lands) {
+        const PdfWord *w = findWord(words, QLatin1String(l.word));
+        QVERIFY2(w, l.word);
+        QVERIFY2(qAbs(w->box.left() - l.left) <= 2.5,
+                 qPrintable(QStringLiteral("%1 at %2 pt, expected %3").arg(QLatin1String(l.word)).arg(w->box.left()).arg(l.left)));
+    }
+    // The wrapped paragraph's next line starts back at the margin.
+    const PdfWord *wrap = findWord(words, QStringLiteral("Wrapword"));
+    QVERIFY(wrap && wrap->box.top() > findWord(words, QStringLiteral("Halfinchfirst"))->box.top());
+    double lineStart = wrap->box.left();
+    for (const PdfWord &w : words)
+        if (qAbs(w.box.top() - wrap->box.top()) < 1)
+            lineStart = qMin(lineStart, w.box.left());
+    QVERIFY2(qAbs(lineStart - 72) <= 2.5, qPrintable(QString::number(lineStart)));
+
+    // The number stands in the text layer before its item, inside the margin.
+    const PdfWord *number = findWord(words, QStringLiteral("1."));
+    QVERIFY(number);
+    const PdfWord *numbered = findWord(words, QStringLiteral("Numberone"));
+    QVERIFY(number->box.right() <= numbered->box.left() + 0.5);
+    QVERIFY(number->box.left() >= 72 - 0.5);
+    QVERIFY(qAbs(number->box.center().y() - numbered->box.center().y()) < 3);
+
+    // Each bullet is drawn left of its item's text, right of the margin.
+    const int px = 72; // a pixel per point
+    const QImage page = pdfPageImage(pdf, 1, px);
+    QVERIFY(!page.isNull());
+    for (const char *item : {"Bulletone", "Bullettwo"}) {
+        const PdfWord *w = findWord(words, QLatin1String(item));
+        int dark = 0;
+        for (int y = qFloor(w->box.top()); y <= qCeil(w->box.bottom()); ++y)
+            for (int x = 70; x < qFloor(w->box.left()) - 1; ++x)
+                dark += qGray(page.pixel(x, y)) < 128;
+        QVERIFY2(dark >= 2, item);
+    }
+}
+
+void TestPagePrint::linesAtPageBreaksPrintedOnce_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("points"); // font size
+    QTest::newRow("1200 dpi, 12 pt") << 1200 << 12;
+    QTest::newRow("1200 dpi, 10 pt") << 1200 << 10;
+    QTest::newRow("600 dpi, 11 pt") << 600 << 11;
+    QTest::newRow("300 dpi, 14 pt") << 300 << 14;
+}
+
+void TestPagePrint::linesAtPageBreaksPrintedOnce()
+{
+    QFETCH(int, dpi);
+    QFETCH(int, points);
+    TestEnv env;
+    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs" + QByteArray::number(points * 2) + "\r\n";
+    const int lines = 160;
+    for (int i = 1; i <= lines; ++i)
+        rtf += "Line" + QByteArray::number(i) + " of the printed text\\par\r\n";
+    rtf += "}";
+    int pages = 0;
+    const QString pdf = printToPdf(env, rtf, dpi, &pages);
+    QVERIFY(!pdf.isEmpty());
+    QVERIFY(pages >= 2);
+    QMap<QString, int> seen;
+    for (const PdfWord &w : pdfWords(pdf))
+        if (w.text.startsWith(QLatin1String("Line")))
+            ++seen[w.text];
+    for (int i = 1; i <= lines; ++i) {
+        const QString key = QStringLiteral("Line%1").arg(i);
+        QVERIFY2(seen.value(key) == 1, qPrintable(QStringLiteral("%1 printed %2 times").arg(key).arg(seen.value(key))));
+    }
+    // Every line lies wholly inside the margins of its page.
+    for (const PdfWord &w : pdfWords(pdf))
+        QVERIFY2(w.box.top() >= 72 - 1 && w.box.bottom() <= 792 - 72 + 1, qPrintable(w.text));
 }
 
 QTEST_MAIN(TestPagePrint)

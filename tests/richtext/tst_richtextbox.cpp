@@ -3,11 +3,18 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QBuffer>
+#include <QProcess>
 #include <QTextBlock>
+#include <QTextFragment>
+#include <QUrl>
+#include "richtext/RtfPicture.h"
 
 class TestRichTextBox : public QObject {
     Q_OBJECT
@@ -29,6 +36,8 @@ private slots:
     void selRtfReplacesSelection();
     void notRtfLeavesBoxAndFile();
     void picturesFromClipboardAndFile();
+    void pastedWebPagePicturesSaved_data();
+    void pastedWebPagePicturesSaved();
 };
 
 void TestRichTextBox::textKeepsParagraphsBreaksAndNoBreakSpaces()
@@ -401,6 +410,75 @@ void TestRichTextBox::picturesFromClipboardAndFile()
     QVERIFY(!inserted);
     QVERIFY(!err.isEmpty());
     QCOMPARE(box.Text().count(QChar(QChar::ObjectReplacementCharacter)), 2);
+}
+
+void TestRichTextBox::pastedWebPagePicturesSaved_data()
+{
+    QTest::addColumn<QString>("html");        // %1: a PNG as a data address, %2: a GIF file's address
+    QTest::addColumn<QStringList>("colours"); // of the pictures the note keeps, in order
+    QTest::newRow("picture inside the page") << "<p>Look <img src=\"%1\"> here</p>" << QStringList{"#00ff00"};
+    QTest::newRow("picture file on this computer") << "<p>Look <img src=\"%2\" width=\"12\"> here</p>" << QStringList{"#0000ff"};
+    QTest::newRow("picture only on the web") << "<p>Look <img src=\"https://pictures.invalid/a.png\"> here</p>" << QStringList{};
+    QTest::newRow("all three") << "<p>Look <img src=\"https://pictures.invalid/a.png\"><img src=\"%2\"> and "
+                                  "<b>bold</b><img src=\"%1\"> here</p>"
+                               << QStringList{"#0000ff", "#00ff00"};
+}
+
+// The pictures of a document with their first pixel's colour, in order.
+static QStringList pictureColours(const QTextDocument *doc)
+{
+    QStringList out;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) {
+                const QImage img = rtfpic::cachedImage(it.fragment().charFormat().toImageFormat().name());
+                out << (img.isNull() ? QStringLiteral("none") : img.pixelColor(1, 1).name());
+            }
+    return out;
+}
+
+void TestRichTextBox::pastedWebPagePicturesSaved()
+{
+    QFETCH(QString, html);
+    QFETCH(QStringList, colours);
+    TestEnv env;
+    QImage green(16, 16, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    QByteArray png;
+    QBuffer buf(&png);
+    QVERIFY(buf.open(QIODevice::WriteOnly) && green.save(&buf, "PNG"));
+    // A GIF written by another program (ImageMagick).
+    const QString gif = env.file(QStringLiteral("blue.gif"));
+    QVERIFY(QDir().mkpath(QFileInfo(gif).path()));
+    QCOMPARE(QProcess::execute(QStringLiteral("convert"), {QStringLiteral("-size"), QStringLiteral("12x8"),
+                                                           QStringLiteral("xc:#0000ff"), gif}), 0);
+    const QString page = QString(html)
+                             .replace(QLatin1String("%1"), QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()))
+                             .replace(QLatin1String("%2"), QUrl::fromLocalFile(gif).toString());
+    auto *data = new QMimeData;
+    data->setHtml(page);
+    data->setText(QStringLiteral("Look here"));
+    QApplication::clipboard()->setMimeData(data);
+
+    RichTextBox box;
+    box.setFocus();
+    QTest::keyClicks(&box, QStringLiteral("Before "));
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(&box, QStringLiteral(" after"));
+    // What the note shows is what it keeps.
+    QCOMPARE(pictureColours(box.document()), colours);
+    QVERIFY(box.Text().contains(QStringLiteral("Look")));
+    QVERIFY(box.Text().contains(QStringLiteral("here after")));
+
+    const QString file = env.file(QStringLiteral("pasted.rtf"));
+    QVERIFY(box.SaveFile(file));
+    const QByteArray bytes = fileBytes(file);
+    QCOMPARE(int(bytes.count("{\\pict")), int(colours.size()));
+    QVERIFY(!bytes.contains("pictures.invalid"));
+    RichTextBox reopened;
+    QVERIFY(reopened.LoadFile(file));
+    QCOMPARE(pictureColours(reopened.document()), colours);
+    QCOMPARE(reopened.Text(), box.Text());
 }
 
 QTEST_MAIN(TestRichTextBox)

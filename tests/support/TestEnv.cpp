@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 
 #include <csignal>
@@ -84,4 +86,62 @@ int pdfPageCount(const QString &path)
         return -1;
     const QString text = QString::fromLatin1(f.readAll());
     return int(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
+}
+
+// A tool of poppler-utils with its arguments (no shell); its exit status.
+static int runPoppler(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return p.exitCode();
+}
+
+QList<PdfWord> pdfWords(const QString &path)
+{
+    QList<PdfWord> words;
+    QTemporaryDir tmp;
+    const QString out = tmp.filePath(QStringLiteral("words.html"));
+    if (runPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, out}) != 0)
+        return words;
+    QFile f(out);
+    if (!f.open(QIODevice::ReadOnly))
+        return words;
+    const QString html = QString::fromUtf8(f.readAll());
+    // <page ...> starts a page; each word is
+    // <word xMin="..." yMin="..." xMax="..." yMax="...">text</word>.
+    static const QRegularExpression token(
+        QStringLiteral("<page\\b|<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" "
+                       "yMax=\"([-0-9.]+)\">([^<]*)</word>"));
+    int page = 0;
+    for (auto it = token.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0).startsWith(QLatin1String("<page"))) {
+            ++page;
+            continue;
+        }
+        PdfWord w;
+        w.page = page;
+        w.box = QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                       QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+        w.text = m.captured(5).replace(QLatin1String("&lt;"), QLatin1String("<"))
+                     .replace(QLatin1String("&gt;"), QLatin1String(">"))
+                     .replace(QLatin1String("&quot;"), QLatin1String("\""))
+                     .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        words.append(w);
+    }
+    return words;
+}
+
+QImage pdfPageImage(const QString &path, int page, int dpi)
+{
+    QTemporaryDir tmp;
+    const QString stem = tmp.filePath(QStringLiteral("page"));
+    const QString n = QString::number(page);
+    if (runPoppler(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi),
+                                                 QStringLiteral("-f"), n, QStringLiteral("-l"), n,
+                                                 QStringLiteral("-singlefile"), path, stem}) != 0)
+        return QImage();
+    return QImage(stem + QStringLiteral(".pgm"));
 }

@@ -4,6 +4,9 @@
 #include "platform/Shell.h"
 #include "platform/Sound.h"
 
+#include <QImage>
+#include <QList>
+#include <QRectF>
 #include <QTemporaryDir>
 
 // Everything a test needs so that nothing touches the real user: its own data
@@ -42,3 +45,16 @@ bool writeBytes(const QString &path, const QByteArray &bytes);
 // The number of pages in a PDF file written by the printer; -1 when the file
 // cannot be read.
 int pdfPageCount(const QString &path);
+
+// A word of a PDF's text layer with its box in points (1/72 inch) from the
+// top left corner of its page; pages count from 1.
+struct PdfWord {
+    QString text;
+    int page = 0;
+    QRectF box;
+};
+// Every word of the PDF's text layer, in the order the file holds them
+// (poppler's pdftotext); empty when it cannot be read.
+QList<PdfWord> pdfWords(const QString &path);
+// One page of the PDF as a grey image at `dpi` (poppler's pdftoppm); null on failure.
+QImage pdfPageImage(const QString &path, int page, int dpi);
