@@ -123,6 +123,8 @@ bool NotesDocument::edit()
         return false;
     if (!m_editor->setTextRTF(m_viewer->TextRTF()))
         return false;
+    // A plain-text file is saved again in the form it came in.
+    m_editor->setTextForm(m_viewer->textForm());
     takeSnapshot();
     m_editorTitle = m_viewerTitle;
     // The editor now holds the viewer's file (none when the viewer is untitled).
