@@ -26,8 +26,8 @@ Form detect(const QByteArray &bytes)
     } else {
         const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; });
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        (void)utf8.decode(bytes);
-        if (!ascii && !utf8.hasError())
+        const QString asUtf8 = utf8.decode(bytes); // decodes only when taken as a string
+        if (!ascii && !utf8.hasError() && !asUtf8.isEmpty())
             f.encoding = Form::Utf8;
     }
     const QString text = platform::TextCodec::decode(bytes);

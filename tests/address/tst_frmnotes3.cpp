@@ -502,10 +502,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        // Search by the second name, chosen with the keys.
-        w->Combo2->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        // Search by the second name, chosen with the keys (each choice
+        // sends the caret on to the search box).
+        for (int i = 0; i < 2; ++i) {
+            w->Combo2->setFocus();
+            QTRY_VERIFY(w->Combo2->hasFocus());
+            QTest::keyClick(w->Combo2, Qt::Key_Down);
+        }
         QCOMPARE(w->Combo2->currentText(), QString("Second"));
         QVERIFY(w->Combo3->isEnabled());
         if (matchCase != w->chCase->isChecked())
@@ -553,8 +556,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w));
         w->Text1->setFocus();
         QTRY_VERIFY(w->Text1->hasFocus());
+        QTest::keyClick(w->Text1, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(w->Text1, "Ann");
         QTest::keyClick(w->Text1, Qt::Key_Tab);
+        QTest::keyClick(w->Text2, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(w->Text2, "Lee");
         QTest::keyClick(w->Text2, Qt::Key_Tab);
         QTRY_VERIFY(w->Combo1->hasFocus() || w->Combo1->isAncestorOf(QApplication::focusWidget()));
@@ -588,8 +593,10 @@ private slots:
             QWidget *now = QApplication::focusWidget();
             QVERIFY2(now == order.at(i) || order.at(i)->isAncestorOf(now),
                      qPrintable(QString("step %1: %2").arg(i).arg(now ? now->objectName() : "none")));
-            if (!typed.at(i).isEmpty())
+            if (!typed.at(i).isEmpty()) {
+                QTest::keyClick(now, Qt::Key_A, Qt::ControlModifier);
                 QTest::keyClicks(now, typed.at(i));
+            }
             QTest::keyClick(now, Qt::Key_Tab);
         }
         QVERIFY(!w->Text13->hasFocus());

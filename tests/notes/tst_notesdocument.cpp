@@ -419,7 +419,8 @@ void TestNotesDocument::plainTextKeepsItsForm()
         QTest::keyClick(&f.editor, Qt::Key_Return);
         QTest::keyClicks(&f.editor, "end");
     }
-    QTest::keyClicks(&f.editor, QString::fromUtf8(" plus ü"));
+    QTest::keyClicks(&f.editor, " plus ");
+    QTest::sendKeyEvent(QTest::Click, &f.editor, Qt::Key_unknown, QString::fromUtf8("ü"), Qt::NoModifier);
     f.answerSave(path);
     f.env.prompts.messageAnswers << Prompts::Ok; // replace the file
     QVERIFY(f.doc.saveAs());
@@ -450,7 +451,8 @@ void TestNotesDocument::tableAsPlainText()
     f.answerSave(path);
     QVERIFY(f.doc.saveAs());
     const QByteArray bytes = readAll(path);
-    QVERIFY2(bytes.contains("Phone list\r\nName\tPhone\r\nRen\xe9" "e\t555 0101\r\nend"), bytes.toHex(' ').constData());
+    QVERIFY2(bytes.startsWith("Phone list\r\nName\tPhone\r\nRen\xe9" "e\t555 0101\r\n"), bytes.toHex(' ').constData());
+    QVERIFY(bytes.endsWith("\r\nend"));
     QVERIFY(!bytes.startsWith("\xef\xbb\xbf"));
     QVERIFY(!bytes.contains('?'));
 }

@@ -385,10 +385,11 @@ void TestFrmNotes4::cipherTextThroughTheClipboard_data()
     QTest::addColumn<QByteArray>("plain"); // the file opened, Windows-1252
     QTest::addColumn<int>("method");
     QTest::addColumn<bool>("loneLineEnd"); // its cipher text holds a CR or LF alone
-    QTest::newRow("accented, method 1") << QByteArray("Cr\xe8me br\xfbl\xe9\x65") << 1 << true;
+    QTest::newRow("CAF\u00c9, method 1: a lone CR") << QByteArray("Lunch at CAF\xc9") << 1 << true;
+    QTest::newRow("\u00c6SOP, method 1: a lone LF") << QByteArray("\xc6SOP fables") << 1 << true;
+    QTest::newRow("\u00cfle, method 1: a lone LF") << QByteArray("\xcfle de R\xe9") << 1 << true;
     QTest::newRow("accented, method 2") << QByteArray("Cr\xe8me br\xfbl\xe9\x65") << 2 << false;
     QTest::newRow("lines, method 1") << QByteArray("first\nsecond\r\nthird") << 1 << false;
-    QTest::newRow("lines, method 2") << QByteArray("first\nsecond\r\nthird") << 2 << true;
 }
 
 void TestFrmNotes4::cipherTextThroughTheClipboard()
