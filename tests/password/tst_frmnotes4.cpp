@@ -46,13 +46,7 @@ class frmnotes3 : public QWidget { Q_OBJECT };
 
 namespace {
 
-Prompts::FileAnswer chosen(const QString &path)
-{
-    Prompts::FileAnswer a;
-    a.accepted = true;
-    a.fileName = path;
-    return a;
-}
+Prompts::FileAnswer chosen(const QString &path) { return chosenFile(path); }
 
 void moveOver(QWidget *w)
 {

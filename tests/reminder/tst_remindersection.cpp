@@ -193,6 +193,7 @@ private slots:
         QVERIFY(w->chkRemind->isChecked());
         QCOMPARE(w->rtMs2->text(), QStringLiteral("Bank"));
         QCOMPARE(rowsOf(w->MS3), QStringList{""});
+    }
 
     // The time boxes as the user meets them: typed with keys, Tab to the
     // next box, Enter, then OK and Save with the mouse. What was typed is

@@ -14,17 +14,7 @@
 
 #include <QtTest>
 
-using platform::Prompts;
-
 namespace {
-
-Prompts::FileAnswer chosen(const QString &path)
-{
-    Prompts::FileAnswer a;
-    a.accepted = true;
-    a.fileName = path;
-    return a;
-}
 
 // What a rich-text box holds as text: its paragraphs, whatever line end
 // the file gave them.
@@ -106,7 +96,7 @@ void TestStoredText::everyWriterReadsBack()
         w->rtb->setText(text);
         const QString shown = paragraphs(*w->rtb);
         const QString path = env.file(QStringLiteral("print.txt"));
-        env.prompts.fileAnswers = {chosen(path)};
+        env.prompts.fileAnswers = {chosenFile(path)};
         w->SaveAs();
         RichTextBox back;
         QVERIFY(back.LoadFile(path, RichTextBox::TextFile));
@@ -120,10 +110,10 @@ void TestStoredText::everyWriterReadsBack()
         frmnotes4 *w = Forms::get<frmnotes4>();
         w->setLeftText(text);
         const QString path = env.file(QStringLiteral("secret.txt"));
-        env.prompts.fileAnswers = {chosen(path)};
+        env.prompts.fileAnswers = {chosenFile(path)};
         w->mninormal_Click();
         w->imgNew_Click();
-        env.prompts.fileAnswers = {chosen(path)};
+        env.prompts.fileAnswers = {chosenFile(path)};
         w->imgOpen_Click();
         QCOMPARE(w->leftText(), text);
         Forms::unload(QStringLiteral("frmnotes4"));
