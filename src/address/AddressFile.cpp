@@ -27,10 +27,15 @@ public:
 
     bool atEnd() const { return m_pos >= m_t.size(); }
     int droppedLines() const { return m_dropped; }
+    int strayLines() const { return m_stray; }
 
-    // Blank lines carry no field: the writers never produce them.
+    // Blank lines carry no field: the writers never produce them, so one
+    // between fields means the file is not what the writers made (it may
+    // stand for an empty field, and the fields after it are then out of
+    // place). Blank lines at the very end are let be.
     void skipBlankLines()
     {
+        int skipped = 0;
         while (!atEnd()) {
             int p = m_pos;
             while (p < m_t.size() && (isBlank(m_t.at(p)) || m_t.at(p) == QLatin1Char('\r')))
@@ -40,9 +45,12 @@ public:
                 return;
             }
             if (m_t.at(p) != QLatin1Char('\n'))
-                return;
+                break;
             m_pos = p + 1;
+            ++skipped;
         }
+        if (!atEnd())
+            m_stray += skipped;
     }
 
     QString next()
@@ -51,7 +59,9 @@ public:
         while (p < m_t.size() && isBlank(m_t.at(p)))
             ++p;
         if (p >= m_t.size() || m_t.at(p) != QLatin1Char('"')) {
-            // A line without quotes (edited by hand): the whole line is the field.
+            // A line without quotes (edited by hand, or not an address file
+            // at all): the whole line is the field, and the file is damaged.
+            ++m_stray;
             const int nl = m_t.indexOf(QLatin1Char('\n'), m_pos);
             const int end = nl < 0 ? m_t.size() : nl;
             QString line = m_t.mid(m_pos, end - m_pos);
@@ -73,7 +83,9 @@ public:
         while (p < m_t.size() && isBlank(m_t.at(p)))
             ++p;
         if (p < m_t.size() && m_t.at(p) == QLatin1Char(',')) {
-            // Fields separated by commas on one line: the next starts here.
+            // Fields separated by commas on one line (a CSV file): the next
+            // starts here, but the writers never do this.
+            ++m_stray;
             m_pos = p + 1;
         } else if (p >= m_t.size()) {
             m_pos = p;
@@ -105,6 +117,7 @@ private:
     const QString &m_t;
     int m_pos = 0;
     int m_dropped = 0;
+    int m_stray = 0;
 };
 
 QString windowsBreaks(const QString &s)
@@ -151,13 +164,8 @@ QByteArray format(const QVector<AddressRecord> &entries, int count)
             text += windowsBreaks(cleanField(entries.at(i)[k]));
             text += QStringLiteral("\"\r\n");
         }
-    QByteArray bytes = platform::TextCodec::encode(text);
-    // Windows-1252 text that happens to read as UTF-8 ("Ã©") would come back
-    // changed: such a list is written as UTF-8 with its mark.
-    const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; });
-    if (!ascii && !bytes.startsWith("\xEF\xBB\xBF") && platform::TextCodec::decode(bytes) != text)
-        bytes = QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-    return bytes;
+    // Windows-1252 unless those bytes would read back changed.
+    return platform::TextCodec::encode(text);
 }
 
 ReadResult parse(const QByteArray &bytes)
@@ -183,7 +191,8 @@ ReadResult parse(const QByteArray &bytes)
             ++r.droppedEntries;
     }
     r.droppedLines = in.droppedLines();
-    if (r.droppedLines > 0 || r.droppedEntries > 0)
+    r.strayLines = in.strayLines();
+    if (r.droppedLines > 0 || r.strayLines > 0 || r.droppedEntries > 0)
         r.status = Status::Damaged;
     return r;
 }
@@ -243,6 +252,10 @@ void keepAsideOnce(const QString &path, const ReadResult &r, QWidget *parent)
         QStringList what;
         if (r.droppedLines > 0)
             what << QStringLiteral("%1 line(s) not in the address format were left out").arg(r.droppedLines);
+        if (r.strayLines > 0)
+            what << QStringLiteral("%1 line(s) are not in the address format (blank, without quotes or "
+                                   "with fields separated by commas), so fields may be out of place")
+                        .arg(r.strayLines);
         if (r.droppedEntries > 0)
             what << QStringLiteral("only the first %1 entries were read, %2 more were left out")
                         .arg(MaxEntries)

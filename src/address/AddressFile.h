@@ -28,6 +28,7 @@ struct ReadResult {
     Status status = Status::Ok;
     QString error;          // Unreadable: the system's reason
     int droppedLines = 0;   // text after a closing quote that was left out
+    int strayLines = 0;     // blank lines between fields, lines without quotes, commas between fields
     int droppedEntries = 0; // entries past MaxEntries
 };
 
@@ -37,8 +38,9 @@ QByteArray format(const QVector<AddressRecord> &entries, int count);
 // The entries of a file's bytes. Always ends; never fails. A line that does
 // not begin with a double quote is one field, the line's text; blank lines
 // between fields are skipped; a comma after a closing quote starts the next
-// field on the same line. A file that ends inside an entry gives that entry
-// with its missing fields empty.
+// field on the same line. Each of these marks the file Damaged (the writers
+// never make them, so fields may have shifted). A file that ends inside an
+// entry gives that entry with its missing fields empty.
 ReadResult parse(const QByteArray &bytes);
 ReadResult read(const QString &path);
 // Writes atomically: on failure the old file stays whole. False with a reason.

@@ -1,4 +1,5 @@
 #include "address/frmnotes3.h"
+#include "components/TypedComboBox.h"
 #include "address/AddressFile.h"
 #include "address/AddressList.h"
 #include "address/AddressPictures.h"
@@ -139,8 +140,7 @@ void frmnotes3::buildEntry()
     caption(this, QStringLiteral("Area"), QRect(formLeft, rowTop(2), 56, rowHeight));
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setEditable(true);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    makeTypedComboBox(Combo1);
     Combo1->setFont(formFont());
     Combo1->setGeometry(fieldLeft, rowTop(2), fieldWidth, rowHeight);
     Combo1->setEditText(QStringLiteral("Friends"));
@@ -149,6 +149,8 @@ void frmnotes3::buildEntry()
     Text3 = new RichTextBox(this);
     Text3->setObjectName(QStringLiteral("Text3"));
     Text3->setAcceptRichText(false);
+    // A form field: Tab goes on to the next field (a tab would be saved).
+    Text3->setTabChangesFocus(true);
     Text3->setFont(formFont());
     Text3->setGeometry(fieldLeft, rowTop(3), fieldWidth, 58);
 
@@ -177,6 +179,7 @@ void frmnotes3::buildEntry()
     Text13 = new RichTextBox(this);
     Text13->setObjectName(QStringLiteral("Text13"));
     Text13->setAcceptRichText(false);
+    Text13->setTabChangesFocus(true);
     Text13->setFont(formFont());
     Text13->setGeometry(322, 96, 188, 238);
 
@@ -285,8 +288,7 @@ void frmnotes3::buildSearch()
     l1->setGeometry(8, 18, 140, 16);
     Combo3 = new QComboBox(Frame2);
     Combo3->setObjectName(QStringLiteral("Combo3"));
-    Combo3->setEditable(true);
-    Combo3->setInsertPolicy(QComboBox::NoInsert);
+    makeTypedComboBox(Combo3);
     Combo3->setGeometry(8, 36, 140, 22);
     auto *l2 = new QLabel(QStringLiteral("Search by:"), Frame2);
     l2->setGeometry(8, 62, 140, 16);

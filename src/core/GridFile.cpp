@@ -9,15 +9,16 @@
 
 namespace {
 const QChar kCellBreak(0x0B);
+const QChar kCellReturn(0x0C);
 
 QString toCellLine(QString text)
 {
     if (text.isEmpty())
         return text;
+    // A Windows line break and a lone LF are one cell break; a lone CR has
+    // its own mark so that it comes back as it was.
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QChar('\r'), QChar('\n'));
-    text.replace(QChar(0x2028), QChar('\n'));
-    text.replace(QChar(0x2029), QChar('\n'));
+    text.replace(QChar('\r'), kCellReturn);
     text.replace(QChar('\n'), kCellBreak);
     return text;
 }
@@ -25,7 +26,18 @@ QString toCellLine(QString text)
 QString fromCellLine(QString line)
 {
     line.replace(kCellBreak, QChar('\n'));
+    line.replace(kCellReturn, QChar('\r'));
     return line;
+}
+
+// True when a line from `first` on holds text: the file holds more than its
+// counts line declares. Empty lines there carry nothing and are let be.
+bool hasTextAfter(const QStringList &lines, qint64 first)
+{
+    for (qint64 i = first; i < lines.size(); ++i)
+        if (!lines.at(int(i)).isEmpty())
+            return true;
+    return false;
 }
 
 // The number in VB's print form: the sign's place (a blank), digits, a blank.
@@ -118,8 +130,14 @@ GridFile::Status GridFile::decode(const QByteArray &bytes, GridModel *grid)
     qint64 rows = 0, cols = 0;
     if (counts.isEmpty() || !parseCount(counts.at(0), &rows) || rows < 1)
         return Damaged;
-    if (rows == 1)
-        return Ok; // one empty row; nothing more is read
+    if (rows == 1) {
+        // One empty row; nothing more is read. Its cells' lines may hold
+        // text, but text past them means the file is not what it says.
+        qint64 cells = 1;
+        if (counts.size() >= 2 && parseCount(counts.at(1), &cells) && cells >= 1 && cells <= kMaxCols)
+            return hasTextAfter(lines, 1 + cells) ? Overlong : Ok;
+        return hasTextAfter(lines, 2) ? Overlong : Ok;
+    }
     if (counts.size() < 2 || !parseCount(counts.at(1), &cols) || cols < 1 || cols > kMaxCols)
         return Damaged;
     const qint64 available = lines.size() - 1;
@@ -134,7 +152,7 @@ GridFile::Status GridFile::decode(const QByteArray &bytes, GridModel *grid)
                 grid->setText(r, c, fromCellLine(lines.at(next)));
             ++next;
         }
-    return Ok;
+    return hasTextAfter(lines, next) ? Overlong : Ok;
 }
 
 bool GridFile::WriteGridFile(const QString &path, const GridModel &grid, QString *error)
@@ -182,23 +200,22 @@ void GridFile::colourPriority(GridModel *grid) { paint(grid, priorityKeyBack());
 
 void GridFile::keepAsideOnce(const QString &path, Status status, QWidget *parent)
 {
-    if (status != Damaged && status != Unreadable)
+    if (status != Damaged && status != Unreadable && status != Overlong)
         return;
     const platform::DamagedAside aside = platform::keepDamagedCopyOnce(path);
     if (!aside.first)
         return;
     const QString &copy = aside.copy;
     const QString name = QFileInfo(path).fileName();
-    QString text;
-    if (!copy.isEmpty()) {
-        text = QStringLiteral("The list file \"%1\" could not be read, so the list starts empty.\n"
-                              "The file was kept as \"%2\".")
-                   .arg(name, QFileInfo(copy).fileName());
-    } else {
-        text = QStringLiteral("The list file \"%1\" could not be read, so the list starts empty.\n"
-                              "It could not be copied aside, so it will not be saved over.")
-                   .arg(name);
-    }
+    QString text = status == Overlong
+                       ? QStringLiteral("The list file \"%1\" holds more lines than it declares; "
+                                        "the lines after the list were left out.")
+                             .arg(name)
+                       : QStringLiteral("The list file \"%1\" could not be read, so the list starts empty.").arg(name);
+    if (!copy.isEmpty())
+        text += QStringLiteral("\nThe file was kept as \"%1\".").arg(QFileInfo(copy).fileName());
+    else
+        text += QStringLiteral("\nIt could not be copied aside, so it will not be saved over.");
     platform::Prompts::current().message(parent, text, platform::Prompts::Exclamation);
 }
 

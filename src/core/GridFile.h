@@ -9,9 +9,10 @@ class QWidget;
 
 // The ".brf" grid text files of the Remind List ("tmp2.brf") and the Priority
 // List ("tmp1.brf"): a counts line (" R  C "), then one line per cell, row by
-// row, every line ending CR LF, in Windows-1252. A line break inside a cell
-// is stored as the character 0x0B, so a cell stays one line; files without
-// such cells are exactly what older versions wrote.
+// row, every line ending CR LF, in Windows-1252 (UTF-8 with a byte-order
+// mark when that would not read back the same). A line break inside a cell
+// is stored as the character 0x0B (a lone CR as 0x0C), so a cell stays one
+// line; files without such cells are exactly what older versions wrote.
 class GridFile {
 public:
     enum Status {
@@ -19,6 +20,7 @@ public:
         Missing,    // no such file: the empty list
         Empty,      // a file without a single byte: the empty list
         Damaged,    // counts line not numbers, or absurd: the empty list
+        Overlong,   // the declared cells read, but text follows them: kept aside like a damaged file
         Unreadable  // there, but could not be opened: the empty list
     };
 

@@ -1,4 +1,5 @@
 #include "core/DialogButtons.h"
+#include "components/TypedComboBox.h"
 #include "core/frmAlSet.h"
 #include "core/AlarmState.h"
 #include "core/Forms.h"
@@ -49,9 +50,9 @@ frmAlSet::frmAlSet()
     setAttribute(Qt::WA_DeleteOnClose);
     auto *frame1 = new QGroupBox(QStringLiteral("Set alarm time, sound or message"), this);
     Combo1 = new QComboBox(frame1);
-    Combo1->setEditable(true);
+    makeTypedComboBox(Combo1);
     Combo2 = new QComboBox(frame1);
-    Combo2->setEditable(true);
+    makeTypedComboBox(Combo2);
     Label5 = new QLabel(frame1);
     QFont bold = Label5->font();
     bold.setBold(true);

@@ -1,4 +1,5 @@
 #include "core/DialogButtons.h"
+#include "components/TypedComboBox.h"
 #include "core/frmOptions.h"
 #include "core/ClockFormat.h"
 #include "core/Forms.h"
@@ -88,7 +89,7 @@ frmOptions::frmOptions()
 
     auto *frame6 = new QGroupBox(QStringLiteral("Display Time Format"), this);
     lstvreme = new QComboBox(frame6);
-    lstvreme->setEditable(true);
+    makeTypedComboBox(lstvreme);
     (new QVBoxLayout(frame6))->addWidget(lstvreme);
 
     MakeOkCancel(this, imgOK, imgCanc);

@@ -164,6 +164,8 @@ bool NotesDocument::edit()
     if (!askDiscard(false))
         return false;
     m_editor->copyContentFrom(*m_viewer);
+    // A plain-text file is saved again in the form it came in.
+    m_editor->setTextForm(m_viewer->textForm());
     takeSnapshot();
     m_editorTitle = m_viewerTitle;
     // The editor now holds the viewer's file (none when the viewer is untitled).

@@ -2,6 +2,7 @@
 
 #include "platform/TextFile.h"
 
+#include <QSet>
 #include <QStringList>
 
 using platform::TextCodec::fitsCp1252;
@@ -28,12 +29,36 @@ private:
     qsizetype m_k = 0;
 };
 
+// The characters of a text one by one: a character outside the Basic
+// Multilingual Plane is one, not its two halves.
+QStringList characters(const QString &text)
+{
+    QStringList out;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            out << text.mid(i, 2);
+            ++i;
+        } else {
+            out << QString(text.at(i));
+        }
+    }
+    return out;
+}
+
+// The most characters a message names; the rest are counted, so the box
+// stays small whatever was pasted.
+constexpr int kMostNamed = 20;
+
 QString listed(const QString &chars)
 {
+    const QStringList all = characters(chars);
     QStringList parts;
-    for (QChar c : chars)
-        parts << QStringLiteral("\"%1\"").arg(c);
-    return parts.join(QStringLiteral(", "));
+    for (int i = 0; i < all.size() && i < kMostNamed; ++i)
+        parts << QStringLiteral("\"%1\"").arg(all.at(i));
+    QString out = parts.join(QStringLiteral(", "));
+    if (all.size() > kMostNamed)
+        out += QStringLiteral(" and %1 more").arg(all.size() - kMostNamed);
+    return out;
 }
 
 } // namespace
@@ -132,10 +157,13 @@ QString TextCipher::unsupportedCharacters(const QString &text, int method)
     const bool fits = fitsCp1252(text);
     if (fits && (method != 1 || !text.contains(kYDiaeresis)))
         return bad;
-    for (QChar c : text) {
-        const bool lost = (method == 1 && c == kYDiaeresis) || (!fits && !fitsCp1252(QString(c)));
-        if (lost && !bad.contains(c))
+    QSet<QString> seen;
+    for (const QString &c : characters(text)) {
+        const bool lost = (method == 1 && c == QString(kYDiaeresis)) || (!fits && !fitsCp1252(c));
+        if (lost && !seen.contains(c)) {
+            seen.insert(c);
             bad.append(c);
+        }
     }
     return bad;
 }

@@ -14,17 +14,25 @@
 #include "platform/TextFile.h"
 #include "richtext/RichTextBox.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QProgressBar>
 #include <QRadioButton>
 
 #include <cmath>
+#include <functional>
 #include <new>
 
 using platform::Prompts;
@@ -77,6 +85,11 @@ void frmnotes4::buildBoxes()
 
     // Moves over the left box restore the pictures; the right one does not.
     addHoverResetSurface(txtrt1);
+
+    // Cut, copy and paste carry the exact characters of a box (a cipher
+    // text's lone line feeds included), never the box's own line ends.
+    new ExactClipboard(txtrt1, &m_left);
+    new ExactClipboard(txtText, &m_right);
 }
 
 void frmnotes4::buildCipherControls()
@@ -204,6 +217,117 @@ void frmnotes4::putExact(RichTextBox *box, ExactText *e, const QString &text)
     e->shown = box->Text();
 }
 
+// Where a place of the box falls in its exact text: a CR LF pair shows as
+// one paragraph end, every other character as itself.
+int frmnotes4::exactOffset(const QString &exactText, int boxPos)
+{
+    int i = 0;
+    for (int p = 0; p < boxPos && i < exactText.size(); ++p)
+        i += exactText.mid(i, 2) == QLatin1String("\r\n") ? 2 : 1;
+    return i;
+}
+
+// How many places of the box a text takes once put there.
+int frmnotes4::shownLength(const QString &text)
+{
+    int n = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QChar::ObjectReplacementCharacter)
+            continue;
+        if (text.mid(i, 2) == QLatin1String("\r\n"))
+            ++i;
+        ++n;
+    }
+    return n;
+}
+
+frmnotes4::ExactClipboard::ExactClipboard(RichTextBox *box, ExactText *text)
+    : QObject(box), m_box(box), m_text(text)
+{
+    box->installEventFilter(this);
+}
+
+bool frmnotes4::ExactClipboard::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_box)
+        return false;
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool copy = key->matches(QKeySequence::Copy);
+        const bool cut = key->matches(QKeySequence::Cut);
+        const bool paste = key->matches(QKeySequence::Paste);
+        if (!copy && !cut && !paste)
+            return false;
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept(); // the box's own keys, not a window shortcut
+            return true;
+        }
+        if (copy)
+            copyOut(false);
+        else if (cut)
+            copyOut(true);
+        else
+            pasteIn();
+        return true;
+    }
+    if (event->type() == QEvent::ContextMenu) {
+        auto *e = static_cast<QContextMenuEvent *>(event);
+        QMenu *menu = m_box->createStandardContextMenu(e->pos());
+        // The menu's own Cut, Copy and Paste go the same exact way.
+        const struct {
+            const char *name;
+            std::function<void()> run;
+        } ours[] = {{"edit-cut", [this] { copyOut(true); }},
+                    {"edit-copy", [this] { copyOut(false); }},
+                    {"edit-paste", [this] { pasteIn(); }}};
+        for (const auto &o : ours)
+            if (QAction *a = menu->findChild<QAction *>(QLatin1String(o.name))) {
+                disconnect(a, &QAction::triggered, nullptr, nullptr);
+                connect(a, &QAction::triggered, this, o.run);
+            }
+        menu->exec(e->globalPos());
+        delete menu;
+        return true;
+    }
+    return false;
+}
+
+void frmnotes4::ExactClipboard::copyOut(bool cut)
+{
+    const QTextCursor c = m_box->textCursor();
+    if (!c.hasSelection())
+        return;
+    const QString all = exact(m_box, *m_text);
+    const int from = exactOffset(all, c.selectionStart());
+    const int to = exactOffset(all, c.selectionEnd());
+    QGuiApplication::clipboard()->setText(all.mid(from, to - from));
+    if (cut && !m_box->isReadOnly())
+        replace(all.left(from) + all.mid(to), c.selectionStart());
+}
+
+void frmnotes4::ExactClipboard::pasteIn()
+{
+    if (m_box->isReadOnly())
+        return;
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasText())
+        return;
+    const QString pasted = data->text();
+    const QTextCursor c = m_box->textCursor();
+    const QString all = exact(m_box, *m_text);
+    const int from = exactOffset(all, c.selectionStart());
+    const int to = exactOffset(all, c.selectionEnd());
+    replace(all.left(from) + pasted + all.mid(to), c.selectionStart() + shownLength(pasted));
+}
+
+void frmnotes4::ExactClipboard::replace(const QString &text, int caret)
+{
+    putExact(m_box, m_text, text);
+    QTextCursor c = m_box->textCursor();
+    c.setPosition(qBound(0, caret, m_box->document()->characterCount() - 1));
+    m_box->setTextCursor(c);
+}
+
 QString frmnotes4::leftText() const { return exact(txtrt1, m_left); }
 QString frmnotes4::rightText() const { return exact(txtText, m_right); }
 void frmnotes4::setLeftText(const QString &text) { putExact(txtrt1, &m_left, text); }
@@ -288,8 +412,11 @@ void frmnotes4::imgOpen_Click()
     const Prompts::FileAnswer a = Prompts::current().openFile(this, req);
     if (!a.accepted || a.fileName.isEmpty())
         return;
-    QString text, error;
-    if (!platform::readTextFile(a.fileName, &text, &error)) {
+    QByteArray bytes;
+    QString error;
+    // Byte for byte: Windows-1252 unless the file starts with a byte-order
+    // mark; never guessed as UTF-8, or a cipher text like "ÿes" changes.
+    if (!platform::readFile(a.fileName, &bytes, &error)) {
         // The left box keeps its text.
         Prompts::current().message(this,
                                    QStringLiteral("The file %1 could not be opened.\n%2")
@@ -297,7 +424,7 @@ void frmnotes4::imgOpen_Click()
                                    Prompts::Critical);
         return;
     }
-    setLeftText(text);
+    setLeftText(platform::TextCodec::decodeNoGuess(bytes));
 }
 
 void frmnotes4::imgSave_MouseDown(Qt::MouseButton button)
@@ -327,7 +454,10 @@ void frmnotes4::saveSide(bool left)
     if (path.isEmpty())
         return;
     QString error;
-    if (!platform::writeTextFile(path, left ? leftText() : rightText(), &error))
+    // Bytes that Open reads back as the same text.
+    const QByteArray bytes =
+        platform::TextCodec::encodeFor(left ? leftText() : rightText(), platform::TextCodec::decodeNoGuess);
+    if (!platform::saveFileAtomic(path, bytes, &error))
         Prompts::current().message(this,
                                    QStringLiteral("The file %1 could not be saved.\n%2")
                                        .arg(QDir::toNativeSeparators(path), error),

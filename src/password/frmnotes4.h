@@ -73,5 +73,21 @@ private:
     static QString exact(const RichTextBox *box, const ExactText &e);
     static void putExact(RichTextBox *box, ExactText *e, const QString &text);
 
+    // Cut, copy and paste of a box through its exact text.
+    class ExactClipboard : public QObject {
+    public:
+        ExactClipboard(RichTextBox *box, ExactText *text);
+        bool eventFilter(QObject *watched, QEvent *event) override;
+
+    private:
+        void copyOut(bool cut);
+        void pasteIn();
+        void replace(const QString &text, int caret);
+        RichTextBox *m_box;
+        ExactText *m_text;
+    };
+    static int exactOffset(const QString &exactText, int boxPos);
+    static int shownLength(const QString &text);
+
     ExactText m_left, m_right;
 };

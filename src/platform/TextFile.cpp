@@ -68,14 +68,38 @@ QByteArray toCp1252(const QString &text)
     return out;
 }
 
+namespace {
+bool decodeBom(const QByteArray &bytes, QString *text)
+{
+    // Only the mark itself goes: a U+FEFF right after it is text.
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        *text = dec.decode(bytes.mid(3));
+        return true;
+    }
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder dec(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                           QStringDecoder::Flag::ConvertInitialBom);
+        *text = dec.decode(bytes.mid(2));
+        return true;
+    }
+    return false;
+}
+} // namespace
+
+QString decodeNoGuess(const QByteArray &bytes)
+{
+    QString text;
+    if (decodeBom(bytes, &text))
+        return text;
+    return fromCp1252(bytes);
+}
+
 QString decode(const QByteArray &bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder dec(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
-        return dec.decode(bytes.mid(2));
-    }
+    QString text;
+    if (decodeBom(bytes, &text))
+        return text;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString s = utf8.decode(bytes);
     if (!utf8.hasError())
@@ -83,12 +107,17 @@ QString decode(const QByteArray &bytes)
     return fromCp1252(bytes);
 }
 
-QByteArray encode(const QString &text)
+QByteArray encodeFor(const QString &text, Reader reader)
 {
-    if (fitsCp1252(text))
-        return toCp1252(text);
+    if (fitsCp1252(text)) {
+        QByteArray bytes = toCp1252(text);
+        if (reader(bytes) == text)
+            return bytes;
+    }
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
+
+QByteArray encode(const QString &text) { return encodeFor(text, decode); }
 
 } // namespace TextCodec
 

@@ -11,8 +11,16 @@ namespace platform {
 namespace TextCodec {
 // BOM -> UTF-8/UTF-16; else valid UTF-8 -> UTF-8; else Windows-1252.
 QString decode(const QByteArray &bytes);
-// Windows-1252 when every character fits, else UTF-8 with a BOM.
+// BOM -> UTF-8/UTF-16; else Windows-1252, never guessed as UTF-8 (texts
+// whose every byte matters, such as cipher texts).
+QString decodeNoGuess(const QByteArray &bytes);
+// Windows-1252 when every character fits and the bytes read back as the
+// same text through decode(), else UTF-8 with a BOM. Windows-1252 bytes can
+// look like UTF-8 ("CAFÉ–BAR") or like a byte-order mark ("ÿþ", "ï»¿").
 QByteArray encode(const QString &text);
+// The same check against another reader.
+using Reader = QString (*)(const QByteArray &);
+QByteArray encodeFor(const QString &text, Reader reader);
 bool fitsCp1252(const QString &text);
 QByteArray toCp1252(const QString &text); // characters that do not fit become '?'
 QString fromCp1252(const QByteArray &bytes);

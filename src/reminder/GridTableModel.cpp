@@ -13,7 +13,10 @@ GridTableModel::GridTableModel(GridModel *grid, QObject *parent) : QAbstractTabl
         if (m_pending)
             return;
         m_pending = true;
-        QTimer::singleShot(0, this, &GridTableModel::sync);
+        QTimer::singleShot(0, this, [this] {
+            if (m_pending)
+                sync();
+        });
     });
 }
 
@@ -22,6 +25,13 @@ void GridTableModel::sync()
     m_pending = false;
     if (!m_grid)
         return;
+    if (m_rows == m_grid->rows() && m_cols == m_grid->cols()) {
+        // Same shape (a typed character, new colours): the view keeps its
+        // current cell, so the next key goes to the same row.
+        if (m_rows > 0 && m_cols > 0)
+            emit dataChanged(index(0, 0), index(m_rows - 1, m_cols - 1));
+        return;
+    }
     emit aboutToReset();
     beginResetModel();
     m_rows = m_grid->rows();

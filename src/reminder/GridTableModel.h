@@ -15,6 +15,7 @@ public:
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     // Brings the view up to date now (the list changed since the last look).
+    // A change of texts or colours alone keeps the view's current cell.
     void sync();
 
 signals:

@@ -1,4 +1,5 @@
 #include "reminder/ReminderContent.h"
+#include "components/TypedComboBox.h"
 
 #include "core/AppState.h"
 #include "core/Forms.h"
@@ -150,12 +151,12 @@ void ReminderContent::build()
     auto *lh = new QLabel(QStringLiteral("Hour"), Frame3);
     lh->setGeometry(8, 20, 40, 18);
     Combo1 = new QComboBox(Frame3);
-    Combo1->setEditable(true);
+    makeTypedComboBox(Combo1);
     Combo1->setGeometry(48, 18, 56, 22);
     auto *lm = new QLabel(QStringLiteral("Min"), Frame3);
     lm->setGeometry(112, 20, 30, 18);
     Combo2 = new QComboBox(Frame3);
-    Combo2->setEditable(true);
+    makeTypedComboBox(Combo2);
     Combo2->setGeometry(142, 18, 56, 22);
     Label5 = new QLabel(Frame3);
     Label5->setGeometry(204, 20, 52, 18);

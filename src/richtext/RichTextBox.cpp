@@ -181,6 +181,7 @@ void RichTextBox::replaceContent(const QTextCharFormat &format, const std::funct
 void RichTextBox::setText(const QString &text)
 {
     // Plain text takes the insertion format the caret has now.
+    m_textForm = plaintext::Form();
     const QTextCharFormat fmt = textCursor().charFormat();
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -218,6 +219,7 @@ bool RichTextBox::loadRtfBytes(const QByteArray &bytes, QString *error)
             *error = QStringLiteral("The file is not in rich-text format (RTF).");
         return false;
     }
+    m_textForm = plaintext::Form();
     rtf::ReadOptions opt;
     opt.defaultFamily = document()->defaultFont().family();
     replaceContent(QTextCharFormat(), [&](QTextCursor &c) { rtf::read(bytes, c, error, opt); });
@@ -272,6 +274,7 @@ bool RichTextBox::LoadFile(const QString &path, FileType type, QString *error)
     }
     if (type == TextFile) {
         setText(platform::TextCodec::decode(bytes));
+        m_textForm = plaintext::detect(bytes);
         return true;
     }
     if (!rtf::looksLikeRtf(bytes)) {
@@ -286,10 +289,7 @@ bool RichTextBox::SaveFile(const QString &path, FileType type, QString *error) c
 {
     QByteArray bytes;
     if (type == TextFile) {
-        QString t = Text();
-        t.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
-        t.remove(QChar::ObjectReplacementCharacter);
-        bytes = platform::TextCodec::encode(t);
+        bytes = plaintext::encode(plaintext::documentText(document(), m_textForm.lineEnd), m_textForm);
     } else {
         bytes = rtfBytes();
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include "richtext/PlainTextFile.h"
+
 #include <QColor>
 #include <QTextEdit>
 #include <QVariant>
@@ -28,6 +30,11 @@ public:
     // Files. Load replaces the content only on success; error gets a clear reason.
     bool LoadFile(const QString &path, FileType type = RtfFile, QString *error = nullptr);
     bool SaveFile(const QString &path, FileType type = RtfFile, QString *error = nullptr) const; // atomic
+    // The form of the plain-text file last opened (encoding, byte-order mark,
+    // line ends), which a text save keeps; content put in any other way has
+    // the program's default form.
+    plaintext::Form textForm() const { return m_textForm; }
+    void setTextForm(const plaintext::Form &form) { m_textForm = form; }
 
     // Selection.
     int SelStart() const;
@@ -99,4 +106,5 @@ private:
     void replaceContent(const QTextCharFormat &format, const std::function<void(QTextCursor &)> &fill);
 
     WrapMode m_wrap = WrapWindow;
+    plaintext::Form m_textForm;
 };

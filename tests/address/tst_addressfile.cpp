@@ -52,6 +52,8 @@ private slots:
     void doubleQuotes_data();
     void doubleQuotes();
     void damagedFileKeptAsideOnce();
+    void damagedKindsKeptAside_data();
+    void damagedKindsKeptAside();
     void unreadableFileNeverSavedOver();
     void failedWriteKeepsOldFileAndTells();
     void tmpCopy();
@@ -135,13 +137,15 @@ void TestAddressFile::handEdited_data()
     QTest::newRow("line endings LF only") << QByteArray("\"a\"\n\"b\"\n\"x\ny\"\n") << 1 << 0
                                           << QStringList{"a", "b", "x\ny"} << int(Status::Ok);
     QTest::newRow("lines without quotes") << QByteArray("Ann\r\n  Lee \r\n\"Family\"\r\n") << 1 << 0
-                                          << QStringList{"Ann", "  Lee ", "Family"} << int(Status::Ok);
+                                          << QStringList{"Ann", "  Lee ", "Family"} << int(Status::Damaged);
     QTest::newRow("blank lines between fields and at the end")
         << QByteArray("\r\n\"Ann\"\r\n   \r\n\"Lee\"\r\n\r\n\r\n") << 1 << 0 << QStringList{"Ann", "Lee"}
-        << int(Status::Ok);
+        << int(Status::Damaged);
+    QTest::newRow("blank lines only at the end")
+        << QByteArray("\"Ann\"\r\n\"Lee\"\r\n\r\n  \r\n") << 1 << 0 << QStringList{"Ann", "Lee"} << int(Status::Ok);
     QTest::newRow("commas between fields on one line")
         << QByteArray("\"Ann\",\"Lee\" , \"Friends\"\r\n\"x, y\"\r\n") << 1 << 0
-        << QStringList{"Ann", "Lee", "Friends", "x, y"} << int(Status::Ok);
+        << QStringList{"Ann", "Lee", "Friends", "x, y"} << int(Status::Damaged);
     QTest::newRow("text after a closing quote is left out")
         << QByteArray("\"O\"Brien\"\r\n\"Lee\"\r\n") << 1 << 0 << QStringList{"O", "Lee"} << int(Status::Damaged);
     QTest::newRow("lone quote at the end") << QByteArray("\"") << 1 << 0 << QStringList{""} << int(Status::Ok);
@@ -254,6 +258,44 @@ void TestAddressFile::damagedFileKeptAsideOnce()
     // With the copy aside, a change may be saved.
     QVERIFY(SaveAddressFile());
     QCOMPARE(AddressFile::read(path).status, Status::Ok);
+}
+
+// Files that are not what the writers make: each is copied aside once with
+// a message before the list can be saved over it.
+void TestAddressFile::damagedKindsKeptAside_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QByteArray blankField = quoted({"Ann", "Lee"});
+    blankField.replace("\"Lee\"\r\n", "\r\n"); // a blank line standing for a field
+    QTest::newRow("blank line for a field") << blankField + quoted({"Bob", "Kay"});
+    QTest::newRow("lines without quotes") << QByteArray("Ann\r\nLee\r\n") + quoted({"Bob", "Kay"});
+    QByteArray junk;
+    for (int i = 0; i < 64; ++i)
+        junk += char((i * 37 + 11) % 256);
+    QTest::newRow("binary junk") << quoted({"Ann", "Lee"}) + junk;
+    QTest::newRow("CSV file") << QByteArray("\"First\",\"Last\",\"Phone\"\r\n\"Ann\",\"Lee\",\"555 0101\"\r\n");
+}
+
+void TestAddressFile::damagedKindsKeptAside()
+{
+    QFETCH(QByteArray, bytes);
+    TestEnv env;
+    const QString path = env.file(QStringLiteral("address1.dat"));
+    QVERIFY(writeBytes(path, bytes));
+    ReadAddressFile();
+    QCOMPARE(env.prompts.messages().size(), 1);
+    QVERIFY(env.prompts.messages().at(0).contains(QStringLiteral("not in the address format")));
+    const QStringList copies = QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("address1.dat.damaged-*")});
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(fileBytes(QFileInfo(path).absolutePath() + QLatin1Char('/') + copies.at(0)), bytes);
+    QVERIFY(env.prompts.messages().at(0).contains(copies.at(0)));
+    // A save after that writes the list in the format; the copy stays.
+    AppendAddress(entry(QStringLiteral("Cy"), QStringLiteral("Moe")));
+    QVERIFY(SaveAddressFile());
+    QCOMPARE(AddressFile::read(path).status, Status::Ok);
+    ReadAddressFile();
+    QCOMPARE(env.prompts.messages().size(), 1);
+    QCOMPARE(fileBytes(QFileInfo(path).absolutePath() + QLatin1Char('/') + copies.at(0)), bytes);
 }
 
 void TestAddressFile::unreadableFileNeverSavedOver()

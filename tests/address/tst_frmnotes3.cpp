@@ -19,6 +19,7 @@
 #include "core/frmdel1.h"
 #include "richtext/RichTextBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -469,6 +470,147 @@ private slots:
         w->imgSave_Click();
         QVERIFY(!w->Combo3->isEnabled());
         QVERIFY(!w->cmdFind->isEnabled());
+    }
+
+    // The search box keeps what was typed when it loses the focus or takes
+    // Enter, so Match Case finds exactly the typed letters, and a prefix is
+    // never completed into a name.
+    void searchTypedWithMatchCase_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("matchCase");
+        QTest::addColumn<bool>("enter"); // else Tab away and click Find
+        QTest::addColumn<QString>("found"); // second name shown; empty: "No such item."
+        QTest::newRow("exact, Match Case, Enter") << "Lee" << true << true << "Lee";
+        QTest::newRow("exact, Match Case, Find") << "Lee" << true << false << "Lee";
+        QTest::newRow("case-different, Match Case, Enter") << "lee" << true << true << "";
+        QTest::newRow("case-different, Match Case, Find") << "lee" << true << false << "";
+        QTest::newRow("prefix, Match Case, Find") << "K" << true << false << "";
+        QTest::newRow("prefix, Match Case, Enter") << "K" << true << true << "";
+        QTest::newRow("prefix, any case, Find") << "Ka" << false << false << "";
+        QTest::newRow("case-different, any case, Enter") << "kay" << false << true << "Kay";
+    }
+    void searchTypedWithMatchCase()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, matchCase);
+        QFETCH(bool, enter);
+        QFETCH(QString, found);
+        writeList({entry("Anna", "Lee"), entry("Bob", "Kay"), entry("Cy", "Moe")});
+        open();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        // Search by the second name, chosen with the keys (each choice
+        // sends the caret on to the search box).
+        for (int i = 0; i < 2; ++i) {
+            w->Combo2->setFocus();
+            QTRY_VERIFY(w->Combo2->hasFocus());
+            QTest::keyClick(w->Combo2, Qt::Key_Down);
+        }
+        QCOMPARE(w->Combo2->currentText(), QString("Second"));
+        QVERIFY(w->Combo3->isEnabled());
+        if (matchCase != w->chCase->isChecked())
+            QTest::mouseClick(w->chCase, Qt::LeftButton);
+        QCOMPARE(w->chCase->isChecked(), matchCase);
+        w->Combo3->setFocus();
+        QTRY_VERIFY(w->Combo3->hasFocus() || w->Combo3->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClicks(QApplication::focusWidget(), typed, Qt::NoModifier, 1);
+        env->prompts.clear();
+        if (enter) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTRY_VERIFY(!w->Combo3->hasFocus() && !w->Combo3->isAncestorOf(QApplication::focusWidget()));
+            QCOMPARE(w->Combo3->currentText(), typed);
+            QTest::mouseClick(w->cmdFind, Qt::LeftButton);
+        }
+        QCOMPARE(w->Combo3->currentText(), typed);
+        if (found.isEmpty()) {
+            QCOMPARE(messages(), QStringList{"No such item."});
+        } else {
+            QVERIFY(messages().isEmpty());
+            QCOMPARE(w->Text2->text(), found);
+        }
+        QCOMPARE(w->Combo3->count(), 3); // nothing typed joined the list
+    }
+
+    // The Area box stores what was typed, in its letter case, never an item
+    // it resembles.
+    void areaTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("small letters of an item") << "misc";
+        QTest::newRow("start of an item") << "Fam";
+        QTest::newRow("an item") << "Public";
+        QTest::newRow("new area") << "Climbing club";
+    }
+    void areaTyped()
+    {
+        QFETCH(QString, typed);
+        open();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->Text1->setFocus();
+        QTRY_VERIFY(w->Text1->hasFocus());
+        QTest::keyClick(w->Text1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w->Text1, "Ann");
+        QTest::keyClick(w->Text1, Qt::Key_Tab);
+        QTest::keyClick(w->Text2, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w->Text2, "Lee");
+        QTest::keyClick(w->Text2, Qt::Key_Tab);
+        QTRY_VERIFY(w->Combo1->hasFocus() || w->Combo1->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), typed, Qt::NoModifier, 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_VERIFY(!w->Combo1->hasFocus() && !w->Combo1->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(w->Combo1->currentText(), typed);
+        QCOMPARE(w->Combo1->count(), 7);
+        QTest::mouseClick(w->imgAdd, Qt::LeftButton);
+        QCOMPARE(fileColumn(dataFile(), AddressRecord::Group), QStringList{typed});
+        QCOMPARE(fileColumn(dataFile(), AddressRecord::FirstName), QStringList{"Ann"});
+    }
+
+    // Tab goes from field to field, the address and notes boxes included:
+    // it never types a tab into them.
+    void tabThroughTheForm()
+    {
+        open();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        const QList<QWidget *> order = {w->Text1, w->Text2, w->Combo1, w->Text3,  w->Text9,
+                                        w->Text10, w->Text11, w->Text12, w->Text13};
+        const QStringList typed = {"Ann", "Lee", "", "12 Main St", "555", "556", "a@b.example", "", "likes tea"};
+        w->Text1->setFocus();
+        QTRY_VERIFY(w->Text1->hasFocus());
+        for (int i = 0; i < order.size(); ++i) {
+            QWidget *now = QApplication::focusWidget();
+            QVERIFY2(now == order.at(i) || order.at(i)->isAncestorOf(now),
+                     qPrintable(QString("step %1: %2").arg(i).arg(now ? now->objectName() : "none")));
+            if (!typed.at(i).isEmpty()) {
+                QTest::keyClick(now, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(now, typed.at(i));
+            }
+            QTest::keyClick(now, Qt::Key_Tab);
+        }
+        QVERIFY(!w->Text13->hasFocus());
+        QCOMPARE(w->Text3->toPlainText(), QString("12 Main St"));
+        QCOMPARE(w->Text13->toPlainText(), QString("likes tea"));
+        // Shift+Tab goes back out of the notes box the same way.
+        w->Text13->setFocus();
+        QTRY_VERIFY(w->Text13->hasFocus());
+        QTest::keyClick(w->Text13, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(!w->Text13->hasFocus());
+        QCOMPARE(w->Text13->toPlainText(), QString("likes tea"));
+        QTest::mouseClick(w->imgAdd, Qt::LeftButton);
+        QCOMPARE(fileColumn(dataFile(), AddressRecord::Address), QStringList{"12 Main St"});
+        QCOMPARE(fileColumn(dataFile(), AddressRecord::Notes), QStringList{"likes tea"});
     }
 
     void quotesTypedIntoFields()

@@ -5,9 +5,12 @@
 #include "notes/NotesDocument.h"
 #include "platform/Prompts.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QTextCursor>
 #include <QtTest>
 
@@ -79,6 +82,9 @@ private slots:
     void editGivesWhatAnRtfCopyGives_data();
     void editGivesWhatAnRtfCopyGives();
     void editTakesViewerDocument();
+    void plainTextKeepsItsForm_data();
+    void plainTextKeepsItsForm();
+    void tableAsPlainText();
     void saveRefusesDataFiles();
     void saveAsksBeforeReplacing();
     void failedSaveKeepsOldFileAndChanges();
@@ -415,6 +421,84 @@ void TestNotesDocument::newEditCloseAsk()
         QVERIFY(f.doc.changed());
         QVERIFY(f.editor.Text().startsWith("Some text"));
     }
+}
+
+// A plain-text file opened, edited with the keys and saved over keeps its
+// encoding, its byte-order mark or the lack of one, and its line ends; a
+// new document is saved in the program's own form.
+void TestNotesDocument::plainTextKeepsItsForm_data()
+{
+    QTest::addColumn<QByteArray>("file"); // null: a new document
+    QTest::addColumn<QByteArray>("saved");
+    const auto utf16 = [](const char *t) {
+        const QString s = QString::fromUtf8(t);
+        return QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char *>(s.utf16()), s.size() * 2);
+    };
+    QTest::newRow("UTF-8 without a mark, LF") << QByteArray("Zo\xc3\xab\nline two") << QByteArray("Zo\xc3\xab\nline two plus \xc3\xbc");
+    QTest::newRow("UTF-8 with a mark, CR LF") << QByteArray("\xef\xbb\xbfZo\xc3\xab\r\nend")
+                                              << QByteArray("\xef\xbb\xbfZo\xc3\xab\r\nend plus \xc3\xbc");
+    QTest::newRow("UTF-16 with its mark, LF") << utf16("Zo\xc3\xab\nend") << utf16("Zo\xc3\xab\nend plus \xc3\xbc");
+    QTest::newRow("Windows-1252, CR LF") << QByteArray("caf\xe9\r\nend") << QByteArray("caf\xe9\r\nend plus \xfc");
+    QTest::newRow("Windows-1252, LF") << QByteArray("caf\xe9\nend") << QByteArray("caf\xe9\nend plus \xfc");
+    QTest::newRow("ASCII, LF") << QByteArray("one\ntwo") << QByteArray("one\ntwo plus \xfc");
+    QTest::newRow("new document") << QByteArray() << QByteArray("\r\nend plus \xfc");
+}
+
+void TestNotesDocument::plainTextKeepsItsForm()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, saved);
+    Fixture f;
+    f.editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.editor));
+    const QString path = f.path("note.txt");
+    if (!file.isNull()) {
+        writeAll(path, file);
+        QVERIFY(f.doc.openFile(path));
+        QVERIFY(f.doc.edit());
+    }
+    f.editor.setFocus();
+    QTest::keyClick(&f.editor, Qt::Key_End, Qt::ControlModifier);
+    if (file.isNull()) {
+        QTest::keyClick(&f.editor, Qt::Key_Return);
+        QTest::keyClicks(&f.editor, "end");
+    }
+    QTest::keyClicks(&f.editor, " plus ");
+    QTest::sendKeyEvent(QTest::Click, &f.editor, Qt::Key_unknown, QString::fromUtf8("ü"), Qt::NoModifier);
+    f.answerSave(path);
+    f.env.prompts.messageAnswers << Prompts::Ok; // replace the file
+    QVERIFY(f.doc.saveAs());
+    QCOMPARE(readAll(path), saved);
+    // Saved again unchanged, it stays the same.
+    f.answerSave(path);
+    f.env.prompts.messageAnswers << Prompts::Ok;
+    QVERIFY(f.doc.saveAs());
+    QCOMPARE(readAll(path), saved);
+}
+
+// A table pasted from a web page and saved as plain text: cells separated
+// by tabs, rows by line ends, none of the document's own cell marks.
+void TestNotesDocument::tableAsPlainText()
+{
+    Fixture f;
+    f.editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.editor));
+    auto *data = new QMimeData;
+    data->setHtml(QStringLiteral("<p>Phone list</p><table border=1><tr><td>Name</td><td>Phone</td></tr>"
+                                 "<tr><td>Ren\u00e9e</td><td>555 0101</td></tr></table><p>end</p>"));
+    data->setText(QStringLiteral("Phone list\nName\tPhone\nRen\u00e9e\t555 0101\nend"));
+    QGuiApplication::clipboard()->setMimeData(data);
+    f.editor.setFocus();
+    QTest::keyClick(&f.editor, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(f.editor.document()->toRawText().contains(QChar(0xFDD0)));
+    const QString path = f.path("table.txt");
+    f.answerSave(path);
+    QVERIFY(f.doc.saveAs());
+    const QByteArray bytes = readAll(path);
+    QVERIFY2(bytes.startsWith("Phone list\r\nName\tPhone\r\nRen\xe9" "e\t555 0101\r\n"), bytes.toHex(' ').constData());
+    QVERIFY(bytes.endsWith("\r\nend"));
+    QVERIFY(!bytes.startsWith("\xef\xbb\xbf"));
+    QVERIFY(!bytes.contains('?'));
 }
 
 QTEST_MAIN(TestNotesDocument)

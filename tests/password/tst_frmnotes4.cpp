@@ -21,6 +21,8 @@
 #include "richtext/RichTextBox.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QRegularExpression>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -44,13 +46,7 @@ class frmnotes3 : public QWidget { Q_OBJECT };
 
 namespace {
 
-Prompts::FileAnswer chosen(const QString &path)
-{
-    Prompts::FileAnswer a;
-    a.accepted = true;
-    a.fileName = path;
-    return a;
-}
+Prompts::FileAnswer chosen(const QString &path) { return chosenFile(path); }
 
 void moveOver(QWidget *w)
 {
@@ -114,6 +110,8 @@ private slots:
     void everyCodeSurvivesBoxesAndFiles();
     void editedRightBoxIsReadFromTheBox();
     void copy();
+    void cipherTextThroughTheClipboard_data();
+    void cipherTextThroughTheClipboard();
     void newKeepsPasswordAndMethod();
     void open_data();
     void open();
@@ -373,6 +371,85 @@ void TestFrmNotes4::copy()
     QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->txtPW));
 }
 
+// A cipher text copied and pasted with the keys, within a box, into the
+// other box and through the clipboard, keeps every character: lone line
+// feeds and returns included, so it still decrypts.
+void TestFrmNotes4::cipherTextThroughTheClipboard_data()
+{
+    QTest::addColumn<QByteArray>("plain"); // the file opened, Windows-1252
+    QTest::addColumn<int>("method");
+    QTest::addColumn<bool>("loneLineEnd"); // its cipher text holds a CR or LF alone
+    QTest::newRow("CAF\u00c9, method 1: a lone CR") << QByteArray("Lunch at CAF\xc9") << 1 << true;
+    QTest::newRow("\u00c6SOP, method 1: a lone LF") << QByteArray("\xc6SOP fables") << 1 << true;
+    QTest::newRow("\u00cfle, method 1: a lone LF") << QByteArray("\xcfle de R\xe9") << 1 << true;
+    QTest::newRow("accented, method 2") << QByteArray("Cr\xe8me br\xfbl\xe9\x65") << 2 << false;
+    QTest::newRow("lines, method 1") << QByteArray("first\nsecond\r\nthird") << 1 << false;
+}
+
+void TestFrmNotes4::cipherTextThroughTheClipboard()
+{
+    QFETCH(QByteArray, plain);
+    QFETCH(int, method);
+    QFETCH(bool, loneLineEnd);
+    auto *w = window();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const QString source = env->file("plain.txt");
+    QVERIFY(writeBytes(source, plain));
+    env->prompts.fileAnswers = {chosen(source)};
+    QTest::mouseClick(w->imgOpen, Qt::LeftButton);
+    QTest::mouseClick(w->imgBack, Qt::LeftButton);
+    w->txtPW->setFocus();
+    QTest::keyClicks(w->txtPW, "C");
+    QTest::mouseClick(w->optMethod[method - 1], Qt::LeftButton);
+    QTest::mouseClick(w->cmdCrypt[0], Qt::LeftButton);
+    const QString cipher = w->rightText();
+    QCOMPARE(cipher.size(), 2 * plain.size());
+    static const QRegularExpression lone(QStringLiteral("\r(?!\n)|(?<!\r)\n"));
+    QCOMPARE(cipher.contains(lone), loneLineEnd);
+
+    // Ctrl+A, Ctrl+C in the right box: the clipboard holds the exact text.
+    w->txtText->setFocus();
+    QTest::keyClick(w->txtText, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w->txtText, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), cipher);
+
+    // Pasted into the emptied right box, it decrypts.
+    QTest::mouseClick(w->imgNew, Qt::LeftButton);
+    w->txtText->setFocus();
+    QTest::keyClick(w->txtText, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w->rightText(), cipher);
+    QTest::mouseClick(w->cmdCrypt[1], Qt::LeftButton);
+    QCOMPARE(w->rightText(), platform::TextCodec::fromCp1252(plain));
+
+    // Pasted between two typed words in the left box, cut out again with
+    // Shift+arrows and Ctrl+X, pasted alone, copied across: the same.
+    w->txtrt1->setFocus();
+    QTest::keyClick(w->txtrt1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w->txtrt1, Qt::Key_Delete);
+    QTest::keyClicks(w->txtrt1, "ab");
+    QTest::keyClick(w->txtrt1, Qt::Key_Left);
+    QTest::keyClick(w->txtrt1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w->leftText(), "a" + cipher + "b");
+    QTest::keyClick(w->txtrt1, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(w->txtrt1, Qt::Key_Right);
+    const int shown = w->txtrt1->document()->characterCount() - 1 - 2;
+    for (int i = 0; i < shown; ++i)
+        QTest::keyClick(w->txtrt1, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(w->txtrt1, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(w->leftText(), QString("ab"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), cipher);
+    QTest::keyClick(w->txtrt1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w->txtrt1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w->leftText(), cipher);
+    QTest::mouseClick(w->imgBack, Qt::LeftButton);
+    QTest::mouseClick(w->cmdCrypt[1], Qt::LeftButton);
+    QCOMPARE(w->rightText(), platform::TextCodec::fromCp1252(plain));
+    QVERIFY(env->prompts.messages().isEmpty());
+}
+
 void TestFrmNotes4::newKeepsPasswordAndMethod()
 {
     auto *w = window();
@@ -395,7 +472,11 @@ void TestFrmNotes4::open_data()
     QTest::newRow("cancel") << QByteArray("x") << true << "before" << false;
     QTest::newRow("missing file") << QByteArray() << false << "before" << true;
     QTest::newRow("windows-1252") << QByteArray("caf\xe9\r\n") << false << QString::fromUtf8("café\r\n") << false;
-    QTest::newRow("utf-8") << QByteArray("\xd0\x96\n") << false << QString::fromUtf8("Ж\n") << false;
+    // Byte for byte: without a byte-order mark every byte is its
+    // Windows-1252 character, even where the bytes would be valid UTF-8.
+    QTest::newRow("utf-8 with a mark") << QByteArray("\xef\xbb\xbf\xd0\x96\n") << false << QString::fromUtf8("Ж\n") << false;
+    QTest::newRow("utf-8 bytes without a mark") << QByteArray("\xd0\x96\n") << false << QString::fromUtf8("Ð–\n") << false;
+    QTest::newRow("cipher text ÿes") << QByteArray("\xff" "es") << false << QString::fromUtf8("ÿes") << false;
     QTest::newRow("empty file") << QByteArray("") << false << "" << false;
 }
 

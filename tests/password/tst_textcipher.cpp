@@ -48,6 +48,8 @@ private slots:
     void refusals_data();
     void refusals();
     void wrongPasswordGoesUnnoticed();
+    void refusalNamesAFew_data();
+    void refusalNamesAFew();
 };
 
 void TestTextCipher::knownAnswers_data()
@@ -342,6 +344,50 @@ void TestTextCipher::wrongPasswordGoesUnnoticed()
     QVERIFY(other.text != QStringLiteral("Meet at noon"));
     const auto other2 = TextCipher::EncryptString(enc1.text, QStringLiteral("right"), false, 2);
     QVERIFY(other2.text != QStringLiteral("Meet at noon"));
+}
+
+// The refusal names at most twenty characters and counts the rest, so its
+// box fits the screen; a character outside the Basic Multilingual Plane is
+// one character, named whole.
+void TestTextCipher::refusalNamesAFew_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("named");
+    QTest::addColumn<QString>("more"); // empty: no count
+    QString chinese;
+    for (int i = 0; i < 1500; ++i)
+        chinese += QChar(0x4E00 + i);
+    QStringList first20;
+    for (int i = 0; i < 20; ++i)
+        first20 << QString(QChar(0x4E00 + i));
+    QTest::newRow("1,500 Chinese characters") << chinese << first20 << "and 1480 more";
+    QTest::newRow("one emoji, twice") << QString::fromUtf8("hi 😀 there 😀") << QStringList{QString::fromUtf8("😀")} << "";
+    QTest::newRow("emoji among others") << QString::fromUtf8("Ж😀日") << QStringList{QString::fromUtf8("Ж"), QString::fromUtf8("😀"), QString::fromUtf8("日")} << "";
+}
+
+void TestTextCipher::refusalNamesAFew()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, named);
+    QFETCH(QString, more);
+    const auto r = TextCipher::EncryptString(text, "pw", true, 2);
+    QCOMPARE(int(r.failure), int(Failure::UnsupportedCharacter));
+    QStringList quoted;
+    for (const QString &c : named)
+        quoted << QStringLiteral("\"%1\"").arg(c);
+    QString expected = quoted.join(QStringLiteral(", "));
+    if (!more.isEmpty())
+        expected += QLatin1Char(' ') + more;
+    QVERIFY2(r.description.contains(QStringLiteral("encrypt: ") + expected + QLatin1Char('.')), qPrintable(r.description));
+    QCOMPARE(r.description.count(QLatin1Char('"')), 2 * named.size());
+    // No half of a character anywhere in the message.
+    for (QChar c : r.description)
+        QVERIFY(!c.isSurrogate() || r.description.contains(QString::fromUtf8("😀")));
+    QVERIFY(r.description.size() < 400);
+    // Decrypting such a text says the same way what stands in the way.
+    const auto d = TextCipher::EncryptString(text + text, "pw", false, 2);
+    QCOMPARE(int(d.failure), int(Failure::NotCipherText));
+    QVERIFY(d.description.size() < 400);
 }
 
 QTEST_GUILESS_MAIN(TestTextCipher)

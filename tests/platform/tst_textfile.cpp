@@ -22,6 +22,14 @@ private slots:
         QTest::newRow("cyrillic needs utf-8") << QString::fromUtf8("Ђорђе") << QByteArray("\xef\xbb\xbf") + QString::fromUtf8("Ђорђе").toUtf8();
         QTest::newRow("mixed needs utf-8") << QString::fromUtf8("€ and 漢字") << QByteArray("\xef\xbb\xbf") + QString::fromUtf8("€ and 漢字").toUtf8();
         QTest::newRow("empty") << QString("") << QByteArray();
+        // Windows-1252 bytes another reading would take for something else
+        // are written as UTF-8 with a mark.
+        const auto utf8 = [](const QString &t) { return QByteArray("\xef\xbb\xbf") + t.toUtf8(); };
+        QTest::newRow("cp1252 that is valid UTF-8") << QString::fromUtf8("CAFÉ–BAR") << utf8(QString::fromUtf8("CAFÉ–BAR"));
+        QTest::newRow("leading ÿþ") << QString::fromUtf8("ÿþx") << utf8(QString::fromUtf8("ÿþx"));
+        QTest::newRow("leading ï»¿") << QString::fromUtf8("ï»¿x") << utf8(QString::fromUtf8("ï»¿x"));
+        QTest::newRow("leading U+FEFF") << QString(QChar(0xFEFF)) + "x" << utf8(QString(QChar(0xFEFF)) + "x");
+        QTest::newRow("é before a letter stays cp1252") << QString::fromUtf8("CAFÉ BAR") << QByteArray("CAF\xc9 BAR");
     }
     void roundTrip()
     {

@@ -86,7 +86,11 @@ private slots:
         QTest::newRow("counts 1 ignores cell") << QByteArray(" 1  1 \r\nsomething\r\n") << QStringList{""} << int(GridFile::Ok);
         QTest::newRow("short file") << QByteArray(" 5  1 \r\n\r\nKey\r\nText\r\nKey2\r\n") << QStringList{"", "Key", "Text", "Key2", ""} << int(GridFile::Ok);
         QTest::newRow("no last line end") << QByteArray(" 3  1 \r\n\r\nKey\r\nText") << QStringList{"", "Key", "Text"} << int(GridFile::Ok);
-        QTest::newRow("long file") << QByteArray(" 3  1 \r\n\r\nKey\r\nText\r\nextra\r\nmore\r\n") << QStringList{"", "Key", "Text"} << int(GridFile::Ok);
+        // More lines than the counts line declares: the declared ones read,
+        // and the file is kept aside before a save can drop the rest.
+        QTest::newRow("long file") << QByteArray(" 3  1 \r\n\r\nKey\r\nText\r\nextra\r\nmore\r\n") << QStringList{"", "Key", "Text"} << int(GridFile::Overlong);
+        QTest::newRow("counts 1 then more lines") << QByteArray(" 1  1 \r\n\r\nKey\r\nText\r\n") << QStringList{""} << int(GridFile::Overlong);
+        QTest::newRow("empty lines after the list") << QByteArray(" 3  1 \r\n\r\nKey\r\nText\r\n\r\n\r\n") << QStringList{"", "Key", "Text"} << int(GridFile::Ok);
         QTest::newRow("two columns") << QByteArray(" 2  2 \r\na\r\nb\r\nc\r\nd\r\n") << QStringList{"a", "c"} << int(GridFile::Ok);
         QTest::newRow("cp1252 byte") << QByteArray(" 3  1 \r\n\r\nK\r\nna\xEFve\r\n") << QStringList{"", "K", QString::fromUtf8("na\xC3\xAFve")} << int(GridFile::Ok);
         QTest::newRow("0x0B cell") << QByteArray(" 3  1 \r\n\r\nK\r\na\x0B\x62\r\n") << QStringList{"", "K", "a\nb"} << int(GridFile::Ok);
@@ -109,7 +113,7 @@ private slots:
         GridModel g;
         QCOMPARE(int(GridFile::ReadPriorityGridFile(path, &g)), status);
         QCOMPARE(texts(g), rows);
-        const bool damaged = status == GridFile::Damaged;
+        const bool damaged = status == GridFile::Damaged || status == GridFile::Overlong;
         // A damaged file is kept aside, once, and the user told.
         QCOMPARE(env.prompts.messages().size(), damaged ? 1 : 0);
         const QStringList copies = QDir(QFileInfo(path).absolutePath()).entryList({"tmp1.brf.damaged-*"});

@@ -19,6 +19,7 @@
 #include "reminder/ReminderContent.h"
 #include "richtext/RichTextBox.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QPushButton>
 #include <QTableView>
 #include <QtTest>
 
@@ -193,6 +195,60 @@ private slots:
         QVERIFY(w->chkRemind->isChecked());
         QCOMPARE(w->rtMs2->text(), QStringLiteral("Bank"));
         QCOMPARE(rowsOf(w->MS3), QStringList{""});
+    }
+
+    // The time boxes as the user meets them: typed with keys, Tab to the
+    // next box, Enter, then OK and Save with the mouse. What was typed is
+    // what is stored: the boxes never complete it from their lists.
+    void typedTimeKeys_data()
+    {
+        QTest::addColumn<QString>("hour");
+        QTest::addColumn<QString>("minute");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("9 and 5") << "9" << "5" << "09:05:00";
+        QTest::newRow("1 and 2") << "1" << "2" << "01:02:00";
+        QTest::newRow("2 and 1") << "2" << "1" << "02:01:00";
+        QTest::newRow("0 and 3") << "0" << "3" << "00:03:00";
+        QTest::newRow("07 and 30") << "07" << "30" << "07:30:00";
+        QTest::newRow("23 and 59") << "23" << "59" << "23:59:00";
+        QTest::newRow("12 and 0") << "12" << "0" << "12:00:00";
+    }
+    void typedTimeKeys()
+    {
+        QFETCH(QString, hour);
+        QFETCH(QString, minute);
+        QFETCH(QString, stored);
+        // Every time in the table is still to come today.
+        env->clock.set(QDateTime(kToday, QTime(0, 0)));
+        open();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::mouseClick(w->chkRemind, Qt::LeftButton);
+        QVERIFY(w->Frame3->isVisibleTo(w));
+        w->Combo1->setFocus();
+        QTRY_VERIFY(w->Combo1->hasFocus() || w->Combo1->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), hour, Qt::NoModifier, 1);
+        QCOMPARE(w->Combo1->currentText(), hour);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_VERIFY(w->Combo2->hasFocus() || w->Combo2->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), minute, Qt::NoModifier, 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(w->Combo2->currentText(), minute);
+        QCOMPARE(w->Combo1->currentText(), hour);
+        QCOMPARE(w->Combo2->count(), 60); // Enter added nothing to the list
+        QTest::mouseClick(w->Button1, Qt::LeftButton);
+        QVERIFY(!w->Frame3->isVisibleTo(w));
+        QCOMPARE(w->Label5->text(), stored);
+        w->rt1->setFocus();
+        QTest::keyClicks(w->rt1, "Dentist");
+        QTest::mouseClick(w->imgSave, Qt::LeftButton);
+        QCOMPARE(rowsOf(w->MS3), (QStringList{"", ReminderKey::dateText(kToday) + "/" + stored, "Message not set"}));
+        QCOMPARE(fileRows(env->file("tmp2.brf")), rowsOf(w->MS3));
+        QVERIFY(env->prompts.messages().isEmpty());
     }
 
     // Times that can never fire: refused, the panel stays, no entry.
@@ -375,6 +431,54 @@ private slots:
         QCOMPARE(fileRows(env->file("tmp1.brf")), (QStringList{"", "Monday", "Prio"}));
         w->sv1();
         QCOMPARE(fileRows(env->file("tmp1.brf")), (QStringList{"", "Monday!", "Prio"}));
+    }
+
+    // A word typed into a list cell lands whole in that cell, however the
+    // keys are spaced; Enter moves on and the typing follows.
+    void typingWordsIntoCells()
+    {
+        const QString key = ReminderKey::format(kToday, QTime(10, 0));
+        writeList(env->file("tmp2.brf"), {"", key, "Text", key, "More"});
+        writeList(env->file("tmp1.brf"), {"", "Monday", "Prio"});
+        open();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        struct Case {
+            bool remind;
+            int row;
+            QString typed;
+            QString result;
+        };
+        const Case cases[] = {{true, 2, " at noon", "Text at noon"},
+                              {true, 4, "!", "More!"},
+                              {false, 1, " late", "Monday late"},
+                              {false, 2, " today", "Prio today"}};
+        for (const Case &c : cases) {
+            w->ShowPage(c.remind ? 0 : 1);
+            QTableView *view = c.remind ? w->MS3Grid : w->MS1Grid;
+            const QRect cell = view->visualRect(view->model()->index(c.row, 0));
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+            QCOMPARE(w->currentRow(c.remind), c.row);
+            view->setFocus();
+            QTest::keyClicks(view, c.typed, Qt::NoModifier, 5);
+            QTest::qWait(20);
+            QCOMPARE((c.remind ? w->MS3 : w->MS1).text(c.row), c.result);
+            QCOMPARE(w->currentRow(c.remind), c.row);
+        }
+        // Enter on a text row goes to the next row, where typing goes on.
+        w->ShowPage(1);
+        QTest::keyClick(w->MS1Grid, Qt::Key_Return);
+        QTest::qWait(20);
+        QCOMPARE(w->currentRow(false), 1);
+        QTest::keyClicks(w->MS1Grid, "!", Qt::NoModifier, 5);
+        QTest::qWait(20);
+        QCOMPARE(w->MS1.text(1), QStringLiteral("Monday late!"));
+        QVERIFY(env->prompts.messages().isEmpty());
+        // Saved, the file holds what was typed.
+        QTest::mouseClick(w->imgsoo, Qt::LeftButton);
+        QCOMPARE(fileRows(env->file("tmp1.brf")), (QStringList{"", "Monday late!", "Prio today"}));
     }
 
     void clearItems()

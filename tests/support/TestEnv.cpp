@@ -72,6 +72,14 @@ QByteArray fileBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
+platform::Prompts::FileAnswer chosenFile(const QString &path)
+{
+    platform::Prompts::FileAnswer a;
+    a.accepted = true;
+    a.fileName = path;
+    return a;
+}
+
 bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());

@@ -40,6 +40,8 @@ QString testSourceDir();
 // A file's bytes; "<missing>" when it cannot be read, so a missing file never
 // compares equal to an empty one.
 QByteArray fileBytes(const QString &path);
+// The answer of an open or save dialog in which the user chose `path`.
+platform::Prompts::FileAnswer chosenFile(const QString &path);
 // Writes the bytes to the file, making its folder first; false on failure.
 bool writeBytes(const QString &path, const QByteArray &bytes);
 // The number of pages in a PDF file written by the printer; -1 when the file

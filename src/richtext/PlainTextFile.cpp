@@ -1,0 +1,133 @@
+#include "richtext/PlainTextFile.h"
+
+#include "platform/TextFile.h"
+
+#include <algorithm>
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QStringList>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+namespace plaintext {
+
+Form detect(const QByteArray &bytes)
+{
+    Form f;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        f.encoding = Form::Utf8Bom;
+    } else if (bytes.startsWith("\xFF\xFE")) {
+        f.encoding = Form::Utf16LE;
+    } else if (bytes.startsWith("\xFE\xFF")) {
+        f.encoding = Form::Utf16BE;
+    } else {
+        const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; });
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString asUtf8 = utf8.decode(bytes); // decodes only when taken as a string
+        if (!ascii && !utf8.hasError() && !asUtf8.isEmpty())
+            f.encoding = Form::Utf8;
+    }
+    const QString text = platform::TextCodec::decode(bytes);
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('\r')) {
+            f.lineEnd = i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n') ? QStringLiteral("\r\n")
+                                                                                  : QStringLiteral("\r");
+            break;
+        }
+        if (text.at(i) == QLatin1Char('\n')) {
+            f.lineEnd = QStringLiteral("\n");
+            break;
+        }
+    }
+    return f;
+}
+
+QByteArray encode(const QString &text, const Form &form)
+{
+    switch (form.encoding) {
+    case Form::Default:
+        return platform::TextCodec::encode(text);
+    case Form::Utf8: {
+        const QByteArray bytes = text.toUtf8();
+        if (platform::TextCodec::decode(bytes) == text)
+            return bytes;
+        return QByteArray("\xEF\xBB\xBF") + bytes;
+    }
+    case Form::Utf8Bom:
+        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    case Form::Utf16LE:
+    case Form::Utf16BE: {
+        QStringEncoder enc(form.encoding == Form::Utf16LE ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE);
+        return QByteArray(form.encoding == Form::Utf16LE ? "\xFF\xFE" : "\xFE\xFF") + QByteArray(enc.encode(text));
+    }
+    }
+    return platform::TextCodec::encode(text);
+}
+
+namespace {
+
+QString blockText(const QTextBlock &b)
+{
+    QString t = b.text();
+    t.remove(QChar::ObjectReplacementCharacter);
+    return t;
+}
+
+void frameLines(const QTextFrame *frame, QStringList *lines);
+
+// A cell stays on its row: its paragraphs are joined by blanks.
+QString cellText(const QTextTableCell &cell)
+{
+    QStringList parts;
+    for (auto it = cell.begin(); !it.atEnd(); ++it) {
+        if (const QTextFrame *f = it.currentFrame())
+            frameLines(f, &parts);
+        else
+            parts << blockText(it.currentBlock());
+    }
+    QString t = parts.join(QLatin1Char(' '));
+    t.replace(QChar::LineSeparator, QLatin1Char(' '));
+    return t;
+}
+
+void frameLines(const QTextFrame *frame, QStringList *lines)
+{
+    for (auto it = frame->begin(); !it.atEnd(); ++it) {
+        const QTextFrame *child = it.currentFrame();
+        if (!child) {
+            *lines << blockText(it.currentBlock());
+            continue;
+        }
+        const auto *table = qobject_cast<const QTextTable *>(child);
+        if (!table) {
+            frameLines(child, lines);
+            continue;
+        }
+        for (int r = 0; r < table->rows(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                // A merged cell gives its text once; the places it covers
+                // stay empty so the columns keep their order.
+                cells << (cell.row() == r && cell.column() == c ? cellText(cell) : QString());
+            }
+            *lines << cells.join(QLatin1Char('\t'));
+        }
+    }
+}
+
+} // namespace
+
+QString documentText(const QTextDocument *doc, const QString &lineEnd)
+{
+    QStringList lines;
+    frameLines(doc->rootFrame(), &lines);
+    QString t = lines.join(lineEnd);
+    t.replace(QChar::LineSeparator, lineEnd);
+    return t;
+}
+
+} // namespace plaintext
