@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -37,13 +38,39 @@ QString Paths::perUserDataDir()
     return base + QStringLiteral("/Malvorin");
 }
 
+void Paths::bringInEarlierPerUserFiles(const QString &dir)
+{
+    // Earlier versions kept the per-user data one folder deeper
+    // (".../Malvorin/Malvorin"). Their files move up so an update finds the
+    // user's reminders and addresses; a file already in the new place wins.
+    const QString earlier = dir + QStringLiteral("/Malvorin");
+    const QFileInfo info(earlier);
+    if (!info.isDir() || info.isSymLink())
+        return;
+    QDir old(earlier);
+    const QFileInfoList files = old.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo &f : files) {
+        if (f.isSymLink())
+            continue;
+        const QString target = dir + QLatin1Char('/') + f.fileName();
+        if (!QFileInfo::exists(target))
+            QFile::rename(f.absoluteFilePath(), target);
+    }
+    old.rmdir(earlier);
+}
+
 QString Paths::dataDir()
 {
     if (g_dataDir.isEmpty()) {
         QString dir = qEnvironmentVariable("MALVORIN_HOME");
         if (dir.isEmpty()) {
             const QString own = appDir();
-            dir = writableDir(own) ? own : perUserDataDir();
+            if (writableDir(own)) {
+                dir = own;
+            } else {
+                dir = perUserDataDir();
+                bringInEarlierPerUserFiles(dir);
+            }
         }
         QDir().mkpath(dir);
         g_dataDir = QDir(dir).absolutePath();

@@ -13,6 +13,8 @@ public:
     // The per-user data folder: "Malvorin" in the user's data folder
     // (~/.local/share/Malvorin).
     static QString perUserDataDir();
+    // Moves the files of the earlier, doubled per-user folder into `dir`.
+    static void bringInEarlierPerUserFiles(const QString &dir);
     // Tests point this at a temporary folder; an empty path restores the rule above.
     static void setDataDir(const QString &dir);
     // dataDir() + "/" + name

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -172,6 +173,22 @@ private slots:
         qunsetenv("XDG_DATA_HOME");
         const QString home = QDir::homePath();
         QCOMPARE(platform::Paths::perUserDataDir(), home + "/.local/share/Malvorin");
+    }
+
+    void earlierDoubledFolderMovesUp()
+    {
+        QTemporaryDir data;
+        const QString dir = data.path() + "/Malvorin";
+        QVERIFY(QDir().mkpath(dir + "/Malvorin"));
+        QVERIFY(platform::saveFileAtomic(dir + "/Malvorin/tmp2.brf", "earlier reminders"));
+        QVERIFY(platform::saveFileAtomic(dir + "/Malvorin/address1.dat", "earlier book"));
+        QVERIFY(platform::saveFileAtomic(dir + "/address1.dat", "newer book"));
+        platform::Paths::bringInEarlierPerUserFiles(dir);
+        QCOMPARE(fileBytes(dir + "/tmp2.brf"), QByteArray("earlier reminders"));
+        // A file already in the new place is never replaced; the old one stays.
+        QCOMPARE(fileBytes(dir + "/address1.dat"), QByteArray("newer book"));
+        QCOMPARE(fileBytes(dir + "/Malvorin/address1.dat"), QByteArray("earlier book"));
+        QVERIFY(!QFileInfo::exists(dir + "/Malvorin/tmp2.brf"));
     }
 };
 

@@ -94,9 +94,15 @@ sleep 0.3
 
 alt_f4 "$notes"
 ask=$(wait_for '^Save Changes$') || fail "no question after Alt+F4 on Notes with typed text"
-xdotool windowactivate --sync "$ask" 2>/dev/null
-xdotool key --window "$ask" Escape
-wait_gone '^Save Changes$' || fail "the question stayed"
+# Keys go to the focused question as the user's would; a synthetic event
+# sent to one window id can miss the dialog's own client window.
+answer() { # window id, key
+  xdotool windowactivate --sync "$1" 2>/dev/null
+  sleep 0.2
+  xdotool key "$2"
+}
+answer "$ask" Escape
+wait_gone '^Save Changes$' || { answer "$ask" Escape; wait_gone '^Save Changes$'; } || fail "the question stayed"
 sleep 0.5
 kill -0 "$app" 2>/dev/null || fail "Cancel ended the program"
 [ -n "$(xdotool search --onlyvisible --name '^Notes$')" ] || fail "Cancel did not keep the Notes window"
@@ -105,9 +111,8 @@ echo "ok: Cancel kept the Notes window"
 # The text is still there, still unsaved: the same question comes again.
 alt_f4 "$notes"
 ask=$(wait_for '^Save Changes$') || fail "the typed text was lost after Cancel"
-xdotool windowactivate --sync "$ask" 2>/dev/null
-xdotool key --window "$ask" Return
-ended_within 10 || fail "OK on the question did not end the program"
+answer "$ask" Return
+ended_within 5 || { answer "$ask" Return; ended_within 10; } || fail "OK on the question did not end the program"
 code=$(exit_code)
 [ "$code" = 0 ] || fail "the program ended with $code"
 echo "ok: the text was kept and OK ended the program"
