@@ -16,8 +16,6 @@ mode=$2
 . "$(dirname "$0")/../support/desktop.sh"
 desktop_need Xvfb openbox xdotool xwininfo xprop xwd convert
 
-fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && cat "$work/app.log"; exit 1; }
-
 case "$mode" in
   dpi192) size=2560x1600 dpi=192 factor=2 ;;
   scale15) size=1920x1200 dpi=96 factor=1.5 ;;

@@ -14,8 +14,6 @@ prog=$1
 . "$(dirname "$0")/../support/desktop.sh"
 desktop_need Xvfb openbox xdotool xwininfo xprop
 
-fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && cat "$work/app.log"; exit 1; }
-
 desktop_start 1280x1024
 # An address book in use: a first start would ask about the missing one.
 mkdir -p "$work/home"

@@ -10,18 +10,11 @@ prog=$1
 . "$(dirname "$0")/../support/desktop.sh"
 desktop_need Xvfb openbox xdotool xprop xwininfo
 
-fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && cat "$work/app.log"; exit 1; }
-
 desktop_start 1280x1024
 desktop_program "$prog"
 
 info() { # window id, field ("Absolute upper-left X:", "Width:" ...)
   xwininfo -id "$1" | awk -v f="$2" 'index($0, f) { print $NF; exit }'
-}
-click_at() { # window id, x, y (pixels inside the window)
-  xdotool mousemove $(($(info "$1" "Absolute upper-left X:") + $2)) $(($(info "$1" "Absolute upper-left Y:") + $3)) \
-    sleep 0.2 click 1
-  sleep 0.3
 }
 
 hub=$(wait_for '^Malvorin$') || fail "hub not shown"

@@ -10,8 +10,6 @@ prog=$1
 . "$(dirname "$0")/../support/desktop.sh"
 desktop_need Xvfb openbox xdotool xclip
 
-fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && cat "$work/app.log"; exit 1; }
-
 desktop_start 1280x1024
 desktop_program "$prog"
 
@@ -28,8 +26,7 @@ owner=$!
 pids+=($owner)
 sleep 1
 kill -0 "$owner" 2>/dev/null || fail "xclip did not keep the clipboard"
-kill -STOP "$owner"
-stopped_owner() { kill -CONT "$owner" 2>/dev/null; kill "$owner" 2>/dev/null; }
+kill -STOP "$owner"   # the clean-up at the end wakes and ends it
 
 start=$(date +%s%N)
 click_at "$notes" 150 300
@@ -37,20 +34,13 @@ xdotool key End
 xdotool type --delay 50 "xyz"
 # The Save picture's dialog shows only when the events before it are done.
 click_at "$notes" 128 20
-dlg=$(wait_for '^Save As$') || { stopped_owner; fail "the window did not answer (no Save As dialog)"; }
+dlg=$(wait_for '^Save As$') || fail "the window did not answer (no Save As dialog)"
 took=$(( ($(date +%s%N) - start) / 1000000 ))
 echo "click, three keys and Save answered in $took ms"
-[ "$took" -le 4000 ] || { stopped_owner; fail "click and keys took $took ms with the clipboard's owner stopped"; }
+[ "$took" -le 4000 ] || fail "click and keys took $took ms with the clipboard's owner stopped"
 
-xdotool windowactivate --sync "$dlg" 2>/dev/null
-sleep 0.5
-xdotool key --window "$dlg" ctrl+a
-xdotool type --delay 20 "$work/typed.rtf"
-sleep 0.3
-xdotool key Return
-wait_gone '^Save As$' || { stopped_owner; fail "Save As stayed open"; }
+answer_file_dialog '^Save As$' "$work/typed.rtf"
 for _ in $(seq 50); do [ -s "$work/typed.rtf" ] && break; sleep 0.1; done
-stopped_owner
 [ -s "$work/typed.rtf" ] || fail "nothing saved"
 grep -q 'abxyz' "$work/typed.rtf" || { cat "$work/typed.rtf"; fail "the typed letters are not in the note"; }
 echo "PASS"

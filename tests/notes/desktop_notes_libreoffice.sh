@@ -12,8 +12,6 @@ prog=$1
 . "$(dirname "$0")/../support/desktop.sh"
 desktop_need Xvfb openbox xdotool soffice
 
-fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && cat "$work/app.log"; exit 1; }
-
 # LibreOffice's own RTF, made from a small HTML page.
 mkdir -p "$work/docs" "$work/lohome"
 cat >"$work/docs/letter.html" <<'HTML'
@@ -31,25 +29,6 @@ desktop_start 1280x1024
 
 desktop_program "$prog"
 
-origin() { # window id -> "x y"
-  xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}'
-}
-click_at() { # window id, x, y (pixels inside the window)
-  read -r ox oy < <(origin "$1")
-  xdotool mousemove $((ox + $2)) $((oy + $3)) sleep 0.2 click 1
-  sleep 0.3
-}
-# A file dialog: type the full path into its name box and accept.
-answer_dialog() { # title pattern, path
-  dlg=$(wait_for "$1") || fail "no dialog \"$1\""
-  xdotool windowactivate --sync "$dlg" 2>/dev/null
-  sleep 0.5
-  xdotool key --window "$dlg" ctrl+a
-  xdotool type --delay 20 "$2"
-  sleep 0.3
-  xdotool key Return
-  wait_gone "$1" || fail "dialog \"$1\" stayed open"
-}
 
 hub=$(wait_for '^Malvorin$') || fail "hub not shown"
 click_at "$hub" 300 172          # the Notes launcher
@@ -57,7 +36,7 @@ notes=$(wait_for '^Notes$') || fail "Notes window not shown"
 echo "Notes window shown"
 
 click_at "$notes" 92 20          # Open
-answer_dialog '^Open$' "$work/docs/letter.rtf"
+answer_file_dialog '^Open$' "$work/docs/letter.rtf"
 sleep 0.5
 xdotool mousemove 0 0
 # Edit: the viewer's document into the editor.
@@ -70,7 +49,7 @@ xdotool type --delay 20 "Typed under Xvfb"
 sleep 0.3
 
 click_at "$notes" 128 20         # Save
-answer_dialog '^Save As$' "$work/docs/edited.rtf"
+answer_file_dialog '^Save As$' "$work/docs/edited.rtf"
 for _ in $(seq 50); do [ -s "$work/docs/edited.rtf" ] && break; sleep 0.1; done
 [ -s "$work/docs/edited.rtf" ] || fail "nothing saved"
 echo "saved $(wc -c <"$work/docs/edited.rtf") bytes"

@@ -9,8 +9,6 @@ prog=$1
 . "$(dirname "$0")/../support/desktop.sh"
 desktop_need Xvfb openbox xdotool xclip
 
-fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && cat "$work/app.log"; exit 1; }
-
 desktop_start 1280x1024
 
 # The next whole minute, as the program writes its keys (English names).

@@ -4,6 +4,8 @@
 #   desktop_need TOOL...        exit 77 (skipped) when a tool is missing
 #   desktop_start [WxH]         Xvfb on a free display, then openbox
 #   geom ID, desktop_screen FILE  a window's place; a picture of the screen
+#   fail MESSAGE                 FAIL, the program's log, exit 1 (a script may
+#                               define its own after sourcing this file)
 # Leaves $work, $pids (add started processes to it) and $DISPLAY.
 
 desktop_need() {
@@ -17,11 +19,14 @@ work=$(mktemp -d)
 pids=()
 desktop_cleanup() {
   local i
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
+  # A stopped process (a test may stop one) is woken so it can end.
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; kill -CONT "${pids[i]}" 2>/dev/null; done
   wait 2>/dev/null
   rm -rf "$work"
 }
 trap desktop_cleanup EXIT
+
+fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && cat "$work/app.log"; exit 1; }
 
 desktop_start() {
   local size=${1:-1280x1024}
@@ -101,4 +106,17 @@ click_at() {
   read -r ox oy < <(origin "$1")
   xdotool mousemove $((ox + $2)) $((oy + $3)) sleep 0.2 click 1
   sleep 0.3
+}
+# answer_file_dialog PATTERN PATH: types the full path into a file dialog's
+# name box and accepts it.
+answer_file_dialog() {
+  local dlg
+  dlg=$(wait_for "$1") || fail "no dialog \"$1\""
+  xdotool windowactivate --sync "$dlg" 2>/dev/null
+  sleep 0.5
+  xdotool key --window "$dlg" ctrl+a
+  xdotool type --delay 20 "$2"
+  sleep 0.3
+  xdotool key Return
+  wait_gone "$1" || fail "dialog \"$1\" stayed open"
 }

@@ -15,15 +15,6 @@ fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && tail -20 "$work/app.log"; ex
 
 desktop_start 1280x1024
 
-origin() { # window id -> "x y"
-  xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}'
-}
-click_at() { # window id, x, y (pixels inside the window)
-  local ox oy
-  read -r ox oy < <(origin "$1")
-  xdotool mousemove $((ox + $2)) $((oy + $3)) sleep 0.2 click 1
-  sleep 0.3
-}
 # Alt+F4 as the user presses it: on the window that has the focus.
 alt_f4() {
   xdotool windowactivate --sync "$1" 2>/dev/null
