@@ -18,14 +18,16 @@ source "$root/tests/support/desktop.sh"
 
 # MALVORIN_SHOTS_SCALE=2: a 200 % desktop (Xft.dpi 192 on a screen twice
 # as large); sc turns the design's pixels into the screen's.
+# MALVORIN_SHOTS_DPI overrides the Xft.dpi written (96 with QT_SCALE_FACTOR).
 scale=${MALVORIN_SHOTS_SCALE:-1}
+dpi=${MALVORIN_SHOTS_DPI:-$((96 * scale))}
 sc() { echo $(($1 * scale)); }
 
 shots_start() { # starts the program on a fresh virtual screen
   desktop_start "$((1280 * scale))x$((1024 * scale))"
   xsetroot -solid '#5a6b78' 2>/dev/null || true
   # What a desktop's settings write for the toolkits to read.
-  xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s\n' $((96 * scale)))"
+  xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s\n' "$dpi")"
   MALVORIN_HOME="$work/home" XDG_RUNTIME_DIR="$work" "$prog" >"$work/app.log" 2>&1 &
   pids+=($!)
 }
