@@ -106,24 +106,18 @@ bool SingleInstance::acquire()
 {
     if (!m_held.isEmpty())
         return true;
-    switch (lockAt(m_path)) {
-    case Result::Taken:
-        return true;
-    case Result::Busy:
-        return false;
-    case Result::CannotCreate:
-        break;
-    }
     // A read-only data folder: the lock goes to the runtime folder, named
     // after the same canonical folder, so copies still meet there.
-    const QString folder = QFileInfo(m_path).absolutePath();
-    switch (lockAt(fallbackLockPathFor(folder))) {
-    case Result::Taken:
-        return true;
-    case Result::Busy:
-        return false;
-    case Result::CannotCreate:
-        break;
+    const QString places[] = {m_path, fallbackLockPathFor(QFileInfo(m_path).absolutePath())};
+    for (const QString &place : places) {
+        switch (lockAt(place)) {
+        case Result::Taken:
+            return true;
+        case Result::Busy:
+            return false;
+        case Result::CannotCreate:
+            break;
+        }
     }
     // No lock can be made anywhere: refusing would lock the user out of
     // their data for good.
