@@ -122,8 +122,8 @@ void ReminderCheck::rebuild(const GridModel &grid)
         const auto known = m_parsed.constFind(key);
         if (known != m_parsed.constEnd())
             at = *known;
-        else
-            at = ReminderKey::read(key).value_or(QDateTime());
+        else if (!ReminderKey::parse(key, &at))
+            at = QDateTime();
         parsed.insert(key, at);
         if (at.isValid())
             m_timed.append({r, at});

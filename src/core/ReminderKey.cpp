@@ -90,29 +90,23 @@ QDate parseDate(const QString &text)
     return d;
 }
 
-std::optional<QDateTime> read(const QString &key)
+bool parse(const QString &key, QDateTime *when)
 {
     const int slash = key.lastIndexOf(QLatin1Char('/'));
     if (slash <= 0)
-        return std::nullopt;
+        return false;
     const QString timePart = key.mid(slash + 1);
     if (timePart.size() != 8)
-        return std::nullopt;
+        return false;
     const QTime t = QTime::fromString(timePart, kTimeFormat);
     if (!t.isValid())
-        return std::nullopt;
+        return false;
     const QDate d = parseDate(key.left(slash));
     if (!d.isValid())
-        return std::nullopt;
-    return QDateTime(d, t);
-}
-
-bool parse(const QString &key, QDateTime *when)
-{
-    const std::optional<QDateTime> at = read(key);
-    if (at && when)
-        *when = *at;
-    return at.has_value();
+        return false;
+    if (when)
+        *when = QDateTime(d, t);
+    return true;
 }
 
 } // namespace ReminderKey

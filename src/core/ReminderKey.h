@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QString>
 #include <QTime>
-#include <optional>
 
 // The key row of a reminder: "Tuesday, July 13, 2004/07:30:00", the date in
 // the program's day and month names (the desktop's language unless the
@@ -20,10 +19,8 @@ inline QString format(const QDateTime &dt) { return format(dt.date(), dt.time())
 // month name it holds (its day name must then fit the date too). Invalid
 // when no language reads it.
 QDate parseDate(const QString &text);
-// A whole key, read once; nothing for anything that is not one (a text
-// row, a time such as "7:5:00" or "24:00:00", a date no language reads).
-std::optional<QDateTime> read(const QString &key);
-// The same, as a yes or no with the time in *when.
+// A whole key; false for anything that is not one (a text row, a time such
+// as "7:5:00" or "24:00:00", a date no language reads).
 bool parse(const QString &key, QDateTime *when);
 } // namespace ReminderKey
 
