@@ -847,16 +847,29 @@ void QvCommand::handleMove(short button, short shift, const QPointF &pos, const 
     emit MouseMove(button, shift, float(pos.x()), float(pos.y()));
 }
 
+// Held down by the left button or Space.
+void QvCommand::drawPressedLook()
+{
+    drawHoverLook(1, m_useGradientFill && m_gradientInverseOnPress);
+    calcLayout();
+    drawBorder(2, 0);
+}
+
+// Let go with the pointer still on it: the hover look.
+void QvCommand::drawReleasedLook()
+{
+    drawHoverLook(0, false);
+    calcLayout();
+    drawBorder(1, 0);
+}
+
 void QvCommand::handleDown(short button, short shift, const QPointF &pos)
 {
     m_buttonHeld = true;
     m_clickArmed = true;
     emit MouseDown(button, shift, float(pos.x()), float(pos.y()));
-    if (button == 1) {
-        drawHoverLook(1, m_useGradientFill && m_gradientInverseOnPress);
-        calcLayout();
-        drawBorder(2, 0);
-    }
+    if (button == 1)
+        drawPressedLook();
     m_captured = true;
     m_hovering = true;
 }
@@ -882,11 +895,8 @@ void QvCommand::handleUp(short button, short shift, const QPointF &pos)
     // pointer away, while it handled the click: no hover look is left then.
     if (!isVisible() || (m_leaveCount != leavesBefore && !underMouse()))
         return;
-    if (button == 1) {
-        drawHoverLook(0, false);
-        calcLayout();
-        drawBorder(1, 0);
-    }
+    if (button == 1)
+        drawReleasedLook();
     m_captured = true;
     m_hovering = true;
 }
@@ -990,9 +1000,7 @@ void QvCommand::keyPressEvent(QKeyEvent *event)
         return;
     if (event->key() == Qt::Key_Space) {
         m_spaceDown = true;
-        drawHoverLook(1, m_useGradientFill && m_gradientInverseOnPress);
-        calcLayout();
-        drawBorder(2, 0);
+        drawPressedLook();
         return;
     }
     keyClick();
@@ -1018,13 +1026,11 @@ void QvCommand::keyClick()
     if (!self || !isVisible())
         return;
     // Back to the focused look (or the hover look, with the pointer on it).
-    if (m_hovering)
-        drawHoverLook(0, false);
-    else
-        redraw(0, false);
+    if (m_hovering) {
+        drawReleasedLook();
+        return;
+    }
+    redraw(0, false);
     calcLayout();
-    if (m_hovering)
-        drawBorder(1, 0);
-    else
-        drawBorder(0, hasFocus() ? -1 : 0);
+    drawBorder(0, hasFocus() ? -1 : 0);
 }

@@ -180,6 +180,8 @@ private:
     QFont surfaceFont() const;
     quint32 surfaceFore() const;
     void drawHoverLook(int offset, bool inverse);
+    void drawPressedLook();
+    void drawReleasedLook();
 
     // Mouse.
     bool insideTest(const QPointF &pos, const QPoint &globalPos) const;
