@@ -138,12 +138,13 @@ void ReminderCheck::rebuild(const GridModel &grid)
     m_parsed.swap(parsed);
 }
 
-bool ReminderCheck::reportUnreadable()
+void ReminderCheck::reportUnreadable()
 {
+    m_reportQueued = false;
     const QStringList lines = m_unreadable;
     m_unreadable.clear();
     if (lines.isEmpty())
-        return false;
+        return;
     const QString text =
         lines.size() == 1
             ? QStringLiteral("A stored reminder could not be read, so it cannot fire:\n\n%1\n\n"
@@ -154,7 +155,6 @@ bool ReminderCheck::reportUnreadable()
                   .arg(lines.size())
                   .arg(lines.join(QStringLiteral("\n\n")));
     platform::Prompts::current().message(nullptr, text, platform::Prompts::Exclamation);
-    return true;
 }
 
 void ReminderCheck::tick()
@@ -173,13 +173,11 @@ void ReminderCheck::tick()
     watch(ms2);
     if (m_dirty)
         rebuild(*ms2);
-    if (reportUnreadable()) {
-        // The message may have let the user change the list meanwhile.
-        s = Forms::loaded<frmStart>();
-        if (!s || m_grid != &s->MS2)
-            return;
-        if (m_dirty)
-            rebuild(*ms2);
+    // Told after this second's check has returned: a message waiting for
+    // the user inside the check would hold back every alarm and reminder.
+    if (!m_unreadable.isEmpty() && !m_reportQueued) {
+        m_reportQueued = true;
+        QTimer::singleShot(0, this, &ReminderCheck::reportUnreadable);
     }
     const QDateTime now = platform::Clock::current().now();
     if (m_timed.isEmpty() || m_timed.first().second > now)

@@ -78,7 +78,7 @@ private:
     ReminderCheck() = default;
     void watch(GridModel *grid);
     void rebuild(const GridModel &grid);
-    bool reportUnreadable();
+    void reportUnreadable();
     void soundDone();
     void showNotes();
 
@@ -96,6 +96,7 @@ private:
     QSet<QString> m_reported;
     // Those found at the last rebuild and not told yet: key and message.
     QStringList m_unreadable;
+    bool m_reportQueued = false;
 
     bool m_busy = false;
     QVector<Due> m_batch;

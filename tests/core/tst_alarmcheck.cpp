@@ -4,6 +4,9 @@
 #include "core/Check.h"
 #include "core/CheckTimer.h"
 #include "core/Forms.h"
+#include "core/GridFile.h"
+#include "core/ReminderCheck.h"
+#include "core/ReminderKey.h"
 #include "core/Settings.h"
 #include "core/frmAlarm.h"
 #include "core/frmOptions.h"
@@ -12,6 +15,8 @@
 #include "platform/TextFile.h"
 
 #include <QApplication>
+#include <QLocale>
+#include <QMessageBox>
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
@@ -206,6 +211,63 @@ private slots:
         tickAt(at(1, 7, 30, 0));
         QCOMPARE(env->sound.played, QStringList{AlarmState::defaultSoundFile()});
         QVERIFY(env->sound.looping);
+    }
+
+    // A stored reminder no language reads is told about in a message; while
+    // that message waits for the user, the alarm and the other reminders
+    // still fire on their second.
+    void unreadableReminderMessageHoldsNothing()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const QDate day(2026, 3, 1);
+        GridModel list;
+        const QStringList rows{"", "Blursday, Smarch 02, 2026/07:05:00", "odd",
+                               ReminderKey::format(day, QTime(7, 10)), "Tea"};
+        list.setSize(int(rows.size()), 1);
+        for (int r = 0; r < rows.size(); ++r)
+            list.setText(r, 0, rows.at(r));
+        QVERIFY(GridFile::WriteGridFile(env->file(QStringLiteral("tmp2.brf")), list));
+        ReminderCheck::instance().reset();
+        ReminderCheck::install();
+        ReminderCheck::LoadStoredReminders();
+        QStringList notes;
+        const auto savedNote = ReminderCheck::ShowReminderNote;
+        ReminderCheck::ShowReminderNote = [&notes](const QString &m, const QString &) { notes << m; };
+        platform::Prompts::install(nullptr); // the real message box
+
+        QString told;
+        int alarmsWhileOpen = -1, soundsWhileOpen = -1;
+        QStringList notesWhileOpen;
+        QTimer user;
+        user.setInterval(20);
+        connect(&user, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            user.stop();
+            told = box->text();
+            // The seconds go by while the message stands.
+            tickAt(QDateTime(day, QTime(7, 30, 0)));
+            alarmsWhileOpen = fired();
+            soundsWhileOpen = int(env->sound.played.size());
+            env->sound.finish();
+            notesWhileOpen = notes;
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        user.start();
+        env->clock.set(QDateTime(day, QTime(7, 0, 0)));
+        arm0730();
+        tickAt(QDateTime(day, QTime(7, 0, 1)));
+        QTRY_VERIFY(!told.isEmpty() && !QApplication::activeModalWidget());
+
+        platform::Prompts::install(&env->prompts);
+        ReminderCheck::ShowReminderNote = savedNote;
+        QLocale::setDefault(QLocale::system());
+        ReminderCheck::instance().reset();
+        QVERIFY(told.startsWith(QStringLiteral("A stored reminder could not be read")));
+        QCOMPARE(alarmsWhileOpen, 1);
+        QCOMPARE(soundsWhileOpen, 1);
+        QCOMPARE(notesWhileOpen, QStringList{QStringLiteral("Tea")});
     }
 
     void malvorinPlayerRingsUntilClosed()

@@ -159,7 +159,7 @@ private slots:
               {"", "Monday, March 02, 2026/7:5:00", "old", "Blursday, Smarch 02, 2026/07:05:00", "odd", key(7, 10),
                "good"});
         tickAt(QTime(7, 0, 1));
-        QCOMPARE(env->prompts.shown.size(), 1);
+        QTRY_COMPARE(env->prompts.shown.size(), 1);
         QCOMPARE(env->prompts.shown.at(0).icon, int(platform::Prompts::Exclamation));
         const QString told = env->prompts.shown.at(0).text;
         QVERIFY(told.startsWith("2 stored reminders could not be read"));
@@ -171,6 +171,7 @@ private slots:
         QCOMPARE(fileRows(tmp2()),
                  (QStringList{"", "Monday, March 02, 2026/7:5:00", "old", "Blursday, Smarch 02, 2026/07:05:00", "odd"}));
         tickAt(QTime(7, 11, 0));
+        QCoreApplication::processEvents();
         QCOMPARE(env->prompts.shown.size(), 1); // once, not again after the list changed
     }
 
