@@ -8,13 +8,13 @@
 // the box painted, as the user would see it. The layout is finished before
 // anything is timed, so background layout does not count on either side.
 //   bench_notes_editor         (offscreen unless QT_QPA_PLATFORM says otherwise)
+#include "../support/BenchRichText.h"
 #include "../support/BenchSupport.h"
 #include "core/Forms.h"
 #include "notes/frmnotes2.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "richtext/RichTextBox.h"
-#include "richtext/RtfReader.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -24,6 +24,8 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -50,13 +52,7 @@ QTextEdit *referenceEdit(const QByteArray &rtf)
     auto *edit = new QTextEdit;
     edit->resize(900, 700);
     edit->show();
-    auto *doc = new QTextDocument(edit);
-    doc->setDefaultFont(edit->font());
-    doc->setUndoRedoEnabled(false);
-    QTextCursor c(doc);
-    rtf::read(rtf, c);
-    doc->setUndoRedoEnabled(true);
-    edit->setDocument(doc);
+    bench::setReferenceDocument(edit, rtf);
     return edit;
 }
 
@@ -98,17 +94,23 @@ double selectAllCopy(QTextEdit *edit)
     return t.nsecsElapsed() / 1e6;
 }
 
-bool typingRow(const char *name, double mb)
+// One row: the median of three runs of `measure` on the Notes editor and on
+// the reference, each given `rtf` afresh.
+bool editorRow(const char *name, const QByteArray &rtf, double target, const std::function<double(QTextEdit *)> &measure)
 {
-    const QByteArray rtf = bench::makeRtf(qint64(mb * 1048576));
     std::vector<double> ours, qt;
     for (int r = 0; r < 3; ++r) {
         QTextEdit *edit = referenceEdit(rtf);
-        qt.push_back(typing(edit, 15));
+        qt.push_back(measure(edit));
         delete edit;
-        ours.push_back(typing(notesWith(rtf)->rt1, 15));
+        ours.push_back(measure(notesWith(rtf)->rt1));
     }
-    return bench::row(name, bench::median(ours), bench::median(qt), 1.3);
+    return bench::row(name, bench::median(ours), bench::median(qt), target);
+}
+
+bool typingRow(const char *name, double mb)
+{
+    return editorRow(name, bench::makeRtf(qint64(mb * 1048576)), 1.3, [](QTextEdit *edit) { return typing(edit, 15); });
 }
 
 } // namespace
@@ -128,17 +130,7 @@ int main(int argc, char **argv)
     ok = typingRow("keystroke in a 5 MB note", 5) && ok;
     ok = typingRow("keystroke in a 20 MB note", 20) && ok;
 
-    {
-        const QByteArray rtf = bench::makeRtf(5 * 1048576);
-        std::vector<double> ours, qt;
-        for (int r = 0; r < 3; ++r) {
-            QTextEdit *edit = referenceEdit(rtf);
-            qt.push_back(selectAllCopy(edit));
-            delete edit;
-            ours.push_back(selectAllCopy(notesWith(rtf)->rt1));
-        }
-        ok = bench::row("Select All and Copy, 5 MB note", bench::median(ours), bench::median(qt), 1.3) && ok;
-    }
+    ok = editorRow("Select All and Copy, 5 MB note", bench::makeRtf(5 * 1048576), 1.3, selectAllCopy) && ok;
 
     {
         // 2 MB in 5,700 paragraphs.

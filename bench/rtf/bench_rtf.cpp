@@ -35,6 +35,7 @@
 //   file LibreOffice wrote (tools/bench.sh makes one). Target 1.5x.
 // bench_rtf MB once   one read and write of MB megabytes, for profilers.
 // bench_rtf curve     milliseconds per megabyte over a range of sizes.
+#include "../support/BenchRichText.h"
 #include "../support/BenchSupport.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
@@ -53,6 +54,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <cstdio>
 #include <ctime>
@@ -244,37 +246,29 @@ int curve()
 }
 
 // Load and first screen: from the bytes in memory to the first paint of the
-// box's visible part, wall clock (what the user waits for).
-double firstScreenBox(const QByteArray &rtf)
+// edit's visible part, wall clock (what the user waits for).
+double firstScreen(QTextEdit &edit, const std::function<void()> &load)
 {
-    RichTextBox box;
-    box.resize(900, 700);
-    box.show();
-    QApplication::processEvents();
-    QElapsedTimer t;
-    t.start();
-    box.loadRtfBytes(rtf);
-    box.viewport()->repaint();
-    return t.nsecsElapsed() / 1e6;
-}
-
-double firstScreenQt(const QByteArray &rtf)
-{
-    QTextEdit edit;
     edit.resize(900, 700);
     edit.show();
     QApplication::processEvents();
     QElapsedTimer t;
     t.start();
-    auto *doc = new QTextDocument(&edit);
-    doc->setDefaultFont(edit.font());
-    doc->setUndoRedoEnabled(false);
-    QTextCursor c(doc);
-    rtf::read(rtf, c);
-    doc->setUndoRedoEnabled(true);
-    edit.setDocument(doc);
+    load();
     edit.viewport()->repaint();
     return t.nsecsElapsed() / 1e6;
+}
+
+double firstScreenBox(const QByteArray &rtf)
+{
+    RichTextBox box;
+    return firstScreen(box, [&] { box.loadRtfBytes(rtf); });
+}
+
+double firstScreenQt(const QByteArray &rtf)
+{
+    QTextEdit edit;
+    return firstScreen(edit, [&] { bench::setReferenceDocument(&edit, rtf); });
 }
 
 bool screenPair(const char *measure, const QByteArray &rtf, int runs)

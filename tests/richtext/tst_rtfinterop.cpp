@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -35,12 +36,15 @@ static QString interopPath(const QString &name)
     return testSourceDir() + QStringLiteral("/richtext/interop/") + name;
 }
 
-static void loadFixture(RichTextBox &box)
+static const char kFeaturesFile[] = "libreoffice-features.rtf";
+static const char kNotesFile[] = "libreoffice-notes-lists.rtf";
+
+// One of LibreOffice's files, in a box with the font it was written with.
+static void loadFixture(RichTextBox &box, const char *name = kFeaturesFile)
 {
     box.setFont(QFont(QStringLiteral("Arial"), 10));
     QString err;
-    QVERIFY2(box.LoadFile(interopPath(QStringLiteral("libreoffice-features.rtf")), RichTextBox::RtfFile, &err),
-             qPrintable(err));
+    QVERIFY2(box.LoadFile(interopPath(QLatin1String(name)), RichTextBox::RtfFile, &err), qPrintable(err));
 }
 
 void TestRtfInterop::libreOfficeFileOpens()
@@ -156,23 +160,43 @@ void TestRtfInterop::libreOfficeFileRoundTrips()
 
 // --- LibreOffice reading what we write -------------------------------------------
 
-static bool runSoffice(const QString &soffice, const QString &profile, const QString &format, const QString &file,
-                       const QString &outDir, QString *log)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(),
-                      QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
-                      format, QStringLiteral("--outdir"), outDir, file});
-    if (!p.waitForFinished(180000)) {
-        p.kill();
-        p.waitForFinished();
-        *log = QStringLiteral("timed out");
-        return false;
+// LibreOffice run headless, with a profile and an output folder of its own.
+class LibreOffice {
+public:
+    bool installed() const { return !m_soffice.isEmpty(); }
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    // `file` converted to `format` ("html", "txt:..."): the bytes of the file
+    // it made. False when that failed; log then says why.
+    bool convert(const QString &format, const QString &file, QByteArray *bytes)
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        const QString profile = QUrl::fromLocalFile(path(QStringLiteral("profile"))).toString();
+        p.start(m_soffice, {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+                            QStringLiteral("--norestore"), QStringLiteral("--convert-to"), format,
+                            QStringLiteral("--outdir"), m_dir.path(), file});
+        if (!p.waitForFinished(180000)) {
+            p.kill();
+            p.waitForFinished();
+            log = QStringLiteral("timed out");
+            return false;
+        }
+        log = QString::fromLocal8Bit(p.readAll());
+        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            return false;
+        const QString extension = format.section(QLatin1Char(':'), 0, 0);
+        QFile made(path(QFileInfo(file).completeBaseName() + QLatin1Char('.') + extension));
+        if (!made.open(QIODevice::ReadOnly))
+            return false;
+        *bytes = made.readAll();
+        return true;
     }
-    *log = QString::fromLocal8Bit(p.readAll());
-    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
+    QString log;
+
+private:
+    const QString m_soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    QTemporaryDir m_dir;
+};
 
 // The format of the first fragment holding `word`.
 static QTextCharFormat formatOf(const QTextDocument &doc, const QString &word)
@@ -186,10 +210,9 @@ static QTextCharFormat formatOf(const QTextDocument &doc, const QString &word)
 
 void TestRtfInterop::libreOfficeReadsOurRtf()
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
+    LibreOffice lo;
+    if (!lo.installed())
         QSKIP("skipped: LibreOffice (soffice) is not installed");
-    QTemporaryDir dir;
     RichTextBox box;
     box.setFont(QFont(QStringLiteral("Arial"), 10));
     box.setText(QStringLiteral("Normal words here\nBoldword and Italicword\nRedword Blueword Bigword\n"
@@ -203,16 +226,12 @@ void TestRtfInterop::libreOfficeReadsOurRtf()
     style(QStringLiteral("Redword"), [&] { box.setSelColor(QColor(255, 0, 0)); });
     style(QStringLiteral("Blueword"), [&] { box.setSelColor(QColor(0, 0, 255)); });
     style(QStringLiteral("Bigword"), [&] { box.setSelFontSize(24); });
-    const QString rtfPath = dir.filePath(QStringLiteral("ours.rtf"));
+    const QString rtfPath = lo.path(QStringLiteral("ours.rtf"));
     QVERIFY(box.SaveFile(rtfPath));
 
-    const QString profile = dir.filePath(QStringLiteral("profile"));
-    QString log;
-    QVERIFY2(runSoffice(soffice, profile, QStringLiteral("txt:Text (encoded):UTF8"), rtfPath, dir.path(), &log),
-             qPrintable(log));
-    QFile txt(dir.filePath(QStringLiteral("ours.txt")));
-    QVERIFY2(txt.open(QIODevice::ReadOnly), qPrintable(log));
-    QString text = QString::fromUtf8(txt.readAll());
+    QByteArray txt;
+    QVERIFY2(lo.convert(QStringLiteral("txt:Text (encoded):UTF8"), rtfPath, &txt), qPrintable(lo.log));
+    QString text = QString::fromUtf8(txt);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -220,11 +239,10 @@ void TestRtfInterop::libreOfficeReadsOurRtf()
         text.chop(1);
     QCOMPARE(text, box.Text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
-    QVERIFY2(runSoffice(soffice, profile, QStringLiteral("html"), rtfPath, dir.path(), &log), qPrintable(log));
-    QFile html(dir.filePath(QStringLiteral("ours.html")));
-    QVERIFY2(html.open(QIODevice::ReadOnly), qPrintable(log));
+    QByteArray html;
+    QVERIFY2(lo.convert(QStringLiteral("html"), rtfPath, &html), qPrintable(lo.log));
     QTextDocument doc;
-    doc.setHtml(QString::fromUtf8(html.readAll()));
+    doc.setHtml(QString::fromUtf8(html));
     QCOMPARE(doc.toPlainText().trimmed(), text);
     QVERIFY(formatOf(doc, QStringLiteral("Boldword")).fontWeight() >= QFont::DemiBold);
     QVERIFY(formatOf(doc, QStringLiteral("Normal")).fontWeight() < QFont::DemiBold);
@@ -238,8 +256,6 @@ void TestRtfInterop::libreOfficeReadsOurRtf()
 }
 
 // --- a LibreOffice document with notes, breaks, spacing and lists --------------
-
-static const char kNotesFile[] = "libreoffice-notes-lists.rtf";
 
 static QStringList notesAndListsText()
 {
@@ -275,9 +291,7 @@ static QStringList notesAndListsText()
 void TestRtfInterop::notesAndListsOpen()
 {
     RichTextBox box;
-    box.setFont(QFont(QStringLiteral("Arial"), 10));
-    QString err;
-    QVERIFY2(box.LoadFile(interopPath(QLatin1String(kNotesFile)), RichTextBox::RtfFile, &err), qPrintable(err));
+    loadFixture(box, kNotesFile);
     QCOMPARE(box.Text().split(QStringLiteral("\r\n")), notesAndListsText());
 }
 
@@ -322,8 +336,7 @@ void TestRtfInterop::notesAndListsOpen_formats()
     QFETCH(QString, lines);
     TestEnv env;
     RichTextBox box;
-    box.setFont(QFont(QStringLiteral("Arial"), 10));
-    QVERIFY(box.LoadFile(interopPath(QLatin1String(kNotesFile))));
+    loadFixture(box, kNotesFile);
     const QString account = describeDocument(box.document());
     QVERIFY2(account.contains(lines), qPrintable(account));
     // Saved here and opened again: the same.
@@ -367,22 +380,17 @@ static QString paragraphStyle(const QString &html, const QString &text)
 
 void TestRtfInterop::notesAndListsSurviveLibreOffice()
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
+    LibreOffice lo;
+    if (!lo.installed())
         QSKIP("skipped: LibreOffice (soffice) is not installed");
-    QTemporaryDir dir;
     RichTextBox box;
-    box.setFont(QFont(QStringLiteral("Arial"), 10));
-    QVERIFY(box.LoadFile(interopPath(QLatin1String(kNotesFile))));
-    const QString rtfPath = dir.filePath(QStringLiteral("notes.rtf"));
+    loadFixture(box, kNotesFile);
+    const QString rtfPath = lo.path(QStringLiteral("notes.rtf"));
     QVERIFY(box.SaveFile(rtfPath));
 
-    QString log;
-    QVERIFY2(runSoffice(soffice, dir.filePath(QStringLiteral("profile")), QStringLiteral("html"), rtfPath, dir.path(), &log),
-             qPrintable(log));
-    QFile html(dir.filePath(QStringLiteral("notes.html")));
-    QVERIFY2(html.open(QIODevice::ReadOnly), qPrintable(log));
-    const QString source = QString::fromUtf8(html.readAll());
+    QByteArray html;
+    QVERIFY2(lo.convert(QStringLiteral("html"), rtfPath, &html), qPrintable(lo.log));
+    const QString source = QString::fromUtf8(html);
     QTextDocument doc;
     doc.setHtml(source);
 

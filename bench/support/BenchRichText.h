@@ -1,0 +1,25 @@
+#pragma once
+// What the rich-text benchmarks hold the program against: a plain QTextEdit
+// given the same document, read by our reader into a document of its own
+// and set as a whole, so Qt lays it out lazily.
+#include "richtext/RtfReader.h"
+
+#include <QByteArray>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace bench {
+
+inline void setReferenceDocument(QTextEdit *edit, const QByteArray &rtf)
+{
+    auto *doc = new QTextDocument(edit);
+    doc->setDefaultFont(edit->font());
+    doc->setUndoRedoEnabled(false);
+    QTextCursor c(doc);
+    rtf::read(rtf, c);
+    doc->setUndoRedoEnabled(true);
+    edit->setDocument(doc);
+}
+
+} // namespace bench
