@@ -637,12 +637,10 @@ bool ReminderContent::SaveMessage()
             prompts().message(this, ReminderTime::invalidMessage(), P::Critical);
             return false;
         }
-        // A time already gone would fire at once and leave the list: an
+        // A minute already over would fire at once and leave the list: an
         // untouched 00:00 is more likely a slip than a wish.
         const QDateTime at(MonthView1->selectedDate(), QTime::fromString(timeLabel, QStringLiteral("hh:mm:ss")));
-        QDateTime thisMinute = platform::Clock::current().now();
-        thisMinute.setTime(QTime(thisMinute.time().hour(), thisMinute.time().minute()));
-        if (at < thisMinute
+        if (at.addSecs(60) <= platform::Clock::current().now()
             && prompts().message(this, QStringLiteral("This time has already passed. Save it anyway?"), P::Question,
                                  P::YesNo)
                    != P::Yes)
@@ -870,11 +868,6 @@ void ReminderContent::clearSelectedReminder() { clearSelectedEntry(true); }
 void ReminderContent::clearAllReminders() { clearAllEntries(true); }
 
 void ReminderContent::popupClearMenu() { Forms::get<frmdel1>()->popup(frmdel1::Brisi, window()); }
-
-bool ReminderContent::RemoveFiredReminder(const QString &key, const QString &message)
-{
-    return RemoveFiredReminders({key}, {message});
-}
 
 bool ReminderContent::RemoveFiredReminders(const QStringList &keys, const QStringList &messages)
 {

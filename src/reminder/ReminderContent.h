@@ -112,7 +112,6 @@ public:
     void popupClearMenu();
     // The check's step after reminders fired: the entries leave the Remind
     // List, which is stored once ("tmp2.brf") and copied to the hidden copy.
-    Q_INVOKABLE bool RemoveFiredReminder(const QString &key, const QString &message);
     Q_INVOKABLE bool RemoveFiredReminders(const QStringList &keys, const QStringList &messages);
 
     // --- To-Do page ---

@@ -27,11 +27,6 @@ frmnotes1::~frmnotes1() { Closing::unregisterQuestion(this); }
 bool frmnotes1::sv1() { return content->sv1(); }
 bool frmnotes1::sv3() { return content->sv3(); }
 
-bool frmnotes1::RemoveFiredReminder(const QString &key, const QString &message)
-{
-    return content->RemoveFiredReminder(key, message);
-}
-
 bool frmnotes1::RemoveFiredReminders(const QStringList &keys, const QStringList &messages)
 {
     return content->RemoveFiredReminders(keys, messages);

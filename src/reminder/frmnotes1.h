@@ -16,7 +16,6 @@ public:
     // Public operations called by name.
     Q_INVOKABLE bool sv1();
     Q_INVOKABLE bool sv3();
-    Q_INVOKABLE bool RemoveFiredReminder(const QString &key, const QString &message);
     Q_INVOKABLE bool RemoveFiredReminders(const QStringList &keys, const QStringList &messages);
     Q_INVOKABLE void Sacremi();
     Q_INVOKABLE void Form_Unload();

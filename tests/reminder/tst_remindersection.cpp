@@ -456,7 +456,7 @@ private slots:
                               {false, 1, " late", "Monday late"},
                               {false, 2, " today", "Prio today"}};
         for (const Case &c : cases) {
-            w->ShowPage(c.remind ? 0 : 1);
+            QTest::mouseClick(w->cmdmenu[c.remind ? 0 : 1], Qt::LeftButton);
             QTableView *view = c.remind ? w->MS3Grid : w->MS1Grid;
             const QRect cell = view->visualRect(view->model()->index(c.row, 0));
             QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
@@ -468,7 +468,7 @@ private slots:
             QCOMPARE(w->currentRow(c.remind), c.row);
         }
         // Enter on a text row goes to the next row, where typing goes on.
-        w->ShowPage(1);
+        QTest::mouseClick(w->cmdmenu[1], Qt::LeftButton);
         QTest::keyClick(w->MS1Grid, Qt::Key_Return);
         QTest::qWait(20);
         QCOMPARE(w->currentRow(false), 1);
@@ -558,7 +558,8 @@ private slots:
         Forms::get<frmStart>()->Form_Load();
         Forms::get<frmStart>()->Timer23.stop();
         open();
-        QVERIFY(QMetaObject::invokeMethod(w, "RemoveFiredReminder", Q_ARG(QString, k1), Q_ARG(QString, "Stand-up")));
+        QVERIFY(QMetaObject::invokeMethod(w, "RemoveFiredReminders", Q_ARG(QStringList, QStringList{k1}),
+                                          Q_ARG(QStringList, QStringList{"Stand-up"})));
         QCOMPARE(rowsOf(w->MS3), (QStringList{"", k2, "Lunch"}));
         QCOMPARE(fileRows(env->file("tmp2.brf")), rowsOf(w->MS3));
         QCOMPARE(rowsOf(Forms::get<frmStart>()->MS2), rowsOf(w->MS3));
@@ -881,14 +882,16 @@ private slots:
         QTest::keyClick(w->rt1, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(w->rt1->SelColor().value<QColor>(), QColor(200, 0, 0));
         // The weekly planner likewise.
-        w->rt2->setText("Monday");
-        w->rt2->selectAll();
+        QTest::mouseClick(w->cmdmenu[3], Qt::LeftButton);
+        w->rt2->setFocus();
+        QTest::keyClicks(w->rt2, "Monday");
+        QTest::keyClick(w->rt2, Qt::Key_A, Qt::ControlModifier);
         w->rt2->setSelColor(QColor(0, 100, 0));
         env->prompts.fontAnswers = {QVariant::fromValue(QFont("DejaVu Sans", 11))};
         env->prompts.fontColorAnswers = {QVariant::fromValue(QColor(0, 0, 90))};
-        w->todo5();
+        QTest::mouseClick(w->Button6, Qt::LeftButton);
         QCOMPARE(env->prompts.shown.last().color, QColor(0, 100, 0));
-        w->rt2->selectAll();
+        QTest::keyClick(w->rt2, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(w->rt2->SelColor().value<QColor>(), QColor(0, 0, 90));
     }
 
