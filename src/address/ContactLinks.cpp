@@ -42,22 +42,6 @@ bool looksLikeHost(const QString &text)
     return true;
 }
 
-// The scheme of "scheme:rest" in lower case; empty when there is none.
-QString schemeOf(const QString &text)
-{
-    const int colon = text.indexOf(QLatin1Char(':'));
-    if (colon <= 0)
-        return QString();
-    for (int i = 0; i < colon; ++i) {
-        const QChar c = text.at(i);
-        const bool letter = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
-        const bool inner = isAsciiDigit(c) || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('.');
-        if (!letter && (i == 0 || !inner))
-            return QString();
-    }
-    return text.left(colon).toLower();
-}
-
 } // namespace
 
 namespace ContactLinks {
@@ -72,14 +56,13 @@ QString mailLink(const QString &field)
 
 WebTarget webTarget(const QString &field)
 {
-    if (field.isEmpty() || field == QLatin1String("http://"))
-        return {};
     const QString text = field.trimmed();
-    if (text.isEmpty())
+    if (text.isEmpty() || field == QLatin1String("http://"))
         return {};
     if (looksLikeHost(text))
         return {WebTarget::Open, QStringLiteral("http://") + text};
-    const QString scheme = schemeOf(text);
+    // "scheme:rest" by the standard's rules, in lower case; empty when there is none.
+    const QString scheme = QUrl(text).scheme();
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("ftp"))
         return {WebTarget::Open, text};
     if (!scheme.isEmpty())

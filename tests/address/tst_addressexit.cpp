@@ -48,6 +48,13 @@ class TestAddressExit : public QObject {
         box->setFocus();
         QTest::keyClicks(box, text);
     }
+    // Typed over all the box holds.
+    static void typeOver(QWidget *box, const QString &text)
+    {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+    }
     // The road that ends the program, as the user takes it.
     void endBy(const QString &road)
     {
@@ -125,8 +132,7 @@ private slots:
         if (edit == "new" || edit == "empty new")
             click(w->imgNew);
         if (edit == "new") {
-            w->Text1->selectAll();
-            type(w->Text1, "Cleo");
+            typeOver(w->Text1, "Cleo");
         }
         if (edit == "saved")
             click(w->imgSave);
@@ -240,10 +246,8 @@ private slots:
         open();
         QVERIFY(AddressFile::isDataFileBlocked());
         env->prompts.clear();
-        w->Text1->selectAll();
-        type(w->Text1, "Dan");
-        w->Text2->selectAll();
-        type(w->Text2, "Roe");
+        typeOver(w->Text1, "Dan");
+        typeOver(w->Text2, "Roe");
         click(w->imgAdd);
         QCOMPARE(env->prompts.messages().size(), 1);
         const QString told = env->prompts.messages().at(0);

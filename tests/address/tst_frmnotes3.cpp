@@ -680,26 +680,26 @@ private slots:
     {
         writeList({entry("Ann", "Lee")});
         open();
-        w->imgEmail_Click();
+        QTest::mouseClick(w->imgEmail, Qt::LeftButton);
         QCOMPARE(messages(), QStringList{"Please, enter e-mail address."});
-        w->Text11->setText("  ");
-        w->imgEmail_Click();
-        w->Text11->setText("ann@example.org");
-        w->imgEmail_Click();
+        typeInto(w->Text11, "  ");
+        QTest::mouseClick(w->imgEmail, Qt::LeftButton);
+        typeInto(w->Text11, "ann@example.org");
+        QTest::mouseClick(w->imgEmail, Qt::LeftButton);
         // The web box: empty and the new-entry text are no address.
         env->prompts.clear();
-        w->imgNet_Click();
-        w->Text12->setText("http://");
-        w->imgNet_Click();
+        QTest::mouseClick(w->imgNet, Qt::LeftButton);
+        typeInto(w->Text12, "http://");
+        QTest::mouseClick(w->imgNet, Qt::LeftButton);
         QCOMPARE(messages().size(), 2);
         QVERIFY(messages().at(0).startsWith("Please, enter web address in a form:\r\nhttp://"));
         QCOMPARE(messages().at(0).count("\r\n"), 2);
-        w->Text12->setText("HTTP://");
-        w->imgNet_Click();
-        w->Text12->setText("www.example.org/a b");
-        w->imgNet_Click();
-        w->Text12->setText("https://example.org/?q=1&r=2");
-        w->imgNet_Click();
+        typeInto(w->Text12, "HTTP://");
+        QTest::mouseClick(w->imgNet, Qt::LeftButton);
+        typeInto(w->Text12, "www.example.org/a b");
+        QTest::mouseClick(w->imgNet, Qt::LeftButton);
+        typeInto(w->Text12, "https://example.org/?q=1&r=2");
+        QTest::mouseClick(w->imgNet, Qt::LeftButton);
         QCOMPARE(env->shell.calls.size(), 5);
         const QList<QStringList> expected = {{"mailto:%20%20"}, {"mailto:ann@example.org"}, {"HTTP://"},
                                              {"http://www.example.org/a b"}, {"https://example.org/?q=1&r=2"}};
@@ -712,7 +712,7 @@ private slots:
         // A failed hand-over gets a word.
         env->shell.result = false;
         env->prompts.clear();
-        w->imgEmail_Click();
+        QTest::mouseClick(w->imgEmail, Qt::LeftButton);
         QCOMPARE(messages().size(), 1);
     }
 

@@ -543,6 +543,10 @@ void TestFrmPrint::fontDialogColour()
 {
     TestEnv env;
     frmPrint *w = Forms::get<frmPrint>();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QWidget *fontButton = w->tb1->widgetForAction(w->button("font"));
+    QVERIFY(fontButton);
     w->rtb->setFocus();
     QTest::keyClicks(w->rtb, "Jane Doe");
     QTest::keyClick(w->rtb, Qt::Key_A, Qt::ControlModifier);
@@ -551,7 +555,7 @@ void TestFrmPrint::fontDialogColour()
     f.setPointSizeF(12);
     env.prompts.fontAnswers << QVariant::fromValue(f);
     env.prompts.fontColorAnswers << QVariant::fromValue(QColor(128, 0, 128));
-    w->button("font")->trigger();
+    QTest::mouseClick(fontButton, Qt::LeftButton);
     QCOMPARE(env.prompts.shown.last().color, QColor(0, 128, 0));
     QTest::keyClick(w->rtb, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(w->rtb->SelColor().value<QColor>(), QColor(128, 0, 128));
@@ -559,7 +563,7 @@ void TestFrmPrint::fontDialogColour()
     QFont urw("Nimbus Sans [urw]");
     urw.setPointSizeF(12);
     env.prompts.fontAnswers << QVariant::fromValue(urw);
-    w->button("font")->trigger();
+    QTest::mouseClick(fontButton, Qt::LeftButton);
     QCOMPARE(regText("Slova", "Imslova", "?"), QString("Nimbus Sans"));
     QCOMPARE(w->rtb->SelFontName().toString(), QString("Nimbus Sans"));
 }
