@@ -8,8 +8,6 @@
 #include "platform/Prompts.h"
 #include "richtext/RichTextBox.h"
 
-#include <QStyle>
-#include <QStyleOptionGroupBox>
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
@@ -130,17 +128,11 @@ frmpisma::frmpisma(QWidget *owner)
 
     TV1 = new QTreeWidget(frmLet);
     TV1->setObjectName(QStringLiteral("TV1"));
-    // Below the frame's caption whatever font stands in for the design's,
-    // so the tree never covers "Templates"; its bottom edge stays put.
-    QStyleOptionGroupBox caption;
-    caption.initFrom(frmLet);
-    caption.text = frmLet->title();
-    caption.lineWidth = 1;
-    caption.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-    caption.textAlignment = frmLet->alignment();
-    const QRect label = frmLet->style()->subControlRect(QStyle::CC_GroupBox, &caption, QStyle::SC_GroupBoxLabel, frmLet);
+    // Below the frame's caption whatever font stands in for the design's
+    // (the frame's contents start under it), so the tree never covers
+    // "Templates"; its bottom edge stays put.
     QRect tree = twips(135, 180, 4035, 1455);
-    tree.setTop(qMax(tree.top(), label.bottom() + 2));
+    tree.setTop(qMax(tree.top(), frmLet->contentsRect().top()));
     TV1->setGeometry(tree);
     TV1->setHeaderHidden(true);
     TV1->setColumnCount(1);
