@@ -7,11 +7,14 @@
 #include "core/Forms.h"
 #include "core/GridFile.h"
 #include "core/frmAlSet.h"
+#include "core/frmdel1.h"
 #include "notes/NotesDocument.h"
 #include "password/frmnotes4.h"
 #include "platform/TextFile.h"
 #include "richtext/RichTextBox.h"
 
+#include <QMenu>
+#include <QToolBar>
 #include <QtTest>
 
 namespace {
@@ -93,11 +96,13 @@ void TestStoredText::everyWriterReadsBack()
     // The Print window's Save As to a text file, read back by a new box.
     {
         frmPrint *w = Forms::get<frmPrint>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
         w->rtb->setText(text);
         const QString shown = paragraphs(*w->rtb);
         const QString path = env.file(QStringLiteral("print.txt"));
         env.prompts.fileAnswers = {chosenFile(path)};
-        w->SaveAs();
+        QTest::mouseClick(w->tb1->widgetForAction(w->button(QStringLiteral("save"))), Qt::LeftButton);
         RichTextBox back;
         QVERIFY(back.LoadFile(path, RichTextBox::TextFile));
         QCOMPARE(paragraphs(back), shown);
@@ -108,13 +113,19 @@ void TestStoredText::everyWriterReadsBack()
     // The Password window: a side saved, then opened again, exact.
     {
         frmnotes4 *w = Forms::get<frmnotes4>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
         w->setLeftText(text);
         const QString path = env.file(QStringLiteral("secret.txt"));
         env.prompts.fileAnswers = {chosenFile(path)};
-        w->mninormal_Click();
-        w->imgNew_Click();
+        // Save, and in its menu the item for the left side.
+        const auto savedExec = frmdel1::execMenu;
+        frmdel1::execMenu = [](QMenu *, const QPoint &) { Forms::get<frmdel1>()->mninormal->trigger(); };
+        QTest::mouseClick(w->imgSave, Qt::LeftButton);
+        frmdel1::execMenu = savedExec;
+        QTest::mouseClick(w->imgNew, Qt::LeftButton);
         env.prompts.fileAnswers = {chosenFile(path)};
-        w->imgOpen_Click();
+        QTest::mouseClick(w->imgOpen, Qt::LeftButton);
         QCOMPARE(w->leftText(), text);
         Forms::unload(QStringLiteral("frmnotes4"));
     }
