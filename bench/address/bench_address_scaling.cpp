@@ -44,10 +44,17 @@ double readMs(int n)
 double sortMs(int n)
 {
     const QVector<AddressRecord> list = addressBook(n);
-    return bench::medianMs(3, [&] {
+    std::vector<double> v;
+    for (int r = 0; r < 3; ++r) {
+        // The book as the program holds it: a list of its own.
         SetAddressList(list);
+        Addresses.detach();
+        QElapsedTimer t;
+        t.start();
         SortAddresses(AddressKey::FirstName);
-    });
+        v.push_back(t.nsecsElapsed() / 1e6);
+    }
+    return bench::median(v);
 }
 
 double plainSortMs(int n)

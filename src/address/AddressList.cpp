@@ -225,12 +225,14 @@ void SortAddresses(AddressKey key)
     for (int i = 0; i < n; ++i)
         keys << Addresses.at(i)[field];
     const std::vector<int> order = ExchangeSortOrder(keys);
+    Addresses.detach(); // once, not at the first move
     QVector<AddressRecord> sorted;
-    sorted.reserve(n);
+    sorted.reserve(Addresses.size());
     for (int i = 0; i < n; ++i)
         sorted.append(std::move(Addresses[order[size_t(i)]]));
-    for (int i = 0; i < n; ++i)
-        Addresses[i] = std::move(sorted[i]);
+    for (int i = n; i < Addresses.size(); ++i)
+        sorted.append(std::move(Addresses[i]));
+    Addresses.swap(sorted);
 }
 
 bool AddressNamesTaken(const QString &first, const QString &second)

@@ -16,6 +16,8 @@ struct AddressRecord {
     const QString &operator[](int i) const { return f[size_t(i)]; }
     bool operator==(const AddressRecord &o) const { return f == o.f; }
 };
+// Moved in memory as a block when a list grows or is reordered.
+Q_DECLARE_TYPEINFO(AddressRecord, Q_RELOCATABLE_TYPE);
 
 // The process-wide list shared by the Address window and the Print window.
 // Entries 0 .. AddressCount - 1 are in use.
