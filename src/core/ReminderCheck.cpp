@@ -109,32 +109,88 @@ void ReminderCheck::watch(GridModel *grid)
     m_gridConn = connect(grid, &GridModel::changed, this, [this] { m_dirty = true; });
 }
 
+namespace {
+// Local dates and times as seconds counted from the start of the Julian day
+// count (see m_timed).
+qint64 wallClock(const QDate &date, const QTime &time)
+{
+    return date.toJulianDay() * 86400 + time.msecsSinceStartOfDay() / 1000;
+}
+qint64 dayOf(qint64 wallClock) { return wallClock >= 0 ? wallClock / 86400 : -((-wallClock + 86399) / 86400); }
+QDateTime localTime(qint64 wallClock)
+{
+    const int secs = int(wallClock - dayOf(wallClock) * 86400);
+    return QDateTime(QDate::fromJulianDay(dayOf(wallClock)), QTime::fromMSecsSinceStartOfDay(secs * 1000));
+}
+
+// Whether local times exist: a time a clock change skips (put forward at
+// night) does not, and such a key can never fire. Asking that of every key
+// costs a call into the C library's zone code each, which re-reads the zone
+// file's state; a day whose start and the next day's start lie exactly 24
+// hours apart has no change, so all its times exist and it is asked once.
+class LocalDays {
+public:
+    bool exists(qint64 wallClock)
+    {
+        const qint64 day = dayOf(wallClock);
+        auto it = m_plain.constFind(day);
+        if (it == m_plain.constEnd()) {
+            const qint64 start = startOf(day), next = startOf(day + 1);
+            it = m_plain.insert(day, start != kNone && next != kNone && next - start == 86400000LL);
+        }
+        return *it || localTime(wallClock).isValid();
+    }
+
+private:
+    static constexpr qint64 kNone = std::numeric_limits<qint64>::min();
+    qint64 startOf(qint64 day)
+    {
+        auto it = m_starts.constFind(day);
+        if (it == m_starts.constEnd()) {
+            const QDateTime start(QDate::fromJulianDay(day), QTime(0, 0));
+            it = m_starts.insert(day, start.isValid() ? start.toMSecsSinceEpoch() : kNone);
+        }
+        return *it;
+    }
+    QHash<qint64, bool> m_plain;
+    QHash<qint64, qint64> m_starts;
+};
+} // namespace
+
 void ReminderCheck::rebuild(const GridModel &grid)
 {
     m_dirty = false;
     m_timed.clear();
-    QHash<QString, QDateTime> parsed;
+    QHash<QString, qint64> parsed;
     parsed.reserve(grid.rows() / 2 + 1);
+    LocalDays days;
     // Key rows only: a message that reads like a key is never taken for one.
     for (int r = 1; r < grid.rows(); r += 2) {
         const QString key = grid.text(r);
-        QDateTime at;
+        qint64 wall = kNotAKey;
         const auto known = m_parsed.constFind(key);
-        if (known != m_parsed.constEnd())
-            at = *known;
-        else if (!ReminderKey::parse(key, &at))
-            at = QDateTime();
-        parsed.insert(key, at);
-        if (at.isValid())
-            m_timed.append({r, at});
+        if (known != m_parsed.constEnd()) {
+            wall = *known;
+        } else {
+            QDate d;
+            QTime t;
+            if (ReminderKey::parseParts(key, &d, &t))
+                wall = wallClock(d, t);
+        }
+        parsed.insert(key, wall);
+        // Whether the time exists depends on the zone, which may have changed
+        // since the key was read: asked at every rebuild.
+        if (wall != kNotAKey && days.exists(wall))
+            m_timed.append({r, wall});
         else if (!key.isEmpty() && !m_reported.contains(key)) {
             m_reported.insert(key);
             m_unreadable << key + QLatin1Char('\n') + grid.text(r + 1);
         }
     }
-    // Earliest first; of equal times the one higher in the list.
+    // Earliest first; of equal times the one higher in the list. Local
+    // times order as their wall-clock values do.
     std::stable_sort(m_timed.begin(), m_timed.end(),
-                     [](const QPair<int, QDateTime> &a, const QPair<int, QDateTime> &b) { return a.second < b.second; });
+                     [](const QPair<int, qint64> &a, const QPair<int, qint64> &b) { return a.second < b.second; });
     m_parsed.swap(parsed);
 }
 
@@ -179,17 +235,19 @@ void ReminderCheck::tick()
         m_reportQueued = true;
         QTimer::singleShot(0, this, &ReminderCheck::reportUnreadable);
     }
+    // The moment of a local time is taken now, in the zone of now.
     const QDateTime now = platform::Clock::current().now();
-    if (m_timed.isEmpty() || m_timed.first().second > now)
+    if (m_timed.isEmpty() || localTime(m_timed.first().second) > now)
         return;
 
     // Everything due by now goes together: after a long time off, one sound
     // and one round of notes rather than one a second.
     m_batch.clear();
     for (const auto &e : qAsConst(m_timed)) {
-        if (e.second > now)
+        const QDateTime at = localTime(e.second);
+        if (at > now)
             break;
-        m_batch.append({ms2->text(e.first), ms2->text(e.first + 1), e.second});
+        m_batch.append({ms2->text(e.first), ms2->text(e.first + 1), at});
     }
     m_firedAt = now;
     m_busy = true;

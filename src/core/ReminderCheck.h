@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVector>
 #include <functional>
+#include <limits>
 
 // The reminder step of the one-second check. It looks at the hidden copy of
 // the Remind List (frmStart::MS2) and fires the entries whose minute has
@@ -87,11 +88,14 @@ private:
     QMetaObject::Connection m_soundConn;
     bool m_dirty = true;
     // The entries of the hidden copy with a readable key, earliest first
-    // (row of the key, its time).
-    QVector<QPair<int, QDateTime>> m_timed;
-    // Keys read at the last rebuild (invalid: not a key), so a change of the
-    // list reads only the keys it adds.
-    QHash<QString, QDateTime> m_parsed;
+    // (row of the key, its local date and time as seconds counted from the
+    // start of the Julian day count: it orders as the times do, and making
+    // it asks nothing of the zone, unlike a local QDateTime).
+    QVector<QPair<int, qint64>> m_timed;
+    // Keys read at the last rebuild (kNotAKey: not a key), so a change of
+    // the list reads only the keys it adds.
+    QHash<QString, qint64> m_parsed;
+    static constexpr qint64 kNotAKey = std::numeric_limits<qint64>::min();
     // Unreadable keys already told about in this run.
     QSet<QString> m_reported;
     // Those found at the last rebuild and not told yet: key and message.

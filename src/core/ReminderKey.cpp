@@ -50,6 +50,35 @@ const QHash<QString, QList<QLocale>> &localesByMonthName()
     }();
     return index;
 }
+
+// The time part as QTime::fromString(text, "hh:mm:ss") reads it. Every key
+// written has two ASCII digits per field: those are read directly, since
+// the format parser costs more than the rest of a key's reading together;
+// anything else goes to the parser, which decides as it always did.
+QTime timeOf(QStringView text)
+{
+    const auto digit = [&text](int i) {
+        const char16_t c = text[i].unicode();
+        return c >= u'0' && c <= u'9' ? int(c - u'0') : -1;
+    };
+    if (text.size() == 8 && text[2] == QLatin1Char(':') && text[5] == QLatin1Char(':')) {
+        int v[6];
+        bool digits = true;
+        for (int i = 0, k = 0; i < 8; ++i) {
+            if (i == 2 || i == 5)
+                continue;
+            v[k] = digit(i);
+            digits = digits && v[k] >= 0;
+            ++k;
+        }
+        if (digits) {
+            const int h = v[0] * 10 + v[1], m = v[2] * 10 + v[3], s = v[4] * 10 + v[5];
+            if (h < 24 && m < 60 && s < 60)
+                return QTime(h, m, s);
+        }
+    }
+    return QTime::fromString(text.toString(), kTimeFormat);
+}
 } // namespace
 
 namespace ReminderKey {
@@ -90,19 +119,30 @@ QDate parseDate(const QString &text)
     return d;
 }
 
-bool parse(const QString &key, QDateTime *when)
+bool parseParts(const QString &key, QDate *date, QTime *time)
 {
     const int slash = key.lastIndexOf(QLatin1Char('/'));
     if (slash <= 0)
         return false;
-    const QString timePart = key.mid(slash + 1);
+    const QStringView timePart = QStringView(key).mid(slash + 1);
     if (timePart.size() != 8)
         return false;
-    const QTime t = QTime::fromString(timePart, kTimeFormat);
+    const QTime t = timeOf(timePart);
     if (!t.isValid())
         return false;
     const QDate d = parseDate(key.left(slash));
     if (!d.isValid())
+        return false;
+    *date = d;
+    *time = t;
+    return true;
+}
+
+bool parse(const QString &key, QDateTime *when)
+{
+    QDate d;
+    QTime t;
+    if (!parseParts(key, &d, &t))
         return false;
     if (when)
         *when = QDateTime(d, t);

@@ -22,6 +22,9 @@ QDate parseDate(const QString &text);
 // A whole key; false for anything that is not one (a text row, a time such
 // as "7:5:00" or "24:00:00", a date no language reads).
 bool parse(const QString &key, QDateTime *when);
+// The same as the local date and time the key names, without making a
+// QDateTime of them (each local one asks the C library's zone code).
+bool parseParts(const QString &key, QDate *date, QTime *time);
 } // namespace ReminderKey
 
 // The reminder time the composer's hour and minute boxes give.

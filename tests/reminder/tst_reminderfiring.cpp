@@ -13,11 +13,36 @@
 #include <QLocale>
 #include <QSignalSpy>
 #include <QtTest>
+#include <ctime>
 
 namespace {
 const QDate kDay(2026, 3, 2);
 QString key(int h, int m) { return ReminderKey::format(kDay, QTime(h, m)); }
 QString keyOn(const QDate &d, int h, int m) { return ReminderKey::format(d, QTime(h, m)); }
+
+// The machine's zone for a while, as a change of the system's setting
+// reaches a running program (the C library looks again on each question).
+class Zone {
+public:
+    explicit Zone(const char *id) : m_old(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ")) { set(id); }
+    ~Zone()
+    {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    void set(const char *id)
+    {
+        qputenv("TZ", id);
+        tzset();
+    }
+
+private:
+    QByteArray m_old;
+    bool m_had;
+};
 } // namespace
 
 // The reminder step as the program runs it: "tmp2.brf" from an earlier run
@@ -305,6 +330,81 @@ private slots:
         QCOMPARE(notes, QStringList{"REMINDER:\n\nToday"});
         QCOMPARE(fileRows(tmp2()), (QStringList{"", k2, "Tomorrow"}));
         QVERIFY(env->prompts.shown.isEmpty()); // nothing reported as unreadable
+    }
+
+    // Clock changes of the zone: a time the clock skips can never fire and
+    // is told about; the times after it, and one the clock passes twice,
+    // fire on their tick and not a second before.
+    void clockChanges_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QTime>("time"); // the key's, in Berlin
+        QTest::addColumn<QDateTime>("fires"); // the moment, UTC; invalid: never
+        QTest::addColumn<QDateTime>("notYet"); // nothing fires here yet
+        const QDate spring(2026, 3, 29), autumn(2026, 10, 25);
+        const auto utc = [](const QDate &d, int h, int m) { return QDateTime(d, QTime(h, m), Qt::UTC); };
+        QTest::newRow("skipped") << spring << QTime(2, 30) << QDateTime() << QDateTime();
+        QTest::newRow("before the skip") << spring << QTime(1, 59) << utc(spring, 0, 59) << utc(spring, 0, 58);
+        QTest::newRow("just after the skip") << spring << QTime(3, 0) << utc(spring, 1, 0) << utc(spring, 0, 59);
+        QTest::newRow("after the skip") << spring << QTime(3, 30) << utc(spring, 1, 30) << utc(spring, 1, 29);
+        // Either of the two moments may be taken: it is due by the second.
+        QTest::newRow("passed twice") << autumn << QTime(2, 30) << utc(autumn, 1, 30) << utc(autumn, 0, 29);
+        QTest::newRow("after the double hour") << autumn << QTime(3, 0) << utc(autumn, 2, 0) << utc(autumn, 1, 59);
+    }
+    void clockChanges()
+    {
+        QFETCH(QDate, day);
+        QFETCH(QTime, time);
+        QFETCH(QDateTime, fires);
+        QFETCH(QDateTime, notYet);
+        const Zone berlin("Europe/Berlin");
+        const QString k = ReminderKey::format(day, time);
+        const QString later = keyOn(day.addDays(1), 9, 0);
+        start(QDateTime(day.addDays(-1), QTime(12, 0)), {"", k, "Due", later, "Later"});
+        CheckAlarmAndReminders();
+        QCoreApplication::processEvents(); // the report comes after the check
+        QCOMPARE(env->prompts.shown.size(), fires.isValid() ? 0 : 1);
+        if (!fires.isValid()) {
+            QVERIFY(env->prompts.shown.at(0).text.contains(k + "\nDue"));
+            env->clock.set(QDateTime(day.addDays(1), QTime(9, 0)));
+            CheckAlarmAndReminders();
+            env->sound.finish();
+            QCOMPARE(notes, QStringList{"REMINDER:\n\nLater"});
+            QCOMPARE(fileRows(tmp2()), (QStringList{"", k, "Due"}));
+            return;
+        }
+        env->clock.set(notYet.addSecs(59));
+        CheckAlarmAndReminders();
+        QVERIFY(env->sound.played.isEmpty());
+        env->clock.set(fires);
+        CheckAlarmAndReminders();
+        env->sound.finish();
+        QCOMPARE(notes.size(), 1); // on time, or late by the double hour
+        QVERIFY(notes.at(0).endsWith("\n\nDue"));
+        QCOMPARE(fileRows(tmp2()), (QStringList{"", later, "Later"}));
+    }
+
+    // A reminder keeps the time its key names when the zone of the machine
+    // changes while the program runs (a journey): it fires at that time on
+    // the new zone's clock.
+    void zoneChangedWhileRunning()
+    {
+        const QDate day(2026, 7, 1);
+        Zone zone("Europe/Berlin");
+        start(QDateTime(day, QTime(8, 0)), {"", keyOn(day, 12, 0), "Lunch"});
+        CheckAlarmAndReminders();
+        const QDateTime noonInBerlin = QDateTime(day, QTime(12, 0)).toUTC();
+        zone.set("America/New_York");
+        env->clock.set(noonInBerlin.toUTC());
+        CheckAlarmAndReminders();
+        QVERIFY(env->sound.played.isEmpty());
+        env->clock.set(QDateTime(day, QTime(11, 59, 59)));
+        CheckAlarmAndReminders();
+        QVERIFY(env->sound.played.isEmpty());
+        env->clock.set(QDateTime(day, QTime(12, 0)));
+        CheckAlarmAndReminders();
+        env->sound.finish();
+        QCOMPARE(notes, QStringList{"REMINDER:\n\nLunch"});
     }
 
     // A sound that never reports its end does not hold the reminders up.
