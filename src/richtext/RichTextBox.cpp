@@ -10,7 +10,9 @@
 #include <QGuiApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QAbstractTextDocumentLayout>
 #include <QMimeData>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextFragment>
@@ -162,20 +164,53 @@ QString RichTextBox::Text() const
 
 void RichTextBox::replaceContent(const QTextCharFormat &format, const std::function<void(QTextCursor &)> &fill)
 {
+    QTextDocument *doc = document();
     // New content is not an edit the user can undo.
-    document()->setUndoRedoEnabled(false);
-    QTextCursor c(document());
+    doc->setUndoRedoEnabled(false);
+    // The caret and any selection leave the old text while the view still
+    // shows it, so the caret's and the selection's signals tell of it as
+    // usual.
+    setTextCursor(QTextCursor(doc));
+
+    // A view that lays out keeps its caret in the document it shows: the
+    // inserted text would carry it to the end, and bringing it back would lay
+    // out the whole text before anything shows. So the document is filled
+    // while the view shows an empty stand-in; handed back, it is laid out
+    // from the top as far as the view needs, the rest in the background. It
+    // stays the same object: its settings, its undo history and every
+    // connection made to its signals are kept. A box not shown yet lays
+    // nothing out (and must not start to): it is filled in place.
+    const bool detach = !doc->pageSize().isNull();
+    QObject *owner = doc->parent();
+    QTextDocument standIn;
+    if (detach) {
+        const QSignalBlocker quiet(this);
+        doc->setParent(this); // the view deletes a document of its own that it lets go
+        setDocument(&standIn);
+        doc->setPageSize(QSizeF(0, 0)); // nothing lays it out meanwhile
+    }
+    QTextCursor c(doc);
     c.beginEditBlock();
-    // Emptied as a whole inside the edit, so the view takes the filled
-    // document as a new one and lays out only what it shows, the rest in
-    // the background, instead of the whole text before anything appears.
-    document()->clear();
+    // Emptied inside the edit, so the change is reported once, as a whole.
+    doc->clear();
     c.setPosition(0);
     c.setBlockFormat(QTextBlockFormat());
     c.setBlockCharFormat(format);
     fill(c);
     c.endEditBlock();
-    document()->setUndoRedoEnabled(true);
+    doc->setUndoRedoEnabled(true);
+    if (detach) {
+        // Letting go of the document also took its layout's paint device.
+        doc->documentLayout()->setPaintDevice(viewport());
+        {
+            const QSignalBlocker quiet(this);
+            setDocument(doc);
+            doc->setParent(owner);
+        }
+        // What the view tells when its document changes in place.
+        emit textChanged();
+        emit cursorPositionChanged();
+    }
 }
 
 void RichTextBox::setText(const QString &text)
@@ -244,7 +279,8 @@ void RichTextBox::copyContentFrom(const RichTextBox &other)
                 add.setFontPointSize(font.pointSizeF() > 0 ? font.pointSizeF() : 12);
             return add;
         };
-        for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+        QTextDocument *doc = c.document(); // the view shows a stand-in meanwhile
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
             const QTextCharFormat blockAdd = missing(b.charFormat());
             if (!blockAdd.properties().isEmpty())
                 QTextCursor(b).mergeBlockCharFormat(blockAdd);
@@ -253,7 +289,7 @@ void RichTextBox::copyContentFrom(const RichTextBox &other)
                 const QTextCharFormat add = missing(fr.charFormat());
                 if (add.properties().isEmpty())
                     continue;
-                QTextCursor part(document());
+                QTextCursor part(doc);
                 part.setPosition(fr.position());
                 part.setPosition(fr.position() + fr.length(), QTextCursor::KeepAnchor);
                 part.mergeCharFormat(add);

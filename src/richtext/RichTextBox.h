@@ -102,7 +102,8 @@ private:
     void insertPastedHtml(QTextCursor &c, const QString &html);
     void applyChar(const QTextCharFormat &fmt);
     void applyBlock(const std::function<void(QTextBlockFormat &)> &change);
-    // Empties the document and fills it anew, outside the undo history.
+    // Empties the document and fills it anew, outside the undo history; the
+    // document stays the same object.
     void replaceContent(const QTextCharFormat &format, const std::function<void(QTextCursor &)> &fill);
 
     WrapMode m_wrap = WrapWindow;

@@ -35,6 +35,10 @@ private slots:
     void plainTextFilesRoundTrip();
     void selRtfReplacesSelection();
     void notRtfLeavesBoxAndFile();
+    void loadingReplacesContentAsNew_data();
+    void loadingReplacesContentAsNew();
+    void loadingLaysOutOnlyWhatShows_data();
+    void loadingLaysOutOnlyWhatShows();
     void picturesFromClipboardAndFile();
     void pastedWebPagePicturesSaved_data();
     void pastedWebPagePicturesSaved();
@@ -374,6 +378,145 @@ void TestRichTextBox::notRtfLeavesBoxAndFile()
     QCOMPARE(f.readAll(), QByteArray("just some text, not rich text"));
     QVERIFY(!box.setTextRTF(QStringLiteral("nope")));
     QCOMPARE(box.Text(), QStringLiteral("keep me"));
+}
+
+namespace {
+// Fills the box by one of its ways of taking new content: "bytes", "file",
+// "text" (the RTF's plain text) or "copy" (another box's content).
+bool loadInto(RichTextBox &box, const QString &how, const QByteArray &rtf, TestEnv &env)
+{
+    if (how == QLatin1String("bytes"))
+        return box.loadRtfBytes(rtf);
+    if (how == QLatin1String("file")) {
+        const QString path = env.file(QStringLiteral("in.rtf"));
+        return writeBytes(path, rtf) && box.LoadFile(path);
+    }
+    RichTextBox other;
+    if (!other.loadRtfBytes(rtf))
+        return false;
+    if (how == QLatin1String("text"))
+        box.setText(other.Text());
+    else
+        box.copyContentFrom(other);
+    return true;
+}
+} // namespace
+
+const char *const kLoadWays[] = {"bytes", "file", "text", "copy"};
+
+void TestRichTextBox::loadingReplacesContentAsNew_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("shown");
+    for (const bool shown : {true, false})
+        for (const char *how : kLoadWays)
+            QTest::addRow("%s, %s", how, shown ? "shown" : "not shown yet") << QString::fromLatin1(how) << shown;
+}
+
+void TestRichTextBox::loadingReplacesContentAsNew()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, shown);
+    TestEnv env;
+    RichTextBox box;
+    box.resize(400, 300);
+    if (shown) {
+        box.show();
+        box.activateWindow();
+        box.setFocus();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        // Typing and a selection before the load.
+        QTest::keyClicks(&box, QStringLiteral("old words"));
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(box.SelLength(), 5);
+    } else {
+        box.setText(QStringLiteral("old words"));
+    }
+    QTextDocument *doc = box.document();
+    doc->setModified(false); // as after a save
+    QSignalSpy contents(doc, &QTextDocument::contentsChange);
+    QSignalSpy changes(&box, &RichTextBox::Change);
+    QSignalSpy caretMoves(&box, &QTextEdit::cursorPositionChanged);
+    QSignalSpy copyable(&box, &QTextEdit::copyAvailable);
+
+    const QByteArray rtf = "{\\rtf1\\ansi Loaded {\\b text}\\par second line}";
+    const QString loaded = QStringLiteral("Loaded text\r\nsecond line");
+    QVERIFY(loadInto(box, how, rtf, env));
+    QCOMPARE(box.Text().trimmed(), loaded);
+    QCOMPARE(box.document(), doc);
+    QCOMPARE(changes.count(), 1);
+    QVERIFY(!contents.isEmpty());
+    QVERIFY(!caretMoves.isEmpty());
+    QCOMPARE(copyable.count(), shown ? 1 : 0);
+    if (shown)
+        QCOMPARE(copyable.first().first().toBool(), false);
+    QCOMPARE(box.SelStart(), 0);
+    QCOMPARE(box.SelLength(), 0);
+    QVERIFY(!box.CanUndo());
+    // New content counts as modified until its owner takes it as saved.
+    QVERIFY(doc->isModified());
+    // The load itself is not undone.
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box.Text().trimmed(), loaded);
+
+    // The view shows the new text: a click on the end of the second line
+    // puts the caret there, and typing lands there.
+    if (!shown) {
+        box.show();
+        box.activateWindow();
+        box.setFocus();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+    }
+    const int lineEnd = loaded.indexOf(QLatin1String("line")) - 1 + 4; // "\r\n" counts one
+    QTextCursor at(doc);
+    at.setPosition(lineEnd);
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, box.cursorRect(at).center() + QPoint(20, 0));
+    QCOMPARE(box.SelStart(), lineEnd);
+    const int reported = int(contents.count());
+    QTest::keyClicks(&box, QStringLiteral("s"));
+    QCOMPARE(box.Text().trimmed(), QString(loaded + QStringLiteral("s")));
+    QCOMPARE(contents.count(), reported + 1); // the document's receivers still hear it
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box.Text().trimmed(), loaded);
+    QVERIFY(!box.CanUndo());
+}
+
+void TestRichTextBox::loadingLaysOutOnlyWhatShows_data()
+{
+    QTest::addColumn<QString>("how");
+    for (const char *how : kLoadWays)
+        QTest::newRow(how) << QString::fromLatin1(how);
+}
+
+void TestRichTextBox::loadingLaysOutOnlyWhatShows()
+{
+    QFETCH(QString, how);
+    TestEnv env;
+    QByteArray rtf = "{\\rtf1\\ansi ";
+    for (int i = 0; i < 3000; ++i)
+        rtf += "Paragraph " + QByteArray::number(i) + " of a long letter\\par ";
+    rtf += "}";
+    RichTextBox box;
+    box.resize(400, 300);
+    // Not shown yet: nothing is laid out, not even in the background.
+    QVERIFY(loadInto(box, how, rtf, env));
+    QTest::qWait(50);
+    QCOMPARE(box.document()->firstBlock().layout()->lineCount(), 0);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(loadInto(box, how, rtf, env));
+    box.viewport()->repaint();
+    // The first screen is laid out, the end of the text not yet: that waits
+    // for the background or for the user to scroll there.
+    QVERIFY(box.document()->firstBlock().layout()->lineCount() > 0);
+    QCOMPARE(box.document()->lastBlock().previous().layout()->lineCount(), 0);
+    QCOMPARE(box.SelStart(), 0);
+    // Going to the end shows it.
+    QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(box.document()->lastBlock().previous().layout()->lineCount() > 0);
+    QCOMPARE(box.Text().trimmed().section(QStringLiteral("\r\n"), -1), QStringLiteral("Paragraph 2999 of a long letter"));
 }
 
 void TestRichTextBox::picturesFromClipboardAndFile()
