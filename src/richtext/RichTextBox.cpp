@@ -135,6 +135,22 @@ private:
     bool m_canPaste = false;
 };
 
+// The whole document as a fragment, leaving its layout alone. A cursor moved
+// outside an edit block lays out the text as far as it goes (to keep its
+// column for Up and Down), which for a document just opened is all of it;
+// inside one it does not. The edit block changes nothing, and the signals
+// its end gives are held back.
+QTextDocumentFragment wholeDocument(QTextDocument *doc)
+{
+    const QSignalBlocker quiet(doc);
+    QTextCursor all(doc);
+    all.beginEditBlock();
+    all.setPosition(doc->characterCount() - 1, QTextCursor::KeepAnchor);
+    const QTextDocumentFragment fragment(all);
+    all.endEditBlock();
+    return fragment;
+}
+
 // RTF is 7-bit text; characters beyond Latin-1 in a string are kept as UTF-8.
 QByteArray rtfToBytes(const QString &rtf)
 {
@@ -265,7 +281,7 @@ bool RichTextBox::loadRtfBytes(const QByteArray &bytes, QString *error)
 void RichTextBox::copyContentFrom(const RichTextBox &other)
 {
     const QFont font = other.document()->defaultFont();
-    const QTextDocumentFragment all(other.document());
+    const QTextDocumentFragment all = wholeDocument(other.document());
     replaceContent(QTextCharFormat(), [&](QTextCursor &c) {
         c.insertFragment(all);
         // What the other box showed in its default font stays in that font,

@@ -513,6 +513,17 @@ void TestRichTextBox::loadingLaysOutOnlyWhatShows()
     QVERIFY(box.document()->firstBlock().layout()->lineCount() > 0);
     QCOMPARE(box.document()->lastBlock().previous().layout()->lineCount(), 0);
     QCOMPARE(box.SelStart(), 0);
+    // Its text copied into another box (as Edit takes the viewer's) leaves
+    // it as it was: still laid out only at the top, unchanged, no change told.
+    const bool modified = box.document()->isModified();
+    QSignalSpy changes(&box, &RichTextBox::Change);
+    RichTextBox copy;
+    copy.copyContentFrom(box);
+    QCOMPARE(copy.Text(), box.Text());
+    QCOMPARE(box.document()->lastBlock().previous().layout()->lineCount(), 0);
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(box.document()->isModified(), modified);
+    QVERIFY(!box.CanUndo());
     // Going to the end shows it.
     QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
     QVERIFY(box.document()->lastBlock().previous().layout()->lineCount() > 0);
