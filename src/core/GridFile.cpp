@@ -23,16 +23,20 @@ QString toCellLine(QString text)
     return text;
 }
 
-QString fromCellLine(QString line)
+QString fromCellLine(QStringView line)
 {
-    line.replace(kCellBreak, QChar('\n'));
-    line.replace(kCellReturn, QChar('\r'));
-    return line;
+    QString text = line.toString();
+    // Most cells hold neither mark: no second pass over them.
+    if (line.contains(kCellBreak))
+        text.replace(kCellBreak, QChar('\n'));
+    if (line.contains(kCellReturn))
+        text.replace(kCellReturn, QChar('\r'));
+    return text;
 }
 
 // True when a line from `first` on holds text: the file holds more than its
 // counts line declares. Empty lines there carry nothing and are let be.
-bool hasTextAfter(const QStringList &lines, qint64 first)
+bool hasTextAfter(const QList<QStringView> &lines, qint64 first)
 {
     for (qint64 i = first; i < lines.size(); ++i)
         if (!lines.at(int(i)).isEmpty())
@@ -47,23 +51,25 @@ QString printForm(qint64 n)
 }
 
 // The file's lines: CR LF, CR and LF each end one. One pass over the text,
-// no pattern matching: a list of many thousand rows reads at start-up.
-QStringList splitLines(const QString &text)
+// no pattern matching and no copies: a list of many thousand rows reads at
+// start-up, and each cell's text is made once, from its view.
+QList<QStringView> splitLines(const QString &text)
 {
-    QStringList lines;
+    QList<QStringView> lines;
     const qsizetype n = text.size();
     const QChar *d = text.constData();
+    lines.reserve(text.count(QLatin1Char('\n')) + 1);
     qsizetype start = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = d[i].unicode();
         if (c != u'\n' && c != u'\r')
             continue;
-        lines.append(text.mid(start, i - start));
+        lines.append(QStringView(d + start, i - start));
         if (c == u'\r' && i + 1 < n && d[i + 1] == QLatin1Char('\n'))
             ++i;
         start = i + 1;
     }
-    lines.append(text.mid(start));
+    lines.append(QStringView(d + start, n - start));
     return lines;
 }
 
@@ -119,14 +125,14 @@ GridFile::Status GridFile::decode(const QByteArray &bytes, GridModel *grid)
     if (bytes.isEmpty())
         return Empty;
     const QString text = platform::TextCodec::decode(bytes);
-    QStringList lines = splitLines(text);
+    QList<QStringView> lines = splitLines(text);
     // The line end of the last line leaves one empty piece behind it.
     if (!lines.isEmpty() && lines.last().isEmpty() && (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))))
         lines.removeLast();
     if (lines.isEmpty())
         return Empty;
 
-    const QStringList counts = splitCounts(lines.first());
+    const QStringList counts = splitCounts(lines.first().toString());
     qint64 rows = 0, cols = 0;
     if (counts.isEmpty() || !parseCount(counts.at(0), &rows) || rows < 1)
         return Damaged;
@@ -144,14 +150,15 @@ GridFile::Status GridFile::decode(const QByteArray &bytes, GridModel *grid)
     if (rows > (available + kSlackCells) || rows * cols > available + kSlackCells)
         return Damaged;
 
-    grid->setSize(int(rows), int(cols));
+    // Built aside and handed over whole: a list of many thousand rows is
+    // read at start-up.
+    const qint64 total = rows * cols;
+    QStringList cells;
+    cells.reserve(total);
     int next = 1;
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) {
-            if (next < lines.size())
-                grid->setText(r, c, fromCellLine(lines.at(next)));
-            ++next;
-        }
+    for (qint64 i = 0; i < total; ++i, ++next)
+        cells.append(next < lines.size() ? fromCellLine(lines.at(next)) : QString());
+    grid->setCells(std::move(cells), int(rows), int(cols));
     return hasTextAfter(lines, next) ? Overlong : Ok;
 }
 

@@ -12,7 +12,7 @@ class GridModel : public QObject {
 public:
     explicit GridModel(QObject *parent = nullptr);
 
-    int rows() const { return m_cells.size(); }
+    int rows() const { return int(m_colors.size()); }
     int cols() const { return m_cols; }
     // Resizes, keeping what fits; new cells are empty.
     void setSize(int rows, int cols);
@@ -25,12 +25,17 @@ public:
     // One placeholder row, one column.
     void clear();
     void assign(const GridModel &other);
+    // The whole grid at once (a file read): `cells` row by row, `cols` to a
+    // row (missing ones empty), colours unset; one change told.
+    void setCells(QStringList cells, int rows, int cols);
 
 signals:
     void changed();
 
 private:
-    QList<QStringList> m_cells;
+    // Row by row, m_cols to a row: one block for a list of many thousand
+    // rows rather than one per row.
+    QStringList m_cells;
     QList<QColor> m_colors;
     int m_cols = 1;
 };

@@ -66,6 +66,8 @@ QString SectionTray::firstMenuItem() const { return QStringLiteral("Show ") + m_
 
 const QIcon &SectionTray::trayPicture(int i)
 {
+    if (imgIcon[i].isNull() && pictureSource)
+        imgIcon[i] = pictureSource(i);
     if (imgIcon[i].isNull())
         imgIcon[i] = TrayPicture(i == 1);
     return imgIcon[i];

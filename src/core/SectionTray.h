@@ -30,9 +30,11 @@ public:
     std::function<QString()> alarmShown;     // the text of its lblAlarm
     std::function<void()> clearAlarmDisplay; // its ClearAlarmDisplay (default: disarm)
     std::function<void()> restoreStep;       // its way back (default: Restore)
-    // The icon's pictures, plain and with an alarm set; painted when first
-    // used when the window gives none, so start-up paints no tray picture.
+    // The icon's pictures, plain and with an alarm set: asked of
+    // `pictureSource` when first used, painted when it gives none, so
+    // start-up reads and paints no tray picture.
     QIcon imgIcon[2];
+    std::function<QIcon(int)> pictureSource;
 
     // The frame's tray step: the start window's switch off, then
     // MinimizeToTray.

@@ -176,14 +176,18 @@ SectionWindow::SectionWindow(const FrameSpec &layout, QWidget *parent)
     }
 
     imgIcon[0] = resourcePicture(QStringLiteral("tray/%1.png").arg(layout.iconStem), QSize(32, 32), QColor(0x3e, 0x5c, 0x76));
-    imgIcon[1] = resourcePicture(QStringLiteral("tray/%1_alarm.png").arg(layout.iconStem), QSize(32, 32), QColor(0xc0, 0x50, 0x4d));
     setWindowIcon(imgIcon[0]);
 
     trayRoad = new SectionTray(this, layout.trayName);
     trayRoad->alarmShown = [this] { return lblAlarm->text(); };
     trayRoad->clearAlarmDisplay = [this] { ClearAlarmDisplay(); };
-    trayRoad->imgIcon[0] = QIcon(imgIcon[0]);
-    trayRoad->imgIcon[1] = QIcon(imgIcon[1]);
+    // The alarm picture is read only when the tray first shows it.
+    trayRoad->pictureSource = [this](int i) {
+        if (i == 1 && imgIcon[1].isNull())
+            imgIcon[1] = resourcePicture(QStringLiteral("tray/%1_alarm.png").arg(m_layout.iconStem), QSize(32, 32),
+                                         QColor(0xc0, 0x50, 0x4d));
+        return QIcon(imgIcon[i]);
+    };
 
     connect(&AlarmState::instance(), &AlarmState::changed, this, &SectionWindow::followAlarmState);
     fitToSkin();

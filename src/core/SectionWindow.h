@@ -64,7 +64,8 @@ public:
     MouseLabel *dragLabel = nullptr;
     // Hidden copy of the skin; the window's size is read from it.
     QLabel *sizeRef;
-    // Tray pictures: 0 normal, 1 alarm armed.
+    // Tray pictures: 0 normal, 1 alarm armed (read when the tray first
+    // needs it).
     QPixmap imgIcon[2];
 
     // The armed time is on show (follows the program's alarm state).

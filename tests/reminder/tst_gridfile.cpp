@@ -166,6 +166,39 @@ private slots:
         QVERIFY(!error.isEmpty());
     }
 
+    // The lists' edits keep every other cell where it was.
+    void modelEdits()
+    {
+        GridModel g;
+        g.setSize(3, 2);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 2; ++c)
+                g.setText(r, c, QStringLiteral("%1%2").arg(r).arg(c));
+        const auto cells = [&g] {
+            QStringList out;
+            for (int r = 0; r < g.rows(); ++r) {
+                QStringList row;
+                for (int c = 0; c < g.cols(); ++c)
+                    row << g.text(r, c);
+                out << row.join(QLatin1Char(','));
+            }
+            return out;
+        };
+        g.insertRow(1);
+        g.setRowColor(1, Qt::red);
+        QCOMPARE(cells(), (QStringList{"00,01", ",", "10,11", "20,21"}));
+        g.removeRow(2);
+        QCOMPARE(cells(), (QStringList{"00,01", ",", "20,21"}));
+        QCOMPARE(g.rowColor(1), QColor(Qt::red));
+        g.setSize(4, 3);
+        QCOMPARE(cells(), (QStringList{"00,01,", ",,", "20,21,", ",,"}));
+        QCOMPARE(g.rowColor(1), QColor(Qt::red));
+        g.setSize(2, 1);
+        QCOMPARE(cells(), (QStringList{"00", ""}));
+        QCOMPARE(g.text(2, 0), QString());
+        QCOMPARE(g.text(0, 1), QString());
+    }
+
     // A large list still round-trips.
     void largeList()
     {

@@ -114,6 +114,7 @@ private slots:
         env->clock.set(at(7, 29, 50));
         armAndShow(w);
         QCOMPARE(CheckTimer::switchesOn(), 1);
+        QVERIFY(w->imgIcon[1].isNull()); // no tray picture read while no icon shows one
 
         w->imgMini_Click();
         QVERIFY(!w->isVisible());
@@ -122,6 +123,10 @@ private slots:
         TestTrayIcon *icon = onlyIcon();
         QVERIFY(icon);
         QVERIFY(w->m_frmSysTray);
+        // The window's own alarm picture, read now.
+        QVERIFY(!w->imgIcon[1].isNull());
+        QCOMPARE(icon->icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
+                 w->imgIcon[1].toImage().convertToFormat(QImage::Format_ARGB32));
         QCOMPARE(icon->tip, QLatin1Char(' ') + trayName + QStringLiteral(" - Alarm set at 07:30:00"));
         icon->send(0x0204);
         QCOMPARE(icon->lastCaptions(), (QStringList{QStringLiteral("Show ") + trayName, "-", "Create Sticker", "-",
