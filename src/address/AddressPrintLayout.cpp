@@ -1,6 +1,41 @@
 #include "address/AddressPrintLayout.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <optional>
+
+PrintTextChange::PrintTextChange(QTextEdit *box, const QTextCursor &edit)
+    : m_box(box),
+      m_edit(edit),
+      m_top(box->cursorForPosition(QPoint(0, 0))),
+      m_scroll(box->verticalScrollBar()->value())
+{
+    m_edit.beginEditBlock();
+}
+
+PrintTextChange::~PrintTextChange()
+{
+    QTextDocument *doc = m_box->document();
+    const QSizeF page = doc->pageSize();
+    // Without a page the layout only forgets the changed lines when the edit
+    // ends; giving the page back hands it the whole text as new, which it
+    // lays out lazily.
+    doc->setPageSize(QSizeF(0, 0));
+    m_edit.endEditBlock();
+    doc->setPageSize(page);
+    if (m_scroll > 0) {
+        // Laid out down to the text the view showed; the view learns the
+        // new height at once (the layout would tell it a moment later) and
+        // keeps its place.
+        QAbstractTextDocumentLayout *layout = doc->documentLayout();
+        layout->blockBoundingRect(m_top.block());
+        emit layout->documentSizeChanged(layout->documentSize());
+        m_box->verticalScrollBar()->setValue(m_scroll);
+    }
+}
 
 AddressPrintLayout::AddressPrintLayout(QTextEdit *box)
     : m_box(box), m_cursor(box->textCursor()), m_format(box->currentCharFormat())
@@ -80,9 +115,12 @@ void LayoutAllEntries(QTextEdit *box, const QVector<AddressRecord> &records, int
 {
     const int n = qMax(0, qMin(count, int(records.size())));
     {
+        // The caret is placed after the edit has ended, so the view lays
+        // out the new text once, when it scrolls there.
         AddressPrintLayout layout(box);
-        QTextCursor block = box->textCursor();
-        block.beginEditBlock();
+        std::optional<PrintTextChange> change;
+        if (n > 0)
+            change.emplace(box, box->textCursor());
         for (int i = 0; i < n; ++i) {
             layout.write(QStringLiteral("\r\n"));
             layout.writeSeparator(i + 1);
@@ -91,6 +129,5 @@ void LayoutAllEntries(QTextEdit *box, const QVector<AddressRecord> &records, int
             if (progress)
                 progress(ProgressPercent(i + 1, n));
         }
-        block.endEditBlock();
     }
 }

@@ -10,6 +10,28 @@
 
 class QTextEdit;
 
+// One big change of the print window's text (Print All, Replace All) as one
+// undo step. When it ends the view lays the text out again the way it lays
+// out a freshly loaded text: down to what it shows, the rest when it is
+// needed. Left to itself the view would lay out the whole changed range at
+// once when the change ends, and again on the next look at a position past
+// it. The view stays on the text it showed.
+class PrintTextChange {
+public:
+    // The change is one edit block begun at `edit`: undoing it puts the
+    // caret back at that cursor's position.
+    PrintTextChange(QTextEdit *box, const QTextCursor &edit);
+    ~PrintTextChange();
+    PrintTextChange(const PrintTextChange &) = delete;
+    PrintTextChange &operator=(const PrintTextChange &) = delete;
+
+private:
+    QTextEdit *m_box;
+    QTextCursor m_edit;
+    QTextCursor m_top; // the first text the view shows; it moves with the edits
+    int m_scroll;
+};
+
 // Writes address entries as formatted text at the caret of a text box, the
 // way the print window lays them out: each piece replaces the selection (the
 // first one) or follows the one before, in the bold and colour set on the

@@ -1,5 +1,6 @@
 #include "address/PrintSearch.h"
 
+#include "address/AddressPrintLayout.h"
 #include "platform/Prompts.h"
 
 #include <QTextCursor>
@@ -82,7 +83,12 @@ bool PrintSearch::Replace(const QString &what, const QString &with, int options)
 int PrintSearch::ReplaceAll(const QString &what, const QString &with, int options)
 {
     m_finder.setDocument(m_box->document());
-    const int n = m_finder.replaceAll(what, with, options);
+    int n = 0;
+    if (m_finder.find(what, 0, options) >= 0) {
+        // Begun at the top, where the replacing starts its own edit.
+        PrintTextChange change(m_box, QTextCursor(m_box->document()));
+        n = m_finder.replaceAll(what, with, options);
+    }
     FindPos = -1;
     replaceEnabled = false;
     platform::Prompts::current().message(m_parent, QStringLiteral("Replacing done."));
