@@ -2,7 +2,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <optional>
@@ -10,7 +9,6 @@
 PrintTextChange::PrintTextChange(QTextEdit *box, const QTextCursor &edit)
     : m_box(box),
       m_edit(edit),
-      m_top(box->cursorForPosition(QPoint(0, 0))),
       m_scroll(box->verticalScrollBar()->value())
 {
     m_edit.beginEditBlock();
@@ -27,11 +25,10 @@ PrintTextChange::~PrintTextChange()
     m_edit.endEditBlock();
     doc->setPageSize(page);
     if (m_scroll > 0) {
-        // Laid out down to the text the view showed; the view learns the
-        // new height at once (the layout would tell it a moment later) and
-        // keeps its place.
+        // The view keeps its place. For that it needs the height of the text,
+        // which the layout knows once it has laid out all of it, and tells
+        // the view only a moment later: the view hears it now.
         QAbstractTextDocumentLayout *layout = doc->documentLayout();
-        layout->blockBoundingRect(m_top.block());
         emit layout->documentSizeChanged(layout->documentSize());
         m_box->verticalScrollBar()->setValue(m_scroll);
     }

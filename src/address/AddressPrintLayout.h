@@ -12,10 +12,10 @@ class QTextEdit;
 
 // One big change of the print window's text (Print All, Replace All) as one
 // undo step. When it ends the view lays the text out again the way it lays
-// out a freshly loaded text: down to what it shows, the rest when it is
-// needed. Left to itself the view would lay out the whole changed range at
-// once when the change ends, and again on the next look at a position past
-// it. The view stays on the text it showed.
+// out a freshly loaded text, in steps that grow. Left to itself the view
+// would lay out the whole changed range in one pass when the change ends,
+// which grows much faster than the text on a long list. The view keeps its
+// scroll position.
 class PrintTextChange {
 public:
     // The change is one edit block begun at `edit`: undoing it puts the
@@ -28,7 +28,6 @@ public:
 private:
     QTextEdit *m_box;
     QTextCursor m_edit;
-    QTextCursor m_top; // the first text the view shows; it moves with the edits
     int m_scroll;
 };
 

@@ -22,7 +22,9 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QToolBar>
@@ -107,6 +109,7 @@ private slots:
     void printAll();
     void printAllSeveralHundred();
     void printAllEmptyList();
+    void replaceAllInPrintedBook();
     void printMenu();
     void saveAs_data();
     void saveAs();
@@ -281,6 +284,53 @@ void TestFrmPrint::printAllEmptyList()
     QCOMPARE(w->windowTitle(), QString("Print Address : Total No 0"));
     QCOMPARE(w->rtb->Text(), QString());
     QCOMPARE(fileBytes(env.file("address1tmp.dat")), QByteArray());
+}
+
+// The colour of the first line that starts with `start`.
+QColor lineColour(const QTextDocument *doc, const QString &start)
+{
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        if (b.text().startsWith(start))
+            return b.begin().fragment().charFormat().foreground().color();
+    return QColor();
+}
+
+void TestFrmPrint::replaceAllInPrintedBook()
+{
+    TestEnv env;
+    fillAddresses(300);
+    frmPrint *w = Forms::get<frmPrint>();
+    w->stampaAll();
+    RichTextBox *box = w->rtb;
+    QScrollBar *bar = box->verticalScrollBar();
+    const QString printed = box->Text();
+    // The caret stands after the list.
+    QCOMPARE(box->textCursor().position(), box->document()->characterCount() - 1);
+
+    QTest::mouseClick(w->tb1->widgetForAction(w->button("find")), Qt::LeftButton);
+    frmFind *f = Forms::loaded<frmFind>();
+    QVERIFY(f);
+    QTest::keyClicks(f->Text1, "Long Road");
+    QTest::keyClicks(f->Text2, "Lane");
+    QTest::keyClick(f->Text1, Qt::Key_Return);
+    QCOMPARE(box->SelText(), QString("Long Road"));
+    // The user looks further down the list, then replaces them all.
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->viewport()->rect().center());
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(box, Qt::Key_PageUp);
+    const int scrolled = bar->value();
+    QVERIFY(scrolled > 0 && scrolled < bar->maximum());
+    QTest::mouseClick(f->ReplaceAllButton, Qt::LeftButton);
+
+    QCOMPARE(env.prompts.messages().last(), QString("Replacing done."));
+    QCOMPARE(box->Text(), QString(printed).replace("Long Road", "Lane"));
+    QCOMPARE(bar->value(), scrolled);
+    QCOMPARE(lineColour(box->document(), "---------- Item No 300 "), QColor(255, 0, 0));
+    QCOMPARE(lineColour(box->document(), "     300 Lane"), QColor(0, 0, 0));
+    // One step to undo.
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->Text(), printed);
 }
 
 void TestFrmPrint::printMenu()
