@@ -51,6 +51,52 @@ const QHash<QString, QList<QLocale>> &localesByMonthName()
     return index;
 }
 
+// The date of a text exactly as the current language writes a key's date
+// (every key this program wrote since): read by its parts, at a fraction of
+// the cost of the language's date parser, and taken only when writing that
+// date gives the very same text back. Invalid otherwise: the parser decides.
+QDate ownDate(const QString &text)
+{
+    const int first = text.indexOf(QLatin1String(", "));
+    const int last = text.lastIndexOf(QLatin1String(", "));
+    if (first <= 0 || last <= first || text.size() - last - 2 != 4)
+        return QDate();
+    const int space = text.lastIndexOf(QLatin1Char(' '), last - 1);
+    if (space <= first + 2 || last - space - 1 != 2)
+        return QDate();
+    const auto number = [&text](int from, int count) {
+        int v = 0;
+        for (int i = from; i < from + count; ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            v = v * 10 + int(c - u'0');
+        }
+        return v;
+    };
+    const int day = number(space + 1, 2), year = number(last + 2, 4);
+    if (day < 1 || year < 1)
+        return QDate();
+    // The current language's month names, kept while it stays the same.
+    static QLocale namesOf(QLocale::c());
+    static QStringList months;
+    const QLocale current;
+    if (months.isEmpty() || !(namesOf == current)) {
+        namesOf = current;
+        months.clear();
+        for (int m = 1; m <= 12; ++m)
+            months << current.monthName(m);
+    }
+    const QStringView month = QStringView(text).mid(first + 2, space - first - 2);
+    for (int m = 1; m <= 12; ++m) {
+        if (months.at(m - 1) != month)
+            continue;
+        const QDate d(year, m, day);
+        return d.isValid() && current.toString(d, kDateFormat) == text ? d : QDate();
+    }
+    return QDate();
+}
+
 // The time part as QTime::fromString(text, "hh:mm:ss") reads it. Every key
 // written has two ASCII digits per field: those are read directly, since
 // the format parser costs more than the rest of a key's reading together;
@@ -98,7 +144,9 @@ QDate parseDate(const QString &text)
     const auto it = cache.constFind(text);
     if (it != cache.constEnd())
         return *it;
-    QDate d = QLocale().toDate(text, kDateFormat);
+    QDate d = ownDate(text);
+    if (!d.isValid())
+        d = QLocale().toDate(text, kDateFormat);
     if (!d.isValid())
         d = QLocale(QLocale::English, QLocale::UnitedStates).toDate(text, kDateFormat);
     if (!d.isValid()) {

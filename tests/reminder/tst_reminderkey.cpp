@@ -52,6 +52,13 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QDateTime>("when"); // invalid: not a key
         QTest::newRow("system names") << "Dienstag, Juli 13, 2004/07:30:00" << QDateTime(QDate(2004, 7, 13), QTime(7, 30));
+        // Written otherwise than this program writes them: the language's
+        // own reading decides.
+        QTest::newRow("system names, lower case") << "dienstag, juli 13, 2004/07:30:00"
+                                                  << QDateTime(QDate(2004, 7, 13), QTime(7, 30));
+        QTest::newRow("system names, wrong day name") << "Mittwoch, Juli 13, 2004/07:30:00" << QDateTime();
+        QTest::newRow("system names, unpadded day") << "Dienstag, Juli 1, 2004/07:30:00" << QDateTime();
+        QTest::newRow("system names, short year") << "Dienstag, Juli 13, 04/07:30:00" << QDateTime();
         QTest::newRow("English names") << "Tuesday, July 13, 2004/07:30:00" << QDateTime(QDate(2004, 7, 13), QTime(7, 30));
         QTest::newRow("new year") << "Thursday, January 01, 2026/00:00:00" << QDateTime(QDate(2026, 1, 1), QTime(0, 0));
         // Keys written while the desktop spoke another language.
