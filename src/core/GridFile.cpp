@@ -23,20 +23,25 @@ QString toCellLine(QString text)
     return text;
 }
 
-QString fromCellLine(QStringView line)
+QString textOf(QStringView line) { return line.toString(); }
+QString textOf(QLatin1String line) { return QString(line); }
+
+template <typename View>
+QString fromCellLine(View line)
 {
-    QString text = line.toString();
+    QString text = textOf(line);
     // Most cells hold neither mark: no second pass over them.
-    if (line.contains(kCellBreak))
+    if (text.contains(kCellBreak))
         text.replace(kCellBreak, QChar('\n'));
-    if (line.contains(kCellReturn))
+    if (text.contains(kCellReturn))
         text.replace(kCellReturn, QChar('\r'));
     return text;
 }
 
 // True when a line from `first` on holds text: the file holds more than its
 // counts line declares. Empty lines there carry nothing and are let be.
-bool hasTextAfter(const QList<QStringView> &lines, qint64 first)
+template <typename View>
+bool hasTextAfter(const QList<View> &lines, qint64 first)
 {
     for (qint64 i = first; i < lines.size(); ++i)
         if (!lines.at(int(i)).isEmpty())
@@ -52,25 +57,37 @@ QString printForm(qint64 n)
 
 // The file's lines: CR LF, CR and LF each end one. One pass over the text,
 // no pattern matching and no copies: a list of many thousand rows reads at
-// start-up, and each cell's text is made once, from its view.
-QList<QStringView> splitLines(const QString &text)
+// start-up, and each cell's text is made once, from its view. The line end
+// of the last line leaves no empty piece behind it.
+template <typename View, typename Char>
+QList<View> splitLines(const Char *d, qsizetype n)
 {
-    QList<QStringView> lines;
-    const qsizetype n = text.size();
-    const QChar *d = text.constData();
-    lines.reserve(text.count(QLatin1Char('\n')) + 1);
+    QList<View> lines;
+    qsizetype ends = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        ends += d[i] == Char('\n') || (d[i] == Char('\r') && (i + 1 == n || d[i + 1] != Char('\n')));
+    lines.reserve(ends + 1);
     qsizetype start = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = d[i].unicode();
-        if (c != u'\n' && c != u'\r')
+        const Char c = d[i];
+        if (c != Char('\n') && c != Char('\r'))
             continue;
-        lines.append(QStringView(d + start, i - start));
-        if (c == u'\r' && i + 1 < n && d[i + 1] == QLatin1Char('\n'))
+        lines.append(View(d + start, i - start));
+        if (c == Char('\r') && i + 1 < n && d[i + 1] == Char('\n'))
             ++i;
         start = i + 1;
     }
-    lines.append(QStringView(d + start, n - start));
+    if (start < n || lines.isEmpty())
+        lines.append(View(d + start, n - start));
     return lines;
+}
+
+bool isAscii(const QByteArray &bytes)
+{
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
 }
 
 // The counts line's numbers, separated by blanks and commas.
@@ -119,36 +136,29 @@ QByteArray GridFile::encode(const GridModel &grid)
     return platform::TextCodec::encode(out);
 }
 
-GridFile::Status GridFile::decode(const QByteArray &bytes, GridModel *grid)
+namespace {
+template <typename View>
+GridFile::Status decodeLines(const QList<View> &lines, GridModel *grid)
 {
-    grid->clear();
-    if (bytes.isEmpty())
-        return Empty;
-    const QString text = platform::TextCodec::decode(bytes);
-    QList<QStringView> lines = splitLines(text);
-    // The line end of the last line leaves one empty piece behind it.
-    if (!lines.isEmpty() && lines.last().isEmpty() && (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))))
-        lines.removeLast();
     if (lines.isEmpty())
-        return Empty;
-
-    const QStringList counts = splitCounts(lines.first().toString());
+        return GridFile::Empty;
+    const QStringList counts = splitCounts(textOf(lines.first()));
     qint64 rows = 0, cols = 0;
     if (counts.isEmpty() || !parseCount(counts.at(0), &rows) || rows < 1)
-        return Damaged;
+        return GridFile::Damaged;
     if (rows == 1) {
         // One empty row; nothing more is read. Its cells' lines may hold
         // text, but text past them means the file is not what it says.
         qint64 cells = 1;
-        if (counts.size() >= 2 && parseCount(counts.at(1), &cells) && cells >= 1 && cells <= kMaxCols)
-            return hasTextAfter(lines, 1 + cells) ? Overlong : Ok;
-        return hasTextAfter(lines, 2) ? Overlong : Ok;
+        if (counts.size() >= 2 && parseCount(counts.at(1), &cells) && cells >= 1 && cells <= GridFile::kMaxCols)
+            return hasTextAfter(lines, 1 + cells) ? GridFile::Overlong : GridFile::Ok;
+        return hasTextAfter(lines, 2) ? GridFile::Overlong : GridFile::Ok;
     }
-    if (counts.size() < 2 || !parseCount(counts.at(1), &cols) || cols < 1 || cols > kMaxCols)
-        return Damaged;
+    if (counts.size() < 2 || !parseCount(counts.at(1), &cols) || cols < 1 || cols > GridFile::kMaxCols)
+        return GridFile::Damaged;
     const qint64 available = lines.size() - 1;
-    if (rows > (available + kSlackCells) || rows * cols > available + kSlackCells)
-        return Damaged;
+    if (rows > (available + GridFile::kSlackCells) || rows * cols > available + GridFile::kSlackCells)
+        return GridFile::Damaged;
 
     // Built aside and handed over whole: a list of many thousand rows is
     // read at start-up.
@@ -159,7 +169,22 @@ GridFile::Status GridFile::decode(const QByteArray &bytes, GridModel *grid)
     for (qint64 i = 0; i < total; ++i, ++next)
         cells.append(next < lines.size() ? fromCellLine(lines.at(next)) : QString());
     grid->setCells(std::move(cells), int(rows), int(cols));
-    return hasTextAfter(lines, next) ? Overlong : Ok;
+    return hasTextAfter(lines, next) ? GridFile::Overlong : GridFile::Ok;
+}
+} // namespace
+
+GridFile::Status GridFile::decode(const QByteArray &bytes, GridModel *grid)
+{
+    grid->clear();
+    if (bytes.isEmpty())
+        return Empty;
+    // Plain ASCII reads the same in every encoding the codec would choose:
+    // its lines are made into cells straight from the bytes, without a
+    // decoded copy of the whole file first.
+    if (isAscii(bytes))
+        return decodeLines(splitLines<QLatin1String>(bytes.constData(), bytes.size()), grid);
+    const QString text = platform::TextCodec::decode(bytes);
+    return decodeLines(splitLines<QStringView>(text.constData(), text.size()), grid);
 }
 
 bool GridFile::WriteGridFile(const QString &path, const GridModel &grid, QString *error)

@@ -93,6 +93,10 @@ private slots:
         QTest::newRow("empty lines after the list") << QByteArray(" 3  1 \r\n\r\nKey\r\nText\r\n\r\n\r\n") << QStringList{"", "Key", "Text"} << int(GridFile::Ok);
         QTest::newRow("two columns") << QByteArray(" 2  2 \r\na\r\nb\r\nc\r\nd\r\n") << QStringList{"a", "c"} << int(GridFile::Ok);
         QTest::newRow("cp1252 byte") << QByteArray(" 3  1 \r\n\r\nK\r\nna\xEFve\r\n") << QStringList{"", "K", QString::fromUtf8("na\xC3\xAFve")} << int(GridFile::Ok);
+        QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF 3  1 \r\n\r\nK\r\ncaf\xC3\xA9\r\n")
+                                             << QStringList{"", "K", QString::fromUtf8("caf\xC3\xA9")} << int(GridFile::Ok);
+        QTest::newRow("UTF-8 mark only") << QByteArray("\xEF\xBB\xBF") << QStringList{""} << int(GridFile::Damaged);
+        QTest::newRow("line ends only") << QByteArray("\r\n") << QStringList{""} << int(GridFile::Damaged);
         QTest::newRow("0x0B cell") << QByteArray(" 3  1 \r\n\r\nK\r\na\x0B\x62\r\n") << QStringList{"", "K", "a\nb"} << int(GridFile::Ok);
         QTest::newRow("empty file") << QByteArray() << QStringList{""} << int(GridFile::Empty);
         QTest::newRow("counts not numbers") << QByteArray("abc\r\nx\r\n") << QStringList{""} << int(GridFile::Damaged);
