@@ -6,7 +6,7 @@
 //     time, and within 4x of a plain std::sort of the same keys;
 //   - Print All into the Print window's box, shown and painted: 12x;
 //   - Replace All in that text (every "Street", one undo step): 12x.
-// Each is the median of three runs. Exit 1 when a target is missed.
+// Each is the median of three runs (nine for the sort). Exit 1 when a target is missed.
 #include "../support/BenchAddresses.h"
 #include "../support/BenchSupport.h"
 #include "address/AddressFile.h"
@@ -45,7 +45,9 @@ double sortMs(int n)
 {
     const QVector<AddressRecord> list = addressBook(n);
     std::vector<double> v;
-    for (int r = 0; r < 3; ++r) {
+    // A sort of the small book takes about a millisecond: more runs, so a
+    // busy moment on the machine does not decide the ratio.
+    for (int r = 0; r < 9; ++r) {
         // The book as the program holds it: a list of its own.
         SetAddressList(list);
         Addresses.detach();

@@ -45,19 +45,39 @@ void SwapAddresses(qint16 i, qint16 j)
 
 namespace {
 
-// A key as the character codes it is compared by: the Windows-1252 code
-// where the character has one (the stored files' order), else above all of
-// those, by its UTF-16 value.
-std::vector<uint32_t> sortCodes(const QString &key)
-{
-    std::vector<uint32_t> codes;
-    codes.reserve(size_t(key.size()));
-    for (QChar ch : key) {
-        const int b = platform::TextCodec::cp1252Byte(ch);
-        codes.push_back(b >= 0 ? uint32_t(b) : 0x100u + ch.unicode());
+// The keys as the character codes they are compared by, one after another
+// in one block: the Windows-1252 code where the character has one (the
+// stored files' order), else above all of those, by its UTF-16 value.
+class SortCodes {
+public:
+    explicit SortCodes(const QStringList &keys)
+    {
+        qsizetype total = 0;
+        for (const QString &k : keys)
+            total += k.size();
+        m_codes.reserve(size_t(total));
+        m_start.reserve(size_t(keys.size()) + 1);
+        for (const QString &k : keys) {
+            m_start.push_back(m_codes.size());
+            for (QChar ch : k) {
+                const int b = platform::TextCodec::cp1252Byte(ch);
+                m_codes.push_back(b >= 0 ? uint32_t(b) : 0x100u + ch.unicode());
+            }
+        }
+        m_start.push_back(m_codes.size());
     }
-    return codes;
-}
+    bool less(int a, int b) const
+    {
+        return std::lexicographical_compare(begin(a), end(a), begin(b), end(b));
+    }
+    bool equal(int a, int b) const { return std::equal(begin(a), end(a), begin(b), end(b)); }
+
+private:
+    const uint32_t *begin(int i) const { return m_codes.data() + m_start[size_t(i)]; }
+    const uint32_t *end(int i) const { return m_codes.data() + m_start[size_t(i) + 1]; }
+    std::vector<uint32_t> m_codes;
+    std::vector<size_t> m_start;
+};
 
 // Counts marked places below a place.
 class PlaceCounter {
@@ -167,13 +187,10 @@ private:
 std::vector<int> ExchangeSortOrder(const QStringList &keys)
 {
     const int n = int(keys.size());
-    std::vector<std::vector<uint32_t>> codes;
-    codes.reserve(size_t(n));
-    for (const QString &k : keys)
-        codes.push_back(sortCodes(k));
+    const SortCodes codes(keys);
     std::vector<int> byKey(static_cast<size_t>(n));
     std::iota(byKey.begin(), byKey.end(), 0);
-    std::stable_sort(byKey.begin(), byKey.end(), [&](int a, int b) { return codes[size_t(a)] < codes[size_t(b)]; });
+    std::stable_sort(byKey.begin(), byKey.end(), [&](int a, int b) { return codes.less(a, b); });
 
     // The exchanges put the keys in order; what they decide is the order of
     // equal keys. For one key, only the places of the smaller keys matter:
@@ -191,7 +208,7 @@ std::vector<int> ExchangeSortOrder(const QStringList &keys)
     Rope group(n);
     for (int g = 0; g < n;) {
         int end = g + 1;
-        while (end < n && codes[size_t(byKey[size_t(end)])] == codes[size_t(byKey[size_t(g)])])
+        while (end < n && codes.equal(byKey[size_t(end)], byKey[size_t(g)]))
             ++end;
         // byKey is stable: the group's places come in ascending order.
         if (end - g == 1) {
