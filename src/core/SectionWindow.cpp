@@ -72,11 +72,16 @@ QPixmap SectionWindow::resourcePicture(const QString &relative, const QSize &siz
 
 QCursor SectionWindow::handCursor()
 {
-    const QString path = platform::Paths::resource(QStringLiteral("cursors/hand.png"));
-    QPixmap pm;
-    if (QFileInfo(path).isFile() && pm.load(path))
-        return QCursor(pm, 9, 2);
-    return QCursor(Qt::PointingHandCursor);
+    // Read once: every picture button of every window takes it, and each
+    // read looked the file up again.
+    static const QCursor *const hand = [] {
+        const QString path = platform::Paths::resource(QStringLiteral("cursors/hand.png"));
+        QPixmap pm;
+        if (QFileInfo(path).isFile() && pm.load(path))
+            return new QCursor(pm, 9, 2);
+        return new QCursor(Qt::PointingHandCursor);
+    }();
+    return *hand;
 }
 
 SectionWindow::SectionWindow(const FrameSpec &layout, QWidget *parent)
