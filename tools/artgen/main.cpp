@@ -86,7 +86,18 @@ void save(const QImage &img, const QString &rel)
         name.insert(name.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(g_scale));
     const QString path = g_out + QLatin1Char('/') + name;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!img.save(path, "PNG")) {
+    // A picture without a see-through pixel (the skins) is stored without
+    // its alpha channel: it then reads in under half the time, and the hub's
+    // skin is read at every start.
+    const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+    bool opaque = true;
+    for (int y = 0; opaque && y < argb.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; opaque && x < argb.width(); ++x)
+            opaque = qAlpha(line[x]) == 255;
+    }
+    const QImage out = opaque ? img.convertToFormat(QImage::Format_RGB32) : img;
+    if (!out.save(path, "PNG")) {
         std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(path));
         g_ok = false;
     }
