@@ -173,6 +173,14 @@ int main(int argc, char *argv[])
     xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(c);
 
+    // One start of each, not counted: the first start of a program after a
+    // while pays for loading its libraries from disk, which would fall on
+    // whichever group runs first.
+    for (const char *exe : {BARE_EXE, MALVORIN_EXE}) {
+        Sample warm{};
+        measure(c, screen->root, QString::fromUtf8(exe), false, &warm);
+    }
+
     bool ok = true;
     for (const bool large : {false, true}) {
         std::vector<Sample> mal, bare;
