@@ -9,16 +9,26 @@ namespace {
 const QString kDateFormat = QStringLiteral("dddd, MMMM dd, yyyy");
 const QString kTimeFormat = QStringLiteral("hh:mm:ss");
 
-// The month part of "<day name>, <month name> <dd>, <yyyy>", in lower case.
+// Where the pieces of "<day name>, <month name> <dd>, <yyyy>" lie: the first
+// ", ", the blank before the day, the last ", ". False when they are not
+// there in that order, with a month of at least one character.
+bool datePieces(const QString &text, int *first, int *space, int *last)
+{
+    *first = text.indexOf(QLatin1String(", "));
+    *last = text.lastIndexOf(QLatin1String(", "));
+    if (*first < 0 || *last <= *first)
+        return false;
+    *space = text.lastIndexOf(QLatin1Char(' '), *last - 1);
+    return *space > *first + 2;
+}
+
+// The month part, in lower case.
 QString monthNameOf(const QString &text)
 {
-    const int first = text.indexOf(QLatin1String(", "));
-    const int last = text.lastIndexOf(QLatin1String(", "));
-    if (first < 0 || last <= first)
+    int first, space, last;
+    if (!datePieces(text, &first, &space, &last))
         return QString();
-    const QString middle = text.mid(first + 2, last - first - 2);
-    const int space = middle.lastIndexOf(QLatin1Char(' '));
-    return space > 0 ? middle.left(space).toLower() : QString();
+    return text.mid(first + 2, space - first - 2).toLower();
 }
 
 // Every language Qt knows, by the lower-case month names it writes (both the
@@ -57,12 +67,8 @@ const QHash<QString, QList<QLocale>> &localesByMonthName()
 // date gives the very same text back. Invalid otherwise: the parser decides.
 QDate ownDate(const QString &text)
 {
-    const int first = text.indexOf(QLatin1String(", "));
-    const int last = text.lastIndexOf(QLatin1String(", "));
-    if (first <= 0 || last <= first || text.size() - last - 2 != 4)
-        return QDate();
-    const int space = text.lastIndexOf(QLatin1Char(' '), last - 1);
-    if (space <= first + 2 || last - space - 1 != 2)
+    int first, space, last;
+    if (!datePieces(text, &first, &space, &last) || first == 0 || text.size() - last - 2 != 4 || last - space - 1 != 2)
         return QDate();
     const auto number = [&text](int from, int count) {
         int v = 0;
