@@ -535,9 +535,9 @@ private slots:
         w->setCurrentRow(true, 1);
         QStringList shown;
         const auto savedExec = frmdel1::execMenu;
-        frmdel1::execMenu = [&](QMenu *menu, const QPoint &) {
+        frmdel1::execMenu = [&](QMenu *menu, const QPoint &at) {
             shown << menu->title();
-            w->mnuclr1->trigger();
+            clickInMenu(w->mnuclr1)(menu, at);
         };
         const QRect lastRow = w->MS3Grid->visualRect(w->MS3Grid->model()->index(4, 0));
         QTest::mousePress(w->MS3Grid->viewport(), Qt::RightButton, {}, lastRow.center());

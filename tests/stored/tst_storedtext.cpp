@@ -120,7 +120,7 @@ void TestStoredText::everyWriterReadsBack()
         env.prompts.fileAnswers = {chosenFile(path)};
         // Save, and in its menu the item for the left side.
         const auto savedExec = frmdel1::execMenu;
-        frmdel1::execMenu = [](QMenu *, const QPoint &) { Forms::get<frmdel1>()->mninormal->trigger(); };
+        frmdel1::execMenu = clickInMenu(Forms::get<frmdel1>()->mninormal);
         QTest::mouseClick(w->imgSave, Qt::LeftButton);
         frmdel1::execMenu = savedExec;
         QTest::mouseClick(w->imgNew, Qt::LeftButton);

@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QRegularExpression>
@@ -152,4 +155,20 @@ QImage pdfPageImage(const QString &path, int page, int dpi)
                                                  QStringLiteral("-singlefile"), path, stem}) != 0)
         return QImage();
     return QImage(stem + QStringLiteral(".pgm"));
+}
+
+std::function<void(QMenu *, const QPoint &)> clickInMenu(QAction *item)
+{
+    return [item](QMenu *menu, const QPoint &at) {
+        QTimer::singleShot(0, menu, [menu, item] {
+            if (!menu->actions().contains(item)) {
+                QTest::qFail("the item to click is not in the menu", __FILE__, __LINE__);
+                menu->close();
+                return;
+            }
+            QTest::mouseMove(menu, menu->actionGeometry(item).center());
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        });
+        menu->exec(at);
+    };
 }

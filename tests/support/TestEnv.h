@@ -8,6 +8,11 @@
 #include <QList>
 #include <QRectF>
 #include <QTemporaryDir>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QPoint;
 
 // Everything a test needs so that nothing touches the real user: its own data
 // folder and settings file, a clock that stands still, scripted dialogs, a
@@ -60,3 +65,7 @@ struct PdfWord {
 QList<PdfWord> pdfWords(const QString &path);
 // One page of the PDF as a grey image at `dpi` (poppler's pdftoppm); null on failure.
 QImage pdfPageImage(const QString &path, int page, int dpi);
+
+// A popup menu's exec as the user answers it: the real menu opens, and
+// `item` in it is clicked with the mouse.
+std::function<void(QMenu *, const QPoint &)> clickInMenu(QAction *item);
