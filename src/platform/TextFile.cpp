@@ -190,9 +190,12 @@ QStringList removeInterruptedSaves(const QString &dir, const QStringList &names)
 {
     QStringList removed;
     const QDir folder(dir);
+    // One listing of the folder for all the names: this runs at start-up.
+    QStringList patterns;
+    for (const QString &name : names)
+        patterns << name + QStringLiteral(".??????");
+    const QStringList found = folder.entryList(patterns, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
-        const QStringList found =
-            folder.entryList({name + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System);
         for (const QString &candidate : found) {
             if (!isInterruptedSaveOf(candidate, name))
                 continue;
