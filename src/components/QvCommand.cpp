@@ -759,9 +759,7 @@ void QvCommand::changeEvent(QEvent *event)
         if (!isEnabled())
             resetMouseState();
         // The caption takes its grey (or its colour again) at once.
-        calcLayout();
-        redraw(0, false);
-        drawBorder(0, hasFocus() ? -1 : 0);
+        drawRestingLook();
         mark("Enabled");
     }
     QWidget::changeEvent(event);
@@ -853,6 +851,15 @@ void QvCommand::drawPressedLook()
     drawHoverLook(1, m_useGradientFill && m_gradientInverseOnPress);
     calcLayout();
     drawBorder(2, 0);
+}
+
+// Neither pressed nor under the pointer: the plain face, framed as focused
+// when it has the focus.
+void QvCommand::drawRestingLook()
+{
+    calcLayout();
+    redraw(0, false);
+    drawBorder(0, hasFocus() ? -1 : 0);
 }
 
 // Let go with the pointer still on it: the hover look.
@@ -1030,7 +1037,5 @@ void QvCommand::keyClick()
         drawReleasedLook();
         return;
     }
-    redraw(0, false);
-    calcLayout();
-    drawBorder(0, hasFocus() ? -1 : 0);
+    drawRestingLook();
 }

@@ -182,6 +182,7 @@ private:
     void drawHoverLook(int offset, bool inverse);
     void drawPressedLook();
     void drawReleasedLook();
+    void drawRestingLook();
 
     // Mouse.
     bool insideTest(const QPointF &pos, const QPoint &globalPos) const;
