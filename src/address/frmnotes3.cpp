@@ -756,11 +756,11 @@ void frmnotes3::UpisiTmp() { WriteAddressTmpFile(this); }
 
 // ------------------------------------------------------------------ unsaved work
 
-void frmnotes3::markShownAsStored() { m_stored = entryFromWindow(m_shownPicture); }
+void frmnotes3::markShownAsStored() { m_stored = shownEntry(); }
 
 bool frmnotes3::hasUnsavedEntry() const
 {
-    return !(entryFromWindow(m_shownPicture) == m_stored) || !PicturePath.isEmpty();
+    return !(shownEntry() == m_stored) || !PicturePath.isEmpty();
 }
 
 bool frmnotes3::noteSave(bool saved)
