@@ -10,7 +10,6 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include <algorithm>
 
 using platform::Prompts;
 
