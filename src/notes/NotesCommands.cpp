@@ -43,24 +43,9 @@ void ResetFormatting(RichTextBox *box, NotesToolbarState *s)
 
 void IndentSelection(RichTextBox *box, int delta)
 {
-    QTextDocument *doc = box->document();
-    const QTextCursor sel = box->textCursor();
-    const QTextBlock first = doc->findBlock(sel.selectionStart());
-    const QTextBlock last = doc->findBlock(sel.selectionEnd());
-    // One edit for the whole selection: one undo step and one layout, and
-    // the caret and selection stay where they are. Each paragraph moves from
-    // its own indent, so differing indents each move by one step.
-    QTextCursor edit(doc);
-    edit.beginEditBlock();
-    for (QTextBlock b = first; b.isValid(); b = b.next()) {
-        QTextBlockFormat f = b.blockFormat();
-        const int twips = qMax(0, qRound(f.leftMargin() * 15) + delta);
-        f.setLeftMargin(qBound(0, twips, 31680) / 15.0);
-        QTextCursor(b).setBlockFormat(f);
-        if (b == last)
-            break;
-    }
-    edit.endEditBlock();
+    // Each paragraph moves from its own indent, so differing indents each
+    // move by one step.
+    box->shiftSelIndent(delta);
 }
 
 QFont FontFromSelection(const RichTextBox &box, const QFont &last)

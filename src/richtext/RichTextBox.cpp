@@ -630,6 +630,13 @@ void RichTextBox::setSelIndent(int twips)
     applyBlock([twips](QTextBlockFormat &f) { f.setLeftMargin(qBound(0, twips, 31680) / 15.0); });
 }
 
+void RichTextBox::shiftSelIndent(int deltaTwips)
+{
+    applyBlock([deltaTwips](QTextBlockFormat &f) {
+        f.setLeftMargin(qBound(0, qRound(f.leftMargin() * 15) + deltaTwips, 31680) / 15.0);
+    });
+}
+
 QVariant RichTextBox::SelRightIndent() const
 {
     return commonBlock(textCursor(), [](const QTextBlock &b) { return QVariant(qRound(b.blockFormat().rightMargin() * 15)); });

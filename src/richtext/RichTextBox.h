@@ -58,6 +58,9 @@ public:
     QVariant SelAlignment() const;  void setSelAlignment(Alignment a);
     QVariant SelBullet() const;     void setSelBullet(bool on);
     QVariant SelIndent() const;     void setSelIndent(int twips);       // left indent
+    // Moves each selected paragraph's left indent by delta from its own, in
+    // one undo step; the caret and selection stay.
+    void shiftSelIndent(int deltaTwips);
     QVariant SelRightIndent() const; void setSelRightIndent(int twips);
     QVariant SelHangingIndent() const; void setSelHangingIndent(int twips); // first line relative to the rest
 
