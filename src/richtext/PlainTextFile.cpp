@@ -2,9 +2,6 @@
 
 #include "platform/TextFile.h"
 
-#include <algorithm>
-
-#include <QStringDecoder>
 #include <QStringEncoder>
 #include <QStringList>
 #include <QTextBlock>
@@ -14,7 +11,7 @@
 
 namespace plaintext {
 
-Form detect(const QByteArray &bytes)
+Form detect(const QByteArray &bytes, const QString &text)
 {
     Form f;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
@@ -23,14 +20,11 @@ Form detect(const QByteArray &bytes)
         f.encoding = Form::Utf16LE;
     } else if (bytes.startsWith("\xFE\xFF")) {
         f.encoding = Form::Utf16BE;
-    } else {
-        const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; });
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString asUtf8 = utf8.decode(bytes); // decodes only when taken as a string
-        if (!ascii && !utf8.hasError() && !asUtf8.isEmpty())
-            f.encoding = Form::Utf8;
+    } else if (text.size() < bytes.size()) {
+        // Read as Windows-1252 (or plain ASCII) every byte is a character;
+        // only UTF-8 beyond ASCII gives fewer characters than bytes.
+        f.encoding = Form::Utf8;
     }
-    const QString text = platform::TextCodec::decode(bytes);
     for (int i = 0; i < text.size(); ++i) {
         if (text.at(i) == QLatin1Char('\r')) {
             f.lineEnd = i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n') ? QStringLiteral("\r\n")

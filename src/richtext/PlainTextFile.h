@@ -22,10 +22,11 @@ struct Form {
     bool operator==(const Form &o) const { return encoding == o.encoding && lineEnd == o.lineEnd; }
 };
 
-// The form of a file's bytes: a byte-order mark, else UTF-8 when the bytes
-// are UTF-8 beyond plain ASCII, else the default; the first line end found
-// (CR LF when there is none).
-Form detect(const QByteArray &bytes);
+// The form of a file's bytes, given the text TextCodec::decode read from
+// them: a byte-order mark, else UTF-8 when the bytes are UTF-8 beyond plain
+// ASCII, else the default; the first line end found (CR LF when there is
+// none).
+Form detect(const QByteArray &bytes, const QString &text);
 
 // The text in that form. UTF-8 without a mark that would not read back the
 // same (a text that starts with U+FEFF) gets the mark.

@@ -325,8 +325,9 @@ bool RichTextBox::LoadFile(const QString &path, FileType type, QString *error)
         return false;
     }
     if (type == TextFile) {
-        setText(platform::TextCodec::decode(bytes));
-        m_textForm = plaintext::detect(bytes);
+        const QString text = platform::TextCodec::decode(bytes);
+        setText(text);
+        m_textForm = plaintext::detect(bytes, text);
         return true;
     }
     if (!rtf::looksLikeRtf(bytes)) {
