@@ -95,8 +95,7 @@ void NotesDocument::refresh()
         setChanged(false);
         return;
     }
-    // Lengths first: only an edit that kept the length compares the texts.
-    setChanged(m_formatted || m_text.size() != m_snapshot.size() || m_text != m_snapshot);
+    setChanged(m_formatted || m_text != m_snapshot); // compares lengths first
 }
 
 bool NotesDocument::askDiscard(bool okCancel)
