@@ -21,6 +21,7 @@ endfunction()
 # current folder, each run headless under CTest.
 function(malvorin_tests)
   cmake_parse_arguments(MT "" "" "LIBS" ${ARGN})
+  cmake_language(DEFER CALL malvorin_control_test_environment)
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   file(GLOB _helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/helper_*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/helper_*.h)
@@ -32,5 +33,29 @@ function(malvorin_tests)
     set_tests_properties(${_n} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MALVORIN_SOURCE_DIR=${PROJECT_SOURCE_DIR};MALVORIN_BINARY_DIR=${PROJECT_BINARY_DIR}"
       TIMEOUT 300)
+  endforeach()
+endfunction()
+
+# The user's own toolkit settings (scaling, font resolution, style, theme,
+# the desktop a theme is picked for) change sizes, pictures and clicks, so
+# every test runs without them; a test about scaling sets its own inside.
+# Set through CTest, so that a plain `ctest` from any session sees the same
+# program as tools/test.sh does.
+set(MALVORIN_UNSET_FOR_TESTS
+    QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_STYLE_OVERRIDE
+    QT_QPA_PLATFORMTHEME QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
+    QT_SCALE_FACTOR_ROUNDING_POLICY QT_USE_PHYSICAL_DPI QT_DEVICE_PIXEL_RATIO
+    XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION KDE_SESSION_VERSION GNOME_DESKTOP_SESSION_ID
+    GTK_THEME)
+# Applies to every test of the current folder; malvorin_tests() defers it to
+# the folder's end, so the folder's own add_test calls are covered too.
+function(malvorin_control_test_environment)
+  get_property(_tests DIRECTORY PROPERTY TESTS)
+  set(_mods)
+  foreach(_v ${MALVORIN_UNSET_FOR_TESTS})
+    list(APPEND _mods "${_v}=unset:")
+  endforeach()
+  foreach(_t ${_tests})
+    set_property(TEST ${_t} APPEND PROPERTY ENVIRONMENT_MODIFICATION ${_mods})
   endforeach()
 endfunction()
