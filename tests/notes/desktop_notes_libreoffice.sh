@@ -20,7 +20,7 @@ cat >"$work/docs/letter.html" <<'HTML'
 <p align="center">Centered line</p>
 </body></html>
 HTML
-HOME="$work/lohome" timeout 120 soffice --headless --norestore --infilter="HTML (StarWriter)" \
+LC_ALL=C.UTF-8 LANG=C.UTF-8 HOME="$work/lohome" timeout 120 soffice --headless --norestore --infilter="HTML (StarWriter)" \
   --convert-to 'rtf:Rich Text Format' --outdir "$work/docs" "$work/docs/letter.html" >"$work/lo1.log" 2>&1
 [ -s "$work/docs/letter.rtf" ] || { cat "$work/lo1.log"; fail "LibreOffice wrote no RTF"; }
 rm "$work/docs/letter.html"
@@ -55,7 +55,7 @@ for _ in $(seq 50); do [ -s "$work/docs/edited.rtf" ] && break; sleep 0.1; done
 echo "saved $(wc -c <"$work/docs/edited.rtf") bytes"
 
 # LibreOffice reads it back.
-HOME="$work/lohome" timeout 120 soffice --headless --norestore --convert-to 'html:HTML (StarWriter)' \
+LC_ALL=C.UTF-8 LANG=C.UTF-8 HOME="$work/lohome" timeout 120 soffice --headless --norestore --convert-to 'html:HTML (StarWriter)' \
   --outdir "$work/out" "$work/docs/edited.rtf" >"$work/lo2.log" 2>&1
 html="$work/out/edited.html"
 [ -s "$html" ] || { cat "$work/lo2.log"; fail "LibreOffice could not read the saved file"; }

@@ -27,6 +27,7 @@ class TestReminderLibreOffice : public QObject {
         QTemporaryDir out;
         QTemporaryDir profile;
         QProcess p;
+        p.setProcessEnvironment(referenceProgramEnvironment());
         const QStringList args{"-env:UserInstallation=file://" + profile.path(), "--headless", "--norestore",
                                "--convert-to", "txt:Text (encoded):UTF8", "--outdir", out.path()};
         p.start(soffice, args + rtfs);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -171,6 +172,7 @@ public:
     {
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
+        p.setProcessEnvironment(referenceProgramEnvironment());
         const QString profile = QUrl::fromLocalFile(path(QStringLiteral("profile"))).toString();
         p.start(m_soffice, {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
                             QStringLiteral("--norestore"), QStringLiteral("--convert-to"), format,
@@ -378,6 +380,21 @@ static QString paragraphStyle(const QString &html, const QString &text)
     return html.mid(p, end - p);
 }
 
+// A length in a style ("margin-top: 0.64cm") in inches, or -1 when the
+// property is not there: the office writes the units of its locale.
+static double styleInches(const QString &style, const QString &property)
+{
+    const QRegularExpression re(QRegularExpression::escape(property) + QStringLiteral(R"(\s*:\s*([0-9.]+)(in|cm|mm|pt)\b)"));
+    const QRegularExpressionMatch m = re.match(style);
+    if (!m.hasMatch())
+        return -1;
+    const double v = m.captured(1).toDouble();
+    const QString unit = m.captured(2);
+    return unit == QLatin1String("in") ? v : unit == QLatin1String("cm") ? v / 2.54 : unit == QLatin1String("mm") ? v / 25.4 : v / 72;
+}
+// Within the rounding of the two places the office writes.
+static bool sameLength(double inches, double expected) { return qAbs(inches - expected) <= 0.006; }
+
 void TestRtfInterop::notesAndListsSurviveLibreOffice()
 {
     LibreOffice lo;
@@ -414,12 +431,11 @@ void TestRtfInterop::notesAndListsSurviveLibreOffice()
     // Spacing in inches, which Qt's HTML reader does not take: read from the
     // paragraph's own style.
     const QString spaced = paragraphStyle(source, QStringLiteral("Spaced"));
-    QVERIFY2(spaced.contains(QLatin1String("margin-top: 0.25in")), qPrintable(spaced));
-    QVERIFY2(spaced.contains(QLatin1String("margin-bottom: 0.13in")) || spaced.contains(QLatin1String("margin-bottom: 0.125in")),
-             qPrintable(spaced));
+    QVERIFY2(sameLength(styleInches(spaced, QStringLiteral("margin-top")), 0.25), qPrintable(spaced));
+    QVERIFY2(sameLength(styleInches(spaced, QStringLiteral("margin-bottom")), 0.125), qPrintable(spaced));
     QVERIFY2(spaced.contains(QLatin1String("line-height: 150%")), qPrintable(spaced));
     const QString atLeast = paragraphStyle(source, QStringLiteral(">Paragraph"));
-    QVERIFY2(atLeast.contains(QLatin1String("line-height: 0.25in")), qPrintable(atLeast));
+    QVERIFY2(sameLength(styleInches(atLeast, QStringLiteral("line-height")), 0.25), qPrintable(atLeast));
     QVERIFY(blockOf(doc, QStringLiteral("On a new page.")).blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
 
     // Lists: three nested levels and the number styles.

@@ -99,10 +99,20 @@ int pdfPageCount(const QString &path)
     return int(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
 }
 
+QProcessEnvironment referenceProgramEnvironment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    env.remove(QStringLiteral("LANGUAGE"));
+    return env;
+}
+
 // A tool of poppler-utils with its arguments (no shell); its exit status.
 static int runPoppler(const QString &program, const QStringList &args)
 {
     QProcess p;
+    p.setProcessEnvironment(referenceProgramEnvironment());
     p.start(program, args);
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
         return -1;

@@ -11,6 +11,7 @@
 #include <functional>
 
 class QAction;
+class QProcessEnvironment;
 class QMenu;
 class QPoint;
 
@@ -41,6 +42,10 @@ private:
 
 // The folder of committed fixtures and reference files of the tests.
 QString testSourceDir();
+// The environment for another program a test compares with (LibreOffice):
+// a fixed locale, so that its units, number forms and texts do not follow
+// the language of the session the suite runs in.
+QProcessEnvironment referenceProgramEnvironment();
 
 // A file's bytes; "<missing>" when it cannot be read, so a missing file never
 // compares equal to an empty one.

@@ -10,7 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 office() {
-  timeout 300 soffice -env:UserInstallation=file://"$tmp"/profile --headless --norestore "$@"
+  LC_ALL=C.UTF-8 LANG=C.UTF-8 timeout 300 soffice -env:UserInstallation=file://"$tmp"/profile --headless --norestore "$@"
 }
 office --infilter="HTML (StarWriter)" --convert-to rtf --outdir "$tmp" "$here/features.html"
 cp "$tmp/features.rtf" "$here/libreoffice-features.rtf"
