@@ -9,7 +9,7 @@ prog=$1
 . "$(dirname "$0")/../support/desktop.sh"
 desktop_need Xvfb openbox xdotool
 
-fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && cat "$work/app.log"; [ -f "$work/home/address1.dat" ] && cat -A "$work/home/address1.dat"; exit 1; }
+fail() { echo "FAIL: $*" >&2; [ -f "$work/app.log" ] && cat "$work/app.log"; [ -f "$work/home/address1.dat" ] && cat -A "$work/home/address1.dat"; desktop_failed; }
 
 desktop_start 1280x1024
 
@@ -64,8 +64,8 @@ done
 [ -n "$msg" ] || fail "no message after Add Item"
 xdotool windowactivate --sync "$msg" 2>/dev/null
 xdotool key Return
-sleep 0.3
-
+all_lines() { [ "$(wc -l <"$work/home/address1.dat")" -eq 32 ]; }
+wait_until all_lines
 lines=$(wc -l <"$work/home/address1.dat")
 [ "$lines" -eq 32 ] || fail "address1.dat has $lines lines, not 32"
 grep -q '^"Zed"' "$work/home/address1.dat" || fail "the new entry is not in address1.dat"

@@ -73,7 +73,14 @@ class TestAddressExit : public QObject {
             QCOMPARE(icon->lastCaptions().last(), QStringLiteral("Exit"));
             icon->choose(icon->lastMenu.last().index);
         }
-        QTest::qWait(50);
+    }
+    // The end came, or the one question whose Cancel stopped it was asked.
+    void waitForEndOrQuestion(bool ends)
+    {
+        if (ends)
+            QTRY_COMPARE(ended, 1);
+        else
+            QTRY_COMPARE(env->prompts.messages().size(), 1);
     }
 
 private slots:
@@ -143,7 +150,8 @@ private slots:
 
         endBy(road);
 
-        QTRY_COMPARE(ended, ends ? 1 : 0);
+        waitForEndOrQuestion(ends);
+        QCOMPARE(ended, ends ? 1 : 0);
         QCOMPARE(env->prompts.messages(), asked ? QStringList{kEntryQuestion} : QStringList());
         if (asked) {
             QCOMPARE(env->prompts.shown.at(0).buttons, int(Prompts::OkCancel));
@@ -203,8 +211,7 @@ private slots:
         {
             std::unique_ptr<WriteLimit> limit(stillFailing ? new WriteLimit(64) : nullptr);
             click(w->imgExit);
-            QTRY_COMPARE(ended, ends ? 1 : 0);
-            QTest::qWait(50);
+            waitForEndOrQuestion(ends);
         }
         QCOMPARE(ended, ends ? 1 : 0);
         if (stillFailing) {

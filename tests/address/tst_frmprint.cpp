@@ -697,7 +697,9 @@ void TestFrmPrint::resizeSnaps()
     frmPrint *w = Forms::get<frmPrint>();
     w->stampa();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    // The first size is kept: it is not below the smallest size.
+    // The first size is kept: it is not below the smallest size. A snap back
+    // would come from a zero-time timer armed by the resize; one that was
+    // not armed has no event to wait for, so the loop gets a few turns.
     QTest::qWait(20);
     QCOMPARE(w->size(), QSize(6630 / 15, 6195 / 15));
     // 9000 x 5000 twips: too low, so both sides go back to the smallest size.
@@ -707,9 +709,11 @@ void TestFrmPrint::resizeSnaps()
     QTRY_COMPARE(w->frameGeometry().size(), frmPrint::snapSize());
     // Large enough: kept, and the text box follows.
     w->resize(700, 600);
-    QTest::qWait(50);
+    // The text box following shows the resize has been handled; a snap back
+    // armed there has no event of its own to wait for (as above).
+    QTRY_VERIFY(w->rtb->width() > 650);
+    QTest::qWait(20);
     QCOMPARE(w->size(), QSize(700, 600));
-    QVERIFY(w->rtb->width() > 650);
     QVERIFY(w->rtb->geometry().bottom() < 600);
     QVERIFY(w->rtb->height() > 500);
 }

@@ -7,7 +7,7 @@ probe=$1
 . "$(dirname "$0")/../support/desktop.sh"
 desktop_need Xvfb openbox xdotool xwininfo
 
-fail() { echo "FAIL: $*"; echo "--- events:"; cat "$work/events"; exit 1; }
+fail() { echo "FAIL: $*" >&2; echo "--- events:"; cat "$work/events"; desktop_failed; }
 
 desktop_start 1024x768
 

@@ -9,7 +9,7 @@ prog=$1
 . "$(dirname "$0")/../support/desktop.sh"
 desktop_need Xvfb openbox xdotool xwininfo xprop
 
-fail() { echo "FAIL: $*"; exit 1; }
+fail() { echo "FAIL: $*" >&2; desktop_failed; }
 
 desktop_start 1280x1024
 

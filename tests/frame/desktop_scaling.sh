@@ -56,29 +56,50 @@ open_reminder() {
     rem=$(wait_for '^Reminder$') && break
   done
   [ -n "$rem" ] || fail "Reminder window not shown"
-  sleep 0.8
-  echo "$rem"
+  # The clock is written at the window's first tick, up to a second after
+  # it shows.
+  for _ in $(seq 50); do
+    [ "$(clock_place "$rem" -format '%[fx:mean>0]' info:)" = 1 ] && { echo "$rem"; return; }
+    sleep 0.1
+  done
+  fail "the Reminder window's clock stayed empty"
 }
 
+# clock_place ID CONVERT-ARGS...: the place of the clock (the frame's
+# lblVreme, 440,393 157x23 in the section layout) with its dark ink white
+# on black, handed to convert.
+clock_place() {
+  local id=$1
+  shift
+  need_id "$id" "Reminder"
+  xwd -id "$id" -silent | convert xwd:- \
+    -crop "$(px 147 "$s")x$(px 21 "$s")+$(px 445 "$s")+$(px 394 "$s")" +repage \
+    -colorspace Gray -threshold 35% -negate "$@"
+}
 # The height of the clock's digits (a frame label, 16 points) and of the
 # window, in screen pixels: the rows of the clock's place that hold dark ink.
 label_ratio() {
   local rem=$1 x y w h th
   read -r x y w h < <(geom "$rem")
-  th=$(xwd -id "$rem" -silent | convert xwd:- \
-    -crop "$(px 147 "$s")x$(px 21 "$s")+$(px 445 "$s")+$(px 394 "$s")" +repage \
-    -colorspace Gray -threshold 35% -negate -trim -format '%h' info:)
+  th=$(clock_place "$rem" -trim -format '%h' info:)
   echo "$th $h"
 }
 
-within_screen() { # id name: the window's frame lies on the screen
+on_screen() { # id: "place" of the window's frame; true when it lies on the screen
   local x y w h l r t b ext
   read -r x y w h < <(geom "$1")
   ext=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
   IFS=, read -r l r t b <<<"${ext:-0,0,0,0}"
-  echo "$2: ${w}x${h} at $x,$y, frame $l,$r,$t,$b"
-  [ $((x - l)) -ge 0 ] && [ $((y - t)) -ge 0 ] && [ $((x + w + r)) -le "$sw" ] && [ $((y + h + b)) -le "$sh" ] \
-    || fail "$2 is not within the $size screen"
+  place="${w}x${h} at $x,$y, frame $l,$r,$t,$b"
+  [ $((x - l)) -ge 0 ] && [ $((y - t)) -ge 0 ] && [ $((x + w + r)) -le "$sw" ] && [ $((y + h + b)) -le "$sh" ]
+}
+within_screen() { # id name: the window's frame lies on the screen once the window manager has placed it
+  local _ place
+  for _ in $(seq 50); do
+    on_screen "$1" && { echo "$2: $place"; return; }
+    sleep 0.1
+  done
+  fail "$2 is not within the $size screen: $place"
 }
 
 if [ "$mode" != small ]; then
@@ -107,29 +128,23 @@ if [ "$mode" != small ]; then
     || fail "the label's text lost its proportion to the skin"
 fi
 
-# Two stickers from the toolbar's "Create Sticker" picture, where this build draws it.
+# Two stickers from the toolbar's "Create Sticker" picture (imgNot, 249,5
+# 32x32 in the Reminder window's layout): a click at its middle.
 stickers() { xdotool search --onlyvisible --name '^Sticker No' 2>/dev/null | sort; }
 for n in 1 2; do
-  for spot in "370 20" "265 21"; do
-    click_at "$rem" $spot
-    for _ in $(seq 20); do [ "$(stickers | wc -l)" -ge "$n" ] && break 2; sleep 0.1; done
-  done
+  click_at "$rem" 265 21
+  for _ in $(seq 50); do [ "$(stickers | wc -l)" -ge "$n" ] && break; sleep 0.1; done
+  [ "$(stickers | wc -l)" -ge "$n" ] || fail "sticker $n did not open from the Create Sticker picture"
 done
-[ "$(stickers | wc -l)" -ge 2 ] || fail "the stickers did not open"
 for id in $(stickers); do within_screen "$id" "sticker $id"; done
 
-# The alarm dialog from the Reminder window's alarm picture.
-alarm_set() { xdotool search --onlyvisible --name '^Alarm Time Set' 2>/dev/null | head -n1; }
+# The alarm dialog from the Reminder window's alarm picture (imgSet,
+# 404,392 32x32 in the section layout).
 click_at "$rem" 420 408
-for _ in $(seq 30); do [ -n "$(alarm_set)" ] && break; sleep 0.1; done
-if [ -n "$(alarm_set)" ]; then
-  sleep 0.5
-  within_screen "$(alarm_set)" "alarm dialog"
-  xdotool key Escape
-  sleep 0.3
-else
-  echo "note: the alarm dialog did not open from the Reminder window"
-fi
+alarm=$(wait_for '^Alarm Time Set') || fail "the alarm dialog did not open from the Reminder window"
+within_screen "$alarm" "alarm dialog"
+xdotool windowactivate --sync "$alarm" key Escape 2>/dev/null
+wait_gone '^Alarm Time Set' || fail "the alarm dialog did not close on Escape"
 
 # The other sections, through the switch labels.
 for hop in "502 14 Notes" "566 13 Address" "620 13 Password"; do
@@ -137,13 +152,15 @@ for hop in "502 14 Notes" "566 13 Address" "620 13 Password"; do
   cur=$(xdotool search --onlyvisible --name '^(Reminder|Notes|Address|Password)$' 2>/dev/null | head -n1)
   click_at "$cur" "$1" "$2"
   id=$(wait_for "^$3\$") || fail "$3 window not shown"
-  sleep 0.5
   within_screen "$id" "$3"
 done
 
-# The about box from the help picture's menu.
+# The about box from the help picture's menu: "a" once the menu shows.
+ours() { xdotool search --onlyvisible --class malvorin 2>/dev/null | sort; }
+before=$(ours)
 click_at "$id" 673 414
-sleep 0.5
+for _ in $(seq 50); do [ -n "$(comm -13 <(echo "$before") <(ours))" ] && break; sleep 0.1; done
+[ -n "$(comm -13 <(echo "$before") <(ours))" ] || fail "the help picture's menu did not open"
 xdotool key a
 about=
 for _ in $(seq 30); do

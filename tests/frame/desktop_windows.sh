@@ -40,22 +40,17 @@ for _ in 1 2 3; do
   rem=$(wait_for '^Reminder$') && break
 done
 [ -n "$rem" ] || fail "Reminder window not shown"
-sleep 0.5
+wait_until settled "$rem" || fail "the Reminder window did not come to rest"
 read -r rx ry _ _ < <(geom "$rem")
 
-# The toolbar's "Create Sticker" picture, where this build draws it.
+# The toolbar's "Create Sticker" picture (imgNot, 249,5 32x32 in the
+# Reminder window's layout): a click at its middle.
 new_sticker() {
-  local before spot
+  local before
   before=$(stickers | wc -l)
-  for spot in "370 20" "265 21"; do
-    set -- $spot
-    xdotool mousemove $((rx + $1)) $((ry + $2)) click 1
-    for _ in $(seq 20); do
-      [ "$(stickers | wc -l)" -gt "$before" ] && return 0
-      sleep 0.1
-    done
-  done
-  return 1
+  xdotool mousemove $((rx + 265)) $((ry + 21)) click 1
+  more_stickers() { [ "$(stickers | wc -l)" -gt "$before" ]; }
+  wait_until more_stickers
 }
 new_sticker || fail "no sticker from the Reminder window"
 new_sticker || fail "no second sticker"
@@ -80,6 +75,8 @@ drag_case() {
   xdotool mousemove $((x + px + 300)) $((y + py - 150))
   sleep 0.2
   xdotool mousemove $((x + px + 200)) $((y + py - 250))
+  # A window left on the pointer moves in answer to the motions above; no
+  # event marks one that does not, so the program gets time to answer them.
   sleep 0.5
   read -r nx ny _ _ < <(geom "$id")
   echo "button $b, $n moves: $x,$y -> $nx,$ny"
@@ -107,15 +104,19 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [ -n "$question" ] || fail "no question on Close with unsaved text"
-sleep 0.5
-qi=$(index_of "$question")
-s1i=$(index_of "$s1")
-s2i=$(index_of "$s2")
+# The window manager stacks a new window once it has mapped it.
+question_on_top() {
+  qi=$(index_of "$question")
+  s1i=$(index_of "$s1")
+  s2i=$(index_of "$s2")
+  [ -n "$qi" ] && [ -n "$s1i" ] && [ -n "$s2i" ] && [ "$qi" -gt "$s1i" ] && [ "$qi" -gt "$s2i" ]
+}
+wait_until question_on_top
 echo "stacking (bottom to top): $(stacking); question $question at $qi, stickers at $s1i and $s2i"
 [ -n "$qi" ] && [ -n "$s1i" ] && [ -n "$s2i" ] || fail "a window is missing from the stacking order"
 [ "$qi" -gt "$s1i" ] && [ "$qi" -gt "$s2i" ] || fail "the question is below a sticker"
 if [ -n "${MALVORIN_SHOT:-}" ]; then
-  sleep 2
+  sleep 2 # a picture for people, not a check: let the screen settle
   desktop_screen "$MALVORIN_SHOT" && echo "saved $MALVORIN_SHOT"
 fi
 xdotool key Escape

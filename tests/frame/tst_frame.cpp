@@ -441,7 +441,7 @@ void FrameTest::activation()
     w->show();
     QCOMPARE(runs, 1);
     w->activateWindow();
-    QTest::qWait(50);
+    QTRY_VERIFY(w->isActiveWindow()); // its activation event has been handled
     QCOMPARE(runs, 1); // the activation that follows showing is the same one
     QWidget other;
     other.show();

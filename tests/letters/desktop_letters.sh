@@ -22,9 +22,9 @@ click_at "$hub" 300 172                  # the Notes launcher
 notes=$(wait_for '^Notes$') || fail "Notes window not shown"
 click_at "$notes" 236 20                 # the letters template picture
 letters=$(wait_for '^Letters Templates$') || fail "Letters Templates window not shown"
-sleep 1
-
-xprop -id "$letters" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "not above other windows"
+above() { xprop -id "$letters" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
+wait_until above || fail "not above other windows"
+wait_until settled "$letters" || fail "the Letters Templates window did not come to rest"
 # Right edges in line, the frame's included.
 read -r _ right top _ < <(xprop -id "$letters" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
 notes_right=$(($(info "$notes" "Absolute upper-left X:") + $(info "$notes" "Width:")))

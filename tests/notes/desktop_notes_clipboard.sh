@@ -24,7 +24,8 @@ sleep 0.3
 printf 'from another program' | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
 owner=$!
 pids+=($owner)
-sleep 1
+owned() { [ "$(timeout 5 xclip -selection clipboard -o 2>/dev/null)" = "from another program" ]; }
+wait_until owned || fail "xclip did not take the clipboard"
 kill -0 "$owner" 2>/dev/null || fail "xclip did not keep the clipboard"
 kill -STOP "$owner"   # the clean-up at the end wakes and ends it
 

@@ -1,6 +1,7 @@
 // Handing a file to the desktop's mail client: the real hand-off, with a
 // stand-in "xdg-email" first on the PATH that records its arguments and ends
 // the way a mail client set-up can end.
+#include "ProcessEndWatch.h"
 #include "platform/Shell.h"
 
 #include <QFile>
@@ -60,6 +61,7 @@ void TestMailHandoff::failureReported()
     // A name that a shell would split and run: it must arrive as one argument.
     const QString attachment = m_bin.filePath(QStringLiteral("my notes; touch gotcha.rtf"));
     QStringList reports;
+    ProcessEndWatch ends(QStringLiteral("xdg-email"));
     platform::DesktopShell shell;
     QVERIFY(shell.mailAttachment(attachment, [&reports](const QString &d) { reports << d; }));
     const auto recorded = [&record] {
@@ -69,11 +71,13 @@ void TestMailHandoff::failureReported()
     QTRY_COMPARE(recorded(), QStringLiteral("--attach\n") + attachment + QLatin1Char('\n'));
     QVERIFY(!QFile::exists(m_bin.filePath(QStringLiteral("gotcha.rtf"))));
     if (expected.isEmpty()) {
-        // Given time to end, a client that took the mail reports nothing.
-        QTest::qWait(300);
+        // Once its end is handled, a client that took the mail has reported nothing.
+        QTRY_COMPARE(ends.ended(), 1);
         QVERIFY(reports.isEmpty());
     } else {
         QTRY_COMPARE(reports, QStringList{expected});
+        QTRY_COMPARE(ends.ended(), 1);
+        QCOMPARE(reports, QStringList{expected}); // once
     }
 }
 

@@ -1,5 +1,6 @@
 // The desktop's opener as the alarm uses it: whether the handler did its
 // work reaches the caller, and the target travels as one argument.
+#include "ProcessEndWatch.h"
 #include "platform/Shell.h"
 
 #include <QFile>
@@ -57,6 +58,7 @@ private slots:
         const QString target = QStringLiteral("/music/-x $(id) 'a'.mp3");
         int answers = 0;
         bool got = !ok;
+        ProcessEndWatch ends(QStringLiteral("xdg-open"));
         platform::DesktopShell shell;
         shell.openChecked(target, [&](bool result) {
             ++answers;
@@ -69,8 +71,8 @@ private slots:
             QVERIFY(args.open(QIODevice::ReadOnly));
             QCOMPARE(QString::fromUtf8(args.readAll()), target + "\n");
         }
-        QTest::qWait(50);
-        QCOMPARE(answers, 1); // told once
+        QTRY_COMPARE(ends.ended(), 1); // nothing can come from it after this
+        QCOMPARE(answers, 1);          // told once
     }
 };
 

@@ -502,6 +502,9 @@ void TestRichTextBox::loadingLaysOutOnlyWhatShows()
     box.resize(400, 300);
     // Not shown yet: nothing is laid out, not even in the background.
     QVERIFY(loadInto(box, how, rtf, env));
+    // Qt's document layout steps on in the background from a timer of its
+    // own, with no signal: a step that must not come cannot be awaited, so
+    // the loop is given several of its turns.
     QTest::qWait(50);
     QCOMPARE(box.document()->firstBlock().layout()->lineCount(), 0);
     box.show();

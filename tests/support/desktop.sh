@@ -5,8 +5,16 @@
 #   desktop_start [WxH]         Xvfb on a free display, then openbox
 #   geom ID, desktop_screen FILE  a window's place; a picture of the screen
 #   fail MESSAGE                 FAIL, the program's log, exit 1 (a script may
-#                               define its own after sourcing this file)
+#                               define its own after sourcing this file); from
+#                               inside $(...) or <(...) it ends the script too
 # Leaves $work, $pids (add started processes to it) and $DISPLAY.
+
+# The user's own toolkit settings would change sizes, pictures and clicks:
+# the program runs without them; a script about scaling sets its own.
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME \
+  QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING QT_SCALE_FACTOR_ROUNDING_POLICY QT_USE_PHYSICAL_DPI \
+  QT_DEVICE_PIXEL_RATIO XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION KDE_SESSION_VERSION \
+  GNOME_DESKTOP_SESSION_ID GTK_THEME
 
 desktop_need() {
   local t
@@ -25,8 +33,21 @@ desktop_cleanup() {
   rm -rf "$work"
 }
 trap desktop_cleanup EXIT
+# A helper's fail inside $(...) ends the script through this.
+trap 'exit 1' TERM
+desktop_main=$BASHPID
 
-fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && cat "$work/app.log"; exit 1; }
+# desktop_failed: the end of every fail, whether it runs in the script or
+# in a subshell.
+desktop_failed() {
+  [ "$BASHPID" != "$desktop_main" ] && kill -TERM "$desktop_main"
+  exit 1
+}
+fail() {
+  echo "FAIL: $*" >&2
+  [ -f "$work/app.log" ] && cat "$work/app.log" >&2
+  desktop_failed
+}
 
 desktop_start() {
   local size=${1:-1280x1024}
@@ -64,6 +85,24 @@ wait_for() {
   done
   return 1
 }
+# wait_until COMMAND...: until the command succeeds, up to 10 s.
+wait_until() {
+  local _
+  for _ in $(seq 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# settled ID: the window is on the screen and stood still over the last
+# 0.2 s (the window manager has placed it).
+settled() {
+  local a b
+  a=$(window_geom "$1")
+  sleep 0.2
+  b=$(window_geom "$1")
+  [ -n "$a" ] && [ "$a" = "$b" ] && xwininfo -id "$1" 2>/dev/null | grep -q IsViewable
+}
 # wait_gone PATTERN: until no visible window's name matches (up to 15 s).
 wait_gone() {
   local _
@@ -74,10 +113,21 @@ wait_gone() {
   return 1
 }
 
+# need_id ID WHAT: fails unless ID names a window (xwininfo with no id
+# would wait for a click on the screen).
+need_id() {
+  [ -n "$1" ] || fail "no window id for ${2:-a window}"
+  xwininfo -id "$1" >/dev/null 2>&1 || fail "window $1 (${2:-a window}) is gone"
+}
 # geom ID: "x y w h" of a window's contents on the screen.
 geom() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
-    / Width:/ {w=$2} / Height:/ {h=$2} END {print x, y, w, h}'
+  need_id "$1"
+  window_geom "$1"
+}
+# window_geom ID: the same, or nothing when the window is gone.
+window_geom() {
+  xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+    / Width:/ {w=$2} / Height:/ {h=$2} END {if (w != "") print x, y, w, h}'
 }
 
 # desktop_screen FILE: a picture of the whole screen. Each of the window
@@ -89,7 +139,7 @@ desktop_screen() {
   xwd -root -silent | convert xwd:- "$work/screen.png" || return 1
   for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'); do
     xwininfo -id "$id" 2>/dev/null | grep -q IsViewable || continue
-    read -r x y _ _ < <(geom "$id")
+    read -r x y _ _ < <(window_geom "$id") || continue
     xwd -id "$id" -silent 2>/dev/null | convert xwd:- "$work/win-$id.png" 2>/dev/null || continue
     args+=("$work/win-$id.png" -geometry "+$x+$y" -composite)
   done
@@ -98,6 +148,7 @@ desktop_screen() {
 
 # origin WINDOW: its upper-left corner on the screen, "x y".
 origin() {
+  need_id "$1"
   xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}'
 }
 # click_at WINDOW X Y: a left click at pixels inside the window.

@@ -11,7 +11,7 @@ prog=$1
 . "$(dirname "$0")/../support/desktop.sh"
 desktop_need Xvfb openbox xdotool xwininfo
 
-fail() { echo "FAIL: $*"; [ -f "$work/app.log" ] && tail -20 "$work/app.log"; exit 1; }
+fail() { echo "FAIL: $*" >&2; [ -f "$work/app.log" ] && tail -20 "$work/app.log"; desktop_failed; }
 
 desktop_start 1280x1024
 
@@ -94,6 +94,8 @@ answer() { # window id, key
 }
 answer "$ask" Escape
 wait_gone '^Save Changes$' || { answer "$ask" Escape; wait_gone '^Save Changes$'; } || fail "the question stayed"
+# An end after Cancel would follow the question at once; no event marks
+# one that does not come, so the program is given half a second.
 sleep 0.5
 kill -0 "$app" 2>/dev/null || fail "Cancel ended the program"
 [ -n "$(xdotool search --onlyvisible --name '^Notes$')" ] || fail "Cancel did not keep the Notes window"

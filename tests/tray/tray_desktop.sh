@@ -121,13 +121,19 @@ start_program() {
   pids+=($prog_pid)
 }
 
+# The program's visible windows, menus included.
+ours() { xdotool search --onlyvisible --class malvorin 2>/dev/null | sort; }
 # Chooses a line of the icon's menu: "first", "sticker" (Create Sticker) or "last".
 choose_from_icon_menu() {
   local xy x y
   xy=$(icon_at) || fail "no icon to click"
   read -r x y <<<"$xy"
+  local before
+  before=$(ours)
   xdotool mousemove $((x + 11)) $((y + 11)) click 3
-  sleep 0.8
+  # The keys go to the menu once it shows: a new window of the program's.
+  new_window() { [ -n "$(comm -13 <(echo "$before") <(ours))" ]; }
+  wait_for 10 new_window || fail "the icon's menu did not open"
   case $1 in
     first) xdotool key Down Return ;;
     sticker) xdotool key Down Down Return ;;

@@ -72,16 +72,36 @@ private slots:
         CheckTimer::resetCount();
         QObject a, b;
         CheckTimerSwitch sa(&a), sb(&b);
+        QSignalSpy ta(&sa, &CheckTimerSwitch::timeout), tb(&sb, &CheckTimerSwitch::timeout);
+        // When each run came, by the monotonic clock: a machine that pauses
+        // the process only makes the gaps longer, never shorter.
+        QElapsedTimer clock;
+        QList<qint64> at;
+        connect(&sa, &CheckTimerSwitch::timeout, this, [&] { at << clock.elapsed(); });
+        clock.start();
         sa.start();
         sb.start();
-        QElapsedTimer clock;
-        clock.start();
-        QTest::qWait(2600);
-        const qint64 runs = CheckTimer::runs();
+        QTRY_VERIFY_WITH_TIMEOUT(at.size() >= 3, 15000);
         sa.stop();
         sb.stop();
-        QVERIFY2(runs >= 2 && runs <= 3, qPrintable(QString::number(runs)));
-        QTest::qWait(1200); // all off: the timer stays quiet
+        const qint64 runs = CheckTimer::runs();
+        const qint64 elapsed = clock.elapsed();
+        // One check per tick, however many switches are on; each switch
+        // told once per check.
+        QCOMPARE(runs, qint64(at.size()));
+        QCOMPARE(ta.size(), at.size());
+        QCOMPARE(tb.size(), at.size());
+        // Never more than one a second: the first comes by the next whole
+        // second, each other at least a second (less the timer's own
+        // slack) after the one before.
+        QVERIFY2(runs <= elapsed / 1000 + 1, qPrintable(QStringLiteral("%1 runs in %2 ms").arg(runs).arg(elapsed)));
+        for (int i = 1; i < at.size(); ++i)
+            QVERIFY2(at[i] - at[i - 1] >= 900, qPrintable(QStringLiteral("runs at %1 and %2 ms").arg(at[i - 1]).arg(at[i])));
+
+        // All off: the timer stays quiet. A run that should not come has no
+        // event to wait for; it would come by the next whole second, so the
+        // wait spans more than one.
+        QTest::qWait(1200);
         QCOMPARE(CheckTimer::runs(), runs);
         CheckTimer::setManual(true);
     }

@@ -175,7 +175,12 @@ private slots:
         if (outcome == "ended") {
             QTRY_COMPARE(ended, 1);
         } else {
-            QTest::qWait(100);
+            // The close has run its course once the window is in the tray,
+            // or once the question that stops it is asked.
+            if (outcome == "tray")
+                QTRY_VERIFY(w && w->trayRoad && w->trayRoad->inTray());
+            else
+                QTRY_COMPARE(env->prompts.messages().size(), 1);
             QCOMPARE(ended, 0);
             QVERIFY(w);
         }
