@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -223,6 +224,10 @@ void ReminderContent::build()
     QFont calFont = MonthView1->font();
     calFont.setPixelSize(10);
     MonthView1->setFont(calFont);
+    // A week's row needs only the height of its numbers; some styles ask
+    // header margins on top of that, which leaves no room for a sixth week.
+    if (auto *weeks = MonthView1->findChild<QTableView *>())
+        weeks->verticalHeader()->setMinimumSectionSize(QFontMetrics(calFont).height() + 2);
     const int calWidth = 240, calTop = Frame2->geometry().bottom() + 3, calHeight = 381 - calTop;
     MonthView1->setGeometry(Frame2->x() + (Frame2->width() - calWidth) / 2, calTop, calWidth, calHeight);
     connect(MonthView1, &QCalendarWidget::clicked, this, &ReminderContent::DateClick);

@@ -28,7 +28,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
@@ -463,18 +466,15 @@ private slots:
             QCOMPARE(w->currentRow(c.remind), c.row);
             view->setFocus();
             QTest::keyClicks(view, c.typed, Qt::NoModifier, 5);
-            QTest::qWait(20);
-            QCOMPARE((c.remind ? w->MS3 : w->MS1).text(c.row), c.result);
+            QTRY_COMPARE((c.remind ? w->MS3 : w->MS1).text(c.row), c.result);
             QCOMPARE(w->currentRow(c.remind), c.row);
         }
         // Enter on a text row goes to the next row, where typing goes on.
         QTest::mouseClick(w->cmdmenu[1], Qt::LeftButton);
         QTest::keyClick(w->MS1Grid, Qt::Key_Return);
-        QTest::qWait(20);
-        QCOMPARE(w->currentRow(false), 1);
+        QTRY_COMPARE(w->currentRow(false), 1);
         QTest::keyClicks(w->MS1Grid, "!", Qt::NoModifier, 5);
-        QTest::qWait(20);
-        QCOMPARE(w->MS1.text(1), QStringLiteral("Monday late!"));
+        QTRY_COMPARE(w->MS1.text(1), QStringLiteral("Monday late!"));
         QVERIFY(env->prompts.messages().isEmpty());
         // Saved, the file holds what was typed.
         QTest::mouseClick(w->imgsoo, Qt::LeftButton);
@@ -717,8 +717,24 @@ private slots:
         QVERIFY(w->Label9->geometry().right() < w->Frame3->width());
     }
 
+    void calendarInsideItsPanel_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::newRow("default style") << QString();
+        QTest::newRow("windows style") << QStringLiteral("windows"); // taller headers and buttons
+    }
     void calendarInsideItsPanel()
     {
+        QFETCH(QString, style);
+        // A month with six weeks: 31 May 2026, a Sunday, starts the sixth.
+        env->clock.set(QDateTime(QDate(2026, 5, 14), QTime(9, 0)));
+        const QString styleBefore = QApplication::style()->name();
+        if (!style.isEmpty()) {
+            if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
+                QSKIP("the style is not available");
+            QApplication::setStyle(style);
+        }
+        const auto restoreStyle = qScopeGuard([&] { QApplication::setStyle(styleBefore); });
         InstallReminderSection();
         auto *win = qobject_cast<frmnotes1 *>(Forms::show("frmnotes1"));
         QVERIFY(win && QTest::qWaitForWindowExposed(win));
@@ -731,14 +747,24 @@ private slots:
         for (QWidget *panel : {static_cast<QWidget *>(win->content->Frame2), static_cast<QWidget *>(win->content->Frame3),
                                static_cast<QWidget *>(win->content->Frame1), static_cast<QWidget *>(win->content->OwnerFrame)})
             QVERIFY2(!panel->geometry().intersects(cal->geometry()), qPrintable(panel->objectName()));
-        // All six weeks of a month show whole: the last row's day is on it.
-        cal->setCurrentPage(2026, 5); // 31 May 2026 is in the sixth row
-        QTest::qWait(10);
+        // All six weeks of the month show whole: the cell of the 31st lies
+        // inside what the calendar's table shows.
+        QCOMPARE(cal->monthShown(), 5);
         auto *view = cal->findChild<QTableView *>();
         QVERIFY(view);
-        const QRect lastRow = view->visualRect(view->model()->index(view->model()->rowCount() - 1, 0));
-        QVERIFY2(view->viewport()->rect().contains(lastRow),
-                 qPrintable(QString("last week row at %1, viewport height %2").arg(lastRow.bottom()).arg(view->viewport()->height())));
+        QAbstractItemModel *m = view->model();
+        QModelIndex last;
+        for (int col = 0; col < m->columnCount(); ++col)
+            if (m->index(m->rowCount() - 1, col).data().toString() == QLatin1String("31"))
+                last = m->index(m->rowCount() - 1, col);
+        QVERIFY(last.isValid());
+        const QRect cell = view->visualRect(last);
+        QVERIFY2(view->viewport()->rect().contains(cell),
+                 qPrintable(QString("the 31st at %1,%2 %3x%4, viewport %5x%6")
+                                .arg(cell.x()).arg(cell.y()).arg(cell.width()).arg(cell.height())
+                                .arg(view->viewport()->width()).arg(view->viewport()->height())));
+        // Tall enough for its number.
+        QVERIFY2(cell.height() >= QFontMetrics(view->font()).height(), qPrintable(QString::number(cell.height())));
         Forms::unload("frmnotes1");
     }
 
