@@ -5,6 +5,7 @@
 #include "core/Settings.h"
 #include "core/frmStart.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QtTest>
 
@@ -73,11 +74,15 @@ private slots:
         QObject a, b;
         CheckTimerSwitch sa(&a), sb(&b);
         QSignalSpy ta(&sa, &CheckTimerSwitch::timeout), tb(&sb, &CheckTimerSwitch::timeout);
-        // When each run came, by the monotonic clock: a machine that pauses
-        // the process only makes the gaps longer, never shorter.
+        // When each run came: by the monotonic clock, and the wall clock's
+        // second it belongs to. A machine that pauses the process delays a
+        // run; the next then comes at the next whole second.
         QElapsedTimer clock;
-        QList<qint64> at;
-        connect(&sa, &CheckTimerSwitch::timeout, this, [&] { at << clock.elapsed(); });
+        QList<qint64> at, second;
+        connect(&sa, &CheckTimerSwitch::timeout, this, [&] {
+            at << clock.elapsed();
+            second << QDateTime::currentMSecsSinceEpoch() / 1000;
+        });
         clock.start();
         sa.start();
         sb.start();
@@ -91,12 +96,13 @@ private slots:
         QCOMPARE(runs, qint64(at.size()));
         QCOMPARE(ta.size(), at.size());
         QCOMPARE(tb.size(), at.size());
-        // Never more than one a second: the first comes by the next whole
-        // second, each other at least a second (less the timer's own
-        // slack) after the one before.
+        // Never more than one a second: each run in a second of its own,
+        // and no more runs than whole seconds passed (the first comes by
+        // the next whole second).
         QVERIFY2(runs <= elapsed / 1000 + 1, qPrintable(QStringLiteral("%1 runs in %2 ms").arg(runs).arg(elapsed)));
         for (int i = 1; i < at.size(); ++i)
-            QVERIFY2(at[i] - at[i - 1] >= 900, qPrintable(QStringLiteral("runs at %1 and %2 ms").arg(at[i - 1]).arg(at[i])));
+            QVERIFY2(second[i] > second[i - 1],
+                     qPrintable(QStringLiteral("runs at %1 and %2 ms in one second").arg(at[i - 1]).arg(at[i])));
 
         // All off: the timer stays quiet. A run that should not come has no
         // event to wait for; it would come by the next whole second, so the
