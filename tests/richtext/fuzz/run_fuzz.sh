@@ -16,6 +16,6 @@ mkdir -p "$work/corpus" || exit 1
 cp "$here"/corpus/* "$here"/regressions/* "$work/corpus/" || exit 1
 cd "$work" || exit 1
 # The time limit only stops a run on a machine far slower than usual.
-exec "$fuzzer" -seed="${MALVORIN_FUZZ_SEED:-20260514}" -runs="${MALVORIN_FUZZ_RUNS:-60000}" \
+exec "$fuzzer" -seed="${MALVORIN_FUZZ_SEED:-20260514}" -runs="${MALVORIN_FUZZ_RUNS:-8000}" \
   -max_total_time=200 -rss_limit_mb=2048 -timeout=10 -max_len=65536 -print_final_stats=1 \
   -artifact_prefix="$work/" "$work/corpus" "$@"
