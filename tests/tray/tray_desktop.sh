@@ -225,7 +225,7 @@ echo "ok: Exit with a sticker open asked, Yes ended the program"
 # ---- Start 1 on a desktop whose tray comes later
 kill "$tray_pid"
 wait "$tray_pid" 2>/dev/null
-wait_for 5 no_icon || true
+wait_for 5 no_icon || fail "an icon stayed after the tray ended"
 mkdir -p "$work/data"
 printf '[SOFTWARE]\nMalvorin\\Reg\\Start=1\n' >"$work/data/settings.ini"
 start_program
