@@ -3,12 +3,15 @@
 # under each condition a machine may bring: one job, many jobs, one core, a
 # German locale, the user's own Qt scaling, a user other than root.
 # Prints one count line per condition; the logs stay in a folder it names.
-# Usage: tools/conditions.sh [BUILD_DIR] [ROUNDS]   (default build/, 3)
+# Usage: tools/conditions.sh [BUILD_DIR] [ROUNDS] [CTEST ARGS...]
+#   (default build/, 3 rounds; e.g. -R desktop_ to run only some tests)
 # Needs root for the last condition (it adds the user "malvorin-test").
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-${MALVORIN_BUILD_DIR:-$root/build}}" && pwd) || { echo "no build folder" >&2; exit 2; }
 rounds=${2:-3}
+shift $(($# < 2 ? $# : 2))
+extra=("$@")
 cores=$(nproc 2>/dev/null || echo 2)
 user=malvorin-test
 logs=$(mktemp -d /tmp/malvorin-conditions.XXXXXX)
@@ -22,7 +25,7 @@ condition() {
   shift 2
   for ((i = 1; i <= rounds; i++)); do
     log="$logs/$name-$i.log"
-    "$@" ctest --test-dir "$dir" --timeout 600 --output-on-failure >"$log" 2>&1
+    "$@" ctest --test-dir "$dir" --timeout 600 --output-on-failure "${extra[@]}" >"$log" 2>&1
     local line n m
     line=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -n1)
     if [ -z "$line" ]; then
@@ -44,7 +47,7 @@ condition() {
 
 export QT_QPA_PLATFORM=offscreen
 echo "logs in $logs"
-condition "-j1" "$build" env
+condition "-j1" "$build" env CTEST_PARALLEL_LEVEL=1
 condition "-j$((2 * cores))" "$build" env CTEST_PARALLEL_LEVEL=$((2 * cores))
 condition "one core (-j$cores)" "$build" taskset -c 0 env CTEST_PARALLEL_LEVEL="$cores"
 condition "de_DE.UTF-8" "$build" env LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 CTEST_PARALLEL_LEVEL="$cores"
