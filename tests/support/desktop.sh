@@ -3,7 +3,9 @@
 # a window manager.
 #   desktop_need TOOL...        exit 77 (skipped) when a tool is missing
 #   desktop_start [WxH]         Xvfb on a free display, then openbox
-#   geom ID, desktop_screen FILE  a window's place; a picture of the screen
+#   geom ID, desktop_screen FILE  a window's place (fails for no or a gone
+#                               window); a picture of the screen
+#   wait_until CMD..., settled ID  wait for a condition; for a window at rest
 #   fail MESSAGE                 FAIL, the program's log, exit 1 (a script may
 #                               define its own after sourcing this file); from
 #                               inside $(...) or <(...) it ends the script too
