@@ -523,7 +523,6 @@ private slots:
             QCOMPARE(w->currentRow(remind), 2);
             view->setFocus();
             QTRY_VERIFY(view->hasFocus());
-            QVERIFY(view->testAttribute(Qt::WA_InputMethodEnabled));
             // us-intl: dead_acute, then e; the compose handling eats both keys
             // and commits the composed letter.
             QTest::sendKeyEvent(QTest::Click, view, Qt::Key_Dead_Acute, QString(), Qt::NoModifier);
@@ -542,6 +541,11 @@ private slots:
                                  + QString::fromUtf8("\xC3\xA9\xC3\xA0\xE6\x97\xA5\xE6\x9C\xAC") + emoji + "!";
             QTRY_COMPARE((remind ? w->MS3 : w->MS1).text(2), want);
             QCOMPARE(w->currentRow(remind), 2);
+            // The question by which the desktop's input method (and the
+            // compose handling of dead keys) decides to serve the cell.
+            QInputMethodQueryEvent enabled(Qt::ImEnabled);
+            QApplication::sendEvent(view, &enabled);
+            QVERIFY(enabled.value(Qt::ImEnabled).toBool());
         }
         QVERIFY(env->prompts.messages().isEmpty());
         QTest::mouseClick(w->imgso, Qt::LeftButton);
