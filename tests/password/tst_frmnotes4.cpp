@@ -68,6 +68,17 @@ class TestFrmNotes4 : public QObject {
     int ended = 0;
 
     frmnotes4 *window() { return Forms::get<frmnotes4>(); }
+    // The window shown and active, as the user types into it; null when
+    // it did not become so.
+    frmnotes4 *activeWindow()
+    {
+        frmnotes4 *w = window();
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w))
+            return nullptr;
+        w->activateWindow();
+        return QTest::qWaitForWindowActive(w) ? w : nullptr;
+    }
     // Right box filled the way the user does it: text on the left, copied.
     void copyIn(frmnotes4 *w, const QString &text)
     {
@@ -393,11 +404,8 @@ void TestFrmNotes4::cipherTextThroughTheClipboard()
     QFETCH(QByteArray, plain);
     QFETCH(int, method);
     QFETCH(bool, loneLineEnd);
-    auto *w = window();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    frmnotes4 *w = activeWindow();
+    QVERIFY(w);
     const QString source = env->file("plain.txt");
     QVERIFY(writeBytes(source, plain));
     env->prompts.fileAnswers = {chosen(source)};
@@ -470,11 +478,8 @@ void TestFrmNotes4::clipboardDroppedFinalNul()
     QFETCH(QString, plain);
     QFETCH(int, method);
     QFETCH(QString, cipher);
-    auto *w = window();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    frmnotes4 *w = activeWindow();
+    QVERIFY(w);
     QGuiApplication::clipboard()->setText(plain);
     w->txtrt1->setFocus();
     QTest::keyClick(w->txtrt1, Qt::Key_V, Qt::ControlModifier);

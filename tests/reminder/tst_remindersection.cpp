@@ -53,6 +53,16 @@ class TestReminderContent : public QObject {
         w = new ReminderContent;
         return w;
     }
+    // The window opened, shown and active, as the user meets it.
+    bool openActive()
+    {
+        open();
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w))
+            return false;
+        w->activateWindow();
+        return QTest::qWaitForWindowActive(w);
+    }
     void setTime(const QString &h, const QString &m)
     {
         w->Combo1->setEditText(h);
@@ -213,11 +223,7 @@ private slots:
         QFETCH(bool, asked);
         const Zone berlin("Europe/Berlin");
         env->clock.set(now.toLocalTime());
-        open();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w)); // activation resets the calendar to today
+        QVERIFY(openActive()); // activation resets the calendar to today
         QAbstractItemView *days = w->MonthView1->findChild<QAbstractItemView *>("qt_calendar_calendarview");
         QVERIFY(days);
         for (int i = 0; i < daysAhead; ++i)
@@ -277,11 +283,7 @@ private slots:
         QFETCH(QString, stored);
         // Every time in the table is still to come today.
         env->clock.set(QDateTime(kToday, QTime(0, 0)));
-        open();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(openActive());
         QTest::mouseClick(w->chkRemind, Qt::LeftButton);
         QVERIFY(w->Frame3->isVisibleTo(w));
         w->Combo1->setFocus();
@@ -501,11 +503,7 @@ private slots:
         const QString key = ReminderKey::format(kToday, QTime(10, 0));
         writeList(env->file("tmp2.brf"), {"", key, "Text"});
         writeList(env->file("tmp1.brf"), {"", "Monday", "Prio"});
-        open();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(openActive());
         const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // U+1F600
         QCOMPARE(emoji.size(), 2);
         const auto commit = [](QWidget *to, const QString &preedit, const QString &text) {
@@ -563,11 +561,7 @@ private slots:
     // so what the list shows is what comes back after a restart.
     void pastedFileMarksInMessages()
     {
-        open();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(openActive());
         QGuiApplication::clipboard()->setText(QStringLiteral("Pay\frent\vtoday"));
         w->rt1->setFocus();
         QTest::keyClick(w->rt1, Qt::Key_V, Qt::ControlModifier);
@@ -603,11 +597,7 @@ private slots:
         const QString key = ReminderKey::format(kToday, QTime(10, 0));
         writeList(env->file("tmp2.brf"), {"", key, "Text", key, "More"});
         writeList(env->file("tmp1.brf"), {"", "Monday", "Prio"});
-        open();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(openActive());
         struct Case {
             bool remind;
             int row;
