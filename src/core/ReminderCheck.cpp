@@ -94,9 +94,9 @@ QString ReminderCheck::noteText(const QString &message, const QString &due)
            + message;
 }
 
-QString ReminderCheck::dueText(const QDateTime &at)
+QString ReminderCheck::dueText(const QDate &date, const QTime &time)
 {
-    return ReminderKey::dateText(at.date()) + QLatin1Char(' ') + at.time().toString(QStringLiteral("hh:mm"));
+    return ReminderKey::dateText(date) + QLatin1Char(' ') + time.toString(QStringLiteral("hh:mm"));
 }
 
 void ReminderCheck::watch(GridModel *grid)
@@ -117,44 +117,14 @@ qint64 wallClock(const QDate &date, const QTime &time)
     return date.toJulianDay() * 86400 + time.msecsSinceStartOfDay() / 1000;
 }
 qint64 dayOf(qint64 wallClock) { return wallClock >= 0 ? wallClock / 86400 : -((-wallClock + 86399) / 86400); }
-QDateTime localTime(qint64 wallClock)
+QDate dateOf(qint64 wallClock) { return QDate::fromJulianDay(dayOf(wallClock)); }
+QTime timeOf(qint64 wallClock)
 {
-    const int secs = int(wallClock - dayOf(wallClock) * 86400);
-    return QDateTime(QDate::fromJulianDay(dayOf(wallClock)), QTime::fromMSecsSinceStartOfDay(secs * 1000));
+    return QTime::fromMSecsSinceStartOfDay(int(wallClock - dayOf(wallClock) * 86400) * 1000);
 }
+// The moment of a local time, asked of the zone as it is now.
+QDateTime momentOf(qint64 wallClock) { return ReminderKey::moment(dateOf(wallClock), timeOf(wallClock)); }
 
-// Whether local times exist: a time a clock change skips (put forward at
-// night) does not, and such a key can never fire. Asking that of every key
-// costs a call into the C library's zone code each, which re-reads the zone
-// file's state; a day whose start and the next day's start lie exactly 24
-// hours apart has no change, so all its times exist and it is asked once.
-class LocalDays {
-public:
-    bool exists(qint64 wallClock)
-    {
-        const qint64 day = dayOf(wallClock);
-        auto it = m_plain.constFind(day);
-        if (it == m_plain.constEnd()) {
-            const qint64 start = startOf(day), next = startOf(day + 1);
-            it = m_plain.insert(day, start != kNone && next != kNone && next - start == 86400000LL);
-        }
-        return *it || localTime(wallClock).isValid();
-    }
-
-private:
-    static constexpr qint64 kNone = std::numeric_limits<qint64>::min();
-    qint64 startOf(qint64 day)
-    {
-        auto it = m_starts.constFind(day);
-        if (it == m_starts.constEnd()) {
-            const QDateTime start(QDate::fromJulianDay(day), QTime(0, 0));
-            it = m_starts.insert(day, start.isValid() ? start.toMSecsSinceEpoch() : kNone);
-        }
-        return *it;
-    }
-    QHash<qint64, bool> m_plain;
-    QHash<qint64, qint64> m_starts;
-};
 } // namespace
 
 void ReminderCheck::rebuild(const GridModel &grid)
@@ -163,7 +133,6 @@ void ReminderCheck::rebuild(const GridModel &grid)
     m_timed.clear();
     QHash<QString, qint64> parsed;
     parsed.reserve(grid.rows() / 2 + 1);
-    LocalDays days;
     // Key rows only: a message that reads like a key is never taken for one.
     for (int r = 1; r < grid.rows(); r += 2) {
         const QString key = grid.text(r);
@@ -178,9 +147,9 @@ void ReminderCheck::rebuild(const GridModel &grid)
                 wall = wallClock(d, t);
         }
         parsed.insert(key, wall);
-        // Whether the time exists depends on the zone, which may have changed
-        // since the key was read: asked at every rebuild.
-        if (wall != kNotAKey && days.exists(wall))
+        // A time a clock change skips is kept too: it fires when the clock
+        // goes on after the gap.
+        if (wall != kNotAKey)
             m_timed.append({r, wall});
         else if (!key.isEmpty() && !m_reported.contains(key)) {
             m_reported.insert(key);
@@ -188,7 +157,8 @@ void ReminderCheck::rebuild(const GridModel &grid)
         }
     }
     // Earliest first; of equal times the one higher in the list. Local
-    // times order as their wall-clock values do.
+    // times order as their wall-clock values do (a skipped time moves to the
+    // gap's end, a doubled one to its first passing: the order stays).
     std::stable_sort(m_timed.begin(), m_timed.end(),
                      [](const QPair<int, qint64> &a, const QPair<int, qint64> &b) { return a.second < b.second; });
     m_parsed.swap(parsed);
@@ -237,17 +207,17 @@ void ReminderCheck::tick()
     }
     // The moment of a local time is taken now, in the zone of now.
     const QDateTime now = platform::Clock::current().now();
-    if (m_timed.isEmpty() || localTime(m_timed.first().second) > now)
+    if (m_timed.isEmpty() || momentOf(m_timed.first().second) > now)
         return;
 
     // Everything due by now goes together: after a long time off, one sound
     // and one round of notes rather than one a second.
     m_batch.clear();
     for (const auto &e : qAsConst(m_timed)) {
-        const QDateTime at = localTime(e.second);
+        const QDateTime at = momentOf(e.second);
         if (at > now)
             break;
-        m_batch.append({ms2->text(e.first), ms2->text(e.first + 1), at});
+        m_batch.append({ms2->text(e.first), ms2->text(e.first + 1), at, dateOf(e.second), timeOf(e.second)});
     }
     m_firedAt = now;
     m_busy = true;
@@ -290,12 +260,12 @@ void ReminderCheck::showNotes()
         return;
     if (m_batch.size() <= kSeparateNotes) {
         for (const Due &d : qAsConst(m_batch))
-            ShowReminderNote(d.message, d.at.secsTo(m_firedAt) > kLateSecs ? dueText(d.at) : QString());
+            ShowReminderNote(d.message, d.late(m_firedAt) ? dueText(d.date, d.time) : QString());
         return;
     }
     QStringList items;
     for (const Due &d : qAsConst(m_batch))
-        items << dueText(d.at) + QLatin1Char('\n') + d.message;
+        items << dueText(d.date, d.time) + QLatin1Char('\n') + d.message;
     ShowReminderNote(QStringLiteral("%1 reminders are due:\n\n").arg(m_batch.size())
                          + items.join(QStringLiteral("\n\n")),
                      QString());

@@ -18,7 +18,8 @@
 // the Remind List (frmStart::MS2) and fires the entries whose minute has
 // come: the first tick at or after it, so a missed second, a suspended
 // machine or a time that passed while the program was closed does not lose
-// a reminder. Everything due at that tick fires together, with one sound
+// a reminder. A time a clock change skips falls due when the clock goes on
+// after the gap. Everything due at that tick fires together, with one sound
 // through platform::Sound; the notes show when it has ended, and until then
 // no other reminder starts. Fired entries leave the hidden copy, the Remind
 // List and "tmp2.brf" (written once). A key no language reads is reported
@@ -47,7 +48,7 @@ public:
     // The text the note holds.
     static QString noteText(const QString &message, const QString &due = QString());
     // "Monday, March 02, 2026 09:30": a due time as a note shows it.
-    static QString dueText(const QDateTime &at);
+    static QString dueText(const QDate &date, const QTime &time);
 
     // Fired more than this late, a note tells its due time.
     static constexpr int kLateSecs = 60;
@@ -73,7 +74,15 @@ private:
     struct Due {
         QString key;
         QString message;
-        QDateTime at;
+        QDateTime at;   // the moment it fell due
+        QDate date;     // the local date and time its key names
+        QTime time;
+        // Late, or due at a time the clock skipped: the note tells the time
+        // the key names.
+        bool late(const QDateTime &firedAt) const
+        {
+            return at.secsTo(firedAt) > kLateSecs || at.date() != date || at.time() != time;
+        }
     };
 
     ReminderCheck() = default;

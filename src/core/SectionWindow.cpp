@@ -346,7 +346,7 @@ void SectionWindow::clockTick()
 void SectionWindow::updateDateTip()
 {
     const QDate today = platform::Clock::current().now().date();
-    lblVreme->setToolTip(QLocale::system().toString(today, QStringLiteral("dddd, MMMM dd, yyyy")));
+    lblVreme->setToolTip(QLocale().toString(today, QStringLiteral("dddd, MMMM dd, yyyy")));
 }
 
 void SectionWindow::imgHelp_MouseDown(Qt::MouseButton button)

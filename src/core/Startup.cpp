@@ -9,6 +9,7 @@
 #include "core/frmnotes.h"
 #include "platform/Prompts.h"
 #include "platform/Paths.h"
+#include "platform/ProgramLocale.h"
 #include "platform/SingleInstance.h"
 #include "platform/TextFile.h"
 
@@ -56,6 +57,9 @@ int RunProgram(QApplication &app)
     // through its own closing road.
     SessionEnd::install(app);
     RemoveInterruptedSaves();
+
+    // Keys and dates in the script the desktop's locale names.
+    platform::useScriptOfLocaleName();
 
     // The clock shows the user's format from the first second.
     LoadTimeFormatIndex();

@@ -61,6 +61,20 @@ QString listed(const QString &chars)
     return out;
 }
 
+// A cipher text may end in code 0 (method 1: the filler of 1; method 2: the
+// second half of code 0), and a clipboard that carries C strings drops it.
+// An odd text whose last code is exactly the one that goes before such a 0
+// lost it on the way.
+bool endsWithDroppedNul(const QByteArray &codes, const QByteArray &password, int method)
+{
+    const int last = static_cast<unsigned char>(codes.at(codes.size() - 1));
+    if (method == 1)
+        return last == 1;
+    // Method 2 writes code 0 as the password code, then 0.
+    const qsizetype step = (codes.size() - 1) / 2;
+    return last == static_cast<unsigned char>(password.at(step % password.size()));
+}
+
 } // namespace
 
 int TextCipher::filler(int v)
@@ -119,17 +133,22 @@ bool TextCipher::decryptCodes(const QByteArray &codes, const QByteArray &passwor
         *out = codes;
         return true;
     }
-    const qsizetype n = codes.size();
-    if (n % 2 != 0)
-        return fail(Failure::OddLength);
+    QByteArray whole;
+    if (codes.size() % 2 != 0) {
+        if (!endsWithDroppedNul(codes, password, method))
+            return fail(Failure::OddLength);
+        whole = codes + '\0';
+    }
+    const QByteArray &in = whole.isEmpty() ? codes : whole;
+    const qsizetype n = in.size();
     out->resize(n / 2);
     PasswordWalk walk(password);
     for (qsizetype i = 0; i < n; i += 2) {
         const int p = walk.next();
         if (progress)
             progress(double(i + 2) * 100.0 / double(n));
-        const int c1 = static_cast<unsigned char>(codes.at(i));
-        const int c2 = static_cast<unsigned char>(codes.at(i + 1));
+        const int c1 = static_cast<unsigned char>(in.at(i));
+        const int c2 = static_cast<unsigned char>(in.at(i + 1));
         int x;
         if (method == 1) {
             x = c1 - p;

@@ -24,7 +24,8 @@ public:
         UnsupportedCharacter,
         // The password holds a character outside Windows-1252.
         UnsupportedPassword,
-        // A text to decrypt with an odd number of characters.
+        // A text to decrypt with an odd number of characters (other than one
+        // that lost its final code 0).
         OddLength,
         // A text to decrypt holds a character no encryption makes.
         NotCipherText,
@@ -55,7 +56,9 @@ public:
     static QByteArray encryptCodes(const QByteArray &codes, const QByteArray &password, int method,
                                    const Progress &progress = {});
     // False (with the failure) when the codes cannot be decrypted; *out is
-    // then left empty.
+    // then left empty. A text one code short, whose final code 0 a
+    // clipboard dropped (its last code is the one that goes before that 0),
+    // is read with the 0 put back.
     static bool decryptCodes(const QByteArray &codes, const QByteArray &password, int method, QByteArray *out,
                              Failure *failure = nullptr, const Progress &progress = {});
 

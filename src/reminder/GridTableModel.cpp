@@ -60,3 +60,8 @@ QVariant GridTableModel::data(const QModelIndex &index, int role) const
         return QVariant();
     }
 }
+
+Qt::ItemFlags GridTableModel::flags(const QModelIndex &index) const
+{
+    return QAbstractTableModel::flags(index) | (index.isValid() ? Qt::ItemIsEditable : Qt::NoItemFlags);
+}

@@ -14,6 +14,9 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
+    // Cells take typing (the window's own handling; no editor opens): the
+    // view then lets input methods and dead keys reach them.
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
     // Brings the view up to date now (the list changed since the last look).
     // A change of texts or colours alone keeps the view's current cell.
     void sync();

@@ -29,6 +29,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -361,7 +362,7 @@ void ReminderContent::Form_Load()
     MatLoad2(&MS3);
     fillTimeBoxes();
     Label5->setText(Combo1->currentText() + QLatin1Char(':') + Combo2->currentText() + QStringLiteral(":00"));
-    Label9->setText(QLocale::system().toString(MonthView1->selectedDate(), QLocale::ShortFormat));
+    Label9->setText(QLocale().toString(MonthView1->selectedDate(), QLocale::ShortFormat));
     rt1Tag.clear();
     ShowPage(2);
 }
@@ -383,7 +384,7 @@ void ReminderContent::Form_Activate()
     const QDate d = today();
     MonthView1->setCurrentPage(d.year(), d.month());
     MonthView1->setSelectedDate(d);
-    Label9->setText(QLocale::system().toString(d, QLocale::ShortFormat));
+    Label9->setText(QLocale().toString(d, QLocale::ShortFormat));
 }
 
 void ReminderContent::ShowPage(int index)
@@ -461,21 +462,33 @@ bool ReminderContent::eventFilter(QObject *watched, QEvent *event)
             ResetHoverImages();
         return false;
     }
+    // What an input method or the compose key makes (an accent from a dead
+    // key, a composed character) goes into the cell like a typed key.
+    if (event->type() == QEvent::InputMethod && (watched == MS3Grid || watched == MS1Grid)) {
+        auto *im = static_cast<QInputMethodEvent *>(event);
+        if (!im->commitString().isEmpty())
+            typeTextInList(watched == MS3Grid, im->commitString());
+        im->accept();
+        return true;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     if (watched == MS3Grid || watched == MS1Grid) {
         const bool remind = watched == MS3Grid;
-        int code = -1;
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            code = 13;
-        else if (key->key() == Qt::Key_Backspace)
-            code = 8;
-        else if (!key->text().isEmpty() && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-            code = key->text().at(0).unicode();
-        if (code < 0 || (code < 32 && code != 13 && code != 8))
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            typeInList(remind, 13);
+            return true;
+        }
+        if (key->key() == Qt::Key_Backspace) {
+            typeInList(remind, 8);
+            return true;
+        }
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier) || cellText(key->text()).isEmpty())
             return false; // arrows and the like move in the grid
-        typeInList(remind, code);
+        // The key's whole text: a character outside the Basic Multilingual
+        // Plane is two UTF-16 units.
+        typeTextInList(remind, key->text());
         return true;
     }
     if (watched == Text1) {
@@ -562,7 +575,7 @@ void ReminderContent::ReminderCancel()
 void ReminderContent::DateClick()
 {
     ResetHoverImages();
-    Label9->setText(QLocale::system().toString(MonthView1->selectedDate(), QLocale::ShortFormat));
+    Label9->setText(QLocale().toString(MonthView1->selectedDate(), QLocale::ShortFormat));
 }
 
 void ReminderContent::FontDialog()
@@ -644,7 +657,10 @@ bool ReminderContent::SaveMessage()
         }
         // A minute already over would fire at once and leave the list: an
         // untouched 00:00 is more likely a slip than a wish.
-        const QDateTime at(MonthView1->selectedDate(), QTime::fromString(timeLabel, QStringLiteral("hh:mm:ss")));
+        // Moments, not wall-clock numbers: a time a clock change skips
+        // tomorrow has not passed today.
+        const QDateTime at = ReminderKey::moment(MonthView1->selectedDate(),
+                                                 QTime::fromString(timeLabel, QStringLiteral("hh:mm:ss")));
         if (at.addSecs(60) <= platform::Clock::current().now()
             && prompts().message(this, QStringLiteral("This time has already passed. Save it anyway?"), P::Question,
                                  P::YesNo)
@@ -670,21 +686,22 @@ bool ReminderContent::SaveMessage()
     f.setFontUnderline(false);
     f.setForeground(chkTop->isChecked() ? QColor(Qt::red) : QColor(Qt::black));
     c.insertText(QStringLiteral("\n\n    To do: ") + D, f);
+    bool marksTaken = false;
     if (chkTop->isChecked()) {
         const int r = MS1.rows();
         MS1.setSize(r + 2, 1);
         MS1.setText(r, 0, D);
-        MS1.setText(r + 1, 0, body);
+        MS1.setText(r + 1, 0, listText(body, &marksTaken));
     }
     if (chkRemind->isChecked()) {
         const int r = MS3.rows();
         MS3.setSize(r + 2, 1);
         MS3.setText(r, 0, D + QLatin1Char('/') + timeLabel);
-        MS3.setText(r + 1, 0, rtMs2->text());
+        MS3.setText(r + 1, 0, listText(rtMs2->text(), &marksTaken));
         AppState::RemindPending = true;
     }
     f.setForeground(QColor(Qt::black));
-    const QString saved = QLocale::system().toString(platform::Clock::current().now(), QLocale::ShortFormat);
+    const QString saved = QLocale().toString(platform::Clock::current().now(), QLocale::ShortFormat);
     c.insertText(QStringLiteral("\n    Saved: ") + saved + QLatin1Char('\n') + kRule19 + QLatin1Char('\n'), f);
     rt1a->setTextCursor(c);
 
@@ -706,6 +723,11 @@ bool ReminderContent::SaveMessage()
         start->MS2.assign(MS3);
     }
     ShowPage(2);
+    if (marksTaken)
+        prompts().message(this,
+                          QStringLiteral("The message held a form feed or vertical tab. The list keeps each as a "
+                                         "line break, as its file stores it."),
+                          P::Information);
     rt1Tag.clear();
     chkRemind->setChecked(false);
     chkTop->setChecked(false);
@@ -792,15 +814,28 @@ bool ReminderContent::sv3()
 
 void ReminderContent::saveRemindPage() { sv3(); }
 
-void ReminderContent::typeInList(bool remind, int code)
+bool ReminderContent::cellEditable(bool remind, int row)
 {
-    GridModel &grid = remind ? MS3 : MS1;
-    const int row = currentRow(remind);
+    const GridModel &grid = remind ? MS3 : MS1;
     if (remind && grid.rowColor(row) == GridFile::remindKeyBack()) {
         prompts().message(this, QStringLiteral("Can't edit this field."), P::Critical, P::OkOnly,
                           QStringLiteral("Remind List"));
+        return false;
+    }
+    return true;
+}
+
+void ReminderContent::typeInList(bool remind, int code)
+{
+    if (code >= 32) {
+        const char32_t c = char32_t(code);
+        typeTextInList(remind, QString::fromUcs4(&c, 1));
         return;
     }
+    GridModel &grid = remind ? MS3 : MS1;
+    const int row = currentRow(remind);
+    if (!cellEditable(remind, row))
+        return;
     if (code == 13) {
         if (grid.rows() <= 1)
             return;
@@ -809,11 +844,45 @@ void ReminderContent::typeInList(bool remind, int code)
     }
     if (code == 8) {
         const QString t = grid.text(row);
+        // A character outside the Basic Multilingual Plane goes whole.
+        const int last = t.size() >= 2 && t.back().isLowSurrogate() && t.at(t.size() - 2).isHighSurrogate() ? 2 : 1;
         if (!t.trimmed().isEmpty())
-            grid.setText(row, 0, t.left(t.size() - 1));
-    } else if (code >= 32 && row != 0) {
-        grid.setText(row, 0, grid.text(row) + QChar(code));
+            grid.setText(row, 0, t.left(t.size() - last));
     }
+    refreshView(remind, row);
+}
+
+QString ReminderContent::cellText(QString text)
+{
+    // Control characters are no text to keep: a typed Ctrl+L or Ctrl+K
+    // (form feed, vertical tab) would come back from the list file as a
+    // line break.
+    text.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    return text;
+}
+
+QString ReminderContent::listText(QString text, bool *marksTaken)
+{
+    // Form feed and vertical tab are the list file's own marks for a line
+    // break in a cell, and come back from it as CR and LF: the list takes
+    // them as a line break now, so what it shows is what it will read back.
+    if (text.contains(QChar(0x0B)) || text.contains(QChar(0x0C))) {
+        text.replace(QChar(0x0B), QChar('\n'));
+        text.replace(QChar(0x0C), QChar('\n'));
+        *marksTaken = true;
+    }
+    return text;
+}
+
+void ReminderContent::typeTextInList(bool remind, const QString &typed)
+{
+    GridModel &grid = remind ? MS3 : MS1;
+    const int row = currentRow(remind);
+    if (!cellEditable(remind, row))
+        return;
+    const QString text = cellText(typed);
+    if (!text.isEmpty() && row != 0)
+        grid.setText(row, 0, grid.text(row) + text);
     refreshView(remind, row);
 }
 

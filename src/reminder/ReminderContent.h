@@ -99,7 +99,13 @@ public:
     bool sv1();
     bool sv3();
     void saveRemindPage();
+    // A key typed into the current cell of a list: Enter (13), Backspace
+    // (8) or a character's code.
     void typeInList(bool remind, int code);
+    // Text typed into the current cell: a key's whole text or an input
+    // method's commit (an accent from a dead key, a composed character, an
+    // emoji). Control characters are left out.
+    void typeTextInList(bool remind, const QString &text);
     void clearSelectedPriority();
     void clearAllPriorities();
     void clearSelectedReminder();
@@ -147,6 +153,13 @@ private:
     bool saveDocument(RichTextBox *box, const QString &path, const QString &what);
     void reportSaveFailure(const QString &file, const QString &error);
     void refreshView(bool remind, int row);
+    // The current cell may be typed into; a Remind List key row says why not.
+    bool cellEditable(bool remind, int row);
+    // Typed text as a cell keeps it: without control characters.
+    static QString cellText(QString text);
+    // A message as a list row keeps it: form feed and vertical tab (the list
+    // file's line-break marks) become line breaks; *marksTaken is then set.
+    static QString listText(QString text, bool *marksTaken);
     QDate today() const;
 
     GridTableModel *m_ms1Model = nullptr;

@@ -68,6 +68,17 @@ class TestFrmNotes4 : public QObject {
     int ended = 0;
 
     frmnotes4 *window() { return Forms::get<frmnotes4>(); }
+    // The window shown and active, as the user types into it; null when
+    // it did not become so.
+    frmnotes4 *activeWindow()
+    {
+        frmnotes4 *w = window();
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w))
+            return nullptr;
+        w->activateWindow();
+        return QTest::qWaitForWindowActive(w) ? w : nullptr;
+    }
     // Right box filled the way the user does it: text on the left, copied.
     void copyIn(frmnotes4 *w, const QString &text)
     {
@@ -112,6 +123,8 @@ private slots:
     void copy();
     void cipherTextThroughTheClipboard_data();
     void cipherTextThroughTheClipboard();
+    void clipboardDroppedFinalNul_data();
+    void clipboardDroppedFinalNul();
     void newKeepsPasswordAndMethod();
     void open_data();
     void open();
@@ -391,11 +404,8 @@ void TestFrmNotes4::cipherTextThroughTheClipboard()
     QFETCH(QByteArray, plain);
     QFETCH(int, method);
     QFETCH(bool, loneLineEnd);
-    auto *w = window();
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    frmnotes4 *w = activeWindow();
+    QVERIFY(w);
     const QString source = env->file("plain.txt");
     QVERIFY(writeBytes(source, plain));
     env->prompts.fileAnswers = {chosen(source)};
@@ -447,6 +457,51 @@ void TestFrmNotes4::cipherTextThroughTheClipboard()
     QTest::mouseClick(w->imgBack, Qt::LeftButton);
     QTest::mouseClick(w->cmdCrypt[1], Qt::LeftButton);
     QCOMPARE(w->rightText(), platform::TextCodec::fromCp1252(plain));
+    QVERIFY(env->prompts.messages().isEmpty());
+}
+
+// A cipher text that ends in code 0 ("\u0178" with "a", method 1, is 01 00)
+// comes back from another program's clipboard without that 0: pasted with
+// Ctrl+V, it still decrypts.
+void TestFrmNotes4::clipboardDroppedFinalNul_data()
+{
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("cipher");
+    QTest::newRow("\u0178, method 1") << QStringLiteral("\u0178") << 1 << QString(QChar(1)) + QChar(0);
+    QTest::newRow("ends in code 0, method 2") << QStringLiteral("ab") + QChar(0) << 2
+                                              << QString(); // only its end is told
+}
+
+void TestFrmNotes4::clipboardDroppedFinalNul()
+{
+    QFETCH(QString, plain);
+    QFETCH(int, method);
+    QFETCH(QString, cipher);
+    frmnotes4 *w = activeWindow();
+    QVERIFY(w);
+    QGuiApplication::clipboard()->setText(plain);
+    w->txtrt1->setFocus();
+    QTest::keyClick(w->txtrt1, Qt::Key_V, Qt::ControlModifier);
+    QTest::mouseClick(w->imgBack, Qt::LeftButton);
+    w->txtPW->setFocus();
+    QTest::keyClick(w->txtPW, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(w->txtPW, "a");
+    QTest::mouseClick(w->optMethod[method - 1], Qt::LeftButton);
+    QTest::mouseClick(w->cmdCrypt[0], Qt::LeftButton);
+    if (method == 1)
+        QCOMPARE(w->rightText(), cipher);
+    QVERIFY(w->rightText().endsWith(QChar(0)));
+    const QString copied = w->rightText();
+
+    // Another program hands it back as a C string: without the final 0.
+    QGuiApplication::clipboard()->setText(copied.chopped(1));
+    QTest::mouseClick(w->imgNew, Qt::LeftButton);
+    w->txtText->setFocus();
+    QTest::keyClick(w->txtText, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w->rightText(), copied.chopped(1));
+    QTest::mouseClick(w->cmdCrypt[1], Qt::LeftButton);
+    QCOMPARE(w->rightText(), plain);
     QVERIFY(env->prompts.messages().isEmpty());
 }
 

@@ -47,6 +47,8 @@ private slots:
     void longText();
     void refusals_data();
     void refusals();
+    void droppedFinalNul_data();
+    void droppedFinalNul();
     void wrongPasswordGoesUnnoticed();
     void refusalNamesAFew_data();
     void refusalNamesAFew();
@@ -326,6 +328,54 @@ void TestTextCipher::refusals()
     QVERIFY2(r.description.contains(mentions), qPrintable(r.description));
     // The password never shows in what the user is told.
     QVERIFY(!r.description.contains(password));
+}
+
+// A cipher text whose final code 0 a clipboard dropped decrypts as if it
+// were there; an odd text whose last code could not go before such a 0
+// is still refused.
+void TestTextCipher::droppedFinalNul_data()
+{
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<int>("method");
+    QTest::addColumn<bool>("readable"); // the cipher text ends in 0
+
+    // 159 + 97 = 256, wrapped to 1, filler 0.
+    QTest::newRow("\u0178, a, method 1") << codes({159}) << QByteArray("a") << 1 << true;
+    // The second password code meets the last character: 254 + 2 = 256.
+    QTest::newRow("two codes, method 1") << codes({65, 254}) << codes({9, 2}) << 1 << true;
+    // Method 2 writes code 0 as the password code, then 0.
+    QTest::newRow("ends in code 0, method 2") << codes({104, 105, 0}) << QByteArray("pw") << 2 << true;
+    QTest::newRow("no final 0, method 1") << codes({97}) << QByteArray("a") << 1 << false;
+    QTest::newRow("no final 0, method 2") << codes({97, 2}) << QByteArray("pw") << 2 << false;
+}
+
+void TestTextCipher::droppedFinalNul()
+{
+    QFETCH(QByteArray, plain);
+    QFETCH(QByteArray, password);
+    QFETCH(int, method);
+    QFETCH(bool, readable);
+    const QByteArray cipher = TextCipher::encryptCodes(plain, password, method);
+    QCOMPARE(cipher.endsWith('\0'), readable);
+    QByteArray out;
+    Failure failure = Failure::None;
+    QVector<double> steps;
+    const bool ok = TextCipher::decryptCodes(cipher.chopped(1), password, method, &out, &failure,
+                                             [&steps](double v) { steps << v; });
+    QCOMPARE(ok, readable);
+    if (!readable) {
+        QCOMPARE(failure, Failure::OddLength);
+        return;
+    }
+    QCOMPARE(out, plain);
+    QCOMPARE(steps.size(), plain.size());
+    QCOMPARE(steps.last(), 100.0);
+    // The same through the text the window passes.
+    const auto r = TextCipher::EncryptString(platform::TextCodec::fromCp1252(cipher.chopped(1)),
+                                             platform::TextCodec::fromCp1252(password), false, method);
+    QVERIFY2(r.ok(), qPrintable(r.description));
+    QCOMPARE(r.text, platform::TextCodec::fromCp1252(plain));
 }
 
 void TestTextCipher::wrongPasswordGoesUnnoticed()

@@ -13,36 +13,11 @@
 #include <QLocale>
 #include <QSignalSpy>
 #include <QtTest>
-#include <ctime>
 
 namespace {
 const QDate kDay(2026, 3, 2);
 QString key(int h, int m) { return ReminderKey::format(kDay, QTime(h, m)); }
 QString keyOn(const QDate &d, int h, int m) { return ReminderKey::format(d, QTime(h, m)); }
-
-// The machine's zone for a while, as a change of the system's setting
-// reaches a running program (the C library looks again on each question).
-class Zone {
-public:
-    explicit Zone(const char *id) : m_old(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ")) { set(id); }
-    ~Zone()
-    {
-        if (m_had)
-            qputenv("TZ", m_old);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-    void set(const char *id)
-    {
-        qputenv("TZ", id);
-        tzset();
-    }
-
-private:
-    QByteArray m_old;
-    bool m_had;
-};
 } // namespace
 
 // The reminder step as the program runs it: "tmp2.brf" from an earlier run
@@ -332,24 +307,33 @@ private slots:
         QVERIFY(env->prompts.shown.isEmpty()); // nothing reported as unreadable
     }
 
-    // Clock changes of the zone: a time the clock skips can never fire and
-    // is told about; the times after it, and one the clock passes twice,
-    // fire on their tick and not a second before.
+    // Clock changes of the zone: a time the clock skips fires when the clock
+    // goes on after the gap, like a late reminder, and its note names the
+    // time the key names; the times after it, and one the clock passes
+    // twice, fire on their tick (the doubled one at its first passing) and
+    // not a second before.
     void clockChanges_data()
     {
         QTest::addColumn<QDate>("day");
         QTest::addColumn<QTime>("time"); // the key's, in Berlin
-        QTest::addColumn<QDateTime>("fires"); // the moment, UTC; invalid: never
+        QTest::addColumn<QDateTime>("fires"); // the moment, UTC
         QTest::addColumn<QDateTime>("notYet"); // nothing fires here yet
-        const QDate spring(2026, 3, 29), autumn(2026, 10, 25);
+        QTest::addColumn<bool>("namesDue"); // the note tells the key's time
         const auto utc = [](const QDate &d, int h, int m) { return QDateTime(d, QTime(h, m), Qt::UTC); };
-        QTest::newRow("skipped") << spring << QTime(2, 30) << QDateTime() << QDateTime();
-        QTest::newRow("before the skip") << spring << QTime(1, 59) << utc(spring, 0, 59) << utc(spring, 0, 58);
-        QTest::newRow("just after the skip") << spring << QTime(3, 0) << utc(spring, 1, 0) << utc(spring, 0, 59);
-        QTest::newRow("after the skip") << spring << QTime(3, 30) << utc(spring, 1, 30) << utc(spring, 1, 29);
-        // Either of the two moments may be taken: it is due by the second.
-        QTest::newRow("passed twice") << autumn << QTime(2, 30) << utc(autumn, 1, 30) << utc(autumn, 0, 29);
-        QTest::newRow("after the double hour") << autumn << QTime(3, 0) << utc(autumn, 2, 0) << utc(autumn, 1, 59);
+        for (const int year : {2026, 2027}) {
+            // The last Sundays of March and October.
+            const QDate spring = year == 2026 ? QDate(2026, 3, 29) : QDate(2027, 3, 28);
+            const QDate autumn = year == 2026 ? QDate(2026, 10, 25) : QDate(2027, 10, 31);
+            const auto row = [year](const char *name) -> QTestData & { return QTest::addRow("%d %s", year, name); };
+            // 02:30 does not exist: the clock shows 03:00 at 01:00 UTC.
+            row("skipped") << spring << QTime(2, 30) << utc(spring, 1, 0) << utc(spring, 0, 59) << true;
+            row("skip's first minute") << spring << QTime(2, 0) << utc(spring, 1, 0) << utc(spring, 0, 59) << true;
+            row("before the skip") << spring << QTime(1, 59) << utc(spring, 0, 59) << utc(spring, 0, 58) << false;
+            row("just after the skip") << spring << QTime(3, 0) << utc(spring, 1, 0) << utc(spring, 0, 59) << false;
+            row("after the skip") << spring << QTime(3, 30) << utc(spring, 1, 30) << utc(spring, 1, 29) << false;
+            row("passed twice") << autumn << QTime(2, 30) << utc(autumn, 0, 30) << utc(autumn, 0, 29) << false;
+            row("after the double hour") << autumn << QTime(3, 0) << utc(autumn, 2, 0) << utc(autumn, 1, 59) << false;
+        }
     }
     void clockChanges()
     {
@@ -357,31 +341,51 @@ private slots:
         QFETCH(QTime, time);
         QFETCH(QDateTime, fires);
         QFETCH(QDateTime, notYet);
+        QFETCH(bool, namesDue);
         const Zone berlin("Europe/Berlin");
         const QString k = ReminderKey::format(day, time);
         const QString later = keyOn(day.addDays(1), 9, 0);
         start(QDateTime(day.addDays(-1), QTime(12, 0)), {"", k, "Due", later, "Later"});
         CheckAlarmAndReminders();
-        QCoreApplication::processEvents(); // the report comes after the check
-        QCOMPARE(env->prompts.shown.size(), fires.isValid() ? 0 : 1);
-        if (!fires.isValid()) {
-            QVERIFY(env->prompts.shown.at(0).text.contains(k + "\nDue"));
-            env->clock.set(QDateTime(day.addDays(1), QTime(9, 0)));
-            CheckAlarmAndReminders();
-            env->sound.finish();
-            QCOMPARE(notes, QStringList{"REMINDER:\n\nLater"});
-            QCOMPARE(fileRows(tmp2()), (QStringList{"", k, "Due"}));
-            return;
-        }
+        QCoreApplication::processEvents(); // a report would come after the check
+        QVERIFY2(env->prompts.shown.isEmpty(), qPrintable(env->prompts.messages().join('\n')));
         env->clock.set(notYet.addSecs(59));
         CheckAlarmAndReminders();
         QVERIFY(env->sound.played.isEmpty());
         env->clock.set(fires);
         CheckAlarmAndReminders();
+        QCOMPARE(env->sound.played.size(), 1);
         env->sound.finish();
-        QCOMPARE(notes.size(), 1); // on time, or late by the double hour
-        QVERIFY(notes.at(0).endsWith("\n\nDue"));
+        const QString due = namesDue ? ReminderKey::dateText(day) + time.toString(" hh:mm") : QString();
+        QCOMPARE(notes, QStringList{ReminderCheck::noteText("Due", due)});
         QCOMPARE(fileRows(tmp2()), (QStringList{"", later, "Later"}));
+    }
+
+    // A time the clock passes twice fires once: at its first passing, and
+    // not again in the hour the clock repeats. Every second of the night,
+    // as the check meets them.
+    void doubledHourFiresOnce()
+    {
+        const Zone berlin("Europe/Berlin");
+        const QDate autumn(2027, 10, 31);
+        const QString k = ReminderKey::format(autumn, QTime(2, 30));
+        start(QDateTime(autumn.addDays(-1), QTime(22, 0)), {"", k, "Once", keyOn(autumn, 9, 0), "Later"});
+        QSignalSpy fired(&ReminderCheck::instance(), &ReminderCheck::fired);
+        QList<QDateTime> firedAt;
+        for (QDateTime t(autumn, QTime(0, 0), Qt::UTC); t < QDateTime(autumn, QTime(2, 0), Qt::UTC);
+             t = t.addSecs(1)) {
+            env->clock.set(t.toLocalTime());
+            CheckAlarmAndReminders();
+            if (env->sound.played.size() > firedAt.size()) {
+                firedAt << t;
+                env->sound.finish();
+            }
+        }
+        QCOMPARE(firedAt, QList<QDateTime>{QDateTime(autumn, QTime(0, 30), Qt::UTC)});
+        QCOMPARE(fired.size(), 1);
+        QCOMPARE(notes, QStringList{"REMINDER:\n\nOnce"});
+        QCOMPARE(fileRows(tmp2()), (QStringList{"", keyOn(autumn, 9, 0), "Later"}));
+        QVERIFY(env->prompts.shown.isEmpty());
     }
 
     // A reminder keeps the time its key names when the zone of the machine
@@ -405,6 +409,27 @@ private slots:
         CheckAlarmAndReminders();
         env->sound.finish();
         QCOMPARE(notes, QStringList{"REMINDER:\n\nLunch"});
+    }
+
+    // A key read while the machine's zone has no gap there keeps its time
+    // when the zone changes to one whose clock skips it: it fires when the
+    // new zone's clock goes on after the gap, naming its own time.
+    void zoneChangedToOneThatSkips()
+    {
+        const QDate spring(2027, 3, 28);
+        Zone zone("America/New_York");
+        start(QDateTime(spring.addDays(-1), QTime(12, 0)), {"", keyOn(spring, 2, 30), "Night"});
+        CheckAlarmAndReminders();
+        zone.set("Europe/Berlin");
+        env->clock.set(QDateTime(spring, QTime(0, 59, 59), Qt::UTC).toLocalTime());
+        CheckAlarmAndReminders();
+        QCoreApplication::processEvents(); // a report would come after the check
+        QVERIFY(env->sound.played.isEmpty());
+        QVERIFY(env->prompts.shown.isEmpty());
+        env->clock.set(QDateTime(spring, QTime(1, 0), Qt::UTC).toLocalTime());
+        CheckAlarmAndReminders();
+        env->sound.finish();
+        QCOMPARE(notes, QStringList{ReminderCheck::noteText("Night", ReminderKey::dateText(spring) + " 02:30")});
     }
 
     // A sound that never reports its end does not hold the reminders up.

@@ -19,13 +19,16 @@
 #include "reminder/ReminderContent.h"
 #include "richtext/RichTextBox.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -52,6 +55,16 @@ class TestReminderContent : public QObject {
         delete w;
         w = new ReminderContent;
         return w;
+    }
+    // The window opened, shown and active, as the user meets it.
+    bool openActive()
+    {
+        open();
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w))
+            return false;
+        w->activateWindow();
+        return QTest::qWaitForWindowActive(w);
     }
     void setTime(const QString &h, const QString &m)
     {
@@ -183,6 +196,56 @@ private slots:
         QVERIFY(w->rt1->toPlainText().isEmpty());
     }
 
+    // The question compares moments, not wall-clock numbers, where the
+    // clock is changed (Berlin): a time the clock skips tomorrow has not
+    // passed, nor a doubled one before its first passing; the calendar is
+    // moved to the day with its arrow keys.
+    void pastTimeAroundClockChanges_data()
+    {
+        QTest::addColumn<QDateTime>("now"); // UTC
+        QTest::addColumn<int>("daysAhead");
+        QTest::addColumn<QString>("hour");
+        QTest::addColumn<QString>("minute");
+        QTest::addColumn<bool>("asked");
+        const QDate spring(2027, 3, 28), autumn(2027, 10, 31);
+        const auto utc = [](const QDate &d, int h, int m) { return QDateTime(d, QTime(h, m), Qt::UTC); };
+        QTest::newRow("skipped time, the day before") << utc(spring.addDays(-1), 10, 0) << 1 << "02" << "30" << false;
+        QTest::newRow("skipped time, just before the skip") << utc(spring, 0, 59) << 0 << "02" << "30" << false;
+        QTest::newRow("skipped time, clock gone on") << utc(spring, 1, 5) << 0 << "02" << "30" << true;
+        QTest::newRow("an hour before the skip, after it") << utc(spring, 1, 5) << 0 << "01" << "30" << true;
+        QTest::newRow("doubled time, the day before") << utc(autumn.addDays(-1), 10, 0) << 1 << "02" << "30" << false;
+        QTest::newRow("doubled time, before its first passing") << utc(autumn, 0, 15) << 0 << "02" << "30" << false;
+        QTest::newRow("doubled time, after its second passing") << utc(autumn, 1, 45) << 0 << "02" << "30" << true;
+    }
+    void pastTimeAroundClockChanges()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(int, daysAhead);
+        QFETCH(QString, hour);
+        QFETCH(QString, minute);
+        QFETCH(bool, asked);
+        const Zone berlin("Europe/Berlin");
+        env->clock.set(now.toLocalTime());
+        QVERIFY(openActive()); // activation resets the calendar to today
+        QAbstractItemView *days = w->MonthView1->findChild<QAbstractItemView *>("qt_calendar_calendarview");
+        QVERIFY(days);
+        for (int i = 0; i < daysAhead; ++i)
+            QTest::keyClick(days, Qt::Key_Right);
+        const QDate day = now.toLocalTime().date().addDays(daysAhead);
+        QCOMPARE(w->MonthView1->selectedDate(), day);
+        composeReminder(hour, minute, "Bank");
+        env->prompts.clear();
+        env->prompts.messageAnswers = {P::No};
+        QTest::mouseClick(w->imgSave, Qt::LeftButton);
+        if (asked) {
+            QCOMPARE(env->prompts.messages(), QStringList{"This time has already passed. Save it anyway?"});
+            QCOMPARE(rowsOf(w->MS3), QStringList{""});
+        } else {
+            QCOMPARE(env->prompts.messages(), QStringList{});
+            QCOMPARE(rowsOf(w->MS3), (QStringList{"", ReminderKey::dateText(day) + "/" + hour + ":" + minute + ":00", "Bank"}));
+        }
+    }
+
     // New asks to save the message first; a save turned down at the
     // past-time question keeps the message instead of clearing it.
     void newKeepsMessageWhenSaveTurnedDown()
@@ -223,11 +286,7 @@ private slots:
         QFETCH(QString, stored);
         // Every time in the table is still to come today.
         env->clock.set(QDateTime(kToday, QTime(0, 0)));
-        open();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(openActive());
         QTest::mouseClick(w->chkRemind, Qt::LeftButton);
         QVERIFY(w->Frame3->isVisibleTo(w));
         w->Combo1->setFocus();
@@ -436,6 +495,104 @@ private slots:
         QCOMPARE(fileRows(env->file("tmp1.brf")), (QStringList{"", "Monday!", "Prio"}));
     }
 
+    // Typed text that is more than one plain key: an accent from a dead key
+    // (the compose handling's commit, as Qt delivers it), a key whose text
+    // is an accented letter, an input method's commit and an emoji (two
+    // UTF-16 units) land whole in the cell, Backspace takes the emoji whole,
+    // and all of it comes back from the files after a restart. A typed
+    // form feed or vertical tab is no text for a cell.
+    void typingBeyondPlainKeys()
+    {
+        const QString key = ReminderKey::format(kToday, QTime(10, 0));
+        writeList(env->file("tmp2.brf"), {"", key, "Text"});
+        writeList(env->file("tmp1.brf"), {"", "Monday", "Prio"});
+        QVERIFY(openActive());
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // U+1F600
+        QCOMPARE(emoji.size(), 2);
+        const auto commit = [](QWidget *to, const QString &preedit, const QString &text) {
+            QInputMethodEvent composing(preedit, {});
+            QApplication::sendEvent(to, &composing);
+            QInputMethodEvent done;
+            done.setCommitString(text);
+            QApplication::sendEvent(to, &done);
+        };
+        for (const bool remind : {true, false}) {
+            QTest::mouseClick(w->cmdmenu[remind ? 0 : 1], Qt::LeftButton);
+            QTableView *view = remind ? w->MS3Grid : w->MS1Grid;
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              view->visualRect(view->model()->index(2, 0)).center());
+            QCOMPARE(w->currentRow(remind), 2);
+            view->setFocus();
+            QTRY_VERIFY(view->hasFocus());
+            // us-intl: dead_acute, then e; the compose handling eats both keys
+            // and commits the composed letter.
+            QTest::sendKeyEvent(QTest::Click, view, Qt::Key_Dead_Acute, QString(), Qt::NoModifier);
+            commit(view, QString::fromUtf8("\xC2\xB4"), QString::fromUtf8("\xC3\xA9"));
+            // A layout with its own key for the letter.
+            QTest::sendKeyEvent(QTest::Click, view, Qt::Key_Agrave, QString::fromUtf8("\xC3\xA0"), Qt::NoModifier);
+            // An input method's word.
+            commit(view, QString::fromUtf8("\xE6\x97\xA5"), QString::fromUtf8("\xE6\x97\xA5\xE6\x9C\xAC"));
+            QTest::sendKeyEvent(QTest::Click, view, Qt::Key_unknown, emoji + emoji, Qt::NoModifier);
+            QTest::keyClick(view, Qt::Key_Backspace);
+            // Form feed and vertical tab, as keys and in a commit.
+            QTest::sendKeyEvent(QTest::Click, view, Qt::Key_unknown, QStringLiteral("\f"), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, view, Qt::Key_unknown, QStringLiteral("\v"), Qt::NoModifier);
+            commit(view, QString(), QStringLiteral("\v!\f"));
+            const QString want = (remind ? QStringLiteral("Text") : QStringLiteral("Prio"))
+                                 + QString::fromUtf8("\xC3\xA9\xC3\xA0\xE6\x97\xA5\xE6\x9C\xAC") + emoji + "!";
+            QTRY_COMPARE((remind ? w->MS3 : w->MS1).text(2), want);
+            QCOMPARE(w->currentRow(remind), 2);
+            // The question by which the desktop's input method (and the
+            // compose handling of dead keys) decides to serve the cell.
+            QInputMethodQueryEvent enabled(Qt::ImEnabled);
+            QApplication::sendEvent(view, &enabled);
+            QVERIFY(enabled.value(Qt::ImEnabled).toBool());
+        }
+        QVERIFY(env->prompts.messages().isEmpty());
+        QTest::mouseClick(w->imgso, Qt::LeftButton);
+        QTest::mouseClick(w->imgsoo, Qt::LeftButton);
+        const QString tail = QString::fromUtf8("\xC3\xA9\xC3\xA0\xE6\x97\xA5\xE6\x9C\xAC") + emoji + "!";
+        // A restart: the window reads the files again.
+        open();
+        QCOMPARE(rowsOf(w->MS3), (QStringList{"", key, "Text" + tail}));
+        QCOMPARE(rowsOf(w->MS1), (QStringList{"", "Monday", "Prio" + tail}));
+        QCOMPARE(rowsOf(Forms::get<frmStart>()->MS2), rowsOf(w->MS3));
+    }
+
+    // Form feed and vertical tab pasted into a message are the list file's
+    // own line-break marks: the lists take them as line breaks and say so,
+    // so what the list shows is what comes back after a restart.
+    void pastedFileMarksInMessages()
+    {
+        QVERIFY(openActive());
+        QGuiApplication::clipboard()->setText(QStringLiteral("Pay\frent\vtoday"));
+        w->rt1->setFocus();
+        QTest::keyClick(w->rt1, Qt::Key_V, Qt::ControlModifier);
+        QTRY_VERIFY(w->rt1->toPlainText().startsWith("Pay"));
+        QTest::mouseClick(w->chkTop, Qt::LeftButton);
+        QTest::mouseClick(w->chkRemind, Qt::LeftButton);
+        for (auto [box, text] : {std::pair{w->Combo1, QString("18")}, std::pair{w->Combo2, QString("30")}}) {
+            QTest::keyClick(box->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box->lineEdit(), text);
+        }
+        QGuiApplication::clipboard()->setText(QStringLiteral("Call\vhome\fnow"));
+        w->rtMs2->setFocus();
+        QTest::keyClick(w->rtMs2, Qt::Key_V, Qt::ControlModifier);
+        QTest::mouseClick(w->Button1, Qt::LeftButton);
+        env->prompts.clear();
+        QTest::mouseClick(w->imgSave, Qt::LeftButton);
+        QCOMPARE(env->prompts.messages(),
+                 QStringList{"The message held a form feed or vertical tab. The list keeps each as a line break, "
+                             "as its file stores it."});
+        const QString key = ReminderKey::format(kToday, QTime(18, 30));
+        const QStringList remind{"", key, "Call\nhome\nnow"};
+        QCOMPARE(rowsOf(w->MS3), remind);
+        QCOMPARE(rowsOf(w->MS1).mid(2), QStringList{"Pay\nrent\ntoday"});
+        open();
+        QCOMPARE(rowsOf(w->MS3), remind);
+        QCOMPARE(rowsOf(w->MS1).mid(2), QStringList{"Pay\nrent\ntoday"});
+    }
+
     // A word typed into a list cell lands whole in that cell, however the
     // keys are spaced; Enter moves on and the typing follows.
     void typingWordsIntoCells()
@@ -443,11 +600,7 @@ private slots:
         const QString key = ReminderKey::format(kToday, QTime(10, 0));
         writeList(env->file("tmp2.brf"), {"", key, "Text", key, "More"});
         writeList(env->file("tmp1.brf"), {"", "Monday", "Prio"});
-        open();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(openActive());
         struct Case {
             bool remind;
             int row;
