@@ -246,6 +246,32 @@ private slots:
         QCOMPARE(fileBytes(dir + "/tmp1.brf"), QByteArray("someone else's"));
     }
 
+    // The running program's watch: the first Lost warns once, under
+    // "Malvorin Warning", and from then on nothing is saved into the folder.
+    void lostLockWarnsAndStopsSaving()
+    {
+        TestEnv env;
+        platform::Paths::holdDataDir();
+        QVERIFY(platform::saveFileAtomic(platform::Paths::dataFile("tmp2.brf"), "before"));
+        QObject owner;
+        int checks = 0;
+        WatchInstanceLock(&owner, [&] {
+            ++checks;
+            return checks < 2 ? SingleInstance::Watch::Held : SingleInstance::Watch::Lost;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(!env.prompts.shown.isEmpty(), 10000);
+        QCOMPARE(env.prompts.shown.size(), 1);
+        QCOMPARE(env.prompts.shown.at(0).title, QStringLiteral("Malvorin Warning"));
+        QCOMPARE(env.prompts.shown.at(0).text, DataFolderLostMessage(platform::Paths::dataDir()));
+        QString error;
+        QVERIFY(!platform::saveFileAtomic(platform::Paths::dataFile("tmp2.brf"), "after", &error));
+        QCOMPARE(error, DataFolderLostMessage(platform::Paths::dataDir()));
+        QCOMPARE(fileBytes(env.file("tmp2.brf")), QByteArray("before"));
+        // Other folders are not this copy's business.
+        QTemporaryDir elsewhere;
+        QVERIFY(platform::saveFileAtomic(elsewhere.filePath("letter.txt"), "text"));
+    }
+
     // Only the temporaries of the program's own files go, nothing else.
     void interruptedSavesRemovedAtStart_data()
     {

@@ -2,8 +2,9 @@
 # One copy of the real program per data folder, on a virtual screen with a
 # window manager, in the ways a second copy slipped through:
 #   users: a shared data folder (mode 1777); a copy started by another user
-#          is refused with "Malvorin Warning", and so is one started after
-#          the first copy ended: the lock file is readable by that user.
+#          is refused with "Malvorin Warning". Once the first copy ended,
+#          the other user's copy starts on the lock file the first made
+#          (readable by all), and a copy of the first user is then refused.
 #          Needs root (to make and become the other user); else skipped.
 #   lock:  the lock file is removed while the first copy runs (a cleaner of
 #          hidden files): the copy takes it back, and a copy started then is
@@ -39,9 +40,10 @@ shared=$work/shared
 mkdir -m 1777 "$shared"
 
 # start_first: the first copy on the shared folder, as this user.
+mkdir -m 700 "$work/run1"
 start_first() {
   mkdir -p "$work/home"
-  HOME="$work/home" MALVORIN_HOME="$shared" XDG_RUNTIME_DIR="$work" "$prog" >"$work/app.log" 2>&1 &
+  HOME="$work/home" MALVORIN_HOME="$shared" XDG_RUNTIME_DIR="$work/run1" "$prog" >"$work/app.log" 2>&1 &
   app=$!
   pids+=($app)
   wait_for '^Malvorin$' >/dev/null || fail "hub not shown"
@@ -80,6 +82,19 @@ users)
   # Even with a closed umask the lock file stays readable by the others.
   [ -n "$(find "$shared/.malvorin.lock" -perm -044)" ] || fail "the lock file is not readable by others"
   echo "ok: the lock file is readable by others"
+  # The first copy ends; the other user's copy now starts, on that file.
+  kill "$app"
+  for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$app" 2>/dev/null && fail "the first copy did not end"
+  wait_gone '^Malvorin$' || fail "the first copy's hub stayed"
+  as_other >"$work/app.log" 2>&1 &
+  app=$!
+  pids+=($app)
+  wait_for '^Malvorin$' >/dev/null || fail "the other user's copy did not start after the first ended"
+  echo "ok: the other user's copy started once the first had ended"
+  first_user() { HOME="$work/home" MALVORIN_HOME="$shared" XDG_RUNTIME_DIR="$work/run1" "$prog"; }
+  refused first_user
+  echo "ok: a copy of the first user was refused while the other user's runs"
   ;;
 lock)
   start_first
