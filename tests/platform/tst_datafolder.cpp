@@ -20,6 +20,22 @@
 
 using platform::SingleInstance;
 
+using W = SingleInstance::Watch;
+
+// A copy as the program runs: its data folder locked and held.
+struct RunningCopy {
+    TestEnv env;
+    QString dir = platform::Paths::dataDir();
+    SingleInstance lock{SingleInstance::lockPathFor(dir)};
+    bool start()
+    {
+        if (!lock.acquire())
+            return false;
+        platform::Paths::holdDataDir();
+        return true;
+    }
+};
+
 class TestDataFolder : public QObject {
     Q_OBJECT
 private slots:
@@ -174,12 +190,10 @@ private slots:
     // folder is followed, and nothing is saved under the old name.
     void lockWatchedWhileRunning()
     {
-        TestEnv env;
-        using W = SingleInstance::Watch;
-        const QString dir = platform::Paths::dataDir();
-        SingleInstance first(SingleInstance::lockPathFor(dir));
-        QVERIFY(first.acquire());
-        platform::Paths::holdDataDir();
+        RunningCopy copy;
+        QVERIFY(copy.start());
+        SingleInstance &first = copy.lock;
+        const QString dir = copy.dir;
         QCOMPARE(first.check(dir), W::Held);
 
         // A cleaner removes the lock file.
@@ -222,12 +236,10 @@ private slots:
     // locked; another folder put under its name: Lost, and saves refused.
     void folderRemovedOrReplacedWhileRunning()
     {
-        TestEnv env;
-        using W = SingleInstance::Watch;
-        const QString dir = platform::Paths::dataDir();
-        SingleInstance first(SingleInstance::lockPathFor(dir));
-        QVERIFY(first.acquire());
-        platform::Paths::holdDataDir();
+        RunningCopy copy;
+        QVERIFY(copy.start());
+        SingleInstance &first = copy.lock;
+        const QString dir = copy.dir;
         QVERIFY(QDir(dir).removeRecursively());
         QCOMPARE(first.check(platform::Paths::dataDir()), W::Retaken);
         QVERIFY(QFile::exists(dir + "/.malvorin.lock"));

@@ -41,19 +41,7 @@ second_start() { # MALVORIN_HOME, XDG_RUNTIME_DIR
   HOME="$work/home" MALVORIN_HOME="$1" XDG_RUNTIME_DIR="$2" "$prog" >"$work/second.log" 2>&1 &
   second=$!
   pids+=($second)
-  local warn _
-  warn=$(wait_for '^Malvorin Warning$') || fail "no \"Malvorin Warning\" for a second start ($1, $2)"
-  # OK on the warning; pressed again should the first press land before
-  # the box takes keys.
-  for _ in $(seq 20); do
-    warn=$(xdotool search --onlyvisible --name '^Malvorin Warning$' 2>/dev/null | head -n1)
-    [ -n "$warn" ] || break
-    xdotool windowactivate --sync "$warn" 2>/dev/null
-    xdotool key Return 2>/dev/null
-    sleep 0.5
-  done
-  for _ in $(seq 100); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$second" 2>/dev/null && fail "the second copy did not end"
+  refused_copy "$second" || fail "the second start ($1, $2) was not refused and ended"
   wait "$second"
   local code=$?
   [ "$code" = 0 ] || fail "the second copy ended with $code"
@@ -114,13 +102,7 @@ echo "ok: the text was kept and OK ended the program"
 # ---- Alt+F4 on the Reminder window while writing a message
 desktop_program "$prog"
 hub=$(wait_for '^Malvorin$') || fail "hub not shown"
-read -r hx hy _ _ < <(geom "$hub")
-rem=
-for _ in 1 2 3; do
-  xdotool mousemove $((hx + 300)) $((hy + 76)) click 1 # the Reminder launcher
-  rem=$(wait_for '^Reminder$') && break
-done
-[ -n "$rem" ] || fail "Reminder window not shown"
+rem=$(open_reminder "$hub") || fail "Reminder window not shown"
 sleep 0.5
 read -r rx ry _ _ < <(geom "$rem")
 xdotool mousemove $((rx + 150)) $((ry + 140)) click 1 # into the message text

@@ -53,18 +53,9 @@ start_first() {
 # Warning", end after OK, and leave the first copy running.
 refused() {
   "$@" >"$work/second.log" 2>&1 &
-  local second=$! warn _
+  local second=$!
   pids+=($second)
-  warn=$(wait_for '^Malvorin Warning$') || { cat "$work/second.log"; fail "no \"Malvorin Warning\" for: $*"; }
-  for _ in $(seq 20); do
-    warn=$(xdotool search --onlyvisible --name '^Malvorin Warning$' 2>/dev/null | head -n1)
-    [ -n "$warn" ] || break
-    xdotool windowactivate --sync "$warn" 2>/dev/null
-    xdotool key Return 2>/dev/null
-    sleep 0.5
-  done
-  for _ in $(seq 100); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$second" 2>/dev/null && fail "the second copy did not end: $*"
+  refused_copy "$second" || { cat "$work/second.log"; fail "not refused, or did not end: $*"; }
   kill -0 "$app" 2>/dev/null || fail "the first copy ended"
 }
 
