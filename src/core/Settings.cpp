@@ -43,6 +43,9 @@ bool regSave(const QString &section, const QString &valueName, const QString &va
     return SaveRegSetting(QStringLiteral("Malvorin"), section, valueName, value);
 }
 
-void SetRunEntry(const QString &programPath) { platform::Autostart::enable(programPath); }
+bool SetRunEntry(const QString &programPath, QString *error)
+{
+    return platform::Autostart::enable(programPath, error);
+}
 void DeleteRunEntry() { platform::Autostart::disable(); }
 bool HasRunEntry() { return platform::Autostart::isEnabled(); }

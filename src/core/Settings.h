@@ -23,7 +23,8 @@ bool SaveRegSetting(const QString &appName, const QString &section, const QStrin
 QString regText(const QString &section, const QString &valueName, const QString &defaultValue);
 bool regSave(const QString &section, const QString &valueName, const QString &value);
 
-// The start-with-login entry (per user; see platform/Autostart).
-void SetRunEntry(const QString &programPath);
+// The start-with-login entry (per user; see platform/Autostart). False,
+// with the reason in *error, when it could not be written.
+bool SetRunEntry(const QString &programPath, QString *error = nullptr);
 void DeleteRunEntry();
 bool HasRunEntry();

@@ -14,6 +14,8 @@
 #include "platform/TextFile.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTimer>
 
 void PreferX11()
 {
@@ -28,6 +30,32 @@ void ShowAlreadyRunning()
     platform::Prompts::current().message(nullptr, QStringLiteral("Malvorin is already running!"),
                                          platform::Prompts::Exclamation, platform::Prompts::OkOnly,
                                          QStringLiteral("Malvorin Warning"));
+}
+
+QString DataFolderLostMessage(const QString &dataDir)
+{
+    return QStringLiteral("The data folder \"%1\" is now used by another copy of Malvorin, or another folder was put "
+                          "in its place, while this copy was running.\n"
+                          "This copy saves nothing more into it: close it and go on in the other copy.")
+        .arg(QDir::toNativeSeparators(dataDir));
+}
+
+void WatchInstanceLock(QObject *owner, const std::function<platform::SingleInstance::Watch()> &check)
+{
+    // A cleaner of hidden files, or the folder renamed or replaced, must not
+    // let a second copy start unnoticed: the lock is looked at every second
+    // and taken back while its name is free.
+    auto *timer = new QTimer(owner);
+    QObject::connect(timer, &QTimer::timeout, owner, [timer, check] {
+        if (check() != platform::SingleInstance::Watch::Lost)
+            return;
+        timer->stop();
+        const QString dir = platform::Paths::dataDir();
+        platform::Paths::setDataDirLost(DataFolderLostMessage(dir));
+        platform::Prompts::current().message(nullptr, DataFolderLostMessage(dir), platform::Prompts::Exclamation,
+                                             platform::Prompts::OkOnly, QStringLiteral("Malvorin Warning"));
+    });
+    timer->start(1000);
 }
 
 QStringList RemoveInterruptedSaves()
@@ -52,6 +80,9 @@ int RunProgram(QApplication &app)
         ShowAlreadyRunning();
         return 0;
     }
+    // From here on the data go only into the folder just locked.
+    platform::Paths::holdDataDir();
+    WatchInstanceLock(&app, [] { return instance.check(platform::Paths::dataDir()); });
 
     // Logout, the session's quit and termination signals end the program
     // through its own closing road.

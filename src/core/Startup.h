@@ -1,7 +1,11 @@
 #pragma once
+#include "platform/SingleInstance.h"
+
 #include <QStringList>
+#include <functional>
 
 class QApplication;
+class QObject;
 
 // Where both X11 and Wayland are offered, use X11: only there do stickers stay
 // on top and windows go where they are put. An explicit QT_QPA_PLATFORM wins.
@@ -17,3 +21,9 @@ QStringList RemoveInterruptedSaves();
 
 // The second copy's message, shown before it ends.
 void ShowAlreadyRunning();
+
+// Runs `check` (the lock's watch) every second while `owner` lives; the
+// first Lost refuses every later save into the data folder and shows
+// DataFolderLostMessage under "Malvorin Warning".
+void WatchInstanceLock(QObject *owner, const std::function<platform::SingleInstance::Watch()> &check);
+QString DataFolderLostMessage(const QString &dataDir);

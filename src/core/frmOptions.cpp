@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "components/QvCommand.h"
 #include "platform/Clock.h"
+#include "platform/Prompts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -164,9 +165,13 @@ void frmOptions::lstvreme_Click(int index)
 
 void frmOptions::imgOK_Click()
 {
-    if (Check1->isChecked())
-        SetRunEntry(QCoreApplication::applicationFilePath());
-    else
+    QString error;
+    if (Check1->isChecked()) {
+        if (!SetRunEntry(QCoreApplication::applicationFilePath(), &error))
+            platform::Prompts::current().message(
+                this, QStringLiteral("Malvorin cannot be set to start with login:\n") + error,
+                platform::Prompts::Exclamation);
+    } else
         DeleteRunEntry();
     TimeFormatIndex = SelIdx;
     const QString media = QStringLiteral("Media"), reg = QStringLiteral("Reg");

@@ -30,23 +30,48 @@ QString execLineWithHome(const QString &programPath, const QString &home)
 
 QString execLine(const QString &programPath)
 {
-    // Desktop Entry quoting: inside double quotes, escape \ " ` $ with a
-    // backslash; a literal % is written %%.
+    // Desktop Entry quoting: the argument in double quotes, with \ " ` $
+    // escaped by a backslash inside; a literal % is written %%. The Exec
+    // value is a string value too, whose own escaping is undone first when
+    // the entry is read: every backslash of the quoted argument is doubled
+    // again, so a literal backslash is written as four.
+    const QString twoBackslashes(2, QLatin1Char('\\'));
     QString q;
     for (QChar c : programPath) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
-            q += QLatin1Char('\\');
-        if (c == QLatin1Char('%'))
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$'))
+            q += twoBackslashes; // \" read as a string, "\"" as a word
+        else if (c == QLatin1Char('\\'))
+            q += twoBackslashes + QLatin1Char('\\'); // with c itself: four
+        else if (c == QLatin1Char('%'))
             q += QLatin1Char('%');
         q += c;
     }
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
+static QString unwritableReason(const QString &text)
+{
+    // A line break would end the entry's line; the other control characters
+    // have no escape in a Desktop Entry value.
+    for (QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
+            QString shown = text;
+            for (QChar &s : shown)
+                if (s.unicode() < 0x20 || s.unicode() == 0x7f)
+                    s = QLatin1Char('?');
+            return QStringLiteral("The name \"%1\" holds a line break or another control character, which a "
+                                  "start-with-login entry cannot hold.")
+                .arg(shown);
+        }
+    }
+    return QString();
+}
+
 #ifdef Q_OS_WIN
 static const char *kRunKey = "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run";
-bool enable(const QString &programPath)
+bool enable(const QString &programPath, QString *error)
 {
+    Q_UNUSED(error);
     QSettings s(QString::fromLatin1(kRunKey), QSettings::NativeFormat);
     s.setValue(QStringLiteral("Malvorin"), QDir::toNativeSeparators(programPath));
     s.sync();
@@ -64,14 +89,22 @@ bool isEnabled()
     return s.contains(QStringLiteral("Malvorin"));
 }
 #else
-bool enable(const QString &programPath)
+bool enable(const QString &programPath, QString *error)
 {
+    const QString home = qEnvironmentVariable("MALVORIN_HOME");
+    for (const QString &name : {programPath, home}) {
+        const QString reason = unwritableReason(name);
+        if (!reason.isEmpty()) {
+            if (error)
+                *error = reason;
+            return false;
+        }
+    }
     const QString path = entryPath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QString text = QStringLiteral("[Desktop Entry]\nType=Application\nName=Malvorin\nExec=")
-                         + execLineWithHome(programPath, qEnvironmentVariable("MALVORIN_HOME"))
-                         + QStringLiteral("\nX-GNOME-Autostart-enabled=true\n");
-    return saveFileAtomic(path, text.toUtf8());
+                         + execLineWithHome(programPath, home) + QStringLiteral("\nX-GNOME-Autostart-enabled=true\n");
+    return saveFileAtomic(path, text.toUtf8(), error);
 }
 bool disable()
 {

@@ -9,12 +9,15 @@ namespace Autostart {
 // The entry's file (Linux): $XDG_CONFIG_HOME/autostart/malvorin.desktop.
 QString entryPath();
 // The entry keeps MALVORIN_HOME when it is set, so a start with login opens
-// the data and settings the user set it up with.
-bool enable(const QString &programPath);
+// the data and settings the user set it up with. False, and *error says
+// why, when the entry was not written: a folder or program name holding a
+// line break or another control character is refused.
+bool enable(const QString &programPath, QString *error = nullptr);
 bool disable();
 bool isEnabled();
 // The Exec line for a program path, quoted so spaces and quotes in the
-// path cannot split or change the command.
+// path cannot split or change the command (quoted as an argument, then
+// escaped as a string value: a backslash is written as four).
 QString execLine(const QString &programPath);
 // The Exec line that starts the program with a data folder: the folder goes
 // in through "env" as MALVORIN_HOME (its absolute path, quoted the same way);

@@ -7,11 +7,52 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace platform {
 namespace {
 QString g_dataDir;
 QString g_resourceDir;
 QString g_settingsFile;
+
+// The held data folder: an open handle, its identity, every name it had.
+int g_heldFd = -1;
+quint64 g_heldDev = 0, g_heldIno = 0;
+QStringList g_heldNames;
+QString g_lost;
+
+bool isHeldDir(const QString &dir)
+{
+#ifdef Q_OS_UNIX
+    struct stat st;
+    return ::stat(QFile::encodeName(dir).constData(), &st) == 0 && S_ISDIR(st.st_mode)
+           && quint64(st.st_dev) == g_heldDev && quint64(st.st_ino) == g_heldIno;
+#else
+    Q_UNUSED(dir);
+    return true;
+#endif
+}
+
+// Where the held folder is now, read from its open handle; empty when it
+// was removed or the system cannot tell.
+QString heldDirNow()
+{
+#ifdef Q_OS_LINUX
+    char buf[4096];
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(g_heldFd);
+    const ssize_t n = ::readlink(link.constData(), buf, sizeof buf - 1);
+    if (n <= 0)
+        return QString();
+    const QString now = QFile::decodeName(QByteArray(buf, int(n)));
+    return now.startsWith(QLatin1Char('/')) && isHeldDir(now) ? now : QString();
+#else
+    return QString();
+#endif
+}
 
 bool writableDir(const QString &dir)
 {
@@ -75,11 +116,90 @@ QString Paths::dataDir()
         QDir().mkpath(dir);
         g_dataDir = QDir(dir).absolutePath();
     }
+    if (g_heldFd >= 0 && !isHeldDir(g_dataDir)) {
+        // Renamed while the program runs: the data go on where they are,
+        // never into whatever now bears the old name.
+        const QString now = heldDirNow();
+        if (!now.isEmpty()) {
+            const QString oldPrefix = g_dataDir + QLatin1Char('/');
+            if (g_settingsFile.startsWith(oldPrefix))
+                g_settingsFile = now + QLatin1Char('/') + g_settingsFile.mid(oldPrefix.size());
+            g_dataDir = now;
+            if (!g_heldNames.contains(now))
+                g_heldNames << now;
+        }
+    }
     return g_dataDir;
+}
+
+void Paths::holdDataDir()
+{
+#ifdef Q_OS_UNIX
+    settingsFile(); // found now, so that it follows the folder too
+    const QString dir = dataDir();
+    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        return;
+    }
+    if (g_heldFd >= 0)
+        ::close(g_heldFd);
+    g_heldFd = fd;
+    g_heldDev = quint64(st.st_dev);
+    g_heldIno = quint64(st.st_ino);
+    g_lost.clear();
+    for (const QString &name : {dir, QFileInfo(dir).canonicalFilePath()})
+        if (!name.isEmpty() && !g_heldNames.contains(name))
+            g_heldNames << name;
+#endif
+}
+
+void Paths::setDataDirLost(const QString &reason) { g_lost = reason; }
+
+QString Paths::dataDirProblem()
+{
+    if (g_heldFd < 0)
+        return QString();
+    if (!g_lost.isEmpty())
+        return g_lost;
+    const QString dir = dataDir();
+    if (isHeldDir(dir))
+        return QString();
+    return QStringLiteral("The data folder \"%1\" was removed or replaced by another folder while Malvorin was "
+                          "running; nothing is saved into it.")
+        .arg(QDir::toNativeSeparators(dir));
+}
+
+QString Paths::writeRefusal(const QString &path)
+{
+    if (g_heldFd < 0)
+        return QString();
+    const QString problem = dataDirProblem(); // follows a renamed folder first
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (!g_heldNames.contains(folder) && (canonical.isEmpty() || !g_heldNames.contains(canonical)))
+        return QString();
+    if (!problem.isEmpty())
+        return problem;
+    if (!isHeldDir(folder))
+        return QStringLiteral("The data folder was renamed to \"%1\" while Malvorin was running; \"%2\" is now "
+                              "another folder, and nothing is saved into it.")
+            .arg(QDir::toNativeSeparators(g_dataDir), QDir::toNativeSeparators(folder));
+    return QString();
 }
 
 void Paths::setDataDir(const QString &dir)
 {
+    // Another folder: no longer the held one.
+#ifdef Q_OS_UNIX
+    if (g_heldFd >= 0)
+        ::close(g_heldFd);
+#endif
+    g_heldFd = -1;
+    g_heldNames.clear();
+    g_lost.clear();
     g_dataDir.clear();
     if (!dir.isEmpty()) {
         QDir().mkpath(dir);

@@ -20,6 +20,24 @@ public:
     // dataDir() + "/" + name
     static QString dataFile(const QString &name);
 
+    // The running copy holds its data folder (its lock is in it): from
+    // then on dataDir() is that directory, by device and inode. Renamed
+    // while the program runs, it is followed to its new name; when its name
+    // leads to no folder or to another directory, nothing is saved there.
+    // Called again after the folder was made anew.
+    static void holdDataDir();
+    // Why a save to this path is refused: it lies in the data folder (by
+    // any name the held folder had) and that name no longer leads to the
+    // held directory, or the folder was given up (setDataDirLost). Empty
+    // when the save may go ahead, and always while no folder is held.
+    static QString writeRefusal(const QString &path);
+    // The held folder was taken over (another copy locked it): every later
+    // save into it is refused with this reason.
+    static void setDataDirLost(const QString &reason);
+    // The reason given by setDataDirLost, or the held folder's name no
+    // longer leading to it; empty when all is well.
+    static QString dataDirProblem();
+
     // The program's resources: beside the program, else in the build or
     // installed share folder. Found once, then kept.
     static QString resourceDir();

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -36,7 +37,14 @@ QString SingleInstance::fallbackLockPathFor(const QString &dataDir)
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty())
         dir = QDir::tempPath();
-    const QByteArray key = QCryptographicHash::hash(canonicalFolder(dataDir).toUtf8(), QCryptographicHash::Sha1).toHex();
+    QByteArray id = canonicalFolder(dataDir).toUtf8();
+#ifdef Q_OS_UNIX
+    // Another folder put under the same name later is another folder.
+    struct stat st;
+    if (::stat(QFile::encodeName(dataDir).constData(), &st) == 0)
+        id += '\n' + QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
+#endif
+    const QByteArray key = QCryptographicHash::hash(id, QCryptographicHash::Sha1).toHex();
     return dir + QStringLiteral("/malvorin-") + QString::fromLatin1(key.left(16)) + QStringLiteral(".lock");
 }
 
@@ -65,17 +73,35 @@ SingleInstance::Result SingleInstance::lockAt(const QString &path)
 #ifdef Q_OS_UNIX
     // Close-on-exec: a program started from ours (a browser, the mail
     // client) must not go on holding the lock after we end.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        return Result::CannotCreate;
+    const QByteArray name = QFile::encodeName(path);
+    bool writable = true;
+    int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) {
+        if (errno != EACCES && errno != EROFS && errno != EPERM)
+            return Result::CannotCreate;
+        // A read-only folder, or another user's lock file on a shared
+        // folder: flock works on a read-only handle too, so copies meet
+        // whoever made the file and wherever their runtime folders are.
+        writable = false;
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            // No lock file (a read-only folder): the caller falls back. One
+            // that is there but cannot be opened is another user's copy.
+            return errno == ENOENT ? Result::CannotCreate : Result::Busy;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const bool busy = errno == EWOULDBLOCK;
         ::close(fd);
         return busy ? Result::Busy : Result::CannotCreate;
     }
+    struct stat st;
+    // Readable by everyone who may write the folder, whatever the umask: a
+    // user who cannot open it could not tell that a copy runs.
+    if (writable && ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 0044) != 0044)
+        (void)::fchmod(fd, (st.st_mode & 07777) | 0044);
     // For whoever looks: the holder's process id.
     const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
-    if (::ftruncate(fd, 0) == 0)
+    if (writable && ::ftruncate(fd, 0) == 0)
         (void)!::write(fd, pid.constData(), size_t(pid.size()));
     m_fd = fd;
     m_held = path;
@@ -106,22 +132,96 @@ bool SingleInstance::acquire()
 {
     if (!m_held.isEmpty())
         return true;
-    // A read-only data folder: the lock goes to the runtime folder, named
-    // after the same canonical folder, so copies still meet there.
-    const QString places[] = {m_path, fallbackLockPathFor(QFileInfo(m_path).absolutePath())};
-    for (const QString &place : places) {
-        switch (lockAt(place)) {
-        case Result::Taken:
-            return true;
-        case Result::Busy:
-            return false;
-        case Result::CannotCreate:
-            break;
-        }
+    switch (lockAt(m_path)) {
+    case Result::Taken:
+        m_inFolder = true;
+        return true;
+    case Result::Busy:
+        return false;
+    case Result::CannotCreate:
+        break;
+    }
+    // A read-only data folder with no lock file in it: the lock goes to the
+    // runtime folder, named after the same folder, so copies of this user
+    // with this runtime folder still meet there.
+    switch (lockAt(fallbackLockPathFor(QFileInfo(m_path).absolutePath()))) {
+    case Result::Taken:
+        return true;
+    case Result::Busy:
+        return false;
+    case Result::CannotCreate:
+        break;
     }
     // No lock can be made anywhere: refusing would lock the user out of
     // their data for good.
     return true;
+}
+
+SingleInstance::Watch SingleInstance::check(const QString &dataDir)
+{
+    if (m_lost)
+        return Watch::Lost;
+#ifdef Q_OS_UNIX
+    if (m_fd < 0 || !m_inFolder)
+        return Watch::Held;
+    bool remade = false;
+    if (!Paths::dataDirProblem().isEmpty()) {
+        QFileInfo folder(dataDir);
+        if (folder.exists() || folder.isSymLink()) {
+            // Another folder now bears the name: not ours to write into.
+            m_lost = true;
+            return Watch::Lost;
+        }
+        // The folder went, lock and all: make it again and hold it, before
+        // a new copy takes the name.
+        if (!QDir().mkpath(dataDir))
+            return Watch::Held;
+        Paths::holdDataDir();
+        remade = true;
+    }
+    struct stat held;
+    if (::fstat(m_fd, &held) != 0)
+        return Watch::Held;
+    const QString canonical = lockPathFor(dataDir);
+    bool missing = false;
+    for (const QString &path : {dataDir + QStringLiteral("/.malvorin.lock"), canonical}) {
+        struct stat now;
+        if (::lstat(QFile::encodeName(path).constData(), &now) != 0) {
+            missing = missing || errno == ENOENT;
+            continue;
+        }
+        if (now.st_dev != held.st_dev || now.st_ino != held.st_ino) {
+            m_lost = true;
+            return Watch::Lost;
+        }
+    }
+    if (!missing) {
+        // The folder may have been renamed: the lock went with it.
+        m_path = m_held = canonical;
+        return remade ? Watch::Retaken : Watch::Held;
+    }
+    // Removed while we ran (a cleaner of hidden files): take it back while
+    // the name is free, so a new copy is refused again.
+    const int old = m_fd;
+    m_fd = -1;
+    switch (lockAt(canonical)) {
+    case Result::Taken:
+        ::close(old);
+        m_path = canonical;
+        return Watch::Retaken;
+    case Result::Busy:
+        m_fd = old;
+        m_lost = true;
+        return Watch::Lost;
+    case Result::CannotCreate:
+        break;
+    }
+    m_fd = old;
+    return Watch::Held;
+#else
+    Q_UNUSED(dataDir);
+    return Watch::Held;
+#endif
 }
 
 } // namespace platform

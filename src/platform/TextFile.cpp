@@ -1,4 +1,5 @@
 #include "platform/TextFile.h"
+#include "platform/Paths.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -141,6 +142,13 @@ void syncFolderOf(const QString &path)
 
 bool saveFileAtomic(const QString &path, const QByteArray &bytes, QString *error)
 {
+    // Never into a data folder this copy no longer holds.
+    const QString refusal = Paths::writeRefusal(path);
+    if (!refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
+        return false;
+    }
     QSaveFile f(path);
     // Unbuffered: a short write (full disk) must show in write()'s count;
     // through the buffer it is lost at commit, which then renames a cut-off

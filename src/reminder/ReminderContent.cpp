@@ -415,8 +415,11 @@ void ReminderContent::Sacremi()
 bool ReminderContent::askSaveBeforeQuit()
 {
     if (rt1Tag == kChanged && !rt1->Text().isEmpty()) {
-        if (prompts().message(this, QStringLiteral("Save changes before you quit?"), P::NoIcon, P::YesNo) == P::Yes
-            && !SaveMessage())
+        // Escape or the question's close box is Cancel: the program goes on
+        // with the message as it was.
+        const P::Button answer =
+            prompts().message(this, QStringLiteral("Save changes before you quit?"), P::NoIcon, P::YesNoCancel);
+        if (answer == P::Cancel || (answer == P::Yes && !SaveMessage()))
             return false;
     }
     Sacremi();

@@ -74,8 +74,9 @@ public:
     void ShowPage(int index);
     bool pageActive(int index) const;
     void Sacremi();
-    // Close's own step: asks to save an unsaved message. False when the
-    // message could not be saved and the window must stay.
+    // Close's own step: asks to save an unsaved message (Yes, No, Cancel).
+    // False on Cancel, or when the message could not be saved: the window
+    // must stay.
     bool askSaveBeforeQuit();
     void ResetHoverImages();
 

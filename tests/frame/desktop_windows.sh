@@ -33,13 +33,7 @@ index_of() {
 }
 
 hub=$(wait_for '^Malvorin$') || fail "hub not shown"
-read -r hx hy _ _ < <(geom "$hub")
-rem=
-for _ in 1 2 3; do
-  xdotool mousemove $((hx + 300)) $((hy + 76)) click 1   # the Reminder launcher
-  rem=$(wait_for '^Reminder$') && break
-done
-[ -n "$rem" ] || fail "Reminder window not shown"
+rem=$(open_reminder "$hub") || fail "Reminder window not shown"
 wait_until settled "$rem" || fail "the Reminder window did not come to rest"
 read -r rx ry _ _ < <(geom "$rem")
 

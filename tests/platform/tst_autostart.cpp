@@ -4,8 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/types.h>
 
 class TestAutostart : public QObject {
     Q_OBJECT
@@ -16,8 +21,12 @@ private slots:
         QTest::addColumn<QString>("exec");
         QTest::newRow("plain") << "/opt/malvorin/malvorin" << "\"/opt/malvorin/malvorin\"";
         QTest::newRow("spaces") << "/home/a b/malvorin" << "\"/home/a b/malvorin\"";
-        QTest::newRow("shell characters") << "/x/$(rm -rf ~)`id`\"q\\" << "\"/x/\\$(rm -rf ~)\\`id\\`\\\"q\\\\\"";
+        // Quoted as an argument (\" \` \$ \\), then each backslash doubled
+        // for the string value: a literal backslash is four.
+        QTest::newRow("shell characters") << "/x/$(rm -rf ~)`id`\"q\\" << "\"/x/\\\\$(rm -rf ~)\\\\`id\\\\`\\\\\"q\\\\\\\\\"";
         QTest::newRow("percent") << "/x/100%/m" << "\"/x/100%%/m\"";
+        QTest::newRow("two backslashes") << "/d/a\\\\b" << "\"/d/a\\\\\\\\\\\\\\\\b\"";
+        QTest::newRow("ending in a backslash") << "/d/c\\" << "\"/d/c\\\\\\\\\"";
     }
     void execLineQuotesThePath()
     {
@@ -34,7 +43,7 @@ private slots:
         QTest::newRow("not set") << QString() << "\"/opt/m/malvorin\"";
         QTest::newRow("a folder") << "/data/my notes" << "env \"MALVORIN_HOME=/data/my notes\" \"/opt/m/malvorin\"";
         QTest::newRow("shell characters stay text") << "/d/$(id)`x`%\"q"
-                                                    << "env \"MALVORIN_HOME=/d/\\$(id)\\`x\\`%%\\\"q\" \"/opt/m/malvorin\"";
+                                                    << "env \"MALVORIN_HOME=/d/\\\\$(id)\\\\`x\\\\`%%\\\\\"q\" \"/opt/m/malvorin\"";
         QTest::newRow("relative made absolute") << "rel/home"
                                                 << "env \"MALVORIN_HOME=" + QDir::currentPath() + "/rel/home\" \"/opt/m/malvorin\"";
     }
@@ -54,6 +63,80 @@ private slots:
         qunsetenv("XDG_CONFIG_HOME");
         const QByteArray text = fileBytes(cfg.path() + "/autostart/malvorin.desktop");
         QVERIFY2(text.contains("\nExec=" + exec.toUtf8() + "\n"), text.constData());
+    }
+
+    // A name with a line break or another control character cannot be
+    // written into the entry: refused with the reason, nothing written.
+    void unwritableFolderNameIsRefused_data()
+    {
+        QTest::addColumn<QString>("home");
+        QTest::newRow("line break") << "/d/a\nExec=/bin/evil";
+        QTest::newRow("carriage return") << "/d/a\rb";
+        QTest::newRow("tab") << "/d/a\tb";
+        QTest::newRow("escape") << "/d/a\x1b[1mb";
+    }
+    void unwritableFolderNameIsRefused()
+    {
+        QFETCH(QString, home);
+        TestEnv env;
+        QTemporaryDir cfg;
+        qputenv("XDG_CONFIG_HOME", cfg.path().toUtf8());
+        qputenv("MALVORIN_HOME", home.toUtf8());
+        QString error;
+        const bool written = SetRunEntry("/opt/m/malvorin", &error);
+        qunsetenv("MALVORIN_HOME");
+        qunsetenv("XDG_CONFIG_HOME");
+        QVERIFY(!written);
+        QVERIFY2(error.contains("control character"), qPrintable(error));
+        QVERIFY(!QFile::exists(cfg.path() + "/autostart/malvorin.desktop"));
+    }
+
+    // The entry, run by a real Desktop Entry launcher, starts the program on
+    // the folder it was made with: the program locks that folder (its lock
+    // file holds its process id) and no other folder is made beside it.
+    void launcherStartsTheProgramOnTheFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("two backslashes") << "a\\\\b";
+        QTest::newRow("ending in a backslash") << "ends\\";
+        QTest::newRow("quotes, dollar, percent") << "q\"$HOME`id`%u 100%";
+        QTest::newRow("all of them") << "x\\\"y\\\\$z%%\\";
+    }
+    void launcherStartsTheProgramOnTheFolder()
+    {
+        QFETCH(QString, name);
+        const QString gio = QStandardPaths::findExecutable("gio");
+        if (gio.isEmpty())
+            QSKIP("gio (libglib2.0-bin) is not installed");
+        QTemporaryDir root, cfg, runtime;
+        const QString home = root.path() + "/" + name;
+        qputenv("XDG_CONFIG_HOME", cfg.path().toUtf8());
+        qputenv("MALVORIN_HOME", home.toUtf8());
+        QString error;
+        const bool written = SetRunEntry(MALVORIN_PROGRAM, &error);
+        qunsetenv("MALVORIN_HOME");
+        qunsetenv("XDG_CONFIG_HOME");
+        QVERIFY2(written, qPrintable(error));
+
+        QProcess launcher;
+        QProcessEnvironment pe = QProcessEnvironment::systemEnvironment();
+        pe.remove("MALVORIN_HOME");
+        pe.insert("QT_QPA_PLATFORM", "offscreen");
+        pe.insert("XDG_RUNTIME_DIR", runtime.path());
+        pe.insert("HOME", runtime.path());
+        launcher.setProcessEnvironment(pe);
+        launcher.start(gio, {"launch", cfg.path() + "/autostart/malvorin.desktop"});
+        QVERIFY(launcher.waitForFinished(30000));
+        QVERIFY2(launcher.exitCode() == 0, launcher.readAllStandardError().constData());
+
+        const QString lock = home + "/.malvorin.lock";
+        QTRY_VERIFY_WITH_TIMEOUT(fileBytes(lock).endsWith('\n'), 30000);
+        const qint64 pid = fileBytes(lock).trimmed().toLongLong();
+        QVERIFY(pid > 0);
+        const QStringList made = QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        ::kill(pid_t(pid), SIGTERM);
+        QTRY_VERIFY_WITH_TIMEOUT(::kill(pid_t(pid), 0) != 0, 30000);
+        QCOMPARE(made, QStringList{name});
     }
 
     void enableAndDisableThePerUserEntry()

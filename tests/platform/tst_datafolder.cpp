@@ -15,9 +15,26 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using platform::SingleInstance;
+
+using W = SingleInstance::Watch;
+
+// A copy as the program runs: its data folder locked and held.
+struct RunningCopy {
+    TestEnv env;
+    QString dir = platform::Paths::dataDir();
+    SingleInstance lock{SingleInstance::lockPathFor(dir)};
+    bool start()
+    {
+        if (!lock.acquire())
+            return false;
+        platform::Paths::holdDataDir();
+        return true;
+    }
+};
 
 class TestDataFolder : public QObject {
     Q_OBJECT
@@ -106,6 +123,165 @@ private slots:
         QVERIFY(!second.acquire());
         qunsetenv("XDG_RUNTIME_DIR");
         QFile::setPermissions(root.filePath("data"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // Another user on a shared folder must be able to open the lock file to
+    // find a copy running: it is made readable by all, whatever the umask.
+    void lockFileReadableByOthers()
+    {
+        QTemporaryDir dir;
+        const mode_t old = ::umask(077);
+        SingleInstance instance(SingleInstance::lockPathFor(dir.path()));
+        const bool taken = instance.acquire();
+        ::umask(old);
+        QVERIFY(taken);
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(instance.heldPath()).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0044, mode_t(0044));
+    }
+
+    // A lock file this user cannot open at all is another user's: refused,
+    // never a lock of our own elsewhere.
+    void lockFileThatCannotBeOpenedMeansAnotherCopy()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root opens any file");
+        QTemporaryDir dir, runtime;
+        const QString path = SingleInstance::lockPathFor(dir.path());
+        QVERIFY(writeBytes(path, "4242\n"));
+        QVERIFY(QFile::setPermissions(path, QFile::Permissions()));
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+        SingleInstance instance(path);
+        const bool taken = instance.acquire();
+        qunsetenv("XDG_RUNTIME_DIR");
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(!taken);
+        QVERIFY(QDir(runtime.path()).isEmpty());
+    }
+
+    // A read-only folder that holds a lock file: the file is locked through
+    // a read-only handle, so copies with other runtime folders meet there.
+    void readOnlyFolderWithALockFileLocksIt()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root writes into read-only folders");
+        QTemporaryDir root, run1, run2;
+        QVERIFY(QDir(root.path()).mkpath("data"));
+        const QString path = SingleInstance::lockPathFor(root.filePath("data"));
+        QVERIFY(writeBytes(path, ""));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther);
+        QFile::setPermissions(root.filePath("data"), QFile::ReadOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", run1.path().toUtf8());
+        SingleInstance first(path);
+        const bool firstTaken = first.acquire();
+        qputenv("XDG_RUNTIME_DIR", run2.path().toUtf8());
+        SingleInstance second(path);
+        const bool secondTaken = second.acquire();
+        qunsetenv("XDG_RUNTIME_DIR");
+        QFile::setPermissions(root.filePath("data"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(firstTaken);
+        QCOMPARE(first.heldPath(), path);
+        QVERIFY(!secondTaken);
+    }
+
+    // The running copy looks at its lock now and then: removed, it is made
+    // again and locked (a new copy is then refused); another copy's lock in
+    // its place, or another folder under the name, is Lost; a renamed
+    // folder is followed, and nothing is saved under the old name.
+    void lockWatchedWhileRunning()
+    {
+        RunningCopy copy;
+        QVERIFY(copy.start());
+        SingleInstance &first = copy.lock;
+        const QString dir = copy.dir;
+        QCOMPARE(first.check(dir), W::Held);
+
+        // A cleaner removes the lock file.
+        QVERIFY(QFile::remove(first.heldPath()));
+        QCOMPARE(first.check(platform::Paths::dataDir()), W::Retaken);
+        QVERIFY(QFile::exists(first.heldPath()));
+        {
+            SingleInstance second(SingleInstance::lockPathFor(dir));
+            QVERIFY(!second.acquire());
+        }
+        QCOMPARE(first.check(platform::Paths::dataDir()), W::Held);
+
+        // The folder renamed: followed, the lock with it; the data go on
+        // into it, and the old name, made again by someone, gets nothing.
+        const QString moved = dir + "-renamed";
+        QVERIFY(QDir().rename(dir, moved));
+        QCOMPARE(platform::Paths::dataDir(), moved);
+        QCOMPARE(first.check(platform::Paths::dataDir()), W::Held);
+        QCOMPARE(first.heldPath(), SingleInstance::lockPathFor(moved));
+        QVERIFY(QDir().mkpath(dir));
+        QString error;
+        QVERIFY(!platform::saveFileAtomic(dir + "/tmp2.brf", "stale list", &error));
+        QVERIFY2(error.contains("renamed"), qPrintable(error));
+        QVERIFY(!QFile::exists(dir + "/tmp2.brf"));
+        QVERIFY(platform::saveFileAtomic(platform::Paths::dataFile("tmp2.brf"), "list", &error));
+        QCOMPARE(fileBytes(moved + "/tmp2.brf"), QByteArray("list"));
+
+        // Another copy's lock file put in place of ours.
+        QVERIFY(QFile::remove(first.heldPath()));
+        {
+            SingleInstance other(SingleInstance::lockPathFor(moved));
+            QVERIFY(other.acquire());
+            QCOMPARE(first.check(platform::Paths::dataDir()), W::Lost);
+        }
+        QCOMPARE(first.check(platform::Paths::dataDir()), W::Lost); // for good
+        QVERIFY(QDir(dir).removeRecursively());
+    }
+
+    // The folder itself removed while the program runs: made again and
+    // locked; another folder put under its name: Lost, and saves refused.
+    void folderRemovedOrReplacedWhileRunning()
+    {
+        RunningCopy copy;
+        QVERIFY(copy.start());
+        SingleInstance &first = copy.lock;
+        const QString dir = copy.dir;
+        QVERIFY(QDir(dir).removeRecursively());
+        QCOMPARE(first.check(platform::Paths::dataDir()), W::Retaken);
+        QVERIFY(QFile::exists(dir + "/.malvorin.lock"));
+        QVERIFY(platform::saveFileAtomic(platform::Paths::dataFile("tmp1.brf"), "kept"));
+        QCOMPARE(fileBytes(dir + "/tmp1.brf"), QByteArray("kept"));
+
+        // Replaced: the folder moved away for good and another put there.
+        QVERIFY(QDir().rename(dir, dir + "-away"));
+        QVERIFY(QDir(dir + "-away").removeRecursively());
+        QVERIFY(QDir().mkpath(dir));
+        QVERIFY(writeBytes(dir + "/tmp1.brf", "someone else's"));
+        QCOMPARE(first.check(platform::Paths::dataDir()), W::Lost);
+        QString error;
+        QVERIFY(!platform::saveFileAtomic(platform::Paths::dataFile("tmp1.brf"), "ours", &error));
+        QVERIFY2(!error.isEmpty(), "no reason given");
+        QCOMPARE(fileBytes(dir + "/tmp1.brf"), QByteArray("someone else's"));
+    }
+
+    // The running program's watch: the first Lost warns once, under
+    // "Malvorin Warning", and from then on nothing is saved into the folder.
+    void lostLockWarnsAndStopsSaving()
+    {
+        TestEnv env;
+        platform::Paths::holdDataDir();
+        QVERIFY(platform::saveFileAtomic(platform::Paths::dataFile("tmp2.brf"), "before"));
+        QObject owner;
+        int checks = 0;
+        WatchInstanceLock(&owner, [&] {
+            ++checks;
+            return checks < 2 ? SingleInstance::Watch::Held : SingleInstance::Watch::Lost;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(!env.prompts.shown.isEmpty(), 10000);
+        QCOMPARE(env.prompts.shown.size(), 1);
+        QCOMPARE(env.prompts.shown.at(0).title, QStringLiteral("Malvorin Warning"));
+        QCOMPARE(env.prompts.shown.at(0).text, DataFolderLostMessage(platform::Paths::dataDir()));
+        QString error;
+        QVERIFY(!platform::saveFileAtomic(platform::Paths::dataFile("tmp2.brf"), "after", &error));
+        QCOMPARE(error, DataFolderLostMessage(platform::Paths::dataDir()));
+        QCOMPARE(fileBytes(env.file("tmp2.brf")), QByteArray("before"));
+        // Other folders are not this copy's business.
+        QTemporaryDir elsewhere;
+        QVERIFY(platform::saveFileAtomic(elsewhere.filePath("letter.txt"), "text"));
     }
 
     // Only the temporaries of the program's own files go, nothing else.

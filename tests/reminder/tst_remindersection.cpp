@@ -462,6 +462,20 @@ private slots:
         env->prompts.clear();
         QVERIFY(w->askSaveBeforeQuit());
         QVERIFY(env->prompts.messages().isEmpty());
+        // Cancel (Escape or the question's close box) keeps the program
+        // and the message, unsaved: the question comes again.
+        w->rt1->setText("Still writing");
+        env->prompts.clear();
+        env->prompts.messageAnswers = {P::Cancel};
+        QVERIFY(!w->askSaveBeforeQuit());
+        QCOMPARE(env->prompts.shown.value(0).buttons, int(P::YesNoCancel));
+        QCOMPARE(w->rt1->toPlainText(), QStringLiteral("Still writing"));
+        QVERIFY(!w->rt1a->toPlainText().contains("Still writing"));
+        env->prompts.clear();
+        env->prompts.messageAnswers = {P::No};
+        QVERIFY(w->askSaveBeforeQuit());
+        QCOMPARE(env->prompts.messages(), QStringList{"Save changes before you quit?"});
+        QVERIFY(!w->rt1a->toPlainText().contains("Still writing"));
     }
 
     void typing()

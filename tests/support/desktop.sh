@@ -9,6 +9,9 @@
 #   fail MESSAGE                 FAIL, the program's log, exit 1 (a script may
 #                               define its own after sourcing this file); from
 #                               inside $(...) or <(...) it ends the script too
+#   refused_copy PID             a second copy's "Malvorin Warning" answered OK;
+#                               the copy must end (1 when it does not)
+#   open_reminder HUB           the Reminder window from the hub's launcher
 # Leaves $work, $pids (add started processes to it) and $DISPLAY.
 
 # The user's own toolkit settings would change sizes, pictures and clicks:
@@ -172,4 +175,33 @@ answer_file_dialog() {
   sleep 0.3
   xdotool key Return
   wait_gone "$1" || fail "dialog \"$1\" stayed open"
+}
+
+# refused_copy PID: waits for "Malvorin Warning", answers OK (again should
+# the first press land before the box takes keys) and waits for the copy to
+# end; 1 when no warning came or the copy goes on.
+refused_copy() {
+  local warn _
+  wait_for '^Malvorin Warning$' >/dev/null || return 1
+  for _ in $(seq 20); do
+    warn=$(xdotool search --onlyvisible --name '^Malvorin Warning$' 2>/dev/null | head -n1)
+    [ -n "$warn" ] || break
+    xdotool windowactivate --sync "$warn" 2>/dev/null
+    xdotool key Return 2>/dev/null
+    sleep 0.5
+  done
+  for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+  return 1
+}
+
+# open_reminder HUB: clicks the hub's Reminder launcher until the window
+# shows; prints its id.
+open_reminder() {
+  local hx hy rem _
+  read -r hx hy _ _ < <(geom "$1")
+  for _ in 1 2 3; do
+    xdotool mousemove $((hx + 300)) $((hy + 76)) click 1
+    rem=$(wait_for '^Reminder$') && { echo "$rem"; return 0; }
+  done
+  return 1
 }

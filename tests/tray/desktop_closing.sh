@@ -5,6 +5,9 @@
 # the text (the same question comes again), OK ends it. A second start on
 # the same data folder, through a link to it or with another runtime folder,
 # is refused with "Malvorin Warning" and leaves the first copy running.
+# Alt+F4 on the Reminder window while a message is being written asks
+# "Save changes before you quit?"; Escape on it keeps the program and the
+# message (the question comes again), and Yes then saves the message.
 # Exit 77 (skipped) only when a needed tool is missing.
 set -u
 prog=$1
@@ -38,19 +41,7 @@ second_start() { # MALVORIN_HOME, XDG_RUNTIME_DIR
   HOME="$work/home" MALVORIN_HOME="$1" XDG_RUNTIME_DIR="$2" "$prog" >"$work/second.log" 2>&1 &
   second=$!
   pids+=($second)
-  local warn _
-  warn=$(wait_for '^Malvorin Warning$') || fail "no \"Malvorin Warning\" for a second start ($1, $2)"
-  # OK on the warning; pressed again should the first press land before
-  # the box takes keys.
-  for _ in $(seq 20); do
-    warn=$(xdotool search --onlyvisible --name '^Malvorin Warning$' 2>/dev/null | head -n1)
-    [ -n "$warn" ] || break
-    xdotool windowactivate --sync "$warn" 2>/dev/null
-    xdotool key Return 2>/dev/null
-    sleep 0.5
-  done
-  for _ in $(seq 100); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$second" 2>/dev/null && fail "the second copy did not end"
+  refused_copy "$second" || fail "the second start ($1, $2) was not refused and ended"
   wait "$second"
   local code=$?
   [ "$code" = 0 ] || fail "the second copy ended with $code"
@@ -109,4 +100,54 @@ ended_within 5 || { answer "$ask" Return; ended_within 10; } || fail "OK on the 
 code=$(exit_code)
 [ "$code" = 0 ] || fail "the program ended with $code"
 echo "ok: the text was kept and OK ended the program"
+
+# ---- Alt+F4 on the Reminder window while writing a message
+desktop_program "$prog"
+hub=$(wait_for '^Malvorin$') || fail "hub not shown"
+rem=$(open_reminder "$hub") || fail "Reminder window not shown"
+sleep 0.5
+read -r rx ry _ _ < <(geom "$rem")
+xdotool mousemove $((rx + 150)) $((ry + 140)) click 1 # into the message text
+sleep 0.3
+msg="Call the plumber $$"
+xdotool type --delay 20 "$msg"
+sleep 0.3
+# The question's title is the program's, as the hub's: any other window.
+question() {
+  local id _
+  for _ in $(seq 100); do
+    for id in $(xdotool search --onlyvisible --name '^Malvorin$' 2>/dev/null); do
+      [ "$id" != "$hub" ] && { echo "$id"; return 0; }
+    done
+    kill -0 "$app" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+question_gone() {
+  local _
+  for _ in $(seq 100); do
+    [ -z "$(xdotool search --onlyvisible --name '^Malvorin$' 2>/dev/null | grep -vx "$hub")" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+alt_f4 "$rem"
+ask=$(question) || fail "no question after Alt+F4 on the Reminder window with a message"
+answer "$ask" Escape
+question_gone || { answer "$ask" Escape; question_gone; } || fail "the question stayed after Escape"
+kill -0 "$app" 2>/dev/null || fail "Escape on the question ended the program"
+[ -n "$(xdotool search --onlyvisible --name '^Reminder$')" ] || fail "Escape did not keep the Reminder window"
+echo "ok: Escape on the question kept the program and the window"
+
+# The message is still there, still unsaved: the question comes again, and
+# Yes (the default button) saves it.
+alt_f4 "$rem"
+ask=$(question) || fail "the message was lost after Escape"
+answer "$ask" Return
+ended_within 5 || { answer "$ask" Return; ended_within 10; } || fail "Yes on the question did not end the program"
+code=$(exit_code)
+[ "$code" = 0 ] || fail "the program ended with $code"
+grep -q "$msg" "$work/home/Vazno.rtf" || fail "the message was not saved"
+echo "ok: the message was kept and Yes saved it"
 echo "PASS"
