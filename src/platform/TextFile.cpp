@@ -249,8 +249,9 @@ bool saveFileAtomic(const QString &path, const QByteArray &bytes, QString *error
         ::unlink(tmp.constData());
         return failSave(error, errnum);
     };
-    if (exists && ::fchmod(fd, old.st_mode & 07777) != 0)
-        return fail(errno);
+    // The old file's permissions (a file system without them keeps its own).
+    if (exists)
+        ::fchmod(fd, old.st_mode & 07777);
 
     // Every byte or a failure: a short write is retried for the rest, and a
     // device that takes nothing more without saying why is full.
