@@ -145,7 +145,7 @@ bool SettingsStore::removeOwnerlessLock()
     // holds an flock on its lock while it lives, so a lock whose flock is
     // free has no owner left, unless its text names a running process.
     const QByteArray path = QFile::encodeName(Paths::settingsFile() + QStringLiteral(".lock"));
-    const int fd = ::open(path.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return false;
     bool removed = false;
