@@ -2,11 +2,11 @@
 #include "core/AlarmInstall.h"
 #include "core/ClockFormat.h"
 #include "core/Forms.h"
-#include "core/ProtectedFiles.h"
 #include "core/ReminderCheck.h"
 #include "core/SessionEnd.h"
 #include "core/frmStart.h"
 #include "core/frmnotes.h"
+#include "platform/Autostart.h"
 #include "platform/Prompts.h"
 #include "platform/Paths.h"
 #include "platform/ProgramLocale.h"
@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
+#include <QFileInfo>
 
 void PreferX11()
 {
@@ -60,9 +61,20 @@ void WatchInstanceLock(QObject *owner, const std::function<platform::SingleInsta
 
 QStringList RemoveInterruptedSaves()
 {
-    QStringList names = ProtectedFiles::names();
-    names << QStringLiteral("address1tmp.dat") << QStringLiteral("settings.ini");
-    return platform::removeInterruptedSaves(platform::Paths::dataDir(), names);
+    // Every folder the program saves into at start-up's reach: the data,
+    // the settings (apart from the data without MALVORIN_HOME) and the
+    // login start entry.
+    QStringList folders{platform::Paths::dataDir(), QFileInfo(platform::Paths::settingsFile()).absolutePath(),
+                        QFileInfo(platform::Autostart::entryPath()).absolutePath()};
+    QStringList seen, removed;
+    for (const QString &folder : folders) {
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        if (canonical.isEmpty() || seen.contains(canonical))
+            continue;
+        seen << canonical;
+        removed += platform::removeInterruptedSaves(folder);
+    }
+    return removed;
 }
 
 int RunProgram(QApplication &app)
@@ -87,6 +99,7 @@ int RunProgram(QApplication &app)
     // Logout, the session's quit and termination signals end the program
     // through its own closing road.
     SessionEnd::install(app);
+    // Only now, with the folder's lock held: no other copy saves into it.
     RemoveInterruptedSaves();
 
     // Keys and dates in the script the desktop's locale names.

@@ -15,8 +15,9 @@ void PreferX11();
 // (which shows the hub or sends it to the tray) and runs the event loop.
 int RunProgram(QApplication &app);
 
-// Removes what saves killed half way left beside the program's data files
-// in the data folder (only those temporaries); returns their names.
+// Removes the temporaries the program's own saves left when they were killed
+// half way (in the data, settings and login start folders; nothing else);
+// returns their names.
 QStringList RemoveInterruptedSaves();
 
 // The second copy's message, shown before it ends.

@@ -2,9 +2,18 @@
 #include "platform/Paths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QSysInfo>
 #include <memory>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -22,6 +31,22 @@ QSettings &store()
         g_settings->sync(); // pick up another window's (or process's) writes
     }
     return *g_settings;
+}
+
+// A lock file's first lines as QLockFile writes them: process id, program
+// name, host name. True when they name a process running on this machine.
+bool namesRunningProcess(const QByteArray &contents)
+{
+    const QList<QByteArray> lines = contents.split('\n');
+    if (lines.size() < 3)
+        return false;
+    bool ok = false;
+    const qint64 pid = lines.at(0).toLongLong(&ok);
+    if (!ok || pid <= 0 || pid > 0x7fffffff)
+        return false;
+    if (QString::fromUtf8(lines.at(2)) != QSysInfo::machineHostName())
+        return true; // another machine's process: not ours to judge
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
 QStringList splitPath(const QString &keyPath)
@@ -96,6 +121,7 @@ bool SettingsStore::write(const QString &keyPath, const QString &name, const QSt
     const QString group = resolveGroup(s, splitPath(keyPath));
     const QString key = resolveKey(s, group, name);
     s.setValue(group.isEmpty() ? key : group + QLatin1Char('/') + key, value);
+    removeOwnerlessLock();
     s.sync();
     return s.status() == QSettings::NoError;
 }
@@ -106,8 +132,35 @@ bool SettingsStore::remove(const QString &keyPath, const QString &name)
     const QString group = resolveGroup(s, splitPath(keyPath));
     const QString key = resolveKey(s, group, name);
     s.remove(group.isEmpty() ? key : group + QLatin1Char('/') + key);
+    removeOwnerlessLock();
     s.sync();
     return s.status() == QSettings::NoError;
+}
+
+bool SettingsStore::removeOwnerlessLock()
+{
+    // QSettings locks its file with QLockFile while it writes. A write killed
+    // between making the lock and writing its owner in it leaves an empty
+    // lock, which QLockFile takes for a live one for 30 seconds. QLockFile
+    // holds an flock on its lock while it lives, so a lock whose flock is
+    // free has no owner left, unless its text names a running process.
+    const QByteArray path = QFile::encodeName(Paths::settingsFile() + QStringLiteral(".lock"));
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool removed = false;
+    struct stat held {}, named {};
+    if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        QByteArray contents(4096, '\0');
+        const ssize_t n = ::read(fd, contents.data(), size_t(contents.size()));
+        contents.resize(n > 0 ? int(n) : 0);
+        // Still the same file (not replaced meanwhile by a new lock).
+        if (n >= 0 && !namesRunningProcess(contents) && ::stat(path.constData(), &named) == 0
+            && named.st_ino == held.st_ino && named.st_dev == held.st_dev)
+            removed = ::unlink(path.constData()) == 0;
+    }
+    ::close(fd);
+    return removed;
 }
 
 void SettingsStore::reload() { g_settings.reset(); }

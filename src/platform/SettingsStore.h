@@ -17,6 +17,10 @@ public:
     // False when the store could not be written.
     static bool write(const QString &keyPath, const QString &name, const QString &value);
     static bool remove(const QString &keyPath, const QString &name);
+    // Removes the settings file's write lock when no process holds it and it
+    // names no running process of this machine (a write killed half way);
+    // true when it went. Writes do this first, so such a lock never delays them.
+    static bool removeOwnerlessLock();
     // Drops the cached store, e.g. after a test swapped the settings file.
     static void reload();
 };

@@ -6,14 +6,18 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
-#include <QSaveFile>
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <limits>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace platform {
 namespace TextCodec {
@@ -123,22 +127,93 @@ QByteArray encode(const QString &text) { return encodeFor(text, decode); }
 } // namespace TextCodec
 
 namespace {
-// The rename lives in the folder's own entries: without this a power cut
-// soon after a save can bring back the old file (or none).
-void syncFolderOf(const QString &path)
+long systemWrite(int fd, const void *data, unsigned long size) { return long(::write(fd, data, size)); }
+const SaveCalls kSystemCalls{systemWrite, ::fsync, ::close};
+const SaveCalls *g_calls = &kSystemCalls;
+
+const QLatin1String kSaveMarker(".malvorin-save-");
+
+// Long names are cut so the temporary's name stays within the system's
+// limit (255 bytes); the marker still makes it ours.
+QString shortenedName(const QString &name)
 {
-#ifdef Q_OS_UNIX
-    const QByteArray dir = QFile::encodeName(QFileInfo(path).absolutePath());
+    QString out = name;
+    while (QFile::encodeName(out).size() > 180)
+        out.chop(out.size() > 1 && out.at(out.size() - 1).isLowSurrogate() ? 2 : 1);
+    return out;
+}
+
+QString randomLetters()
+{
+    static const char kChars[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString out;
+    for (int i = 0; i < 6; ++i)
+        out.append(QLatin1Char(kChars[QRandomGenerator::global()->bounded(36)]));
+    return out;
+}
+
+// Where the bytes go: the file itself, or where its link points (a chain
+// of links followed to its end), so the link stays a link.
+bool writtenPath(const QString &path, QString *target, int *errnum)
+{
+    QString p = QFileInfo(path).absoluteFilePath();
+    for (int hops = 0; QFileInfo(p).isSymLink(); ++hops) {
+        if (hops == 40) {
+            *errnum = ELOOP;
+            return false;
+        }
+        p = QFileInfo(p).symLinkTarget();
+    }
+    *target = p;
+    return true;
+}
+
+bool failSave(QString *error, int errnum)
+{
+    if (error)
+        *error = saveErrorText(errnum);
+    return false;
+}
+
+// The rename lives in the folder's own entries: without this a power cut
+// soon after a save can bring back the old file (or none). A file system
+// that cannot sync a folder (EINVAL) has nothing to report.
+int syncFolder(const QByteArray &dir)
+{
     const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return;
-    ::fsync(fd);
+        return errno;
+    int rc;
+    while ((rc = g_calls->fsync(fd)) != 0 && errno == EINTR) {
+    }
+    const int err = rc != 0 && errno != EINVAL ? errno : 0;
     ::close(fd);
-#else
-    Q_UNUSED(path);
-#endif
+    return err;
+}
+
+bool processRuns(qint64 pid)
+{
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 } // namespace
+
+void setSaveCalls(const SaveCalls *calls) { g_calls = calls ? calls : &kSystemCalls; }
+
+QString saveErrorText(int errnum)
+{
+    if (errnum == ENOSPC)
+        return QStringLiteral("the disk is full");
+    if (errnum == EDQUOT)
+        return QStringLiteral("disk quota exceeded");
+    return qt_error_string(errnum);
+}
+
+QString saveTemporaryName(const QString &fileName, qint64 pid, const QString &random)
+{
+    return QLatin1Char('.') + shortenedName(fileName) + kSaveMarker + QString::number(pid) + QLatin1Char('-') + random;
+}
 
 bool saveFileAtomic(const QString &path, const QByteArray &bytes, QString *error)
 {
@@ -149,71 +224,110 @@ bool saveFileAtomic(const QString &path, const QByteArray &bytes, QString *error
             *error = refusal;
         return false;
     }
-    QSaveFile f(path);
-    // Unbuffered: a short write (full disk) must show in write()'s count;
-    // through the buffer it is lost at commit, which then renames a cut-off
-    // file over the old one.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error)
-            *error = f.errorString();
-        return false;
+    QString target;
+    int err = 0;
+    if (!writtenPath(path, &target, &err))
+        return failSave(error, err);
+    const QFileInfo info(target);
+    const QByteArray finalName = QFile::encodeName(target);
+    const QByteArray dir = QFile::encodeName(info.absolutePath());
+
+    // A file the user made read-only is not replaced behind his back.
+    struct stat old {};
+    const bool exists = ::stat(finalName.constData(), &old) == 0;
+    if (exists && ::access(finalName.constData(), W_OK) != 0)
+        return failSave(error, errno);
+
+    QByteArray tmp;
+    int fd = -1;
+    for (int tries = 0; fd < 0 && tries < 100; ++tries) {
+        tmp = dir + '/'
+              + QFile::encodeName(saveTemporaryName(info.fileName(), QCoreApplication::applicationPid(), randomLetters()));
+        // Not readable by others before it has the old file's permissions.
+        fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
+        if (fd < 0 && errno != EEXIST)
+            return failSave(error, errno);
     }
-    if (f.write(bytes) != bytes.size()) {
-        if (error)
-            *error = f.errorString();
-        f.cancelWriting();
-        return false;
+    if (fd < 0)
+        return failSave(error, EEXIST);
+
+    const auto fail = [&](int errnum) {
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(tmp.constData());
+        return failSave(error, errnum);
+    };
+    // The old file's permissions (a file system without them keeps its own).
+    if (exists)
+        ::fchmod(fd, old.st_mode & 07777);
+
+    // Every byte or a failure: a short write is retried for the rest, and a
+    // device that takes nothing more without saying why is full.
+    const char *data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const long n = g_calls->write(fd, data, (unsigned long)left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(errno);
+        }
+        if (n == 0)
+            return fail(ENOSPC);
+        data += n;
+        left -= n;
     }
-    if (!f.commit()) {
-        if (error)
-            *error = f.errorString();
-        return false;
+    // Network file systems report a full disk or quota at fsync or close.
+    int rc;
+    while ((rc = g_calls->fsync(fd)) != 0 && errno == EINTR) {
     }
-    syncFolderOf(path);
+    if (rc != 0 && errno != EINVAL)
+        return fail(errno);
+    rc = g_calls->close(fd);
+    const int closeErr = errno;
+    fd = -1;
+    if (rc != 0 && closeErr != EINTR) // after EINTR the file is closed and already synced
+        return fail(closeErr);
+    if (::rename(tmp.constData(), finalName.constData()) != 0)
+        return fail(errno);
+    if ((err = syncFolder(dir)) != 0)
+        return failSave(error, err);
     return true;
 }
 
-bool isInterruptedSaveOf(const QString &fileName, const QString &name)
+bool isInterruptedSave(const QString &fileName, qint64 *pid)
 {
-    // The temporary of a save is the file's name, a dot and six random
-    // letters and digits. A plain word there ("backup", "OLDONE") is a name
-    // someone chose, never one of ours: it needs two kinds of character.
-    if (fileName.size() != name.size() + 7 || !fileName.startsWith(name) || fileName.at(name.size()) != QLatin1Char('.'))
+    // ".<name>.malvorin-save-<digits>-<six letters or digits>"
+    static const QRegularExpression shape(
+        QStringLiteral("^\\..+\\.malvorin-save-([0-9]{1,10})-[a-z0-9]{6}$"));
+    const QRegularExpressionMatch m = shape.match(fileName);
+    if (!m.hasMatch())
         return false;
-    int lower = 0, upper = 0, digits = 0;
-    for (const QChar c : QStringView(fileName).mid(name.size() + 1)) {
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            ++lower;
-        else if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            ++upper;
-        else if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            ++digits;
-        else
-            return false;
-    }
-    return (lower > 0) + (upper > 0) + (digits > 0) >= 2;
+    if (pid)
+        *pid = m.captured(1).toLongLong();
+    return true;
 }
 
-QStringList removeInterruptedSaves(const QString &dir, const QStringList &names)
+QStringList removeInterruptedSaves(const QString &dir)
 {
     QStringList removed;
     const QDir folder(dir);
-    // One listing of the folder for all the names: this runs at start-up.
-    QStringList patterns;
-    for (const QString &name : names)
-        patterns << name + QStringLiteral(".??????");
-    const QStringList found = folder.entryList(patterns, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names) {
-        for (const QString &candidate : found) {
-            if (!isInterruptedSaveOf(candidate, name))
-                continue;
-            const QFileInfo fi(folder.filePath(candidate));
-            // A link may point anywhere: only a plain file of our own goes.
-            if (fi.isSymLink() || !fi.isFile())
-                continue;
-            if (QFile::remove(fi.filePath()))
-                removed << candidate;
-        }
+    const QStringList found = folder.entryList({QStringLiteral(".*") + kSaveMarker + QStringLiteral("*")},
+                                               QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &candidate : found) {
+        qint64 pid = 0;
+        if (!isInterruptedSave(candidate, &pid))
+            continue;
+        // Another running copy may be saving a document here right now;
+        // this process itself saves nothing while it cleans at start.
+        if (pid != QCoreApplication::applicationPid() && processRuns(pid))
+            continue;
+        const QFileInfo fi(folder.filePath(candidate));
+        // A link may point anywhere: only a plain file of our own goes.
+        if (fi.isSymLink() || !fi.isFile())
+            continue;
+        if (QFile::remove(fi.filePath()))
+            removed << candidate;
     }
     return removed;
 }

@@ -27,17 +27,35 @@ QString fromCp1252(const QByteArray &bytes);
 int cp1252Byte(QChar c); // the character's Windows-1252 code, -1 when it has none
 }
 
-// Writes through a temporary file and renames it over the old one, so a
-// failed write leaves the old file whole. False (with a reason) on failure.
-// The folder is synced after the rename, so a power cut keeps the new file.
+// Writes through a temporary file beside the file and renames it over the
+// old one, so a failed write leaves the old file whole. False (with the
+// reason: saveErrorText) on failure: a short write and an error reported by
+// fsync or close are failures too. The file is synced before the rename and
+// the folder after it, so a power cut keeps the old or the new file. A file
+// that is a link is written where the link points; the link stays.
 bool saveFileAtomic(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+// The reason a save gives for a system error number.
+QString saveErrorText(int errnum);
 
-// Removes the temporaries that saves killed half way left in `dir`: a file
-// named after one of `names` plus a dot and the six random letters and
-// digits the temporary got. Nothing else is touched. Returns the names removed.
-QStringList removeInterruptedSaves(const QString &dir, const QStringList &names);
-// True when `fileName` is such a temporary of `name`.
-bool isInterruptedSaveOf(const QString &fileName, const QString &name);
+// The temporary of a save is ".<file name>.malvorin-save-<process id>-<six
+// random letters or digits>": a name no one else gives a file, so whatever
+// bears it was made by this program.
+QString saveTemporaryName(const QString &fileName, qint64 pid, const QString &random);
+// True when `fileName` is such a temporary; its maker's process id in *pid.
+bool isInterruptedSave(const QString &fileName, qint64 *pid = nullptr);
+// Removes the temporaries that saves killed half way left in `dir`, and
+// nothing else: a temporary of a process still running (another copy saving
+// a document into this folder) stays. Returns the names removed.
+QStringList removeInterruptedSaves(const QString &dir);
+
+// The system calls a save makes; tests put failing ones in their place.
+struct SaveCalls {
+    long (*write)(int fd, const void *data, unsigned long size);
+    int (*fsync)(int fd);
+    int (*close)(int fd);
+};
+// nullptr restores the system's own.
+void setSaveCalls(const SaveCalls *calls);
 
 // Reads a whole file; false when it cannot be read.
 bool readFile(const QString &path, QByteArray *bytes, QString *error = nullptr);

@@ -4,7 +4,13 @@
 #include "platform/SettingsStore.h"
 
 #include <QFile>
+#include <QLockFile>
+#include <QSysInfo>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 // Every setting the program reads, with the default its reader passes.
 struct SettingRow {
@@ -90,6 +96,72 @@ private slots:
         // And it can be written again.
         regSave("Reg", "Vreme", "4");
         QCOMPARE(regText("Reg", "Vreme", "0"), QStringLiteral("4"));
+    }
+
+    // A lock a settings write killed half way left beside the file (QSettings'
+    // own, its owner gone) never delays the next write, however young.
+    void leftSettingsLockDoesNotDelayAWrite_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<int>("ageSeconds");
+        const QByteArray host = QSysInfo::machineHostName().toUtf8();
+        QTest::newRow("empty, 30 s old") << QByteArray() << 30;
+        QTest::newRow("empty, just made") << QByteArray() << 0;
+        QTest::newRow("cut off") << QByteArray("12") << 0;
+        QTest::newRow("garbage") << QByteArray("\xff\xfe not a lock") << 0;
+        QTest::newRow("owner of this machine gone") << "999999999\nmalvorin\n" + host + "\n" << 0;
+    }
+    void leftSettingsLockDoesNotDelayAWrite()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(int, ageSeconds);
+        TestEnv env;
+        regSave("Reg", "Start", "0");
+        const QString lock = platform::Paths::settingsFile() + ".lock";
+        QVERIFY(writeBytes(lock, contents));
+        QFile f(lock);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+        f.close();
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(SaveRegSetting("Malvorin", "Reg", "Start", "1", HKEY_CURRENT_USER, "SOFTWARE"));
+        // Not a measure of speed: QLockFile waits 30 s on such a lock.
+        QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
+        platform::SettingsStore::reload();
+        QCOMPARE(regText("Reg", "Start", "0"), QStringLiteral("1"));
+        QVERIFY(!QFile::exists(lock));
+    }
+
+    // A lock a live process holds, or one naming a running process of this
+    // machine, is left to QLockFile.
+    void liveSettingsLockStays()
+    {
+        TestEnv env;
+        regSave("Reg", "Start", "0");
+        const QString lock = platform::Paths::settingsFile() + ".lock";
+        {
+            QLockFile held(lock);
+            QVERIFY(held.tryLock(0));
+            QVERIFY(!platform::SettingsStore::removeOwnerlessLock());
+            QVERIFY(QFile::exists(lock));
+        }
+        // Made and not yet filled by its owner, who holds it.
+        QVERIFY(writeBytes(lock, QByteArray()));
+        const int fd = ::open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        QVERIFY(!platform::SettingsStore::removeOwnerlessLock());
+        QVERIFY(QFile::exists(lock));
+        ::close(fd);
+        QVERIFY(platform::SettingsStore::removeOwnerlessLock());
+        QVERIFY(!QFile::exists(lock));
+        // Naming this very process.
+        QVERIFY(writeBytes(lock, QByteArray::number(QCoreApplication::applicationPid()) + "\ntst_settings\n"
+                                     + QSysInfo::machineHostName().toUtf8() + "\n"));
+        QVERIFY(!platform::SettingsStore::removeOwnerlessLock());
+        QVERIFY(QFile::exists(lock));
+        QFile::remove(lock);
     }
 
     void machineWideValuesAreKeptApart()

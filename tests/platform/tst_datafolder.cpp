@@ -1,6 +1,7 @@
 // One data folder, one program: the lock found by the folder's canonical
 // path whatever way the folder is named, a lock that never goes stale the
-// wrong way; the temporaries of killed saves cleared; the per-user folder.
+// wrong way; the temporaries of killed saves cleared, and only those; the
+// per-user folder.
 #include "TestEnv.h"
 #include "core/Startup.h"
 #include "platform/Paths.h"
@@ -16,6 +17,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <csignal>
 #include <unistd.h>
 
 using platform::SingleInstance;
@@ -38,6 +40,33 @@ struct RunningCopy {
 
 class TestDataFolder : public QObject {
     Q_OBJECT
+
+    static bool waitForLine(QProcess &p, const QByteArray &line)
+    {
+        QByteArray seen;
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 20000 && p.state() != QProcess::NotRunning) {
+            p.waitForReadyRead(100);
+            seen += p.readAllStandardOutput();
+            if (seen.contains(line))
+                return true;
+        }
+        return false;
+    }
+
+    // True once the process has its own handler for SIGTERM.
+    static bool catchesSigterm(qint64 pid)
+    {
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("SigCgt:"))
+                return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+        return false;
+    }
+
 private slots:
     // Every way of naming the folder meets the lock of the first copy.
     void anyNameOfTheFolderMeetsTheSameLock_data()
@@ -286,49 +315,105 @@ private slots:
 
     // Only the temporaries of the program's own files go, nothing else.
     void interruptedSavesRemovedAtStart_data()
+    // Start-up removes the temporaries the program's own saves left, found
+    // by their marked names, and nothing a person may have named: a real
+    // start of the program over a data folder holding both.
+    void startRemovesOnlyItsOwnTemporaries()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("removed");
-        QTest::newRow("address book") << "address1.dat.ZLIkcQ" << true;
-        QTest::newRow("remind list") << "tmp2.brf.a1b2c3" << true;
-        QTest::newRow("priority list") << "tmp1.brf.Q9X0ab" << true;
-        QTest::newRow("to-do") << "Vazno.rtf.0aZ9bY" << true;
-        QTest::newRow("settings") << "settings.ini.AbCdEf" << true;
-        QTest::newRow("print copy") << "address1tmp.dat.x7Y8z9" << true;
-        QTest::newRow("a word someone chose") << "address1.dat.backup" << false;
-        QTest::newRow("a word in capitals") << "address1.dat.OLDONE" << false;
-        QTest::newRow("seven characters") << "address1.dat.ZLIkcQq" << false;
-        QTest::newRow("five characters") << "address1.dat.ZLIkc" << false;
-        QTest::newRow("not a letter") << "address1.dat.ZL-kcQ" << false;
-        QTest::newRow("someone else's file") << "letter.rtf.ZLIkcQ" << false;
-        QTest::newRow("the data file itself") << "address1.dat" << false;
-        QTest::newRow("a damaged copy kept aside") << "tmp2.brf.damaged-20260101-101010" << false;
-    }
-    void interruptedSavesRemovedAtStart()
-    {
-        QFETCH(QString, name);
-        QFETCH(bool, removed);
-        TestEnv env;
-        QVERIFY(writeBytes(env.file("address1.dat"), "\"Ann\"\r\n"));
-        QVERIFY(writeBytes(env.file(name), "half a save"));
-        const QStringList gone = RemoveInterruptedSaves();
-        QCOMPARE(gone, removed ? QStringList{name} : QStringList());
-        QCOMPARE(QFile::exists(env.file(name)), !removed);
-        if (name != "address1.dat")
-            QCOMPARE(fileBytes(env.file("address1.dat")), QByteArray("\"Ann\"\r\n"));
-    }
+        QTemporaryDir home, config;
+        const QString autostart = config.filePath("autostart");
+        QVERIFY(QDir().mkpath(autostart));
+        const QByteArray book("\"Ann\"\r\n\"\"\r\n");
+        QVERIFY(writeBytes(home.filePath("address1.dat"), book));
 
-    void interruptedSaveLinksAndFoldersStay()
-    {
-        TestEnv env;
+        // Copies people make, and what other programs leave.
+        const QStringList theirs{
+            "address1.dat.2024v1", "address1.dat.copy01", "Msg.txt.old123", "tmp2.brf.June24",
+            "settings.ini.bak001", "weekly.rtf.August", "address1.dat.Backup", "address1.dat.bak",
+            "address1.dat~", "Vazno.rtf.orig", "tmp1.brf.OLDONE", "address1.dat.backup",
+            "address1.dat.ZLIkcQ", "tmp2.brf.a1b2c3", "settings.ini.AbCdEf", ".address1.dat.swp",
+            "tmp2.brf.damaged-20260101-101010", "address1tmp.dat", "letter.rtf",
+            // The marker without the rest of the shape.
+            ".address1.dat.malvorin-save-x", "address1.dat.malvorin-save-12-abcdef",
+            ".address1.dat.malvorin-save-12-abcdefg", ".address1.dat.malvorin-save--abcdef"};
+        for (const QString &name : theirs)
+            QVERIFY(writeBytes(home.filePath(name), "theirs"));
+
+        // A save another running process is making here right now (this
+        // test is that process) stays too.
+        const QString running = platform::saveTemporaryName("letter.rtf", QCoreApplication::applicationPid(), "run123");
+        QVERIFY(writeBytes(home.filePath(running), "half"));
+        // A link with our name: what it points to is never touched.
         QTemporaryDir outside;
         QVERIFY(writeBytes(outside.filePath("precious"), "keep"));
-        QVERIFY(writeBytes(env.file("x"), "x"));
-        QVERIFY(QFile::link(outside.filePath("precious"), env.file("tmp2.brf.Ab12Cd")));
-        QVERIFY(QDir().mkpath(env.file("tmp1.brf.Ab12Cd")));
-        QCOMPARE(RemoveInterruptedSaves(), QStringList());
+        const QString link = platform::saveTemporaryName("tmp1.brf", 999999999, "lnk000");
+        QVERIFY(QFile::link(outside.filePath("precious"), home.filePath(link)));
+
+        // Real leftovers: saves killed half way.
+        const QStringList killedSaves{home.filePath("address1.dat"), home.filePath("tmp2.brf"),
+                                      home.filePath("Vazno.rtf"), home.filePath("letter.rtf"),
+                                      autostart + "/malvorin.desktop"};
+        QStringList ours;
+        for (const QString &path : killedSaves) {
+            const QStringList before = QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+            QProcess probe;
+            probe.start(QStringLiteral(SAVE_PROBE), {path, "300000"});
+            QVERIFY(probe.waitForStarted());
+            QVERIFY2(waitForLine(probe, "mid-save"), qPrintable(path));
+            probe.kill();
+            QVERIFY(probe.waitForFinished());
+            QStringList after = QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+            for (const QString &b : before)
+                after.removeAll(b);
+            QCOMPARE(after.size(), 1);
+            QVERIFY2(platform::isInterruptedSave(after.first()), qPrintable(after.first()));
+            ours << QFileInfo(path).absolutePath() + "/" + after.first();
+        }
+        QCOMPARE(fileBytes(home.filePath("address1.dat")), book);
+
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("MALVORIN_HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", config.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(MALVORIN_PROGRAM));
+        QVERIFY(program.waitForStarted());
+        // SIGTERM is taken through the event loop, which runs after the
+        // start's clean-up: once the program catches it, ending it with it
+        // shows the start is through.
+        QTRY_VERIFY_WITH_TIMEOUT(catchesSigterm(program.processId()), 20000);
+        ::kill(pid_t(program.processId()), SIGTERM);
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+
+        for (const QString &path : ours)
+            QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+        for (const QString &name : theirs)
+            QVERIFY2(fileBytes(home.filePath(name)) == "theirs", qPrintable(name));
+        QCOMPARE(fileBytes(home.filePath(running)), QByteArray("half"));
+        QVERIFY(QFileInfo(home.filePath(link)).isSymLink());
         QCOMPARE(fileBytes(outside.filePath("precious")), QByteArray("keep"));
-        QVERIFY(QFileInfo(env.file("tmp1.brf.Ab12Cd")).isDir());
+        QCOMPARE(fileBytes(home.filePath("address1.dat")), book);
+    }
+
+    // The settings file apart from the data (as without MALVORIN_HOME):
+    // its folder is cleaned the same way.
+    void settingsFolderApartIsCleanedToo()
+    {
+        TestEnv env;
+        QTemporaryDir config; // not the user's own login start folder
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        const QString settingsDir = QFileInfo(platform::Paths::settingsFile()).absolutePath();
+        QVERIFY(settingsDir != platform::Paths::dataDir());
+        const QString ours = platform::saveTemporaryName("settings.ini", 999999999, "a1b2c3");
+        QVERIFY(writeBytes(settingsDir + "/" + ours, "half"));
+        QVERIFY(writeBytes(settingsDir + "/settings.ini.backup", "theirs"));
+        QVERIFY(writeBytes(env.file("tmp2.brf.June24"), "theirs"));
+        QCOMPARE(RemoveInterruptedSaves(), QStringList{ours});
+        QCOMPARE(fileBytes(settingsDir + "/settings.ini.backup"), QByteArray("theirs"));
+        QCOMPARE(fileBytes(env.file("tmp2.brf.June24")), QByteArray("theirs"));
+        qunsetenv("XDG_CONFIG_HOME");
     }
 
     // A save still leaves no temporary of its own behind.

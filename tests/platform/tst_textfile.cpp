@@ -2,9 +2,57 @@
 #include "platform/TextFile.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <unistd.h>
+
 using namespace platform;
+
+namespace {
+// The failing system calls of one test row.
+QString s_call;
+int s_errnum = 0;
+long failingWrite(int fd, const void *data, unsigned long size)
+{
+    if (s_call == "write") {
+        errno = s_errnum;
+        return -1;
+    }
+    if (s_call == "write nothing")
+        return 0;
+    if (s_call == "short write") {
+        s_call = "write"; // the next write finds the disk full
+        return long(::write(fd, data, size / 3));
+    }
+    if (s_call == "dribble") {
+        // Now a few bytes, now an interruption.
+        static int turn = 0;
+        if (++turn % 3 == 0) {
+            errno = EINTR;
+            return -1;
+        }
+        return long(::write(fd, data, qMin<unsigned long>(size, 7)));
+    }
+    return long(::write(fd, data, size));
+}
+int failingFsync(int fd)
+{
+    if (s_call != "fsync")
+        return ::fsync(fd);
+    errno = s_errnum;
+    return -1;
+}
+int failingClose(int fd)
+{
+    ::close(fd); // closed whatever the close reports, as the system does
+    if (s_call != "close")
+        return 0;
+    errno = s_errnum;
+    return -1;
+}
+} // namespace
 
 class TestTextFile : public QObject {
     Q_OBJECT
@@ -93,6 +141,107 @@ private slots:
         QCOMPARE(QDir(env.file("")).entryList(QDir::Files), QStringList{"tmp2.brf"});
         // A save into a folder that does not exist fails too, and says so.
         QVERIFY(!saveFileAtomic(env.file("no/such/folder/x.txt"), "x", &err));
+    }
+
+    // A write, fsync or close that fails: the save fails with that error's
+    // reason, the old file is whole and no temporary is left.
+    void failingCallFailsTheSave_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("errnum");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("write: disk full") << "write" << ENOSPC << "the disk is full";
+        QTest::newRow("write: short, then disk full") << "short write" << ENOSPC << "the disk is full";
+        QTest::newRow("write: nothing taken, no error") << "write nothing" << 0 << "the disk is full";
+        QTest::newRow("write: quota") << "write" << EDQUOT << "disk quota exceeded";
+        QTest::newRow("fsync: quota") << "fsync" << EDQUOT << "disk quota exceeded";
+        QTest::newRow("fsync: disk full") << "fsync" << ENOSPC << "the disk is full";
+        QTest::newRow("fsync: i/o error") << "fsync" << EIO << saveErrorText(EIO);
+        QTest::newRow("close: quota") << "close" << EDQUOT << "disk quota exceeded";
+        QTest::newRow("close: i/o error") << "close" << EIO << saveErrorText(EIO);
+    }
+    void failingCallFailsTheSave()
+    {
+        QFETCH(QString, call);
+        QFETCH(int, errnum);
+        QFETCH(QString, reason);
+        TestEnv env;
+        const QString path = env.file("address1.dat");
+        const QByteArray old("\"Ann\"\r\n");
+        QVERIFY(saveFileAtomic(path, old));
+        s_call = call;
+        s_errnum = errnum;
+        const SaveCalls calls{failingWrite, failingFsync, failingClose};
+        setSaveCalls(&calls);
+        QString err;
+        const bool saved = saveFileAtomic(path, QByteArray(5000, 'x'), &err);
+        setSaveCalls(nullptr);
+        QVERIFY(!saved);
+        QCOMPARE(err, reason);
+        QCOMPARE(fileBytes(path), old);
+        QCOMPARE(QDir(env.file("")).entryList(QDir::Files | QDir::Hidden), QStringList{"address1.dat"});
+    }
+
+    // Writes the system cuts short or interrupts still save every byte.
+    void shortAndInterruptedWritesSaveEverything()
+    {
+        TestEnv env;
+        const QString path = env.file("tmp1.brf");
+        QByteArray bytes;
+        for (int i = 0; i < 3000; ++i)
+            bytes += char('a' + i % 26);
+        s_call = "dribble";
+        const SaveCalls calls{failingWrite, failingFsync, failingClose};
+        setSaveCalls(&calls);
+        const bool saved = saveFileAtomic(path, bytes);
+        setSaveCalls(nullptr);
+        QVERIFY(saved);
+        QCOMPARE(fileBytes(path), bytes);
+    }
+
+    // A data file that is a link: the file it points to gets the bytes and
+    // keeps its permissions, the link stays a link, nothing is left over.
+    void linkedFileIsSavedWhereItPoints()
+    {
+        TestEnv env;
+        QTemporaryDir elsewhere;
+        QVERIFY(QDir().mkpath(elsewhere.filePath("sub")));
+        const QString real = elsewhere.filePath("sub/book.dat");
+        QVERIFY(writeBytes(real, "old"));
+        QVERIFY(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(QFile::link(real, elsewhere.filePath("hop")));  // a chain of two links
+        QVERIFY(QFile::link(elsewhere.filePath("hop"), env.file("address1.dat")));
+        QString err;
+        QVERIFY2(saveFileAtomic(env.file("address1.dat"), "new", &err), qPrintable(err));
+        QVERIFY(QFileInfo(env.file("address1.dat")).isSymLink());
+        QVERIFY(QFileInfo(elsewhere.filePath("hop")).isSymLink());
+        QCOMPARE(fileBytes(real), QByteArray("new"));
+        // Owner, group and others as they were (the user's own bits depend on who runs this).
+        QCOMPARE(int(QFile::permissions(real)) & 0x7077, int(QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(QDir(elsewhere.filePath("sub")).entryList(QDir::Files | QDir::Hidden), QStringList{"book.dat"});
+        QCOMPARE(QDir(env.file("")).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"address1.dat"});
+    }
+
+    // The temporary's name is one that start-up can tell for ours.
+    void temporaryNamesAreMarked_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("ours");
+        QTest::newRow("ours") << saveTemporaryName("address1.dat", 4242, "a1b2c3") << true;
+        QTest::newRow("ours, a long name cut") << saveTemporaryName(QString(300, QChar(0x0416)), 7, "zzzzzz") << true;
+        QTest::newRow("a copy with a chosen word") << "address1.dat.Backup" << false;
+        QTest::newRow("six letters and digits") << "address1.dat.2024v1" << false;
+        QTest::newRow("six letters") << "address1.dat.ZLIkcQ" << false;
+        QTest::newRow("no process id") << ".address1.dat.malvorin-save--a1b2c3" << false;
+        QTest::newRow("seven letters") << ".address1.dat.malvorin-save-1-a1b2c3d" << false;
+        QTest::newRow("no dot before") << "address1.dat.malvorin-save-1-a1b2c3" << false;
+    }
+    void temporaryNamesAreMarked()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, ours);
+        QCOMPARE(isInterruptedSave(name), ours);
+        QVERIFY(QFile::encodeName(name).size() <= 255);
     }
 
     void damagedFileIsCopiedAsideOnce()
