@@ -313,8 +313,6 @@ private slots:
         QVERIFY(platform::saveFileAtomic(elsewhere.filePath("letter.txt"), "text"));
     }
 
-    // Only the temporaries of the program's own files go, nothing else.
-    void interruptedSavesRemovedAtStart_data()
     // Start-up removes the temporaries the program's own saves left, found
     // by their marked names, and nothing a person may have named: a real
     // start of the program over a data folder holding both.
