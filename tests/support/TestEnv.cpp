@@ -6,9 +6,16 @@
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
 
+#include <QMouseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -171,4 +178,69 @@ std::function<void(QMenu *, const QPoint &)> clickInMenu(QAction *item)
         });
         menu->exec(at);
     };
+}
+
+bool showForUser(QWidget *window)
+{
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+namespace {
+
+bool holdsFocus(QWidget *box)
+{
+    QWidget *f = QApplication::focusWidget();
+    return f && (f == box || box->isAncestorOf(f));
+}
+
+} // namespace
+
+bool typeOver(QWidget *box, const QString &text)
+{
+    // Where a click lands: the line of an editable combo box, the page of a
+    // text box.
+    QWidget *target = box;
+    if (auto *combo = qobject_cast<QComboBox *>(box); combo && combo->lineEdit())
+        target = combo->lineEdit();
+    else if (auto *area = qobject_cast<QAbstractScrollArea *>(box))
+        target = area->viewport();
+    QTest::mouseClick(target, Qt::LeftButton);
+    if (!QTest::qWaitFor([box] { return holdsFocus(box); }))
+        return false;
+    QWidget *keys = QApplication::focusWidget();
+    QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(keys, Qt::Key_Delete);
+    for (QChar c : text) {
+        if (c == QLatin1Char('\n'))
+            QTest::keyClick(keys, Qt::Key_Return);
+        else if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
+            QTest::keyClick(keys, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, keys, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    return true;
+}
+
+bool chooseItem(QComboBox *box, int index)
+{
+    QTest::mouseClick(box, Qt::LeftButton);
+    QAbstractItemView *list = box->view();
+    if (!QTest::qWaitFor([list] { return list->isVisible(); }))
+        return false;
+    // The pointer moves through the list to the item, then clicks it. (The
+    // list takes a release only once the pointer has moved off the place of
+    // the opening click, which the item may cover.)
+    QWidget *page = list->viewport();
+    const QPoint at = list->visualRect(box->model()->index(index, box->modelColumn())).center();
+    const QPoint aside(at.x() > page->width() / 2 ? at.x() - 20 : at.x() + 20, at.y());
+    for (const QPoint &p : {aside, at}) {
+        QMouseEvent move(QEvent::MouseMove, p, page->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(page, &move);
+    }
+    QTest::mouseClick(page, Qt::LeftButton, {}, at);
+    return QTest::qWaitFor([list] { return !list->isVisible(); }) && box->currentIndex() == index;
 }
