@@ -7,9 +7,13 @@
 #include "platform/SettingsStore.h"
 
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QWheelEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QAbstractScrollArea>
@@ -227,7 +231,14 @@ bool typeOver(QWidget *box, const QString &text)
 
 bool chooseItem(QComboBox *box, int index)
 {
-    QTest::mouseClick(box, Qt::LeftButton);
+    // The click goes to the arrow: on a box one can type into, the rest is
+    // the typing line.
+    QStyleOptionComboBox opt;
+    opt.initFrom(box);
+    opt.editable = box->isEditable();
+    opt.subControls = QStyle::SC_All;
+    const QRect arrow = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, arrow.center());
     QAbstractItemView *list = box->view();
     if (!QTest::qWaitFor([list] { return list->isVisible(); }))
         return false;
@@ -235,7 +246,16 @@ bool chooseItem(QComboBox *box, int index)
     // list takes a release only once the pointer has moved off the place of
     // the opening click, which the item may cover.)
     QWidget *page = list->viewport();
-    const QPoint at = list->visualRect(box->model()->index(index, box->modelColumn())).center();
+    const QModelIndex item = box->model()->index(index, box->modelColumn());
+    // A long list is turned with the wheel until the item shows.
+    for (int turns = 0; turns < 100 && !page->rect().contains(list->visualRect(item).center()); ++turns) {
+        const QPoint mid = page->rect().center();
+        const int step = list->visualRect(item).center().y() < mid.y() ? 120 : -120;
+        QWheelEvent wheel(mid, page->mapToGlobal(mid), QPoint(), QPoint(0, step), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(page, &wheel);
+    }
+    const QPoint at = list->visualRect(item).center();
     const QPoint aside(at.x() > page->width() / 2 ? at.x() - 20 : at.x() + 20, at.y());
     for (const QPoint &p : {aside, at}) {
         QMouseEvent move(QEvent::MouseMove, p, page->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -243,4 +263,45 @@ bool chooseItem(QComboBox *box, int index)
     }
     QTest::mouseClick(page, Qt::LeftButton, {}, at);
     return QTest::qWaitFor([list] { return !list->isVisible(); }) && box->currentIndex() == index;
+}
+
+QWidget *buttonFor(QAction *action)
+{
+    for (QObject *o : action->associatedObjects()) {
+        auto *w = qobject_cast<QAbstractButton *>(o);
+        if (w && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+std::function<void(QMenu *, const QPoint &)> clickInMenu(const QString &caption)
+{
+    return [caption](QMenu *menu, const QPoint &at) {
+        QTimer::singleShot(0, menu, [menu, caption] {
+            QAction *item = nullptr;
+            for (QAction *a : menu->actions())
+                if (a->text() == caption)
+                    item = a;
+            if (!item) {
+                QTest::qFail("the item to click is not in the menu", __FILE__, __LINE__);
+                menu->close();
+                return;
+            }
+            const QPoint centre = menu->actionGeometry(item).center();
+            QTest::mouseMove(menu, centre);
+            QTest::mouseClick(menu, Qt::LeftButton, {}, centre);
+            if (menu->isVisible())
+                QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        menu->exec(at);
+    };
+}
+
+std::function<void(QMenu *, const QPoint &)> escapeMenu()
+{
+    return [](QMenu *menu, const QPoint &at) {
+        QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_Escape); });
+        menu->exec(at);
+    };
 }
