@@ -914,6 +914,7 @@ private slots:
         QCOMPARE(shown[AddressRecord::Town], QString(""));
         QCOMPARE(shown[AddressRecord::Picture], red);
         QCOMPARE(Addresses.at(0)[AddressRecord::SecondName], QString("Lee"));
+        // The copy Print All writes, asked for alone.
         w->UpisiTmp();
         QCOMPARE(fileColumn(env->file("address1tmp.dat"), AddressRecord::FirstName), (QStringList{"Ann", "Bob"}));
         QVERIFY(w->PB1->isHidden());

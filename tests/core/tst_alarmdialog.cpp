@@ -61,13 +61,14 @@ private slots:
 
     void loadShowsMidnight()
     {
-        frmAlSet *d = Forms::get<frmAlSet>();
+        frmAlSet *d = openDialog();
+        QVERIFY(d);
         QCOMPARE(d->Combo1->count(), 24);
         QCOMPARE(d->Combo2->count(), 60);
         QCOMPARE(d->Combo2->itemText(7), QStringLiteral("07"));
         QCOMPARE(d->Label5->text(), QStringLiteral("00 : 00 : 00"));
         QCOMPARE(d->windowTitle(), QStringLiteral("Alarm Time Set:  00 : 00 : 00"));
-        d->Combo1->setEditText(QStringLiteral("9"));
+        QVERIFY(typeOver(d->Combo1, QStringLiteral("9")));
         QCOMPARE(d->windowTitle(), QStringLiteral("Alarm Time Set:  9 : 00 : 00"));
         QVERIFY(env->prompts.shown.isEmpty());
     }
@@ -75,10 +76,10 @@ private slots:
     void closingFromTheFrameIsCancel()
     {
         armedBefore();
-        frmAlSet *d = Forms::get<frmAlSet>();
-        d->show();
-        d->Combo1->setEditText(QStringLiteral("5"));
-        d->close();
+        frmAlSet *d = openDialog();
+        QVERIFY(d);
+        QVERIFY(typeOver(d->Combo1, QStringLiteral("5")));
+        d->close(); // the window manager's close
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!Forms::isLoaded(QStringLiteral("frmAlSet")));
         QCOMPARE(AppState::AlarmTimeText, QStringLiteral("08:15:00"));
