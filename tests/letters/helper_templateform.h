@@ -52,6 +52,24 @@ struct TemplateRules {
     QString bulletLead = {};        // how every bullet line begins, a word following; empty: not checked
 };
 
+// The rules of the Announce and Thank texts: plain placeholders; Sentences
+// samples of one to `maxSentences` sentences ending in a full stop or an
+// exclamation mark, Phrases of two to nine words in order of their first
+// letter; no sample ends with a blank.
+inline TemplateRules plainPlaceholderRules(int maxSentences)
+{
+    TemplateRules r;
+    r.marks = {{QStringLiteral("XX"), QStringLiteral("XX")},
+               {QStringLiteral("YY"), QStringLiteral("YY")},
+               {QStringLiteral("Your_City"), QStringLiteral("Your_City")}};
+    r.phraseMaxWords = 9;
+    r.phraseByInitial = true;
+    r.sentenceEnds = QStringLiteral(".!");
+    r.maxSentences = maxSentences;
+    r.samplesWithoutBlanks = true;
+    return r;
+}
+
 inline TemplateMode templateMode(QChar c)
 {
     return c == u'L' ? TemplateMode::Letters : c == u'S' ? TemplateMode::Sentences : TemplateMode::Phrases;

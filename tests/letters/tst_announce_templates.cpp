@@ -65,25 +65,7 @@ const QList<TemplateForm> &rows()
     return list;
 }
 
-// Plain placeholders; samples: Sentences of one to 5 sentences ending in
-// a full stop or exclamation mark, Phrases of two to nine words in order of
-// their first letter; no sample ends with a blank.
-const TemplateRules &rules()
-{
-    static const TemplateRules r = [] {
-        TemplateRules r;
-        r.marks = {{QStringLiteral("XX"), QStringLiteral("XX")},
-                   {QStringLiteral("YY"), QStringLiteral("YY")},
-                   {QStringLiteral("Your_City"), QStringLiteral("Your_City")}};
-        r.phraseMaxWords = 9;
-        r.phraseByInitial = true;
-        r.sentenceEnds = QStringLiteral(".!");
-        r.maxSentences = 5;
-        r.samplesWithoutBlanks = true;
-        return r;
-    }();
-    return r;
-}
+const int kMaxSentences = 5; // per sample line of a Sentences text
 
 } // namespace
 
@@ -94,7 +76,7 @@ private slots:
     void text()
     {
         QFETCH(int, row);
-        verifyTemplateRow(rows().at(row), rules());
+        verifyTemplateRow(rows().at(row), plainPlaceholderRules(kMaxSentences));
     }
     void routes() { verifyRoutes(rows(), announceTemplates(), QStringLiteral("Announce")); }
 };
