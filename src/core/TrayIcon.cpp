@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSystemTrayIcon>
+#include <memory>
 
 namespace {
 TrayIcon::Factory &factory()
@@ -41,6 +42,28 @@ bool TrayIcon::isAreaAvailable()
 }
 
 void TrayIcon::setAreaCheck(std::function<bool()> check) { areaCheck() = std::move(check); }
+
+QMenu *TrayIcon::buildMenu(const QList<MenuLine> &lines)
+{
+    auto *menu = new QMenu;
+    menu->setObjectName(QStringLiteral("mnuPopup"));
+    for (const MenuLine &line : lines) {
+        if (line.separator) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction *a = menu->addAction(line.caption);
+        a->setData(line.index);
+        a->setEnabled(line.enabled);
+        if (line.isDefault) {
+            QFont f = a->font();
+            f.setBold(true);
+            a->setFont(f);
+            menu->setDefaultAction(a);
+        }
+    }
+    return menu;
+}
 
 // ---- the desktop's notification area
 
@@ -84,25 +107,9 @@ bool SystemTrayIcon::areaAvailable() const { return QSystemTrayIcon::isSystemTra
 
 int SystemTrayIcon::popupMenu(const QList<MenuLine> &lines)
 {
-    QMenu menu;
-    menu.setObjectName(QStringLiteral("mnuPopup"));
-    for (const MenuLine &line : lines) {
-        if (line.separator) {
-            menu.addSeparator();
-            continue;
-        }
-        QAction *a = menu.addAction(line.caption);
-        a->setData(line.index);
-        a->setEnabled(line.enabled);
-        if (line.isDefault) {
-            QFont f = a->font();
-            f.setBold(true);
-            a->setFont(f);
-            menu.setDefaultAction(a);
-        }
-    }
+    std::unique_ptr<QMenu> menu(buildMenu(lines));
     QPointer<SystemTrayIcon> self(this);
-    QAction *chosen = menu.exec(QCursor::pos());
+    QAction *chosen = menu->exec(QCursor::pos());
     if (!self || !chosen)
         return -1;
     return chosen->data().toInt();
@@ -121,6 +128,14 @@ int TestTrayIcon::popupMenu(const QList<MenuLine> &lines)
     ++menusShown;
     if (whileMenuOpen)
         whileMenuOpen(this);
+    if (execMenu) {
+        std::unique_ptr<QMenu> menu(buildMenu(lines));
+        int chosen = -1;
+        connect(menu.get(), &QMenu::triggered, this, [&chosen](QAction *a) { chosen = a->data().toInt(); });
+        QPointer<TestTrayIcon> self(this);
+        execMenu(menu.get(), QPoint(40, 40));
+        return self ? chosen : -1;
+    }
     return choices.isEmpty() ? -1 : choices.takeFirst();
 }
 

@@ -5,6 +5,9 @@
 #include <QString>
 #include <functional>
 
+class QMenu;
+class QPoint;
+
 // One icon in the desktop's notification area: the part of the tray
 // component that talks to the desktop. Mouse activity comes out as the
 // classic mouse message numbers (0x0200 move, 0x0202 left up, 0x0203 left
@@ -54,6 +57,9 @@ public:
     // Whether icons made by create() have a notification area to go to.
     static bool isAreaAvailable();
     static void setAreaCheck(std::function<bool()> check); // empty: the desktop's
+    // The popup menu of these lines (each item carries its line's index as
+    // data; the default line bold and the menu's default action).
+    static QMenu *buildMenu(const QList<MenuLine> &lines);
 
 signals:
     void mouseMessage(int message);
@@ -113,6 +119,10 @@ public:
     QList<int> choices;
     // Runs while the menu is up, with the lines shown (tests read the tip here).
     std::function<void(TestTrayIcon *)> whileMenuOpen;
+    // When set, the real menu is built and handed to it to open and answer
+    // as the user would (the item triggered is the choice); `choices` is
+    // then not used.
+    std::function<void(QMenu *, const QPoint &)> execMenu;
 
     // Sends a mouse message as the desktop would.
     void send(int message) { emit mouseMessage(message); }

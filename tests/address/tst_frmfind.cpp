@@ -11,23 +11,40 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QToolBar>
 #include <QtTest>
 
 using platform::Prompts;
 
 namespace {
 
+// The Find picture on the Print window's toolbar.
+QWidget *findOnToolbar(frmPrint *w) { return w->tb1->widgetForAction(w->button("find")); }
+
+// The Print window holding `text`, and its Find dialog opened from the
+// toolbar, both on screen; the dialog active.
 frmFind *openFind(const QString &text)
 {
     frmPrint *w = Forms::get<frmPrint>();
     w->rtb->setText(text);
-    w->show();
-    w->ShowFind();
-    return Forms::loaded<frmFind>();
+    if (!showForUser(w))
+        return nullptr;
+    QTest::mouseClick(findOnToolbar(w), Qt::LeftButton);
+    frmFind *f = Forms::loaded<frmFind>();
+    return f && showForUser(f) ? f : nullptr;
 }
 
 QString selected(frmFind *f) { return static_cast<frmPrint *>(f->parentWidget())->rtb->SelText(); }
 RichTextBox *box() { return Forms::loaded<frmPrint>()->rtb; }
+
+// Where the caret stands before character `pos` of the text, in the box's page.
+QPoint caretPoint(int pos)
+{
+    QTextCursor c(box()->document());
+    c.setPosition(pos);
+    return box()->cursorRect(c).center();
+}
 
 // Find Next, Replace, Replace All enabled, as "NRA" with "-" for off.
 QString buttons(frmFind *f)
@@ -93,16 +110,16 @@ void TestFrmFind::findFromTheTop()
 {
     TestEnv env;
     frmFind *f = openFind("Email at the start, email later");
-    f->Text1->setText("email");
-    f->FindButton->click();
+    QVERIFY(typeOver(f->Text1, "email"));
+    QTest::mouseClick(f->FindButton, Qt::LeftButton);
     QCOMPARE(f->FindPos(), 0);
     QCOMPARE(selected(f), QString("Email"));
     QCOMPARE(buttons(f), QString("NRA"));
     QVERIFY(env.prompts.messages().isEmpty());
     // Find always starts from the top again.
-    f->FindNextButton->click();
+    QTest::mouseClick(f->FindNextButton, Qt::LeftButton);
     QCOMPARE(f->FindPos(), 20);
-    f->FindButton->click();
+    QTest::mouseClick(f->FindButton, Qt::LeftButton);
     QCOMPARE(f->FindPos(), 0);
 }
 
@@ -110,8 +127,8 @@ void TestFrmFind::findNotFound()
 {
     TestEnv env;
     frmFind *f = openFind("nothing here");
-    f->Text1->setText("zebra");
-    f->FindButton->click();
+    QVERIFY(typeOver(f->Text1, "zebra"));
+    QTest::mouseClick(f->FindButton, Qt::LeftButton);
     QCOMPARE(env.prompts.messages(), QStringList{"String not found."});
     QCOMPARE(env.prompts.shown[0].icon, int(Prompts::NoIcon));
     QCOMPARE(env.prompts.shown[0].buttons, int(Prompts::OkOnly));
@@ -120,8 +137,8 @@ void TestFrmFind::findNotFound()
     QCOMPARE(f->FindPos(), -1);
     QCOMPARE(box()->Text(), QString("nothing here"));
     // An empty search text finds nothing either.
-    f->Text1->clear();
-    f->FindButton->click();
+    QVERIFY(typeOver(f->Text1, QString()));
+    QTest::mouseClick(f->FindButton, Qt::LeftButton);
     QCOMPARE(env.prompts.messages().size(), 2);
 }
 
@@ -129,22 +146,22 @@ void TestFrmFind::findNextWalksAndStartsAgain()
 {
     TestEnv env;
     frmFind *f = openFind("cat cat\ncat");
-    f->Text1->setText("cat");
-    f->FindButton->click();
+    QVERIFY(typeOver(f->Text1, "cat"));
+    QTest::mouseClick(f->FindButton, Qt::LeftButton);
     QList<int> seen{f->FindPos()};
-    f->FindNextButton->click();
+    QTest::mouseClick(f->FindNextButton, Qt::LeftButton);
     seen << f->FindPos();
-    f->FindNextButton->click();
+    QTest::mouseClick(f->FindNextButton, Qt::LeftButton);
     seen << f->FindPos();
     QCOMPARE(seen, (QList<int>{0, 4, 8}));
     QVERIFY(env.prompts.messages().isEmpty());
     // After the last one: the message; Find Next stays, the others go off.
-    f->FindNextButton->click();
+    QTest::mouseClick(f->FindNextButton, Qt::LeftButton);
     QCOMPARE(env.prompts.messages(), QStringList{"String not found."});
     QCOMPARE(f->FindPos(), -1);
     QCOMPARE(buttons(f), QString("N--"));
     // Then from the top again, Replace still off until the next Find.
-    f->FindNextButton->click();
+    QTest::mouseClick(f->FindNextButton, Qt::LeftButton);
     QCOMPARE(f->FindPos(), 0);
     QCOMPARE(selected(f), QString("cat"));
     QCOMPARE(buttons(f), QString("N--"));
@@ -175,11 +192,15 @@ void TestFrmFind::options()
     QFETCH(int, pos);
     TestEnv env;
     frmFind *f = openFind(text);
-    f->Text1->setText(what);
-    f->Check1->setChecked(matchCase);
-    f->Check2->setChecked(wholeWord);
+    QVERIFY(typeOver(f->Text1, what));
+    if (matchCase)
+        QTest::mouseClick(f->Check1, Qt::LeftButton);
+    if (wholeWord)
+        QTest::mouseClick(f->Check2, Qt::LeftButton);
+    QCOMPARE(f->Check1->isChecked(), matchCase);
+    QCOMPARE(f->Check2->isChecked(), wholeWord);
     QCOMPARE(f->options(), (matchCase ? 4 : 0) | (wholeWord ? 2 : 0));
-    f->FindButton->click();
+    QTest::mouseClick(f->FindButton, Qt::LeftButton);
     QCOMPARE(f->FindPos(), pos);
     QCOMPARE(env.prompts.messages().size(), pos < 0 ? 1 : 0);
 }
@@ -188,12 +209,12 @@ void TestFrmFind::typingDisablesButF3StillRuns()
 {
     TestEnv env;
     frmFind *f = openFind("ab ab xy xy");
-    f->Text1->setText("ab");
-    f->FindButton->click();
+    QVERIFY(typeOver(f->Text1, "ab"));
+    QTest::mouseClick(f->FindButton, Qt::LeftButton);
     QCOMPARE(buttons(f), QString("NRA"));
     QTest::keyClicks(f->Text1, "c");
     QCOMPARE(buttons(f), QString("---"));
-    f->Text1->setText("xy");
+    QVERIFY(typeOver(f->Text1, "xy"));
     QTest::keyClick(f->Text1, Qt::Key_F3);
     QCOMPARE(f->FindPos(), 6);
     QCOMPARE(selected(f), QString("xy"));
@@ -205,7 +226,7 @@ void TestFrmFind::keys()
 {
     TestEnv env;
     frmFind *f = openFind("one two one");
-    f->Text1->setText("one");
+    QVERIFY(typeOver(f->Text1, "one"));
     // Enter in the search text: Find, once.
     QTest::keyClick(f->Text1, Qt::Key_Return);
     QCOMPARE(f->FindPos(), 0);
@@ -224,7 +245,7 @@ void TestFrmFind::keys()
     QCOMPARE(f->FindPos(), 8);
     QVERIFY(env.prompts.messages().isEmpty());
     // One press, one search: a miss shows one message.
-    f->Text1->setText("zzz");
+    QVERIFY(typeOver(f->Text1, "zzz"));
     QTest::keyClick(f->Text1, Qt::Key_Return);
     QCOMPARE(env.prompts.messages().size(), 1);
     QTest::keyClick(f->Text1, Qt::Key_F3);
@@ -235,15 +256,15 @@ void TestFrmFind::replaceMatchThenNext()
 {
     TestEnv env;
     frmFind *f = openFind("one two one two");
-    f->Text1->setText("one");
-    f->Text2->setText("1");
-    f->FindButton->click();
-    f->ReplaceButton->click();
+    QVERIFY(typeOver(f->Text1, "one"));
+    QVERIFY(typeOver(f->Text2, "1"));
+    QTest::mouseClick(f->FindButton, Qt::LeftButton);
+    QTest::mouseClick(f->ReplaceButton, Qt::LeftButton);
     QCOMPARE(box()->Text(), QString("1 two one two"));
     QCOMPARE(f->FindPos(), 6);
     QCOMPARE(selected(f), QString("one"));
     QVERIFY(env.prompts.messages().isEmpty());
-    f->ReplaceButton->click();
+    QTest::mouseClick(f->ReplaceButton, Qt::LeftButton);
     QCOMPARE(box()->Text(), QString("1 two 1 two"));
     QCOMPARE(env.prompts.messages(), QStringList{"String not found."});
     QCOMPARE(buttons(f), QString("N--"));
@@ -253,19 +274,21 @@ void TestFrmFind::replaceLeavesOtherTextAlone()
 {
     TestEnv env;
     frmFind *f = openFind("alpha beta alpha");
-    f->Text1->setText("alpha");
-    f->Text2->setText("X");
-    f->FindButton->click();
+    QVERIFY(typeOver(f->Text1, "alpha"));
+    QVERIFY(typeOver(f->Text2, "X"));
+    QTest::mouseClick(f->FindButton, Qt::LeftButton);
     // The user clicks elsewhere (no selection), then presses Replace: the
     // text is not touched, the next match is selected.
-    box()->setSelStart(7);
-    f->ReplaceButton->click();
+    QTest::mouseClick(box()->viewport(), Qt::LeftButton, {}, caretPoint(7));
+    QCOMPARE(box()->SelLength(), 0);
+    QTest::mouseClick(f->ReplaceButton, Qt::LeftButton);
     QCOMPARE(box()->Text(), QString("alpha beta alpha"));
     QCOMPARE(f->FindPos(), 11);
     // A selection of other text is left alone too.
-    box()->setSelStart(6);
-    box()->setSelLength(4);
-    f->ReplaceButton->click();
+    QTest::mouseClick(box()->viewport(), Qt::LeftButton, {}, caretPoint(6));
+    QTest::mouseClick(box()->viewport(), Qt::LeftButton, Qt::ShiftModifier, caretPoint(10));
+    QCOMPARE(box()->SelText(), QString("beta"));
+    QTest::mouseClick(f->ReplaceButton, Qt::LeftButton);
     QCOMPARE(box()->Text(), QString("alpha beta alpha"));
     QCOMPARE(env.prompts.messages(), QStringList{"String not found."});
 }
@@ -274,13 +297,13 @@ void TestFrmFind::replaceWithTextHoldingTheSearch()
 {
     TestEnv env;
     frmFind *f = openFind("a b a");
-    f->Text1->setText("a");
-    f->Text2->setText("aa");
-    f->FindButton->click();
-    f->ReplaceButton->click();
+    QVERIFY(typeOver(f->Text1, "a"));
+    QVERIFY(typeOver(f->Text2, "aa"));
+    QTest::mouseClick(f->FindButton, Qt::LeftButton);
+    QTest::mouseClick(f->ReplaceButton, Qt::LeftButton);
     QCOMPARE(box()->Text(), QString("aa b a"));
     QCOMPARE(f->FindPos(), 5);
-    f->ReplaceButton->click();
+    QTest::mouseClick(f->ReplaceButton, Qt::LeftButton);
     QCOMPARE(box()->Text(), QString("aa b aa"));
     QCOMPARE(env.prompts.messages(), QStringList{"String not found."});
 }
@@ -307,17 +330,17 @@ void TestFrmFind::replaceAll()
     QFETCH(QString, expected);
     TestEnv env;
     frmFind *f = openFind(text);
-    f->Text1->setText(what);
-    f->Text2->setText(with);
-    f->FindButton->click();
+    QVERIFY(typeOver(f->Text1, what));
+    QVERIFY(typeOver(f->Text2, with));
+    QTest::mouseClick(f->FindButton, Qt::LeftButton);
     QCOMPARE(buttons(f), QString("NRA"));
-    f->ReplaceAllButton->click();
+    QTest::mouseClick(f->ReplaceAllButton, Qt::LeftButton);
     QCOMPARE(box()->Text(), expected);
     QCOMPARE(env.prompts.messages(), QStringList{"Replacing done."});
     QCOMPARE(buttons(f), QString("N--"));
     QCOMPARE(f->FindPos(), -1);
     // One step to undo.
-    box()->undo();
+    QTest::keyClick(box(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(box()->Text(), QString(text).replace("\n", "\r\n"));
 }
 
@@ -326,13 +349,13 @@ void TestFrmFind::longText()
     TestEnv env;
     const QString text = QString(40000, QLatin1Char('.')) + "needle" + QString(100, QLatin1Char('.')) + "needle";
     frmFind *f = openFind(text);
-    f->Text1->setText("needle");
-    f->FindButton->click();
+    QVERIFY(typeOver(f->Text1, "needle"));
+    QTest::mouseClick(f->FindButton, Qt::LeftButton);
     QCOMPARE(f->FindPos(), 40000);
-    f->FindNextButton->click();
+    QTest::mouseClick(f->FindNextButton, Qt::LeftButton);
     QCOMPARE(f->FindPos(), 40106);
-    f->Text2->setText("pin");
-    f->ReplaceButton->click();
+    QVERIFY(typeOver(f->Text2, "pin"));
+    QTest::mouseClick(f->ReplaceButton, Qt::LeftButton);
     QCOMPARE(box()->Text().right(3), QString("pin"));
     QCOMPARE(env.prompts.messages(), QStringList{"String not found."});
 }
@@ -341,16 +364,17 @@ void TestFrmFind::escapeClosesAndReopensEmpty()
 {
     TestEnv env;
     frmFind *f = openFind("text text");
-    f->Text1->setText("text");
-    f->Text2->setText("word");
-    f->Check1->setChecked(true);
-    f->FindButton->click();
+    QVERIFY(typeOver(f->Text1, "text"));
+    QVERIFY(typeOver(f->Text2, "word"));
+    QTest::mouseClick(f->Check1, Qt::LeftButton);
+    QVERIFY(f->Check1->isChecked());
+    QTest::mouseClick(f->FindButton, Qt::LeftButton);
     QPointer<frmFind> gone(f);
     QTest::keyClick(f->Text1, Qt::Key_Escape);
     QTRY_VERIFY(gone.isNull());
     QVERIFY(!Forms::isLoaded("frmFind"));
     QVERIFY(Forms::isLoaded("frmPrint"));
-    Forms::loaded<frmPrint>()->button("find")->trigger();
+    QTest::mouseClick(findOnToolbar(Forms::loaded<frmPrint>()), Qt::LeftButton);
     frmFind *again = Forms::loaded<frmFind>();
     QVERIFY(again);
     QCOMPARE(again->Text1->text(), QString());

@@ -20,6 +20,7 @@
 #include "richtext/RichTextBox.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -62,7 +63,25 @@ QString makePicture(const QString &path, const QColor &color)
     return path;
 }
 
-void over(MouseLabel *m) { emit m->mouseMove(Qt::NoButton, QPoint(2, 2)); }
+// The pointer moves over a control (no button held).
+void over(QWidget *m, QPoint at = QPoint(2, 2))
+{
+    QMouseEvent move(QEvent::MouseMove, at, m->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(m, &move);
+}
+
+// The user pastes a long text into a box: a click into it, all selected,
+// Ctrl+V.
+bool pasteOver(RichTextBox *box, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton);
+    if (!QTest::qWaitFor([box] { return box->hasFocus(); }))
+        return false;
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    return box->toPlainText() == text;
+}
 
 } // namespace
 
@@ -78,19 +97,11 @@ class TestFrmNotes3 : public QObject {
         QDir().mkpath(QFileInfo(dataFile()).absolutePath());
         QVERIFY(AddressFile::write(dataFile(), list, list.size()));
     }
-    void open() { w = Forms::get<frmnotes3>(); }
-    // As the user types a field: all of it selected and typed over.
-    static void typeInto(QLineEdit *box, const QString &text)
+    // The window as the user meets it: on screen and active.
+    bool open()
     {
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(box, Qt::Key_Delete);
-        for (QChar c : text) {
-            if (c.unicode() < 0x80)
-                QTest::keyClick(box, char(c.unicode()));
-            else // a key of another keyboard: its text alone
-                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-        QCOMPARE(box->text(), text);
+        w = Forms::get<frmnotes3>();
+        return showForUser(w);
     }
     QStringList messages() const { return env->prompts.messages(); }
 
@@ -111,7 +122,7 @@ private slots:
 
     void firstStartWithoutFile()
     {
-        open();
+        QVERIFY(open());
         QCOMPARE(messages(), QStringList{"Data file address1.dat not found. Click on Add and create a new address data base."});
         QCOMPARE(env->prompts.shown.at(0).icon, int(Prompts::Critical));
         QCOMPARE(env->prompts.shown.at(0).title, QString("Malvorin"));
@@ -135,9 +146,9 @@ private slots:
         QCOMPARE(w->Combo2->currentIndex(), -1);
 
         // Add without New stores what the window shows, hidden boxes included.
-        w->Text1->setText("Ann");
-        w->Text2->setText("Lee");
-        w->imgAdd_Click();
+        QVERIFY(typeOver(w->Text1, "Ann"));
+        QVERIFY(typeOver(w->Text2, "Lee"));
+        QTest::mouseClick(w->imgAdd, Qt::LeftButton);
         QCOMPARE(messages().last(), QString("Item added."));
         const AddressFile::ReadResult r = AddressFile::read(dataFile());
         QCOMPARE(r.entries.size(), 1);
@@ -167,12 +178,12 @@ private slots:
         AddressRecord club = entry("Bob", "Kay");
         club[AddressRecord::Group] = "Chess Club";
         writeList({club, entry("Ann", "Lee"), entry("Cy", "Abe")});
-        open();
+        QVERIFY(open());
         QVERIFY(messages().isEmpty());
         QCOMPARE(int(AddressCount), 3);
         QCOMPARE(int(w->CurrentItem), 0);
         QCOMPARE(w->Text1->text(), shown);
-        w->Command4_Click();
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
         if (byFirst)
             QCOMPARE(w->Combo1->currentText(), QString("Chess Club"));
     }
@@ -180,12 +191,12 @@ private slots:
     void addRefusesDuplicatesAndBlanks()
     {
         writeList({entry("Ann", "Lee"), entry("Bob", "Kay")});
-        open();
+        QVERIFY(open());
         const auto add = [&](const QString &first, const QString &second) {
-            w->Text1->setText(first);
-            w->Text2->setText(second);
+            if (!typeOver(w->Text1, first) || !typeOver(w->Text2, second))
+                return QString("<not typed>");
             env->prompts.clear();
-            w->imgAdd_Click();
+            QTest::mouseClick(w->imgAdd, Qt::LeftButton);
             return messages().value(0);
         };
         QCOMPARE(add("Ann", "Kay"), QString("Item added."));
@@ -205,11 +216,11 @@ private slots:
     void addRefusedWhenTheBookIsFull()
     {
         writeList({entry("Ann", "Lee")});
-        open();
+        QVERIFY(open());
         SetAddressList(QVector<AddressRecord>(AddressFile::MaxEntries, entry("x", "y")));
-        w->Text1->setText("One");
-        w->Text2->setText("More");
-        w->imgAdd_Click();
+        QVERIFY(typeOver(w->Text1, "One"));
+        QVERIFY(typeOver(w->Text2, "More"));
+        QTest::mouseClick(w->imgAdd, Qt::LeftButton);
         QCOMPARE(messages().size(), 1);
         QVERIFY(messages().at(0).startsWith("The address book is full"));
         QCOMPARE(int(AddressCount), AddressFile::MaxEntries);
@@ -220,72 +231,72 @@ private slots:
     void saveMovesEntryToTheEnd()
     {
         writeList({entry("A", "1"), entry("B", "2"), entry("C", "3")});
-        open();
-        w->Command4_Click();
+        QVERIFY(open());
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
         QCOMPARE(w->Text1->text(), QString("B"));
-        w->Text13->setPlainText("new\nnotes");
-        w->imgSave_Click();
+        QVERIFY(typeOver(w->Text13, "new\nnotes"));
+        QTest::mouseClick(w->imgSave, Qt::LeftButton);
         QCOMPARE(messages(), QStringList{"Changes saved."});
         QCOMPARE(listColumn(AddressRecord::FirstName), (QStringList{"A", "C", "B"}));
         QCOMPARE(int(w->CurrentItem), 2);
         QCOMPARE(w->Text1->text(), QString("B"));
         QCOMPARE(fileColumn(dataFile(), AddressRecord::Notes), (QStringList{"", "", "new\nnotes"}));
         // Save makes no duplicate test.
-        w->Text1->setText("A");
-        w->Text2->setText("1");
-        w->imgSave_Click();
+        QVERIFY(typeOver(w->Text1, "A"));
+        QVERIFY(typeOver(w->Text2, "1"));
+        QTest::mouseClick(w->imgSave, Qt::LeftButton);
         QCOMPARE(fileColumn(dataFile(), AddressRecord::FirstName), (QStringList{"A", "C", "A"}));
     }
 
     void saveAndDeleteRefuseNewEntry()
     {
         writeList({entry("A", "1"), entry("B", "2")});
-        open();
-        w->imgNew_Click();
+        QVERIFY(open());
+        QTest::mouseClick(w->imgNew, Qt::LeftButton);
         QVERIFY(w->NewItemMode);
         QCOMPARE(w->Text1->text(), QString("Required"));
         QCOMPARE(w->Text12->text(), QString("http://"));
         QVERIFY(w->Combo1->currentText().isEmpty());
         QVERIFY(w->Text4->text().isEmpty());
-        w->imgSave_Click();
-        w->imgDel_Click();
+        QTest::mouseClick(w->imgSave, Qt::LeftButton);
+        QTest::mouseClick(w->imgDel, Qt::LeftButton);
         QCOMPARE(messages(), (QStringList{"Click on Add Button to add data as a new item.", "Item not added yet."}));
         QCOMPARE(env->prompts.shown.at(0).icon, int(Prompts::NoIcon));
         // A move ends new-entry mode: both act on the stored entry again.
-        w->Command4_Click();
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
         QVERIFY(!w->NewItemMode);
         QCOMPARE(w->Text1->text(), QString("B"));
         env->prompts.clear();
-        w->imgSave_Click();
+        QTest::mouseClick(w->imgSave, Qt::LeftButton);
         QCOMPARE(messages(), QStringList{"Changes saved."});
     }
 
     void deleteFollowsTheFile()
     {
         writeList({entry("A", "1"), entry("B", "2"), entry("C", "3")});
-        open();
+        QVERIFY(open());
         // No keeps everything.
         env->prompts.messageAnswers = {Prompts::No};
-        w->imgDel_Click();
+        QTest::mouseClick(w->imgDel, Qt::LeftButton);
         QCOMPARE(int(AddressCount), 3);
         QCOMPARE(env->prompts.shown.at(0).title, QString("Remove Entry"));
         QCOMPARE(env->prompts.shown.at(0).buttons, int(Prompts::YesNo));
         QCOMPARE(env->prompts.shown.at(0).icon, int(Prompts::Critical));
         // The first of three: the former second shows at 0.
         env->prompts.messageAnswers = {Prompts::Yes};
-        w->imgDel_Click();
+        QTest::mouseClick(w->imgDel, Qt::LeftButton);
         QCOMPARE(int(w->CurrentItem), 0);
         QCOMPARE(w->Text1->text(), QString("B"));
         QCOMPARE(fileColumn(dataFile(), AddressRecord::FirstName), (QStringList{"B", "C"}));
         // The last: entry 0 shows.
-        w->Command5_Click();
+        QTest::mouseClick(w->Command5, Qt::LeftButton);
         env->prompts.messageAnswers = {Prompts::Yes};
-        w->imgDel_Click();
+        QTest::mouseClick(w->imgDel, Qt::LeftButton);
         QCOMPARE(w->Text1->text(), QString("B"));
         QCOMPARE(fileColumn(dataFile(), AddressRecord::FirstName), (QStringList{"B"}));
         // The last one left is never deleted.
         env->prompts.clear();
-        w->imgDel_Click();
+        QTest::mouseClick(w->imgDel, Qt::LeftButton);
         QCOMPARE(messages(), QStringList{"Can't remove last item. Modify it and save changes."});
         QCOMPARE(env->prompts.shown.at(0).icon, int(Prompts::Exclamation));
         QCOMPARE(int(AddressCount), 1);
@@ -293,11 +304,11 @@ private slots:
 
     void deleteWithEmptyListOnlyClears()
     {
-        open();
+        QVERIFY(open());
         env->prompts.clear();
-        w->Text1->setText("typed");
+        QVERIFY(typeOver(w->Text1, "typed"));
         env->prompts.messageAnswers = {Prompts::Yes};
-        w->imgDel_Click();
+        QTest::mouseClick(w->imgDel, Qt::LeftButton);
         QVERIFY(w->Text1->text().isEmpty());
         QVERIFY(w->Text4->text().isEmpty());
         QVERIFY(w->Combo1->currentText().isEmpty());
@@ -314,38 +325,38 @@ private slots:
         AddressRecord b = entry("B", "2");
         b[AddressRecord::Picture] = gone;
         writeList({a, b});
-        open();
+        QVERIFY(open());
         QCOMPARE(w->shownPicture(), red);
         QVERIFY(w->imgAdresa1->pictureHandle() != w->imgAdresa2->pictureHandle());
         QVERIFY(PicturePath.isEmpty());
         // A missing file: the default picture, the stored path unchanged.
-        w->Command4_Click();
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
         QCOMPARE(w->imgAdresa1->pictureHandle(), w->imgAdresa2->pictureHandle());
         QCOMPARE(Addresses.at(1)[AddressRecord::Picture], gone);
 
         // Save without choosing keeps the path.
-        w->Command2_Click();
-        w->imgSave_Click();
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QTest::mouseClick(w->imgSave, Qt::LeftButton);
         QCOMPARE(fileColumn(dataFile(), AddressRecord::Picture).last(), red);
         // Choosing one and saving stores it.
         env->prompts.fileAnswers = {{true, blue, 1}};
-        w->imgAdresa1_Click();
+        QTest::mouseClick(w->imgAdresa1, Qt::LeftButton);
         QCOMPARE(env->prompts.shown.last().title, QString("Insert Image"));
         QCOMPARE(PicturePath, blue);
         QCOMPARE(w->shownPicture(), blue);
-        w->imgSave_Click();
+        QTest::mouseClick(w->imgSave, Qt::LeftButton);
         QCOMPARE(fileColumn(dataFile(), AddressRecord::Picture).last(), blue);
         // A choice dropped by a move is not stored.
-        w->Command2_Click();
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
         env->prompts.fileAnswers = {{true, red, 1}};
-        w->imgAdresa1_Click();
-        w->Command4_Click();
-        w->Command3_Click();
-        w->imgSave_Click();
+        QTest::mouseClick(w->imgAdresa1, Qt::LeftButton);
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        QTest::mouseClick(w->imgSave, Qt::LeftButton);
         QCOMPARE(fileColumn(dataFile(), AddressRecord::Picture).last(), gone);
         // Cancel changes nothing; a file that is no picture is refused with a word.
         env->prompts.clear();
-        w->imgAdresa1_Click();
+        QTest::mouseClick(w->imgAdresa1, Qt::LeftButton);
         QVERIFY(PicturePath.isEmpty());
         const QString junk = env->dir.path() + "/junk.png";
         QFile f(junk);
@@ -353,38 +364,38 @@ private slots:
         f.write("not a picture");
         f.close();
         env->prompts.fileAnswers = {{true, junk, 1}};
-        w->imgAdresa1_Click();
+        QTest::mouseClick(w->imgAdresa1, Qt::LeftButton);
         QVERIFY(PicturePath.isEmpty());
         QVERIFY(messages().last().contains("is not a picture"));
     }
 
     void moves()
     {
-        open();
+        QVERIFY(open());
         // With no entries nothing changes.
-        w->Text1->setText("kept");
-        w->Command4_Click();
-        w->Command3_Click();
-        w->Command2_Click();
-        w->Command5_Click();
+        QVERIFY(typeOver(w->Text1, "kept"));
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QTest::mouseClick(w->Command5, Qt::LeftButton);
         QCOMPARE(w->Text1->text(), QString("kept"));
         Forms::unload<frmnotes3>();
 
         writeList({entry("A", "1"), entry("B", "2"), entry("C", "3")});
-        open();
-        w->Command3_Click();
+        QVERIFY(open());
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
         QCOMPARE(w->Text1->text(), QString("C"));
         QCOMPARE(int(w->CurrentItem), 2);
-        w->Command4_Click();
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
         QCOMPARE(w->Text1->text(), QString("A"));
-        w->Command5_Click();
+        QTest::mouseClick(w->Command5, Qt::LeftButton);
         QCOMPARE(w->Text1->text(), QString("C"));
-        w->Command2_Click();
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
         QCOMPARE(w->Text1->text(), QString("A"));
         // Edits not saved are replaced without a question.
-        w->Text1->setText("edited");
-        w->Command4_Click();
-        w->Command3_Click();
+        QVERIFY(typeOver(w->Text1, "edited"));
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
         QCOMPARE(w->Text1->text(), QString("A"));
         QVERIFY(messages().size() == 1); // only the missing-file message of the first load
     }
@@ -392,82 +403,92 @@ private slots:
     void sortButton()
     {
         writeList({entry("b", "x"), entry("B", "y")});
-        open();
+        QVERIFY(open());
         Addresses[0][AddressRecord::FirstName] = "z"; // out of order again
-        w->Command4_Click();
-        w->Combo2_Click(0);
-        w->imgSort_Click();
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QVERIFY(chooseItem(w->Combo2, 0));
+        QTest::mouseClick(w->imgSort, Qt::LeftButton);
         QCOMPARE(messages(), QStringList{"Items sorted by First Name."});
         QCOMPARE(listColumn(AddressRecord::FirstName), (QStringList{"b", "z"}));
         QCOMPARE(int(w->CurrentItem), 0);
         QCOMPARE(w->Text1->text(), QString("b"));
         QVERIFY(!w->Combo3->isEnabled());
-        w->Command4_Click();
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
         QCOMPARE(w->Text1->text(), QString("z"));
-        // By second name.
-        Forms::get<frmOptions>()->optSort[1]->setChecked(true);
+        // By second name, chosen in the Options window.
+        frmOptions *options = Forms::get<frmOptions>();
+        QVERIFY(showForUser(options));
+        QTest::mouseClick(options->optSort[1], Qt::LeftButton);
+        QTest::mouseClick(options->imgOK, Qt::LeftButton);
+        QTRY_VERIFY(!Forms::isLoaded("frmOptions"));
+        QVERIFY(showForUser(w));
         env->prompts.clear();
-        w->imgSort_Click();
+        QTest::mouseClick(w->imgSort, Qt::LeftButton);
         QCOMPARE(messages(), QStringList{"Items sorted by Second Name."});
         QCOMPARE(listColumn(AddressRecord::SecondName), (QStringList{"x", "y"}));
         // One entry: no message.
         env->prompts.messageAnswers = {Prompts::Yes};
-        w->imgDel_Click();
+        QTest::mouseClick(w->imgDel, Qt::LeftButton);
         env->prompts.clear();
-        w->imgSort_Click();
+        QTest::mouseClick(w->imgSort, Qt::LeftButton);
         QVERIFY(messages().isEmpty());
     }
 
     void search()
     {
         writeList({entry("Anna", "Lee"), entry("Bob", "Kay"), entry("Bob", "Abe")});
-        open();
+        QVERIFY(open());
+        // Find is greyed out until a method is chosen, so no click reaches
+        // it; its own guard is called alone.
+        QVERIFY(!w->cmdFind->isEnabled());
         w->cmdFind_Click();
         QCOMPARE(messages(), QStringList{"Select search method."});
-        w->Combo2_Click(0);
+        QVERIFY(chooseItem(w->Combo2, 0));
         QVERIFY(w->Combo3->isEnabled());
         QVERIFY(w->cmdFind->isEnabled());
         QCOMPARE(w->Combo3->count(), 3);
         QCOMPARE(w->Combo3->itemText(1), QString("Bob"));
         QVERIFY(w->Combo3->currentText().isEmpty());
         env->prompts.clear();
-        w->cmdFind_Click();
+        QTest::mouseClick(w->cmdFind, Qt::LeftButton);
         QCOMPARE(messages(), QStringList{"Enter search string."});
         // A prefix is no match; the panel stays ready.
         env->prompts.clear();
-        w->Combo3->setEditText("Ann");
-        w->cmdFind_Click();
+        QVERIFY(typeOver(w->Combo3, "Ann"));
+        QTest::mouseClick(w->cmdFind, Qt::LeftButton);
         QCOMPARE(messages(), QStringList{"No such item."});
         QCOMPARE(env->prompts.shown.at(0).title, QString("Address Search"));
         QVERIFY(w->Combo3->isEnabled());
         // Case-free, the first of two equal names.
-        w->Combo3->setEditText("bob");
-        w->cmdFind_Click();
+        QVERIFY(typeOver(w->Combo3, "bob"));
+        QTest::mouseClick(w->cmdFind, Qt::LeftButton);
         QCOMPARE(int(w->CurrentItem), 1);
         QCOMPARE(w->Text2->text(), QString("Kay"));
         QVERIFY(!w->Combo3->isEnabled());
         QCOMPARE(w->Combo2->currentIndex(), -1);
         // With Match Case ticked the small letters find nothing.
-        w->Combo2_Click(0);
-        w->chCase->setChecked(true);
-        w->Combo3->setEditText("bob");
+        QVERIFY(chooseItem(w->Combo2, 0));
+        QTest::mouseClick(w->chCase, Qt::LeftButton);
+        QVERIFY(w->chCase->isChecked());
+        QVERIFY(typeOver(w->Combo3, "bob"));
         env->prompts.clear();
-        w->cmdFind_Click();
+        QTest::mouseClick(w->cmdFind, Qt::LeftButton);
         QCOMPARE(messages(), QStringList{"No such item."});
         // Enter in the search box finds too; by second name.
-        w->chCase->setChecked(false);
-        w->Combo2_Click(1);
-        w->Combo3->setEditText("abe");
+        QTest::mouseClick(w->chCase, Qt::LeftButton);
+        QVERIFY(!w->chCase->isChecked());
+        QVERIFY(chooseItem(w->Combo2, 1));
+        QVERIFY(typeOver(w->Combo3, "abe"));
         QTest::keyClick(w->Combo3->lineEdit(), Qt::Key_Return);
         QCOMPARE(int(w->CurrentItem), 2);
         QCOMPARE(w->Text2->text(), QString("Abe"));
         // After Find, Save acts on the found entry and Next shows the one after.
-        w->Command3_Click();
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
         QCOMPARE(int(w->CurrentItem), 1);
         // Add, Save and Delete send the panel back to idle.
-        w->Combo2_Click(0);
+        QVERIFY(chooseItem(w->Combo2, 0));
         env->prompts.clear();
-        w->imgSave_Click();
+        QTest::mouseClick(w->imgSave, Qt::LeftButton);
         QVERIFY(!w->Combo3->isEnabled());
         QVERIFY(!w->cmdFind->isEnabled());
     }
@@ -497,11 +518,7 @@ private slots:
         QFETCH(bool, enter);
         QFETCH(QString, found);
         writeList({entry("Anna", "Lee"), entry("Bob", "Kay"), entry("Cy", "Moe")});
-        open();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(open());
         // Search by the second name, chosen with the keys (each choice
         // sends the caret on to the search box).
         for (int i = 0; i < 2; ++i) {
@@ -549,11 +566,7 @@ private slots:
     void areaTyped()
     {
         QFETCH(QString, typed);
-        open();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(open());
         w->Text1->setFocus();
         QTRY_VERIFY(w->Text1->hasFocus());
         QTest::keyClick(w->Text1, Qt::Key_A, Qt::ControlModifier);
@@ -579,11 +592,7 @@ private slots:
     // it never types a tab into them.
     void tabThroughTheForm()
     {
-        open();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(open());
         const QList<QWidget *> order = {w->Text1, w->Text2, w->Combo1, w->Text3,  w->Text9,
                                         w->Text10, w->Text11, w->Text12, w->Text13};
         const QStringList typed = {"Ann", "Lee", "", "12 Main St", "555", "556", "a@b.example", "", "likes tea"};
@@ -615,11 +624,11 @@ private slots:
 
     void quotesTypedIntoFields()
     {
-        open();
-        w->Text1->setText("Bob \"Bobby\"");
-        w->Text2->setText("Kay");
-        w->Text13->setPlainText("said \"hi\"\nthen left");
-        w->imgAdd_Click();
+        QVERIFY(open());
+        QVERIFY(typeOver(w->Text1, "Bob \"Bobby\""));
+        QVERIFY(typeOver(w->Text2, "Kay"));
+        QVERIFY(typeOver(w->Text13, "said \"hi\"\nthen left"));
+        QTest::mouseClick(w->imgAdd, Qt::LeftButton);
         QCOMPARE(w->Text1->text(), QString("Bob \u201CBobby\u201D"));
         const AddressFile::ReadResult r = AddressFile::read(dataFile());
         QCOMPARE(r.status, AddressFile::Status::Ok);
@@ -628,26 +637,26 @@ private slots:
         QCOMPARE(r.entries.at(0)[AddressRecord::Notes], QString("said \u201Chi\u201D\nthen left"));
         QCOMPARE(r.entries.at(0)[AddressRecord::Group], QString("Friends"));
         // The duplicate test sees the stored form.
-        w->Text1->setText("Bob \"Bobby\"");
+        QVERIFY(typeOver(w->Text1, "Bob \"Bobby\""));
         env->prompts.clear();
-        w->imgAdd_Click();
+        QTest::mouseClick(w->imgAdd, Qt::LeftButton);
         QVERIFY(messages().value(0).contains("already exist."));
     }
 
     void failedWriteIsReportedAndKeepsTheFile()
     {
         writeList({entry("Ann", "Lee")});
-        open();
+        QVERIFY(open());
         const QByteArray before = [&] {
             QFile f(dataFile());
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         }();
-        w->Text1->setText("Bob");
-        w->Text2->setText("Kay");
-        w->Text13->setPlainText(QString(8000, 'n'));
+        QVERIFY(typeOver(w->Text1, "Bob"));
+        QVERIFY(typeOver(w->Text2, "Kay"));
+        QVERIFY(pasteOver(w->Text13, QString(8000, 'n')));
         {
             WriteLimit limit(2048);
-            w->imgAdd_Click();
+            QTest::mouseClick(w->imgAdd, Qt::LeftButton);
         }
         QCOMPARE(messages().size(), 1);
         QVERIFY(messages().at(0).contains("could not be saved"));
@@ -658,7 +667,7 @@ private slots:
         // The list holds the change; the next save writes it.
         QCOMPARE(int(AddressCount), 2);
         env->prompts.clear();
-        w->imgSave_Click();
+        QTest::mouseClick(w->imgSave, Qt::LeftButton);
         QCOMPARE(messages(), QStringList{"Changes saved."});
         QCOMPARE(AddressFile::read(dataFile()).entries.size(), 2);
     }
@@ -670,7 +679,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("\"Ann\" junk\r\n\"Lee\"\r\n");
         f.close();
-        open();
+        QVERIFY(open());
         QCOMPARE(messages().size(), 1);
         QVERIFY(messages().at(0).contains("kept as"));
         QCOMPARE(w->Text1->text(), QString("Ann"));
@@ -679,26 +688,26 @@ private slots:
     void mailAndWeb()
     {
         writeList({entry("Ann", "Lee")});
-        open();
+        QVERIFY(open());
         QTest::mouseClick(w->imgEmail, Qt::LeftButton);
         QCOMPARE(messages(), QStringList{"Please, enter e-mail address."});
-        typeInto(w->Text11, "  ");
+        QVERIFY(typeOver(w->Text11, "  "));
         QTest::mouseClick(w->imgEmail, Qt::LeftButton);
-        typeInto(w->Text11, "ann@example.org");
+        QVERIFY(typeOver(w->Text11, "ann@example.org"));
         QTest::mouseClick(w->imgEmail, Qt::LeftButton);
         // The web box: empty and the new-entry text are no address.
         env->prompts.clear();
         QTest::mouseClick(w->imgNet, Qt::LeftButton);
-        typeInto(w->Text12, "http://");
+        QVERIFY(typeOver(w->Text12, "http://"));
         QTest::mouseClick(w->imgNet, Qt::LeftButton);
         QCOMPARE(messages().size(), 2);
         QVERIFY(messages().at(0).startsWith("Please, enter web address in a form:\r\nhttp://"));
         QCOMPARE(messages().at(0).count("\r\n"), 2);
-        typeInto(w->Text12, "HTTP://");
+        QVERIFY(typeOver(w->Text12, "HTTP://"));
         QTest::mouseClick(w->imgNet, Qt::LeftButton);
-        typeInto(w->Text12, "www.example.org/a b");
+        QVERIFY(typeOver(w->Text12, "www.example.org/a b"));
         QTest::mouseClick(w->imgNet, Qt::LeftButton);
-        typeInto(w->Text12, "https://example.org/?q=1&r=2");
+        QVERIFY(typeOver(w->Text12, "https://example.org/?q=1&r=2"));
         QTest::mouseClick(w->imgNet, Qt::LeftButton);
         QCOMPARE(env->shell.calls.size(), 5);
         const QList<QStringList> expected = {{"mailto:%20%20"}, {"mailto:ann@example.org"}, {"HTTP://"},
@@ -742,8 +751,8 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, sent);
         writeList({entry("Ann", "Lee")});
-        open();
-        typeInto(w->Text11, field);
+        QVERIFY(open());
+        QVERIFY(typeOver(w->Text11, field));
         QTest::mouseClick(w->imgEmail, Qt::LeftButton);
         if (sent.isEmpty()) {
             QVERIFY(env->shell.calls.isEmpty());
@@ -784,8 +793,8 @@ private slots:
         QFETCH(bool, asked);
         QFETCH(QString, sent);
         writeList({entry("Ann", "Lee")});
-        open();
-        typeInto(w->Text12, field);
+        QVERIFY(open());
+        QVERIFY(typeOver(w->Text12, field));
         if (sent.isEmpty()) {
             QTest::mouseClick(w->imgNet, Qt::LeftButton);
             QVERIFY(env->shell.calls.isEmpty());
@@ -834,8 +843,8 @@ private slots:
         QFETCH(QStringList, args);
         writeList({entry("Ann", "Lee")});
         regSave("Telefon", "Puta", "/opt/dialer/bin/dial");
-        open();
-        typeInto(w->Text9, field);
+        QVERIFY(open());
+        QVERIFY(typeOver(w->Text9, field));
         QTest::mouseClick(w->imgPhone, Qt::LeftButton);
         QVERIFY(env->prompts.shown.isEmpty());
         QCOMPARE(env->shell.calls.size(), 1);
@@ -846,44 +855,44 @@ private slots:
     void phone()
     {
         writeList({entry("Ann", "Lee")});
-        open();
-        w->Text9->setText(" +1 555 0100 ");
+        QVERIFY(open());
+        QVERIFY(typeOver(w->Text9, " +1 555 0100 "));
         // No dialer chosen: the question; Cancel ends it.
-        w->imgPhone_Click();
+        QTest::mouseClick(w->imgPhone, Qt::LeftButton);
         QCOMPARE(env->prompts.shown.size(), 1);
         QCOMPARE(env->prompts.shown.at(0).icon, int(Prompts::Question));
         QCOMPARE(env->prompts.shown.at(0).buttons, int(Prompts::OkCancel));
         QVERIFY(env->shell.calls.isEmpty());
         // OK, then Cancel in the Open dialog: nothing stored or started.
         env->prompts.messageAnswers = {Prompts::Ok};
-        w->imgPhone_Click();
+        QTest::mouseClick(w->imgPhone, Qt::LeftButton);
         QVERIFY(env->shell.calls.isEmpty());
         QVERIFY(regText("Telefon", "Puta", "").isEmpty());
         // OK and a program: started with the number, and remembered.
         env->prompts.messageAnswers = {Prompts::Ok};
         env->prompts.fileAnswers = {{true, "/opt/dialer/bin/dial", 1}};
-        w->imgPhone_Click();
+        QTest::mouseClick(w->imgPhone, Qt::LeftButton);
         QCOMPARE(env->shell.calls.size(), 1);
         QCOMPARE(env->shell.calls.at(0).program, QString("/opt/dialer/bin/dial"));
         QCOMPARE(env->shell.calls.at(0).args, QStringList{"+1 555 0100"});
         QCOMPARE(regText("Telefon", "Puta", ""), QString("/opt/dialer/bin/dial"));
         // The next click starts it at once.
         env->prompts.clear();
-        w->Text9->clear();
-        w->imgPhone_Click();
+        QVERIFY(typeOver(w->Text9, QString()));
+        QTest::mouseClick(w->imgPhone, Qt::LeftButton);
         QVERIFY(env->prompts.shown.isEmpty());
         QCOMPARE(env->shell.calls.size(), 2);
         QCOMPARE(env->shell.calls.at(1).args, QStringList{});
         // A stored dialer that does not start: a word and a new choice.
         env->shell.result = false;
         env->prompts.messageAnswers = {Prompts::Cancel};
-        w->imgPhone_Click();
+        QTest::mouseClick(w->imgPhone, Qt::LeftButton);
         QCOMPARE(messages().size(), 1);
         QVERIFY(messages().at(0).contains("could not be started"));
         env->prompts.clear();
         env->prompts.messageAnswers = {Prompts::Ok};
         env->prompts.fileAnswers = {{true, "/nowhere/dial", 1}};
-        w->imgPhone_Click();
+        QTest::mouseClick(w->imgPhone, Qt::LeftButton);
         QCOMPARE(messages().size(), 2);
         QVERIFY(messages().at(1).contains("\"/nowhere/dial\" could not be started"));
     }
@@ -894,10 +903,10 @@ private slots:
         AddressRecord a = entry("Ann", "Lee");
         a[AddressRecord::Picture] = red;
         writeList({a, entry("Bob", "Kay")});
-        open();
-        w->Text2->setText("Lee-Smith");
-        w->Text3->setPlainText("1 Road\nTown");
-        w->Combo1->setEditText("Choir");
+        QVERIFY(open());
+        QVERIFY(typeOver(w->Text2, "Lee-Smith"));
+        QVERIFY(typeOver(w->Text3, "1 Road\nTown"));
+        QVERIFY(typeOver(w->Combo1, "Choir"));
         const AddressRecord shown = w->shownEntry();
         QCOMPARE(shown[AddressRecord::SecondName], QString("Lee-Smith"));
         QCOMPARE(shown[AddressRecord::Address], QString("1 Road\nTown"));
@@ -905,6 +914,7 @@ private slots:
         QCOMPARE(shown[AddressRecord::Town], QString(""));
         QCOMPARE(shown[AddressRecord::Picture], red);
         QCOMPARE(Addresses.at(0)[AddressRecord::SecondName], QString("Lee"));
+        // The copy Print All writes, asked for alone.
         w->UpisiTmp();
         QCOMPARE(fileColumn(env->file("address1tmp.dat"), AddressRecord::FirstName), (QStringList{"Ann", "Bob"}));
         QVERIFY(w->PB1->isHidden());
@@ -912,7 +922,7 @@ private slots:
 
     void pictureLooks()
     {
-        open();
+        QVERIFY(open());
         QCOMPARE(w->imgNew->toolTip(), QString("New Item"));
         QCOMPARE(w->imgPrint->toolTip(), QString("Print Item(s)"));
         QCOMPARE(w->imgBack->toolTip(), QString("Backup Address Data"));
@@ -930,20 +940,19 @@ private slots:
         over(w->Command4);
         QVERIFY(!w->showsHover(w->Command3));
         // Held down: the normal look; released: the hover look.
-        emit w->Command4->mouseDown(Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
+        QTest::mousePress(w->Command4, Qt::RightButton, {}, QPoint(2, 2));
         QVERIFY(!w->showsHover(w->Command4));
-        emit w->Command4->mouseUp(Qt::RightButton, QPoint(200, 200));
+        QTest::mouseRelease(w->Command4, Qt::RightButton, {}, QPoint(200, 200));
         QVERIFY(w->showsHover(w->Command4));
         // The search frame, the web box and the alarm label restore all.
         for (QWidget *surface : {static_cast<QWidget *>(w->Frame2), static_cast<QWidget *>(w->Text12)}) {
             over(w->imgSave);
-            QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(surface, &move);
+            over(surface, QPoint(3, 3));
             QVERIFY(!w->showsHover(w->imgSave));
             QVERIFY(!w->showsHover(w->Command4));
         }
         over(w->imgSort);
-        emit w->lblAlarm->mouseMove(Qt::NoButton, QPoint(1, 1));
+        over(w->lblAlarm, QPoint(1, 1));
         QVERIFY(!w->showsHover(w->imgSort));
         // Contact pictures have no hover look and touch no other.
         over(w->imgDel);
@@ -953,12 +962,12 @@ private slots:
 
     void printMenu()
     {
-        open();
+        QVERIFY(open());
         QStringList popped;
         const auto saved = frmdel1::execMenu;
         frmdel1::execMenu = [&](QMenu *menu, const QPoint &) { popped << menu->title(); };
-        emit w->imgPrint->mouseDown(Qt::RightButton, Qt::NoModifier, QPoint(1, 1));
-        emit w->imgPrint->mouseDown(Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+        QTest::mouseClick(w->imgPrint, Qt::RightButton);
+        QTest::mouseClick(w->imgPrint, Qt::LeftButton);
         frmdel1::execMenu = saved;
         QCOMPARE(popped.size(), 1);
         QCOMPARE(popped.at(0), Forms::get<frmdel1>()->mnustampa->title());
@@ -975,14 +984,13 @@ private slots:
             return o;
         });
         writeList({entry("Ann", "Lee")});
-        open();
-        w->show();
-        w->Text1->setText("unsaved");
+        QVERIFY(open());
+        QVERIFY(typeOver(w->Text1, "unsaved"));
         // No Print window was ever opened: none is made.
         auto *link = w->findChild<MouseLabel *>("lblPass");
         QVERIFY(link);
         QCOMPARE(link->text(), QString("Password"));
-        emit link->clicked();
+        QTest::mouseClick(link, Qt::LeftButton);
         QVERIFY(!w->isVisible());
         QVERIFY(!Forms::isLoaded("frmPrint"));
         QCOMPARE(made, 1);
@@ -991,8 +999,8 @@ private slots:
         Forms::get<frmPrint>()->show();
         Forms::get<frmFind>();
         env->prompts.clear();
-        w->show();
-        emit link->clicked();
+        QVERIFY(showForUser(w));
+        QTest::mouseClick(link, Qt::LeftButton);
         QVERIFY(!Forms::isLoaded("frmPrint"));
         QVERIFY(!Forms::isLoaded("frmFind"));
         QVERIFY(env->prompts.shown.isEmpty());
@@ -1000,16 +1008,17 @@ private slots:
         QCOMPARE(w->Text1->text(), QString("unsaved"));
 
         // The tray step: the check timer off, the window hidden, the Print window gone.
-        w->show();
+        QVERIFY(showForUser(w));
         Forms::get<frmStart>()->Timer23.start();
         Forms::get<frmPrint>()->show();
-        w->imgMini_Click();
+        QTest::mouseClick(w->imgMini, Qt::LeftButton);
         // (Hidden, or minimised where the desktop has no notification area.)
         QTRY_VERIFY(!w->isVisible() || w->isMinimized());
         QVERIFY(!Forms::isLoaded("frmPrint"));
         QVERIFY(!Forms::get<frmStart>()->Timer23.isActive());
         QVERIFY(w->trayRoad->inTray());
         QCOMPARE(w->trayRoad->trayName(), QString("Address"));
+        // (The way back through the tray icon is the tray's own test.)
         w->RestoreFromTray();
         Forms::get<frmStart>()->Timer23.stop();
         Forms::registerFactory("frmnotes4", nullptr);

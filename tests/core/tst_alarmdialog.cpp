@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include "components/QvCommand.h"
+#include "richtext/RichTextBox.h"
 #include <QTest>
 #include <memory>
 
@@ -36,19 +38,37 @@ class AlarmDialogTest : public QObject {
         return path;
     }
 
+    // The dialog as the user meets it, on screen and active.
+    frmAlSet *openDialog()
+    {
+        frmAlSet *d = Forms::get<frmAlSet>();
+        return showForUser(d) ? d : nullptr;
+    }
+    // A click on OK, answered when the dialog has gone (true) or has said
+    // something (false).
+    bool pressOk(frmAlSet *d)
+    {
+        env->prompts.clear();
+        QTest::mouseClick(d->imgOK, Qt::LeftButton);
+        if (!QTest::qWaitFor([this] { return !Forms::isLoaded(QStringLiteral("frmAlSet")) || !env->prompts.shown.isEmpty(); }))
+            return false;
+        return !Forms::isLoaded(QStringLiteral("frmAlSet"));
+    }
+
 private slots:
     void init() { env = std::make_unique<TestEnv>(); }
     void cleanup() { env.reset(); }
 
     void loadShowsMidnight()
     {
-        frmAlSet *d = Forms::get<frmAlSet>();
+        frmAlSet *d = openDialog();
+        QVERIFY(d);
         QCOMPARE(d->Combo1->count(), 24);
         QCOMPARE(d->Combo2->count(), 60);
         QCOMPARE(d->Combo2->itemText(7), QStringLiteral("07"));
         QCOMPARE(d->Label5->text(), QStringLiteral("00 : 00 : 00"));
         QCOMPARE(d->windowTitle(), QStringLiteral("Alarm Time Set:  00 : 00 : 00"));
-        d->Combo1->setEditText(QStringLiteral("9"));
+        QVERIFY(typeOver(d->Combo1, QStringLiteral("9")));
         QCOMPARE(d->windowTitle(), QStringLiteral("Alarm Time Set:  9 : 00 : 00"));
         QVERIFY(env->prompts.shown.isEmpty());
     }
@@ -56,10 +76,10 @@ private slots:
     void closingFromTheFrameIsCancel()
     {
         armedBefore();
-        frmAlSet *d = Forms::get<frmAlSet>();
-        d->show();
-        d->Combo1->setEditText(QStringLiteral("5"));
-        d->close();
+        frmAlSet *d = openDialog();
+        QVERIFY(d);
+        QVERIFY(typeOver(d->Combo1, QStringLiteral("5")));
+        d->close(); // the window manager's close
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!Forms::isLoaded(QStringLiteral("frmAlSet")));
         QCOMPARE(AppState::AlarmTimeText, QStringLiteral("08:15:00"));
@@ -68,16 +88,18 @@ private slots:
 
     void typingChecksEachBox()
     {
-        frmAlSet *d = Forms::get<frmAlSet>();
-        d->Combo1->setEditText(QStringLiteral("24"));
+        frmAlSet *d = openDialog();
+        QVERIFY(d);
+        QVERIFY(typeOver(d->Combo1, QStringLiteral("24")));
         QCOMPARE(env->prompts.messages(), QStringList{QStringLiteral("Invalid input for time.")});
         QCOMPARE(env->prompts.shown[0].icon, int(platform::Prompts::Critical));
-        QCOMPARE(d->Label5->text(), QStringLiteral("00 : 00 : 00")); // not taken
+        // Not taken: the time stays at the last hour that was one, the "2"
+        // typed first.
+        QCOMPARE(d->Label5->text(), QStringLiteral("2 : 00 : 00"));
         env->prompts.clear();
-        d->Combo2->setEditText(QString());
-        d->Combo2->setEditText(QStringLiteral("59"));
+        QVERIFY(typeOver(d->Combo2, QStringLiteral("59")));
         QVERIFY(env->prompts.shown.isEmpty());
-        d->Combo2->setEditText(QStringLiteral("x"));
+        QVERIFY(typeOver(d->Combo2, QStringLiteral("x")));
         QCOMPARE(env->prompts.messages().size(), 1);
     }
 
@@ -116,12 +138,12 @@ private slots:
         QFETCH(QByteArray, bytes);
         armedBefore();
         const QByteArray oldBytes = msgBytes();
-        frmAlSet *d = Forms::get<frmAlSet>();
-        d->Combo1->setEditText(hour);
-        d->Combo2->setEditText(minute);
-        d->rt1->setPlainText(message);
-        env->prompts.clear();
-        const bool passed = d->imgOK_Click();
+        frmAlSet *d = openDialog();
+        QVERIFY(d);
+        QVERIFY(typeOver(d->Combo1, hour));
+        QVERIFY(typeOver(d->Combo2, minute));
+        QVERIFY(typeOver(d->rt1, message));
+        const bool passed = pressOk(d);
         QCOMPARE(passed, !armed.isEmpty());
         if (passed) {
             QVERIFY(!Forms::isLoaded(QStringLiteral("frmAlSet")));
@@ -147,13 +169,14 @@ private slots:
 
     void secondOkAfterRefusalWritesOneTimeLine()
     {
-        frmAlSet *d = Forms::get<frmAlSet>();
-        d->Combo1->setEditText(QStringLiteral("25"));
-        d->rt1->setPlainText(QStringLiteral("Tea"));
-        QVERIFY(!d->imgOK_Click());
-        QVERIFY(!d->imgOK_Click());
-        d->Combo1->setEditText(QStringLiteral("16"));
-        QVERIFY(d->imgOK_Click());
+        frmAlSet *d = openDialog();
+        QVERIFY(d);
+        QVERIFY(typeOver(d->Combo1, QStringLiteral("25")));
+        QVERIFY(typeOver(d->rt1, QStringLiteral("Tea")));
+        QVERIFY(!pressOk(d));
+        QVERIFY(!pressOk(d));
+        QVERIFY(typeOver(d->Combo1, QStringLiteral("16")));
+        QVERIFY(pressOk(d));
         QCOMPARE(msgBytes(), QByteArray("Alarm time: 16:00:00\r\nTea"));
     }
 
@@ -173,13 +196,14 @@ private slots:
             QDir().mkpath(env->file(QStringLiteral("Msg.txt")) + QStringLiteral("/x"));
         }
         const QByteArray oldBytes = msgBytes();
-        frmAlSet *d = Forms::get<frmAlSet>();
-        d->Combo1->setEditText(QStringLiteral("9"));
-        d->rt1->setPlainText(QStringLiteral("a message longer than the disk allows"));
+        frmAlSet *d = openDialog();
+        QVERIFY(d);
+        QVERIFY(typeOver(d->Combo1, QStringLiteral("9")));
+        QVERIFY(typeOver(d->rt1, QStringLiteral("a message longer than the disk allows")));
         bool passed = true;
         {
             std::unique_ptr<WriteLimit> limit(diskFull ? new WriteLimit(8) : nullptr);
-            passed = d->imgOK_Click();
+            passed = pressOk(d);
         }
         QVERIFY(!passed);
         QCOMPARE(env->prompts.messages(),
@@ -197,36 +221,39 @@ private slots:
     {
         armedBefore();
         const QString bell = touch(QStringLiteral("bell.wav"));
-        frmAlSet *d = Forms::get<frmAlSet>();
+        frmAlSet *d = openDialog();
+        QVERIFY(d);
         env->prompts.fileAnswers << platform::Prompts::FileAnswer{true, bell, 1};
-        d->imgMed_Click();
+        QTest::mouseClick(d->imgMed, Qt::LeftButton);
         QCOMPARE(d->chosenSound(), bell);
         QCOMPARE(env->prompts.shown.value(0).text,
                  QStringLiteral("Media Files (*.wav;*.mid;*.mp3;*.m3u)|*.wav;*.mid;*.mp3;*.m3u|All Files (*.*)|*.*"));
         QCOMPARE(AppState::AlarmSoundFile, QStringLiteral("/sounds/old.wav"));
-        d->imgCanc_Click();
-        QVERIFY(!Forms::isLoaded(QStringLiteral("frmAlSet")));
+        QTest::mouseClick(d->imgCanc, Qt::LeftButton);
+        QTRY_VERIFY(!Forms::isLoaded(QStringLiteral("frmAlSet")));
         QVERIFY(AppState::AlarmOn);
         QCOMPARE(AppState::AlarmTimeText, QStringLiteral("08:15:00"));
         QCOMPARE(AppState::AlarmSoundFile, QStringLiteral("/sounds/old.wav"));
 
-        d = Forms::get<frmAlSet>();
+        d = openDialog();
+        QVERIFY(d);
         env->prompts.fileAnswers << platform::Prompts::FileAnswer{true, bell, 1};
-        d->imgMed_Click();
-        d->Combo1->setEditText(QStringLiteral("6"));
-        QVERIFY(d->imgOK_Click());
+        QTest::mouseClick(d->imgMed, Qt::LeftButton);
+        QVERIFY(typeOver(d->Combo1, QStringLiteral("6")));
+        QVERIFY(pressOk(d));
         QCOMPARE(AppState::AlarmSoundFile, bell);
     }
 
     void soundChoiceRefusals()
     {
-        frmAlSet *d = Forms::get<frmAlSet>();
+        frmAlSet *d = openDialog();
+        QVERIFY(d);
         env->prompts.fileAnswers << platform::Prompts::FileAnswer{true, env->dir.path() + QStringLiteral("/gone.wav"), 1};
-        d->imgMed_Click();
+        QTest::mouseClick(d->imgMed, Qt::LeftButton);
         QCOMPARE(env->prompts.messages(), QStringList{QStringLiteral("File not found.")});
         QCOMPARE(d->chosenSound(), QString());
         env->prompts.clear();
-        d->imgMed_Click(); // cancelled dialog
+        QTest::mouseClick(d->imgMed, Qt::LeftButton); // cancelled dialog
         QCOMPARE(env->prompts.shown.size(), 1);
         QCOMPARE(d->chosenSound(), QString());
 
@@ -235,7 +262,7 @@ private slots:
         regSave(QStringLiteral("Media"), QStringLiteral("Player1"), QStringLiteral("True"));
         regSave(QStringLiteral("Media"), QStringLiteral("Player2"), QStringLiteral("False"));
         env->prompts.clear();
-        d->imgMed_Click();
+        QTest::mouseClick(d->imgMed, Qt::LeftButton);
         QVERIFY(env->prompts.shown.isEmpty());
     }
 };

@@ -3,6 +3,7 @@
 #include "core/Forms.h"
 #include "core/Settings.h"
 #include "core/frmOptions.h"
+#include "components/QvCommand.h"
 #include "platform/Autostart.h"
 
 #include <QCheckBox>
@@ -78,12 +79,14 @@ private slots:
         frmOptions *o = Forms::get<frmOptions>();
         QCOMPARE(TimeFormatIndex, 3);
         QCOMPARE(o->SelIdx, 3);
-        o->Option1[0]->setChecked(true);
-        o->Check1->setChecked(true);
-        o->optSort[1]->setChecked(true);
-        o->lstvreme_Click(12);
-        o->imgOK_Click();
-        QVERIFY(!Forms::isLoaded(QStringLiteral("frmOptions")));
+        QVERIFY(showForUser(o));
+        QTest::mouseClick(o->Option1[0], Qt::LeftButton);
+        QTest::mouseClick(o->Check1, Qt::LeftButton);
+        QTest::mouseClick(o->optSort[1], Qt::LeftButton);
+        QVERIFY(o->Option1[0]->isChecked() && o->Check1->isChecked() && o->optSort[1]->isChecked());
+        QVERIFY(chooseItem(o->lstvreme, 12));
+        QTest::mouseClick(o->imgOK, Qt::LeftButton);
+        QTRY_VERIFY(!Forms::isLoaded(QStringLiteral("frmOptions")));
         QCOMPARE(reg(QStringLiteral("Media"), QStringLiteral("Player1")), QStringLiteral("True"));
         QCOMPARE(reg(QStringLiteral("Media"), QStringLiteral("Player2")), QStringLiteral("False"));
         QCOMPARE(reg(QStringLiteral("Reg"), QStringLiteral("Start")), QStringLiteral("1"));
@@ -98,8 +101,11 @@ private slots:
         o = Forms::get<frmOptions>();
         QVERIFY(o->Check1->isChecked());
         QCOMPARE(o->lstvreme->currentText(), o->lstvreme->itemText(12));
-        o->Check1->setChecked(false);
-        o->imgOK_Click();
+        QVERIFY(showForUser(o));
+        QTest::mouseClick(o->Check1, Qt::LeftButton);
+        QVERIFY(!o->Check1->isChecked());
+        QTest::mouseClick(o->imgOK, Qt::LeftButton);
+        QTRY_VERIFY(!Forms::isLoaded(QStringLiteral("frmOptions")));
         QVERIFY(!platform::Autostart::isEnabled());
         QCOMPARE(reg(QStringLiteral("Reg"), QStringLiteral("Start")), QStringLiteral("0"));
         QCOMPARE(reg(QStringLiteral("Reg"), QStringLiteral("Vreme")), QStringLiteral("12"));
@@ -108,10 +114,12 @@ private slots:
     void cancelStoresNothing()
     {
         frmOptions *o = Forms::get<frmOptions>();
-        o->Option1[0]->setChecked(true);
-        o->lstvreme_Click(5);
-        o->imgCanc_Click();
-        QVERIFY(!Forms::isLoaded(QStringLiteral("frmOptions")));
+        QVERIFY(showForUser(o));
+        QTest::mouseClick(o->Option1[0], Qt::LeftButton);
+        QVERIFY(o->Option1[0]->isChecked());
+        QVERIFY(chooseItem(o->lstvreme, 5));
+        QTest::mouseClick(o->imgCanc, Qt::LeftButton);
+        QTRY_VERIFY(!Forms::isLoaded(QStringLiteral("frmOptions")));
         QCOMPARE(reg(QStringLiteral("Media"), QStringLiteral("Player1")), QStringLiteral("<none>"));
         QCOMPARE(TimeFormatIndex, 0);
         QVERIFY(!frmOptions::useMalvorinPlayer());

@@ -32,16 +32,17 @@ private slots:
         clsResize::setDisplayOverride(clsResize::Display{120, 1024});
         frmnotes *hub = Forms::get<frmnotes>();
         const QRect geo = hub->imgopen1->geometry();
-        const int points = hub->lblVreme->font().pointSize();
+        QCOMPARE(hub->lblVreme->font().pointSize(), 16);
         hub->show();
         // Pictures and skin are measured in the same logical pixels Qt lays
-        // out in, so places stay; fonts take the screen-width factor.
+        // out in, so places stay; fonts take the screen-width factor: 1024
+        // pixels give 1.28, held as the single 1.27999997, and 16 points
+        // divided by it are 12.5000003, so 13.
         QCOMPARE(hub->imgopen1->geometry(), geo);
-        const int once = clsResize::scaledPointSize(points, clsResize::fontRatio(1024));
-        QCOMPARE(hub->lblVreme->font().pointSize(), once);
+        QCOMPARE(hub->lblVreme->font().pointSize(), 13);
         hub->hide();
         hub->show();
-        QCOMPARE(hub->lblVreme->font().pointSize(), once);
+        QCOMPARE(hub->lblVreme->font().pointSize(), 13);
     }
 
     void aboutBoxRescalesWhileItLoads()

@@ -1,5 +1,6 @@
 // The Cover Letter texts: headings, exact lengths, the shape of their lines,
 // placeholders, bullets and how many writes each takes.
+#include "helper_templateform.h"
 #include "letters/TemplateCatalogue.h"
 
 #include <QRegularExpression>
@@ -11,28 +12,6 @@ namespace {
 
 const QString kBullet = QString(QChar(0x2022));
 
-QStringList linesOf(const QString &text)
-{
-    QStringList lines = text.split(QStringLiteral("\r\n"));
-    lines.removeLast(); // after the last line end
-    return lines;
-}
-
-// One character a line: "_" empty, "*" a bullet line, "T" anything else.
-QString shapeOf(const QStringList &lines)
-{
-    QString s;
-    for (const QString &l : lines)
-        s += l.isEmpty() ? QLatin1Char('_') : l.startsWith(kBullet) ? QLatin1Char('*') : QLatin1Char('T');
-    return s;
-}
-
-int countRuns(const QString &text, int dots)
-{
-    const QRegularExpression re(QStringLiteral("(?<!\\.)\\.{%1}(?!\\.)").arg(dots));
-    return int(text.count(re));
-}
-
 const TemplateText *coverText(const QString &topic, M kind)
 {
     for (const TemplateText &t : coverLetterTemplates())
@@ -42,6 +21,42 @@ const TemplateText *coverText(const QString &topic, M kind)
             return c && c->text() == t.text() ? c : nullptr;
         }
     return nullptr;
+}
+
+// The rows: the outline, then each example's letter and its key phrases.
+const QList<TemplateForm> &rows()
+{
+    static const QList<TemplateForm> list = {
+        {"Outline", "LSP", "Cover Letter Outline", 1773, 3,
+         "H/_/1+/1/1+/T+/_/3+/2/_/1/2+/_/1/T+/_/1+/1/T+/_/1+/1/_/4+/_/1/_/2/_/6+/_/1/_/1+/_/2/_/1+/_/2/_/1+",
+         {"1. ", "3. ", "4. "}, // "2.", "5." and "6." are lines of their own kind: no blank after the stop
+         "XX=2;Your Name=1"},
+        {"Example 1", "L", "Cover Letter: Example 1", 1340, 1,
+         "H/_/1/_/1+/2/_/_/1+/2/_/_/1+/_/1+/_/1+/_/1+/_/1+/_/_/1+/_/1+/_/1+", {}, "XX=2;Your Name=1"},
+        {"Example 1", "SP", "Useful Key Phrases", 433, 1, "H/B+/B+/B+/B+/B", {}, "....=1;...=3"},
+        {"Example 2", "L", "Cover Letter: Example 2", 1228, 1,
+         "H/_/1/_/1+/2/_/_/1+/2/_/_/1+/_/2+/_/1+/_/1+/_/1+/_/1+/_/1+", {}, "XX=2;Your Name=1"},
+        {"Example 2", "SP", "Useful Key Phrases", 434, 1, "H/_/B+/B+/B+/B+/B/B+", {}, "....=2;...=3"},
+    };
+    return list;
+}
+
+// Plain placeholders and runs of exactly four or three dots (never five or
+// more); bullets beside printable ASCII.
+const TemplateRules &rules()
+{
+    static const TemplateRules r = [] {
+        TemplateRules r;
+        r.marks = {{QStringLiteral("XX"), QStringLiteral("XX")},
+                   {QStringLiteral("Your Name"), QStringLiteral("Your Name")},
+                   {QStringLiteral("...."), QStringLiteral("(?<!\\.)\\.{4}(?!\\.)")},
+                   {QStringLiteral("..."), QStringLiteral("(?<!\\.)\\.{3}(?!\\.)")},
+                   {QStringLiteral("....."), QStringLiteral("\\.{5}")}};
+        r.extraChars = kBullet;
+        r.titlesNumbered = false;
+        return r;
+    }();
+    return r;
 }
 
 int words(const QString &line) { return int(line.split(QLatin1Char(' '), Qt::SkipEmptyParts).size()); }
@@ -59,74 +74,23 @@ private slots:
     void keyPhrases();
 };
 
-void tst_coverlettertemplates::texts_data()
-{
-    QTest::addColumn<QString>("topic");
-    QTest::addColumn<QList<int>>("kinds");
-    QTest::addColumn<QString>("heading");
-    QTest::addColumn<int>("length");
-    QTest::addColumn<int>("writes");
-    QTest::addColumn<int>("xx");
-    QTest::addColumn<int>("yourName");
-    QTest::addColumn<int>("fourDots");
-    QTest::addColumn<int>("threeDots");
-    QTest::addColumn<QString>("shape"); // blanks inside are for reading only
-
-    QTest::newRow("Outline") << "Outline" << QList<int>{0, 1, 2} << "Cover Letter Outline" << 1773 << 3 << 2 << 1
-                             << 0 << 0
-                             << "T_ TTT T_TTTT T_TTT_T T_TT T_TT_TTTT_ T_TT_TTTTTT_ T_T_TT _T_TT_T";
-    QTest::newRow("Example 1 letter") << "Example 1" << QList<int>{0} << "Cover Letter: Example 1" << 1340 << 1 << 2
-                                      << 1 << 0 << 0 << "T_T_ TTT__ TTT__ T_ T_T_T_T__ T_T_T";
-    QTest::newRow("Example 1 phrases") << "Example 1" << QList<int>{1, 2} << "Useful Key Phrases" << 433 << 1 << 0
-                                       << 0 << 1 << 3 << "T*****";
-    QTest::newRow("Example 2 letter") << "Example 2" << QList<int>{0} << "Cover Letter: Example 2" << 1228 << 1 << 2
-                                      << 1 << 0 << 0 << "T_T_ TTT__ TTT__ T_ TT_T_T_ T_T_T";
-    QTest::newRow("Example 2 phrases") << "Example 2" << QList<int>{1, 2} << "Useful Key Phrases" << 434 << 1 << 0
-                                       << 0 << 2 << 3 << "T_******";
-}
+void tst_coverlettertemplates::texts_data() { addTemplateRows(rows()); }
 
 void tst_coverlettertemplates::texts()
 {
-    QFETCH(QString, topic);
-    QFETCH(QList<int>, kinds);
-    QFETCH(QString, heading);
-    QFETCH(int, length);
-    QFETCH(int, writes);
-    QFETCH(int, xx);
-    QFETCH(int, yourName);
-    QFETCH(int, fourDots);
-    QFETCH(int, threeDots);
-    QFETCH(QString, shape);
-
-    const TemplateText *t = coverText(topic, M(kinds.first()));
+    QFETCH(int, row);
+    verifyTemplateRow(rows().at(row), rules());
+    // Each goes into the box whole.
+    const TemplateText *t = coverText(rows().at(row).topic, templateMode(rows().at(row).kinds.at(0)));
     QVERIFY(t);
-    QList<int> served;
-    for (M m : t->kinds)
-        served << int(m);
-    QCOMPARE(served, kinds);
-    const QString text = t->text();
-    QCOMPARE(int(text.size()), length);
-    QVERIFY(text.endsWith(QStringLiteral("\r\n")));
-    QVERIFY(!text.endsWith(QStringLiteral("\r\n\r\n")));
-    const QStringList lines = linesOf(text);
-    QCOMPARE(lines.first(), heading);
-    QCOMPARE(shapeOf(lines), QString(shape).remove(QLatin1Char(' ')));
-    QCOMPARE(int(text.count(QStringLiteral("XX"))), xx);
-    QCOMPARE(int(text.count(QStringLiteral("Your Name"))), yourName);
-    QCOMPARE(countRuns(text, 4), fourDots);
-    QCOMPARE(countRuns(text, 3), threeDots);
-    QVERIFY(!text.contains(QRegularExpression(QStringLiteral("\\.{5}"))));
     QCOMPARE(t->write, TemplateText::Write::Whole);
-    QCOMPARE(int(t->runs.size()), writes);
-    for (const QString &run : t->runs)
-        QVERIFY(run.endsWith(QStringLiteral("\r\n")));
 }
 
 void tst_coverlettertemplates::outlineLines()
 {
     const TemplateText *t = coverText("Outline", M::Letters);
     QVERIFY(t);
-    const QStringList l = linesOf(t->text());
+    const QStringList l = templateLines(t->text());
     // Introduction: first and third line end with a blank.
     QVERIFY(l[2].endsWith(' ') && !l[3].endsWith(' ') && l[4].endsWith(' '));
     // Step numbers: three with a blank, three without.
@@ -184,7 +148,7 @@ void tst_coverlettertemplates::sampleLetters()
     for (const char *topic : {"Example 1", "Example 2"}) {
         const TemplateText *t = coverText(topic, M::Letters);
         QVERIFY(t);
-        const QStringList l = linesOf(t->text());
+        const QStringList l = templateLines(t->text());
         // The introduction sends the reader to Sentences first.
         QVERIFY(l[2].contains("click on Sentences"));
         QVERIFY(!l[2].endsWith(' '));
@@ -224,7 +188,7 @@ void tst_coverlettertemplates::keyPhrases()
     QVERIFY(t);
     QCOMPARE(TemplateCatalogue::find(topic, M::Phrases), t);
     QStringList bullets;
-    for (const QString &line : linesOf(t->text()))
+    for (const QString &line : templateLines(t->text()))
         if (line.startsWith(kBullet))
             bullets << line;
     for (int k = 0; k < bullets.size(); ++k) {

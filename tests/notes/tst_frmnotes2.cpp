@@ -542,37 +542,48 @@ void TestFrmNotes2::findPanel()
 {
     TestEnv env;
     auto *w = Forms::get<frmnotes2>();
-    w->show();
+    QVERIFY(showForUser(w));
     w->rt1->setText("an an an");
-    select(w->rt1, 3, 2);
-    w->tbFind->trigger();
+    // The second "an" selected with the keys, then the Find picture.
+    QTest::mouseClick(w->rt1->viewport(), Qt::LeftButton);
+    QTest::keyClick(w->rt1, Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(w->rt1, Qt::Key_Right);
+    QTest::keyClick(w->rt1, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(w->rt1, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(w->rt1->SelStart(), 3);
+    QCOMPARE(w->rt1->SelLength(), 2);
+    QVERIFY(buttonFor(w->tbFind));
+    QTest::mouseClick(buttonFor(w->tbFind), Qt::LeftButton);
     QVERIFY(w->Frame1->isVisible());
     QCOMPARE(w->Text1->text(), QString("an"));
     QVERIFY(w->Text2->text().isEmpty());
     QVERIFY(!w->ReplaceButton->isEnabled());
-    w->Text2->setText("and");
-    w->FindButton_Click();
+    QVERIFY(typeOver(w->Text2, "and"));
+    QTest::mouseClick(w->FindButton, Qt::LeftButton);
     QVERIFY(w->ReplaceAllButton->isEnabled());
     QCOMPARE(w->search()->findPos(), 0);
     QTest::keyClick(w->rt1, Qt::Key_F3);
     QCOMPARE(w->search()->findPos(), 3);
-    w->ReplaceAllButton_Click();
+    QTest::mouseClick(w->ReplaceAllButton, Qt::LeftButton);
     QCOMPARE(w->rt1->Text(), QString("and and and"));
     QCOMPARE(env.prompts.messages(), QStringList{"Replacing done."});
     QVERIFY(!w->FindNextButton->isEnabled());
     // Typing a new search text waits for a Find.
-    w->FindButton_Click();
+    QTest::mouseClick(w->FindButton, Qt::LeftButton);
     QVERIFY(w->FindNextButton->isEnabled());
-    w->Text1->setFocus();
+    QTest::mouseClick(w->Text1, Qt::LeftButton);
+    QTest::keyClick(w->Text1, Qt::Key_End);
     QTest::keyClicks(w->Text1, "d");
     QVERIFY(!w->FindNextButton->isEnabled());
-    w->Check4->setChecked(true);
-    w->Check3->setChecked(true);
-    w->Text1->setText("AND");
+    QTest::mouseClick(w->Check4, Qt::LeftButton);
+    QTest::mouseClick(w->Check3, Qt::LeftButton);
+    QVERIFY(w->Check4->isChecked() && w->Check3->isChecked());
+    QVERIFY(typeOver(w->Text1, "AND"));
     env.prompts.clear();
     QTest::keyClick(w->Text1, Qt::Key_Return);
     QCOMPARE(env.prompts.messages(), QStringList{"String not found."});
-    w->Command5_Click();
+    QTest::mouseClick(w->Command5, Qt::LeftButton);
     QVERIFY(!w->Frame1->isVisible());
     w->hide();
 }

@@ -6,6 +6,8 @@
 #include "platform/Paths.h"
 #include "reminder/ReminderContent.h"
 #include "richtext/RichTextBox.h"
+#include "components/QvCommand.h"
+#include "reminder/HoverPicture.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -70,15 +72,22 @@ private slots:
         env.clock.set(QDateTime(QDate(2004, 10, 15), QTime(9, 0)));
         Forms::get<frmStart>();
         ReminderContent w;
-        w.txt1->setText("Shopping");
-        w.rt1->setText("Milk and bread");
-        w.chkTop->setChecked(true);
-        QVERIFY(w.SaveMessage());
-        w.txt1->setText("Call");
-        w.rt1->setText("Phone the garage");
-        QVERIFY(w.SaveMessage());
-        w.MonthView1->setSelectedDate(QDate(2004, 10, 15));
-        w.todo1();
+        QVERIFY(showForUser(&w));
+        // Two messages typed and saved, the first kept on top of the list.
+        QVERIFY(typeOver(w.txt1, "Shopping"));
+        QVERIFY(typeOver(w.rt1, "Milk and bread"));
+        QTest::mouseClick(w.chkTop, Qt::LeftButton);
+        QVERIFY(w.chkTop->isChecked());
+        QTest::mouseClick(w.imgSave, Qt::LeftButton);
+        QVERIFY(typeOver(w.txt1, "Call"));
+        QVERIFY(typeOver(w.rt1, "Phone the garage"));
+        QTest::mouseClick(w.imgSave, Qt::LeftButton);
+        QVERIFY(env.prompts.messages().isEmpty());
+        // A new planner for the week of the day the calendar shows (today).
+        QCOMPARE(w.MonthView1->selectedDate(), QDate(2004, 10, 15));
+        QTest::mouseClick(w.cmdmenu[3], Qt::LeftButton);
+        QTest::mouseClick(w.Button4, Qt::LeftButton);
+        QVERIFY(QFileInfo::exists(platform::Paths::dataFile("weekly.rtf")));
 
         const QString D = ReminderKey::dateText(QDate(2004, 10, 15));
         const QString R(19, '_');

@@ -77,6 +77,7 @@ private slots:
         box.setPlainText("old text");
         WeekPlan(&box, QDate(2004, 10, 15));
         const QStringList lines = box.toPlainText().split('\n');
+        const QColor ruleBlue(0x86, 0xBD, 0xCB); // the stored colour &HCBBD86, blue green red
         QCOMPARE(lines.size(), 34);
         QCOMPARE(lines.at(0), QStringLiteral("WEEKLY PLANNER"));
         QCOMPARE(lines.at(1), QString());
@@ -88,7 +89,7 @@ private slots:
             QCOMPARE(lines.at(5 + 4 * i), days.at(i));
             QCOMPARE(lines.at(6 + 4 * i), QString());
             QCOMPARE(lines.at(7 + 4 * i), QString());
-            QCOMPARE(lines.at(8 + 4 * i), rule());
+            QCOMPARE(lines.at(8 + 4 * i), QString(33, '_'));
         }
         QCOMPARE(lines.at(33), QString());
 
@@ -99,13 +100,13 @@ private slots:
         const QTextCharFormat title = formatOf(0);
         QCOMPARE(title.fontPointSize(), 12.0);
         QVERIFY(title.fontWeight() == QFont::Bold && title.fontUnderline());
-        QCOMPARE(title.foreground().color(), ruleColor());
+        QCOMPARE(title.foreground().color(), ruleBlue);
         QCOMPARE(title.fontFamilies().toStringList().value(0), QStringLiteral("Arial"));
         QCOMPARE(formatOf(2).fontPointSize(), 10.0);
         QVERIFY(formatOf(2).fontWeight() != QFont::Bold && !formatOf(2).fontUnderline());
         QCOMPARE(formatOf(4).fontPointSize(), 8.0);
         QCOMPARE(formatOf(5).foreground().color(), QColor(Qt::black));
-        QCOMPARE(formatOf(8).foreground().color(), ruleColor());
+        QCOMPARE(formatOf(8).foreground().color(), ruleBlue);
         // the caret waits at the end, typing black
         QCOMPARE(box.textCursor().position(), box.document()->characterCount() - 1);
         QCOMPARE(box.currentCharFormat().foreground().color(), QColor(Qt::black));

@@ -6,9 +6,20 @@
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
 
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QWheelEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -179,6 +190,128 @@ std::function<void(QMenu *, const QPoint &)> clickInMenu(QAction *item)
             QTest::mouseMove(menu, menu->actionGeometry(item).center());
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
         });
+        menu->exec(at);
+    };
+}
+
+bool showForUser(QWidget *window)
+{
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+namespace {
+
+bool holdsFocus(QWidget *box)
+{
+    QWidget *f = QApplication::focusWidget();
+    return f && (f == box || box->isAncestorOf(f));
+}
+
+} // namespace
+
+bool typeOver(QWidget *box, const QString &text)
+{
+    // Where a click lands: the line of an editable combo box, the page of a
+    // text box.
+    QWidget *target = box;
+    if (auto *combo = qobject_cast<QComboBox *>(box); combo && combo->lineEdit())
+        target = combo->lineEdit();
+    else if (auto *area = qobject_cast<QAbstractScrollArea *>(box))
+        target = area->viewport();
+    QTest::mouseClick(target, Qt::LeftButton);
+    if (!QTest::qWaitFor([box] { return holdsFocus(box); }))
+        return false;
+    QWidget *keys = QApplication::focusWidget();
+    QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(keys, Qt::Key_Delete);
+    for (QChar c : text) {
+        if (c == QLatin1Char('\n'))
+            QTest::keyClick(keys, Qt::Key_Return);
+        else if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
+            QTest::keyClick(keys, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, keys, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    return true;
+}
+
+bool chooseItem(QComboBox *box, int index)
+{
+    // The click goes to the arrow: on a box one can type into, the rest is
+    // the typing line.
+    QStyleOptionComboBox opt;
+    opt.initFrom(box);
+    opt.editable = box->isEditable();
+    opt.subControls = QStyle::SC_All;
+    const QRect arrow = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, arrow.center());
+    QAbstractItemView *list = box->view();
+    if (!QTest::qWaitFor([list] { return list->isVisible(); }))
+        return false;
+    // The pointer moves through the list to the item, then clicks it. (The
+    // list takes a release only once the pointer has moved off the place of
+    // the opening click, which the item may cover.)
+    QWidget *page = list->viewport();
+    const QModelIndex item = box->model()->index(index, box->modelColumn());
+    // A long list is turned with the wheel until the item shows.
+    for (int turns = 0; turns < 100 && !page->rect().contains(list->visualRect(item).center()); ++turns) {
+        const QPoint mid = page->rect().center();
+        const int step = list->visualRect(item).center().y() < mid.y() ? 120 : -120;
+        QWheelEvent wheel(mid, page->mapToGlobal(mid), QPoint(), QPoint(0, step), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(page, &wheel);
+    }
+    const QPoint at = list->visualRect(item).center();
+    const QPoint aside(at.x() > page->width() / 2 ? at.x() - 20 : at.x() + 20, at.y());
+    for (const QPoint &p : {aside, at}) {
+        QMouseEvent move(QEvent::MouseMove, p, page->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(page, &move);
+    }
+    QTest::mouseClick(page, Qt::LeftButton, {}, at);
+    return QTest::qWaitFor([list] { return !list->isVisible(); }) && box->currentIndex() == index;
+}
+
+QWidget *buttonFor(QAction *action)
+{
+    for (QObject *o : action->associatedObjects()) {
+        auto *w = qobject_cast<QAbstractButton *>(o);
+        if (w && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+std::function<void(QMenu *, const QPoint &)> clickInMenu(const QString &caption)
+{
+    return [caption](QMenu *menu, const QPoint &at) {
+        QTimer::singleShot(0, menu, [menu, caption] {
+            QAction *item = nullptr;
+            for (QAction *a : menu->actions())
+                if (a->text() == caption)
+                    item = a;
+            if (!item) {
+                QTest::qFail("the item to click is not in the menu", __FILE__, __LINE__);
+                menu->close();
+                return;
+            }
+            const QPoint centre = menu->actionGeometry(item).center();
+            QTest::mouseMove(menu, centre);
+            QTest::mouseClick(menu, Qt::LeftButton, {}, centre);
+            if (menu->isVisible())
+                QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        menu->exec(at);
+    };
+}
+
+std::function<void(QMenu *, const QPoint &)> escapeMenu()
+{
+    return [](QMenu *menu, const QPoint &at) {
+        QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_Escape); });
         menu->exec(at);
     };
 }

@@ -74,3 +74,26 @@ QImage pdfPageImage(const QString &path, int page, int dpi);
 // A popup menu's exec as the user answers it: the real menu opens, and
 // `item` in it is clicked with the mouse.
 std::function<void(QMenu *, const QPoint &)> clickInMenu(QAction *item);
+
+class QComboBox;
+class QWidget;
+
+// Shows the window and waits until it is on screen and active, so that the
+// user's clicks and keys reach it. False when it never got there.
+bool showForUser(QWidget *window);
+// The user fills a box: a click into it, everything selected and typed over
+// key by key (a line break is Return; a letter beyond ASCII comes as its text
+// alone, as from another keyboard). Works for line edits, text boxes and
+// editable combo boxes. False when the box did not take the focus.
+bool typeOver(QWidget *box, const QString &text);
+// The user chooses item `index` of a combo box: a click opens its list, a
+// click on the item chooses it. False when the list did not open.
+bool chooseItem(QComboBox *box, int index);
+// The button the user sees for a toolbar action (nullptr: none shown).
+QWidget *buttonFor(QAction *action);
+// The same for a menu built while it opens: the item with this caption is
+// clicked (an item greyed out takes the click and the menu stays; Escape
+// then closes it).
+std::function<void(QMenu *, const QPoint &)> clickInMenu(const QString &caption);
+// The real menu opens and the user closes it with Escape, choosing nothing.
+std::function<void(QMenu *, const QPoint &)> escapeMenu();

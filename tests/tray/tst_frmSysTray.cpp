@@ -4,6 +4,7 @@
 #include "core/TrayIcon.h"
 #include "core/frmSysTray.h"
 
+#include <QMenu>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -139,6 +140,7 @@ private slots:
         QCOMPARE(u.DefaultMenuIndex(), 0);
     }
 
+    // The menu pops up for real; the user clicks an item in it.
     void showMenuRaisesMenuClickWithTheKey()
     {
         frmSysTray t;
@@ -146,28 +148,53 @@ private slots:
         t.AddMenuItem(QStringLiteral("-"));
         t.AddMenuItem(QStringLiteral("Hidden"), QStringLiteral("hidden"));
         t.AddMenuItem(QStringLiteral("Exit"), QStringLiteral("close"));
+        t.AddMenuItem(QStringLiteral("About"), QStringLiteral("about"));
         t.mnuSysTray[2].visible = false;
         t.EnableMenuItem(3, false);
         QSignalSpy click(&t, &frmSysTray::MenuClick);
         TestTrayIcon *icon = iconOf(t);
 
-        icon->choices = {3};
+        // What the real menu shows: no item was marked, so item 0 is the
+        // bold default all the same; the greyed-out one takes no click.
+        QStringList shown;
+        bool bold = false;
+        QList<bool> enabled;
+        icon->execMenu = [&](QMenu *menu, const QPoint &at) {
+            for (QAction *a : menu->actions()) {
+                shown << (a->isSeparator() ? QStringLiteral("-") : a->text());
+                enabled << a->isEnabled();
+            }
+            bold = menu->defaultAction() && menu->defaultAction()->text() == QLatin1String("Show Notes")
+                && menu->defaultAction()->font().bold();
+            clickInMenu(QStringLiteral("Exit"))(menu, at);
+        };
         t.ShowMenu();
-        QCOMPARE(icon->lastCaptions(), (QStringList{"Show Notes", "-", "Exit"}));
-        // No item was marked: item 0 is the bold default all the same.
-        QVERIFY(icon->lastMenu.at(0).isDefault);
-        QVERIFY(!icon->lastMenu.at(2).enabled);
-        QCOMPARE(click.size(), 1);
-        QCOMPARE(click.at(0).at(0).toInt(), 3);
-        QCOMPARE(click.at(0).at(1).toString(), QStringLiteral("close"));
+        QCOMPARE(shown, (QStringList{"Show Notes", "-", "Exit", "About"}));
+        QCOMPARE(icon->lastCaptions(), shown);
+        QVERIFY(bold);
+        QCOMPARE(enabled, (QList<bool>{true, true, false, true}));
+        QCOMPARE(click.size(), 0);
 
-        t.ShowMenu(); // closed without a choice
+        icon->execMenu = clickInMenu(QStringLiteral("About"));
+        t.ShowMenu();
+        QCOMPARE(click.size(), 1);
+        QCOMPARE(click.at(0).at(0).toInt(), 4);
+        QCOMPARE(click.at(0).at(1).toString(), QStringLiteral("about"));
+
+        icon->execMenu = escapeMenu(); // closed without a choice
+        t.ShowMenu();
         QCOMPARE(click.size(), 1);
 
         // The default was the last item and went: nothing is bold.
-        t.setDefaultMenuIndex(3);
-        t.RemoveMenuItem(3);
+        t.setDefaultMenuIndex(4);
+        t.RemoveMenuItem(4);
+        QAction *defaultAction = nullptr;
+        icon->execMenu = [&](QMenu *menu, const QPoint &at) {
+            defaultAction = menu->defaultAction();
+            escapeMenu()(menu, at);
+        };
         t.ShowMenu();
+        QVERIFY(!defaultAction);
         for (const auto &line : icon->lastMenu)
             QVERIFY(!line.isDefault);
     }
