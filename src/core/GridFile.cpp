@@ -82,14 +82,6 @@ QList<View> splitLines(const Char *d, qsizetype n)
     return lines;
 }
 
-bool isAscii(const QByteArray &bytes)
-{
-    for (const char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
-}
-
 // The counts line's numbers, separated by blanks and commas.
 QStringList splitCounts(const QString &line)
 {
@@ -195,7 +187,7 @@ GridFile::Status GridFile::decode(const QByteArray &bytes, GridModel *grid)
     // its lines are made into cells straight from the bytes, without a
     // decoded copy of the whole file first.
     const bool lineEnd = bytes.endsWith('\n') || bytes.endsWith('\r');
-    if (isAscii(bytes))
+    if (platform::TextCodec::isAscii(bytes))
         return decodeLines(splitLines<QLatin1String>(bytes.constData(), bytes.size()), grid, lineEnd);
     bool mixed = false;
     const QString text = platform::TextCodec::decode(bytes, &mixed);

@@ -49,6 +49,14 @@ QString fromCp1252(const QByteArray &bytes)
     return out;
 }
 
+bool isAscii(const QByteArray &bytes)
+{
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
 bool fitsCp1252(const QString &text)
 {
     for (QChar c : text)

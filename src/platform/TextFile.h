@@ -29,6 +29,7 @@ bool fitsCp1252(const QString &text);
 QByteArray toCp1252(const QString &text); // characters that do not fit become '?'
 QString fromCp1252(const QByteArray &bytes);
 int cp1252Byte(QChar c); // the character's Windows-1252 code, -1 when it has none
+bool isAscii(const QByteArray &bytes); // no byte above 0x7F
 }
 
 // Writes through a temporary file and renames it over the old one, so a

@@ -12,14 +12,6 @@
 namespace plaintext {
 
 namespace {
-bool isAscii(const QByteArray &bytes)
-{
-    for (const char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
-}
-
 // A text's lines as a box makes them (CR LF, CR, LF and a paragraph
 // separator each end one) and the end of each.
 void splitLines(const QString &text, QStringList *lines, QStringList *ends)
@@ -106,7 +98,7 @@ Form detect(const QByteArray &bytes, const QString &text)
         f.encoding = Form::Utf16LE;
     } else if (bytes.startsWith("\xFE\xFF")) {
         f.encoding = Form::Utf16BE;
-    } else if (text.size() < bytes.size() || (text.size() == bytes.size() && isAscii(bytes))) {
+    } else if (text.size() < bytes.size() || (text.size() == bytes.size() && platform::TextCodec::isAscii(bytes))) {
         // Read as Windows-1252 every byte is a character; only UTF-8
         // beyond ASCII gives fewer characters than bytes.
         f.encoding = Form::Utf8;

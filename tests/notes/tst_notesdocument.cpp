@@ -45,6 +45,18 @@ struct Fixture {
         editor.setFocus();
         QTest::keyClicks(&editor, text);
     }
+    // The editor shown, with a text file of these bytes opened and taken in.
+    bool editFile(const QString &file, const QByteArray &bytes)
+    {
+        editor.show();
+        if (!QTest::qWaitForWindowExposed(&editor))
+            return false;
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+            return false;
+        out.close();
+        return doc.openFile(file) && doc.edit();
+    }
     // Bold on the first `n` characters, as the toolbar does it.
     void boldFirst(int n)
     {
@@ -505,12 +517,8 @@ void TestNotesDocument::untouchedTextFileSavesItsOwnBytes()
     QFETCH(QByteArray, file);
     QFETCH(bool, typedAndUndone);
     Fixture f;
-    f.editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f.editor));
     const QString path = f.path("note.txt");
-    writeAll(path, file);
-    QVERIFY(f.doc.openFile(path));
-    QVERIFY(f.doc.edit());
+    QVERIFY(f.editFile(path, file));
     if (typedAndUndone) {
         f.type("xy");
         QTest::keyClick(&f.editor, Qt::Key_Backspace);
@@ -527,12 +535,8 @@ void TestNotesDocument::untouchedTextFileSavesItsOwnBytes()
 void TestNotesDocument::newLineTakesTheFilesLineEnd()
 {
     Fixture f;
-    f.editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f.editor));
     const QString path = f.path("note.txt");
-    writeAll(path, "one\ntwo\r\nthree\rfour");
-    QVERIFY(f.doc.openFile(path));
-    QVERIFY(f.doc.edit());
+    QVERIFY(f.editFile(path, "one\ntwo\r\nthree\rfour"));
     f.editor.setFocus();
     QTest::keyClick(&f.editor, Qt::Key_Down);
     QTest::keyClick(&f.editor, Qt::Key_End);
