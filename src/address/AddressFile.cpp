@@ -27,6 +27,7 @@ public:
     bool atEnd() const { return m_pos >= m_t.size(); }
     int droppedLines() const { return m_dropped; }
     int strayLines() const { return m_stray; }
+    bool endedInsideField() const { return m_openAtEnd; }
 
     // Blank lines carry no field: the writers never produce them, so one
     // between fields means the file is not what the writers made (it may
@@ -75,6 +76,7 @@ public:
             // The file ends inside the field: keep what is there.
             QString field = m_t.mid(open + 1);
             m_pos = m_t.size();
+            m_openAtEnd = true;
             return unixBreaks(field);
         }
         QString field = m_t.mid(open + 1, close - open - 1);
@@ -117,6 +119,7 @@ private:
     int m_pos = 0;
     int m_dropped = 0;
     int m_stray = 0;
+    bool m_openAtEnd = false;
 };
 
 QString windowsBreaks(const QString &s)
@@ -170,20 +173,22 @@ QByteArray format(const QVector<AddressRecord> &entries, int count)
 ReadResult parse(const QByteArray &bytes)
 {
     ReadResult r;
-    const QString text = platform::TextCodec::decode(bytes);
+    const QString text = platform::TextCodec::decode(bytes, &r.mixedEncoding);
     FieldReader in(text);
     for (;;) {
         in.skipBlankLines();
         if (in.atEnd())
             break;
         AddressRecord rec;
-        for (int k = 0; k < AddressRecord::FieldCount; ++k) {
+        int k = 0;
+        for (; k < AddressRecord::FieldCount; ++k) {
             if (k > 0)
                 in.skipBlankLines();
             if (in.atEnd())
                 break;
             rec[k] = in.next();
         }
+        r.lastEntryFields = k;
         if (r.entries.size() < MaxEntries)
             r.entries.append(rec);
         else
@@ -191,7 +196,9 @@ ReadResult parse(const QByteArray &bytes)
     }
     r.droppedLines = in.droppedLines();
     r.strayLines = in.strayLines();
-    if (r.droppedLines > 0 || r.strayLines > 0 || r.droppedEntries > 0)
+    r.endsInsideField = in.endedInsideField();
+    if (r.droppedLines > 0 || r.strayLines > 0 || r.droppedEntries > 0 || r.endsInsideField
+        || r.lastEntryFields < AddressRecord::FieldCount || r.mixedEncoding)
         r.status = Status::Damaged;
     return r;
 }
@@ -259,6 +266,16 @@ void keepAsideOnce(const QString &path, const ReadResult &r, QWidget *parent)
             what << QStringLiteral("only the first %1 entries were read, %2 more were left out")
                         .arg(MaxEntries)
                         .arg(r.droppedEntries);
+        if (r.endsInsideField)
+            what << QStringLiteral("the file ends inside a field, without its closing quote: it was cut short");
+        if (r.lastEntryFields < AddressRecord::FieldCount)
+            what << QStringLiteral("its fields do not make whole entries of %1 (the last entry has %2): an entry "
+                                   "is short, so the fields after it are out of place, or the file was cut short")
+                        .arg(AddressRecord::FieldCount)
+                        .arg(r.lastEntryFields);
+        if (r.mixedEncoding)
+            what << QStringLiteral("it is UTF-8 with some bytes of another encoding in it, which were read as "
+                                   "Windows-1252 characters");
         text = QStringLiteral("The address file \"%1\" could not be read whole: %2.").arg(name, what.join(QStringLiteral("; ")));
     }
     if (copy.isEmpty()) {

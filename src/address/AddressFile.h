@@ -30,6 +30,9 @@ struct ReadResult {
     int droppedLines = 0;   // text after a closing quote that was left out
     int strayLines = 0;     // blank lines between fields, lines without quotes, commas between fields
     int droppedEntries = 0; // entries past MaxEntries
+    bool endsInsideField = false; // the last field has no closing quote: the file was cut
+    int lastEntryFields = AddressRecord::FieldCount; // fewer: an entry is short or the file was cut
+    bool mixedEncoding = false; // UTF-8 with stray bytes of another encoding
 };
 
 // Bytes of the file for the first `count` entries (Windows-1252 when every
@@ -40,7 +43,12 @@ QByteArray format(const QVector<AddressRecord> &entries, int count);
 // between fields are skipped; a comma after a closing quote starts the next
 // field on the same line. Each of these marks the file Damaged (the writers
 // never make them, so fields may have shifted). A file that ends inside an
-// entry gives that entry with its missing fields empty.
+// entry gives that entry with its missing fields empty, and is Damaged too:
+// the writers always close every field and write fifteen to an entry, so
+// a last field without its closing quote, or fields that do not make whole
+// entries (a cut file, or a short entry that shifts every later field),
+// mean text was lost or is out of place. So do stray bytes of another
+// encoding in a UTF-8 file.
 ReadResult parse(const QByteArray &bytes);
 ReadResult read(const QString &path);
 // Writes atomically: on failure the old file stays whole. False with a reason.

@@ -1,4 +1,5 @@
 #include "address/frmFind.h"
+#include "components/OneLineBox.h"
 
 #include "address/PrintSearch.h"
 #include "address/frmPrint.h"
@@ -46,7 +47,7 @@ frmFind::frmFind(frmPrint *owner)
         return l;
     };
     const auto edit = [this](const char *name, const QRect &at) {
-        auto *e = new QLineEdit(Frame1);
+        auto *e = keepWholeText(new QLineEdit(Frame1));
         e->setObjectName(QLatin1String(name));
         e->setGeometry(at);
         return e;

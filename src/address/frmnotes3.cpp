@@ -1,4 +1,5 @@
 #include "address/frmnotes3.h"
+#include "components/OneLineBox.h"
 #include "components/TypedComboBox.h"
 #include "address/AddressFile.h"
 #include "address/AddressList.h"
@@ -72,7 +73,7 @@ QLabel *requiredStar(QWidget *parent, const QRect &geo)
 
 QLineEdit *lineBox(QWidget *parent, const QString &name, const QRect &geo, const QString &text = QString())
 {
-    auto *e = new QLineEdit(parent);
+    auto *e = keepWholeText(new QLineEdit(parent));
     e->setObjectName(name);
     e->setGeometry(geo);
     e->setFont(formFont());

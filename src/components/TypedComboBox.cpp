@@ -1,4 +1,5 @@
 #include "components/TypedComboBox.h"
+#include "components/OneLineBox.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,4 +12,5 @@ void makeTypedComboBox(QComboBox *box)
     // its items with the letter case as typed, so a text that is not an item
     // is never swapped for one.
     box->setCompleter(nullptr);
+    keepWholeText(box->lineEdit());
 }

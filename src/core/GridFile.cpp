@@ -82,14 +82,6 @@ QList<View> splitLines(const Char *d, qsizetype n)
     return lines;
 }
 
-bool isAscii(const QByteArray &bytes)
-{
-    for (const char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
-}
-
 // The counts line's numbers, separated by blanks and commas.
 QStringList splitCounts(const QString &line)
 {
@@ -137,8 +129,17 @@ QByteArray GridFile::encode(const GridModel &grid)
 }
 
 namespace {
+// The writer ends every line, the last one too, and writes every cell it
+// declares: a file that stops short of that was cut (a full disk, a copy
+// broken off), and what is missing may have held entries.
 template <typename View>
-GridFile::Status decodeLines(const QList<View> &lines, GridModel *grid)
+bool cutShort(const QList<View> &lines, qint64 cells, bool endsWithLineEnd)
+{
+    return lines.size() - 1 < cells || (!endsWithLineEnd && lines.size() - 1 <= cells);
+}
+
+template <typename View>
+GridFile::Status decodeLines(const QList<View> &lines, GridModel *grid, bool endsWithLineEnd)
 {
     if (lines.isEmpty())
         return GridFile::Empty;
@@ -150,9 +151,11 @@ GridFile::Status decodeLines(const QList<View> &lines, GridModel *grid)
         // One empty row; nothing more is read. Its cells' lines may hold
         // text, but text past them means the file is not what it says.
         qint64 cells = 1;
-        if (counts.size() >= 2 && parseCount(counts.at(1), &cells) && cells >= 1 && cells <= GridFile::kMaxCols)
-            return hasTextAfter(lines, 1 + cells) ? GridFile::Overlong : GridFile::Ok;
-        return hasTextAfter(lines, 2) ? GridFile::Overlong : GridFile::Ok;
+        if (!(counts.size() >= 2 && parseCount(counts.at(1), &cells) && cells >= 1 && cells <= GridFile::kMaxCols))
+            cells = 1;
+        if (hasTextAfter(lines, 1 + cells))
+            return GridFile::Overlong;
+        return cutShort(lines, cells, endsWithLineEnd) ? GridFile::Cut : GridFile::Ok;
     }
     if (counts.size() < 2 || !parseCount(counts.at(1), &cols) || cols < 1 || cols > GridFile::kMaxCols)
         return GridFile::Damaged;
@@ -169,7 +172,9 @@ GridFile::Status decodeLines(const QList<View> &lines, GridModel *grid)
     for (qint64 i = 0; i < total; ++i, ++next)
         cells.append(next < lines.size() ? fromCellLine(lines.at(next)) : QString());
     grid->setCells(std::move(cells), int(rows), int(cols));
-    return hasTextAfter(lines, next) ? GridFile::Overlong : GridFile::Ok;
+    if (hasTextAfter(lines, next))
+        return GridFile::Overlong;
+    return cutShort(lines, total, endsWithLineEnd) ? GridFile::Cut : GridFile::Ok;
 }
 } // namespace
 
@@ -181,10 +186,13 @@ GridFile::Status GridFile::decode(const QByteArray &bytes, GridModel *grid)
     // Plain ASCII reads the same in every encoding the codec would choose:
     // its lines are made into cells straight from the bytes, without a
     // decoded copy of the whole file first.
-    if (isAscii(bytes))
-        return decodeLines(splitLines<QLatin1String>(bytes.constData(), bytes.size()), grid);
-    const QString text = platform::TextCodec::decode(bytes);
-    return decodeLines(splitLines<QStringView>(text.constData(), text.size()), grid);
+    const bool lineEnd = bytes.endsWith('\n') || bytes.endsWith('\r');
+    if (platform::TextCodec::isAscii(bytes))
+        return decodeLines(splitLines<QLatin1String>(bytes.constData(), bytes.size()), grid, lineEnd);
+    bool mixed = false;
+    const QString text = platform::TextCodec::decode(bytes, &mixed);
+    const Status s = decodeLines(splitLines<QStringView>(text.constData(), text.size()), grid, lineEnd);
+    return s == Ok && mixed ? Mixed : s;
 }
 
 bool GridFile::WriteGridFile(const QString &path, const GridModel &grid, QString *error)
@@ -232,18 +240,33 @@ void GridFile::colourPriority(GridModel *grid) { paint(grid, priorityKeyBack());
 
 void GridFile::keepAsideOnce(const QString &path, Status status, QWidget *parent)
 {
-    if (status != Damaged && status != Unreadable && status != Overlong)
+    if (status != Damaged && status != Unreadable && status != Overlong && status != Cut && status != Mixed)
         return;
     const platform::DamagedAside aside = platform::keepDamagedCopyOnce(path);
     if (!aside.first)
         return;
     const QString &copy = aside.copy;
     const QString name = QFileInfo(path).fileName();
-    QString text = status == Overlong
-                       ? QStringLiteral("The list file \"%1\" holds more lines than it declares; "
-                                        "the lines after the list were left out.")
-                             .arg(name)
-                       : QStringLiteral("The list file \"%1\" could not be read, so the list starts empty.").arg(name);
+    QString text;
+    switch (status) {
+    case Overlong:
+        text = QStringLiteral("The list file \"%1\" holds more lines than it declares; "
+                              "the lines after the list were left out.")
+                   .arg(name);
+        break;
+    case Cut:
+        text = QStringLiteral("The list file \"%1\" ends before the last of the lines it declares: it was cut "
+                              "short, and the missing entries are empty.")
+                   .arg(name);
+        break;
+    case Mixed:
+        text = QStringLiteral("The list file \"%1\" is UTF-8 with some bytes of another encoding in it; "
+                              "those were read as Windows-1252 characters.")
+                   .arg(name);
+        break;
+    default:
+        text = QStringLiteral("The list file \"%1\" could not be read, so the list starts empty.").arg(name);
+    }
     if (!copy.isEmpty())
         text += QStringLiteral("\nThe file was kept as \"%1\".").arg(QFileInfo(copy).fileName());
     else

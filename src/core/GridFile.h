@@ -21,7 +21,9 @@ public:
         Empty,      // a file without a single byte: the empty list
         Damaged,    // counts line not numbers, or absurd: the empty list
         Overlong,   // the declared cells read, but text follows them: kept aside like a damaged file
-        Unreadable  // there, but could not be opened: the empty list
+        Unreadable, // there, but could not be opened: the empty list
+        Cut,        // ends before its declared cells (or inside the last): read, the rest empty; kept aside
+        Mixed       // UTF-8 with stray Windows-1252 bytes: read each as itself; kept aside
     };
 
     // The file's bytes for a grid, and back. decode() never allocates more

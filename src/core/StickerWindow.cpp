@@ -1,4 +1,5 @@
 #include "core/StickerWindow.h"
+#include "components/OneLineBox.h"
 #include "core/AppState.h"
 #include "core/ClockFormat.h"
 #include "core/ScreenPlace.h"
@@ -105,7 +106,7 @@ StickerWindow::StickerWindow(QWidget *parent) : QWidget(parent, Qt::Window | Qt:
     }
     Image3->setPicture(drawnPicture(drawFont));
     Image1->setPicture(drawnPicture(drawNew));
-    txtLabel1 = new QLineEdit(this);
+    txtLabel1 = keepWholeText(new QLineEdit(this));
     txtLabel1->setGeometry(px(540), px(60) - 2, px(2055), px(225) + 4);
     txtLabel1->setFrame(false);
     Image2 = flatButton(this, QStringLiteral("Image2"), QRect(px(2700), 0, px(195), px(255)),

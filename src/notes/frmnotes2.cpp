@@ -1,4 +1,5 @@
 #include "notes/frmnotes2.h"
+#include "components/OneLineBox.h"
 
 #include "components/QvCommand.h"
 #include "core/ClockFormat.h"
@@ -386,11 +387,11 @@ void frmnotes2::buildFindPanel()
     Frame1->setFont(panelFont);
     auto *l5 = new QLabel(QStringLiteral("Find what:"), Frame1);
     l5->move(twips(120, 255, 0, 0).topLeft());
-    Text1 = new QLineEdit(Frame1);
+    Text1 = keepWholeText(new QLineEdit(Frame1));
     Text1->setGeometry(twips(1200, 240, 2070, 285));
     auto *l4 = new QLabel(QStringLiteral("Replace with:"), Frame1);
     l4->move(twips(120, 600, 0, 0).topLeft());
-    Text2 = new QLineEdit(Frame1);
+    Text2 = keepWholeText(new QLineEdit(Frame1));
     Text2->setGeometry(twips(1200, 615, 2085, 285));
     Check4 = new QCheckBox(QStringLiteral("&Case sensitive"), Frame1);
     Check4->move(twips(120, 1020, 0, 0).topLeft());

@@ -1,4 +1,5 @@
 #include "password/frmnotes4.h"
+#include "components/OneLineBox.h"
 #include "core/SharedRoutines.h"
 #include "core/ToolPictures.h"
 
@@ -102,7 +103,7 @@ void frmnotes4::buildCipherControls()
     Label6->setGeometry(twips(180, 300, 1500, 225));
     Label6->setFont(msSansSerif());
 
-    txtPW = new QLineEdit(Frame4);
+    txtPW = keepWholeText(new QLineEdit(Frame4));
     txtPW->setObjectName(QStringLiteral("txtPW"));
     txtPW->setGeometry(twips(180, 540, 3060, 315));
     txtPW->setEchoMode(QLineEdit::Password);
@@ -399,6 +400,8 @@ void frmnotes4::imgBack_Click()
 
 void frmnotes4::imgNew_Click()
 {
+    m_leftFile = plaintext::Form();
+    m_leftFileText.clear();
     setLeftText(QString());
     setRightText(QString());
 }
@@ -422,7 +425,32 @@ void frmnotes4::imgOpen_Click()
                                    Prompts::Critical);
         return;
     }
-    setLeftText(platform::TextCodec::decodeNoGuess(bytes));
+    const QString text = platform::TextCodec::decodeNoGuess(bytes);
+    setLeftText(text);
+    // Without a byte-order mark the file is read byte for byte as
+    // Windows-1252, never as UTF-8, and saved so.
+    m_leftFile = plaintext::detect(bytes, text);
+    if (m_leftFile.encoding == plaintext::Form::Utf8)
+        m_leftFile.encoding = plaintext::Form::Default;
+    plaintext::rememberRead(&m_leftFile, bytes, text, plaintext::documentLines(txtrt1->document()));
+    m_leftFileText = text;
+}
+
+QByteArray frmnotes4::sideBytes(bool left) const
+{
+    QString text = left ? leftText() : rightText();
+    const bool fromFile = left && !m_leftFile.readBytes.isNull();
+    if (fromFile && text == m_leftFileText)
+        return m_leftFile.readBytes;
+    if (fromFile && txtrt1->Text() != m_left.shown) {
+        // Typed into: the lines kept from the file keep their line ends,
+        // new ones take the file's.
+        text = plaintext::joinLines(plaintext::documentLines(txtrt1->document()), m_leftFile);
+    }
+    if (fromFile && m_leftFile.encoding != plaintext::Form::Default)
+        return plaintext::encode(text, m_leftFile);
+    // Bytes that Open reads back as the same text.
+    return platform::TextCodec::encodeFor(text, platform::TextCodec::decodeNoGuess);
 }
 
 void frmnotes4::imgSave_MouseDown(Qt::MouseButton button)
@@ -452,10 +480,7 @@ void frmnotes4::saveSide(bool left)
     if (path.isEmpty())
         return;
     QString error;
-    // Bytes that Open reads back as the same text.
-    const QByteArray bytes =
-        platform::TextCodec::encodeFor(left ? leftText() : rightText(), platform::TextCodec::decodeNoGuess);
-    if (!platform::saveFileAtomic(path, bytes, &error))
+    if (!platform::saveFileAtomic(path, sideBytes(left), &error))
         Prompts::current().message(this,
                                    QStringLiteral("The file %1 could not be saved.\n%2")
                                        .arg(QDir::toNativeSeparators(path), error),

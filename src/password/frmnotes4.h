@@ -1,6 +1,7 @@
 #pragma once
 #include "core/SectionWindow.h"
 #include "password/TextCipher.h"
+#include "richtext/PlainTextFile.h"
 
 class QGroupBox;
 class QLabel;
@@ -70,6 +71,7 @@ private:
     void wireSaveMenu();
     TextCipher::Result runCipher(const QString &text, const QString &password, bool encrypt, int method);
     void saveSide(bool left);
+    QByteArray sideBytes(bool left) const;
     static QString exact(const RichTextBox *box, const ExactText &e);
     static void putExact(RichTextBox *box, ExactText *e, const QString &text);
 
@@ -90,4 +92,8 @@ private:
     static int shownLength(const QString &text);
 
     ExactText m_left, m_right;
+    // The file the left box was opened from: its form (bytes, encoding and
+    // line ends) and the exact text read, so that saving it keeps them.
+    plaintext::Form m_leftFile;
+    QString m_leftFileText;
 };

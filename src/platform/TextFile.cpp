@@ -54,6 +54,14 @@ QString fromCp1252(const QByteArray &bytes)
     return out;
 }
 
+bool isAscii(const QByteArray &bytes)
+{
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
 bool fitsCp1252(const QString &text)
 {
     for (QChar c : text)
@@ -74,12 +82,91 @@ QByteArray toCp1252(const QString &text)
 }
 
 namespace {
-bool decodeBom(const QByteArray &bytes, QString *text)
+// The length of the valid UTF-8 sequence of more than one byte at d[i], or
+// 0 when none starts there.
+int utf8SequenceAt(const unsigned char *d, qsizetype i, qsizetype n)
+{
+    const unsigned char b = d[i];
+    int len = 0;
+    unsigned char lo = 0x80, hi = 0xBF; // the second byte's range
+    if (b >= 0xC2 && b <= 0xDF) {
+        len = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        len = 3;
+        if (b == 0xE0)
+            lo = 0xA0; // no overlong forms
+        else if (b == 0xED)
+            hi = 0x9F; // no surrogates
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        len = 4;
+        if (b == 0xF0)
+            lo = 0x90;
+        else if (b == 0xF4)
+            hi = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + len > n || d[i + 1] < lo || d[i + 1] > hi)
+        return 0;
+    for (int k = 2; k < len; ++k)
+        if (d[i + k] < 0x80 || d[i + k] > 0xBF)
+            return 0;
+    return len;
+}
+
+// UTF-8 with stray bytes: each valid sequence as UTF-8, every other byte as
+// Windows-1252. Counts the stray bytes, and the sequences that speak for
+// UTF-8: not those that Windows-1252 text makes by chance (a capital or
+// "ß" before a quote or a dash gives a C1 control or a letter of Thaana or
+// N'Ko, never a character of a name).
+struct MixedCount {
+    int evidence = 0;
+    int stray = 0;
+};
+QString decodeUtf8WithStrays(const QByteArray &bytes, MixedCount *count)
+{
+    const auto *d = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    QString out;
+    out.reserve(n);
+    for (qsizetype i = 0; i < n;) {
+        if (d[i] < 0x80) {
+            out.append(QChar(d[i]));
+            ++i;
+            continue;
+        }
+        const int len = utf8SequenceAt(d, i, n);
+        if (len == 0) {
+            out.append(fromCp1252(QByteArray(1, char(d[i]))));
+            ++count->stray;
+            ++i;
+            continue;
+        }
+        const QString ch = QString::fromUtf8(reinterpret_cast<const char *>(d + i), len);
+        const char32_t u = ch.size() == 1 ? ch.at(0).unicode() : 0x10000;
+        if (!(u >= 0x80 && u <= 0x9F) && !(u >= 0x780 && u <= 0x7FF))
+            ++count->evidence;
+        out.append(ch);
+        i += len;
+    }
+    return out;
+}
+
+bool decodeBom(const QByteArray &bytes, QString *text, bool *mixed)
 {
     // Only the mark itself goes: a U+FEFF right after it is text.
     if (bytes.startsWith("\xEF\xBB\xBF")) {
-        QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        // Stateless: a sequence cut at the end is an error, never held back.
+        QStringDecoder dec(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
         *text = dec.decode(bytes.mid(3));
+        if (dec.hasError()) {
+            // The mark says UTF-8: whatever else is in there is a stray byte.
+            MixedCount count;
+            *text = decodeUtf8WithStrays(bytes.mid(3), &count);
+            if (mixed)
+                *mixed = true;
+        }
         return true;
     }
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
@@ -95,20 +182,31 @@ bool decodeBom(const QByteArray &bytes, QString *text)
 QString decodeNoGuess(const QByteArray &bytes)
 {
     QString text;
-    if (decodeBom(bytes, &text))
+    if (decodeBom(bytes, &text, nullptr))
         return text;
     return fromCp1252(bytes);
 }
 
-QString decode(const QByteArray &bytes)
+QString decode(const QByteArray &bytes, bool *mixed)
 {
+    if (mixed)
+        *mixed = false;
     QString text;
-    if (decodeBom(bytes, &text))
+    if (decodeBom(bytes, &text, mixed))
         return text;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString s = utf8.decode(bytes);
     if (!utf8.hasError())
         return s;
+    // Mostly UTF-8 with a few stray bytes is UTF-8 that another editor
+    // touched; anything else is a Windows-1252 file, as older files are.
+    MixedCount count;
+    QString both = decodeUtf8WithStrays(bytes, &count);
+    if (count.evidence > 0 && count.stray > 0 && count.evidence >= count.stray) {
+        if (mixed)
+            *mixed = true;
+        return both;
+    }
     return fromCp1252(bytes);
 }
 
@@ -122,7 +220,10 @@ QByteArray encodeFor(const QString &text, Reader reader)
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
-QByteArray encode(const QString &text) { return encodeFor(text, decode); }
+QByteArray encode(const QString &text)
+{
+    return encodeFor(text, [](const QByteArray &b) { return decode(b); });
+}
 
 } // namespace TextCodec
 

@@ -10,7 +10,11 @@ namespace platform {
 // Windows-1252 cannot hold it. Nothing a user typed ever turns into "?".
 namespace TextCodec {
 // BOM -> UTF-8/UTF-16; else valid UTF-8 -> UTF-8; else Windows-1252.
-QString decode(const QByteArray &bytes);
+// UTF-8 into which another editor put a few Windows-1252 bytes (see
+// isMixed) reads its UTF-8 as UTF-8 and only the stray bytes as
+// Windows-1252; mixed (when given) then tells the caller so, who reports
+// the file as damaged: saved as read, its bytes would change.
+QString decode(const QByteArray &bytes, bool *mixed = nullptr);
 // BOM -> UTF-8/UTF-16; else Windows-1252, never guessed as UTF-8 (texts
 // whose every byte matters, such as cipher texts).
 QString decodeNoGuess(const QByteArray &bytes);
@@ -25,6 +29,7 @@ bool fitsCp1252(const QString &text);
 QByteArray toCp1252(const QString &text); // characters that do not fit become '?'
 QString fromCp1252(const QByteArray &bytes);
 int cp1252Byte(QChar c); // the character's Windows-1252 code, -1 when it has none
+bool isAscii(const QByteArray &bytes); // no byte above 0x7F
 }
 
 // Writes through a temporary file beside the file and renames it over the

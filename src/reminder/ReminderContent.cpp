@@ -1,4 +1,5 @@
 #include "reminder/ReminderContent.h"
+#include "components/OneLineBox.h"
 #include "components/TypedComboBox.h"
 
 #include "core/AppState.h"
@@ -121,7 +122,7 @@ void ReminderContent::build()
             createSticker();
     });
 
-    txt1 = new QLineEdit(QStringLiteral("Title"), this);
+    txt1 = keepWholeText(new QLineEdit(QStringLiteral("Title"), this));
     txt1->setObjectName(QStringLiteral("txt1"));
     txt1->setFont(QFont(QStringLiteral("Arial")));
     txt1->setGeometry(tw(540, 780, 3795, 255).adjusted(0, -2, 0, 4));
@@ -171,7 +172,7 @@ void ReminderContent::build()
     Label9->setGeometry(dateLeft, 46, 254 - dateLeft, 18);
     auto *le = new QLabel(QStringLiteral("Event Message"), Frame3);
     le->setGeometry(8, 70, 120, 18);
-    rtMs2 = new QLineEdit(Frame3);
+    rtMs2 = keepWholeText(new QLineEdit(Frame3));
     rtMs2->setGeometry(8, 88, 246, 22);
     chkSound = new QCheckBox(QStringLiteral("&Enable Sound"), Frame3);
     chkSound->setGeometry(8, 116, 110, 20);
@@ -194,7 +195,7 @@ void ReminderContent::build()
     Frame1->setGeometry(Frame2->geometry());
     Label4 = new QLabel(QStringLiteral("Enter search string"), Frame1);
     Label4->setGeometry(8, 20, 200, 18);
-    Text1 = new QLineEdit(Frame1);
+    Text1 = keepWholeText(new QLineEdit(Frame1));
     Text1->setGeometry(8, 40, 246, 22);
     Check1 = new QCheckBox(QStringLiteral("&Match case"), Frame1);
     Check1->setGeometry(8, 68, 120, 20);

@@ -11,6 +11,84 @@
 
 namespace plaintext {
 
+namespace {
+// A text's lines as a box makes them (CR LF, CR, LF and a paragraph
+// separator each end one) and the end of each.
+void splitLines(const QString &text, QStringList *lines, QStringList *ends)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n') && c != QChar::ParagraphSeparator)
+            continue;
+        lines->append(text.mid(start, i - start));
+        const qsizetype endLength = c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n') ? 2 : 1;
+        ends->append(text.mid(i, endLength));
+        i += endLength - 1;
+        start = i + 1;
+    }
+    lines->append(text.mid(start));
+}
+} // namespace
+
+void rememberRead(Form *form, const QByteArray &bytes, const QString &text, const QStringList &shownLines)
+{
+    form->readBytes = bytes;
+    form->readLines = shownLines;
+    form->readEnds.clear();
+    QStringList lines, ends;
+    splitLines(text, &lines, &ends);
+    if (lines.size() != shownLines.size())
+        return;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines.at(i) != shownLines.at(i))
+            return;
+    form->readEnds = ends;
+}
+
+QByteArray save(const QStringList &lines, const Form &form)
+{
+    if (!form.readBytes.isNull() && lines == form.readLines)
+        return form.readBytes;
+    return encode(joinLines(lines, form), form);
+}
+
+QString joinLines(const QStringList &lines, const Form &form)
+{
+    const QStringList &old = form.readLines;
+    const bool ownEnds = !old.isEmpty() && form.readEnds.size() == old.size() - 1;
+    const qsizetype n = lines.size(), m = old.size();
+    // The lines kept from the file: those before the first change and
+    // those after the last.
+    qsizetype before = 0, after = 0;
+    if (ownEnds) {
+        while (before < n && before < m && lines.at(before) == old.at(before))
+            ++before;
+        while (after < n - before && after < m - before && lines.at(n - 1 - after) == old.at(m - 1 - after))
+            ++after;
+    }
+    QString text;
+    for (qsizetype i = 0; i < n; ++i) {
+        const bool kept = i < before || i >= n - after;
+        if (kept) {
+            text += lines.at(i);
+        } else {
+            QString line = lines.at(i);
+            line.replace(QChar::LineSeparator, form.lineEnd);
+            text += line;
+        }
+        if (i == n - 1)
+            break;
+        if (i < before && i < m - 1)
+            text += form.readEnds.at(i);
+        else if (i >= n - after)
+            text += form.readEnds.at(i - (n - m));
+        else
+            text += form.lineEnd;
+    }
+    return text;
+}
+
 Form detect(const QByteArray &bytes, const QString &text)
 {
     Form f;
@@ -20,9 +98,9 @@ Form detect(const QByteArray &bytes, const QString &text)
         f.encoding = Form::Utf16LE;
     } else if (bytes.startsWith("\xFE\xFF")) {
         f.encoding = Form::Utf16BE;
-    } else if (text.size() < bytes.size()) {
-        // Read as Windows-1252 (or plain ASCII) every byte is a character;
-        // only UTF-8 beyond ASCII gives fewer characters than bytes.
+    } else if (text.size() < bytes.size() || (text.size() == bytes.size() && platform::TextCodec::isAscii(bytes))) {
+        // Read as Windows-1252 every byte is a character; only UTF-8
+        // beyond ASCII gives fewer characters than bytes.
         f.encoding = Form::Utf8;
     }
     for (int i = 0; i < text.size(); ++i) {
@@ -117,11 +195,16 @@ void frameLines(const QTextFrame *frame, QStringList *lines)
 
 QString documentText(const QTextDocument *doc, const QString &lineEnd)
 {
-    QStringList lines;
-    frameLines(doc->rootFrame(), &lines);
-    QString t = lines.join(lineEnd);
+    QString t = documentLines(doc).join(lineEnd);
     t.replace(QChar::LineSeparator, lineEnd);
     return t;
+}
+
+QStringList documentLines(const QTextDocument *doc)
+{
+    QStringList lines;
+    frameLines(doc->rootFrame(), &lines);
+    return lines;
 }
 
 } // namespace plaintext

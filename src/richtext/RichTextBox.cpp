@@ -328,6 +328,8 @@ bool RichTextBox::LoadFile(const QString &path, FileType type, QString *error)
         const QString text = platform::TextCodec::decode(bytes);
         setText(text);
         m_textForm = plaintext::detect(bytes, text);
+        // Saved unchanged, the file is written back byte for byte.
+        plaintext::rememberRead(&m_textForm, bytes, text, plaintext::documentLines(document()));
         return true;
     }
     if (!rtf::looksLikeRtf(bytes)) {
@@ -342,7 +344,7 @@ bool RichTextBox::SaveFile(const QString &path, FileType type, QString *error) c
 {
     QByteArray bytes;
     if (type == TextFile) {
-        bytes = plaintext::encode(plaintext::documentText(document(), m_textForm.lineEnd), m_textForm);
+        bytes = plaintext::save(plaintext::documentLines(document()), m_textForm);
     } else {
         bytes = rtfBytes();
     }

@@ -54,6 +54,9 @@ private slots:
     void damagedFileKeptAsideOnce();
     void damagedKindsKeptAside_data();
     void damagedKindsKeptAside();
+    void damagedButWholeLooking_data();
+    void damagedButWholeLooking();
+    void largeValidBookReadsWithoutMessage();
     void unreadableFileNeverSavedOver();
     void failedWriteKeepsOldFileAndTells();
     void tmpCopy();
@@ -126,15 +129,17 @@ void TestAddressFile::handEdited_data()
     QTest::addColumn<int>("status");
 
     QTest::newRow("empty file") << QByteArray() << 0 << -1 << QStringList() << int(Status::Ok);
+    // A file that ends inside an entry reads with the missing fields empty,
+    // but the writers always write fifteen: it was cut, or is out of place.
     QByteArray cut;
     for (int k = 0; k <= 6; ++k)
         cut += "\"f" + QByteArray::number(k) + "\"\r\n";
     QTest::newRow("cut short after field 6")
         << quoted({"A", "B"}) + cut << 2 << 1
-        << QStringList{"f0", "f1", "f2", "f3", "f4", "f5", "f6"} << int(Status::Ok);
+        << QStringList{"f0", "f1", "f2", "f3", "f4", "f5", "f6"} << int(Status::Damaged);
     QTest::newRow("ends inside a quote") << QByteArray("\"Ann\"\r\n\"Lee\"\r\n\"part\r\nof it")
-                                         << 1 << 0 << QStringList{"Ann", "Lee", "part\nof it"} << int(Status::Ok);
-    QTest::newRow("line endings LF only") << QByteArray("\"a\"\n\"b\"\n\"x\ny\"\n") << 1 << 0
+                                         << 1 << 0 << QStringList{"Ann", "Lee", "part\nof it"} << int(Status::Damaged);
+    QTest::newRow("line endings LF only") << QByteArray(quoted({"a", "b", "x\ny"})).replace("\r\n", "\n") << 1 << 0
                                           << QStringList{"a", "b", "x\ny"} << int(Status::Ok);
     QTest::newRow("lines without quotes") << QByteArray("Ann\r\n  Lee \r\n\"Family\"\r\n") << 1 << 0
                                           << QStringList{"Ann", "  Lee ", "Family"} << int(Status::Damaged);
@@ -142,13 +147,15 @@ void TestAddressFile::handEdited_data()
         << QByteArray("\r\n\"Ann\"\r\n   \r\n\"Lee\"\r\n\r\n\r\n") << 1 << 0 << QStringList{"Ann", "Lee"}
         << int(Status::Damaged);
     QTest::newRow("blank lines only at the end")
-        << QByteArray("\"Ann\"\r\n\"Lee\"\r\n\r\n  \r\n") << 1 << 0 << QStringList{"Ann", "Lee"} << int(Status::Ok);
+        << quoted({"Ann", "Lee"}) + "\r\n  \r\n" << 1 << 0 << QStringList{"Ann", "Lee"} << int(Status::Ok);
     QTest::newRow("commas between fields on one line")
         << QByteArray("\"Ann\",\"Lee\" , \"Friends\"\r\n\"x, y\"\r\n") << 1 << 0
         << QStringList{"Ann", "Lee", "Friends", "x, y"} << int(Status::Damaged);
     QTest::newRow("text after a closing quote is left out")
         << QByteArray("\"O\"Brien\"\r\n\"Lee\"\r\n") << 1 << 0 << QStringList{"O", "Lee"} << int(Status::Damaged);
-    QTest::newRow("lone quote at the end") << QByteArray("\"") << 1 << 0 << QStringList{""} << int(Status::Ok);
+    QTest::newRow("lone quote at the end") << QByteArray("\"") << 1 << 0 << QStringList{""} << int(Status::Damaged);
+    QTest::newRow("last field closed, no line end")
+        << quoted({"Ann", "Lee"}).chopped(2) << 1 << 0 << QStringList{"Ann", "Lee"} << int(Status::Ok);
 }
 
 void TestAddressFile::handEdited()
@@ -207,7 +214,7 @@ void TestAddressFile::anyBytesReadAndWriteBack()
         QVERIFY2(again.entries == cleaned, bytes.toHex().constData());
     }
     // Lines ended by a CR alone.
-    const AddressFile::ReadResult mac = AddressFile::parse("\"Ann\"\r\"Lee\"\r\"x\"\r");
+    const AddressFile::ReadResult mac = AddressFile::parse(quoted({"Ann", "Lee", "x"}).replace("\r\n", "\r"));
     QCOMPARE(mac.status, Status::Ok);
     QCOMPARE(mac.entries.value(0)[AddressRecord::SecondName], QString("Lee"));
     QCOMPARE(mac.entries.value(0)[AddressRecord::Group], QString("x"));
@@ -296,6 +303,89 @@ void TestAddressFile::damagedKindsKeptAside()
     ReadAddressFile();
     QCOMPARE(env.prompts.messages().size(), 1);
     QCOMPARE(fileBytes(QFileInfo(path).absolutePath() + QLatin1Char('/') + copies.at(0)), bytes);
+}
+
+// Damage that reads like a whole file: a file cut inside a field or an
+// entry, an entry of fourteen fields (every later field one place on), a
+// UTF-8 file with one Windows-1252 byte another editor put in. Each is
+// kept aside once with a message saying what is wrong before the list can
+// be saved over it; the save after that leaves the copy as it was.
+void TestAddressFile::damagedButWholeLooking_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("told");      // part of the message
+    QTest::addColumn<QString>("firstNames"); // as read, joined by "|"
+    QByteArray book;
+    const char *names[][2] = {{"Ann", "Lee"}, {"Bob", "Kay"}, {"Cy", "Moe"}, {"Dee", "Roe"}};
+    for (const auto &n : names)
+        book += quoted({n[0], n[1], "Friends", "Main St 1", "", "", "", "", "", "555 0100", "", "x@example.org"});
+    QTest::newRow("cut inside a field") << book.left(book.size() - 40) << "ends inside a field" << "Ann|Bob|Cy|Dee";
+    QTest::newRow("cut inside an entry") << book.left(book.indexOf("\"Dee\"") + 42) << "the last entry has 5"
+                                         << "Ann|Bob|Cy|Dee";
+    QByteArray shortEntry = book;
+    shortEntry.replace(shortEntry.indexOf("\"555 0100\"\r\n", book.indexOf("\"Bob\"")), 12, "");
+    QTest::newRow("an entry of 14 fields") << shortEntry << "the last entry has 14" << "Ann|Bob|Moe|Roe";
+    // Fields in UTF-8, and one "é" typed in Windows-1252 by another editor.
+    QByteArray mixed = quoted({"Zo<e>", "M<u>ller"}) + quoted({"Ren<ea>e", "Caf<cp>"});
+    mixed.replace("<ea>", "\xc3\xa9").replace("<e>", "\xc3\xab").replace("<u>", "\xc3\xbc").replace("<cp>", "\xe9");
+    QTest::newRow("UTF-8 with a Windows-1252 byte") << mixed << "another encoding" << QString::fromUtf8("Zo\u00eb|Ren\u00e9e");
+}
+
+void TestAddressFile::damagedButWholeLooking()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, told);
+    QFETCH(QString, firstNames);
+    TestEnv env;
+    const QString path = env.file(QStringLiteral("address1.dat"));
+    QVERIFY(writeBytes(path, bytes));
+    ReadAddressFile();
+    QStringList first;
+    for (int i = 0; i < AddressCount; ++i)
+        first << Addresses.at(i)[AddressRecord::FirstName];
+    QCOMPARE(first.join(QLatin1Char('|')), firstNames);
+    QCOMPARE(env.prompts.messages().size(), 1);
+    const QString message = env.prompts.messages().at(0);
+    QVERIFY2(message.contains(told), qPrintable(message));
+    const QString dir = QFileInfo(path).absolutePath();
+    const QStringList copies = QDir(dir).entryList({QStringLiteral("address1.dat.damaged-*")});
+    QCOMPARE(copies.size(), 1);
+    QVERIFY(message.contains(copies.at(0)));
+    QCOMPARE(fileBytes(dir + QLatin1Char('/') + copies.at(0)), bytes);
+    // Nothing was saved over the file before the user was told.
+    QCOMPARE(fileBytes(path), bytes);
+    // The next save writes the list as read; the copy keeps every byte.
+    AppendAddress(entry(QStringLiteral("Eve"), QStringLiteral("Poe")));
+    QVERIFY(SaveAddressFile());
+    QCOMPARE(AddressFile::read(path).status, Status::Ok);
+    QCOMPARE(fileBytes(dir + QLatin1Char('/') + copies.at(0)), bytes);
+    QCOMPARE(QDir(dir).entryList({QStringLiteral("address1.dat.damaged-*")}).size(), 1);
+    ReadAddressFile();
+    QCOMPARE(env.prompts.messages().size(), 1);
+}
+
+// A large book in either encoding is what the writer made: no message.
+void TestAddressFile::largeValidBookReadsWithoutMessage()
+{
+    for (const QString &accent : {QStringLiteral("\u00eb"), QStringLiteral("\u0416")}) {
+        TestEnv env;
+        resetList();
+        QVector<AddressRecord> list;
+        list.reserve(30000);
+        for (int i = 0; i < 30000; ++i) {
+            AddressRecord r = entry(QStringLiteral("Zo%1 %2").arg(accent).arg(i), QStringLiteral("Name"),
+                                    QStringLiteral("line one\nline two"));
+            r[AddressRecord::Phone] = QStringLiteral("555 %1").arg(i);
+            list << r;
+        }
+        const QString path = env.file(QStringLiteral("address1.dat"));
+        QVERIFY(AddressFile::write(path, list, list.size()));
+        ReadAddressFile();
+        QCOMPARE(int(AddressCount), 30000);
+        QVERIFY2(env.prompts.messages().isEmpty(), qPrintable(env.prompts.messages().value(0)));
+        QVERIFY(QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("address1.dat.damaged-*")}).isEmpty());
+        QCOMPARE(Addresses.at(29999)[AddressRecord::Phone], QStringLiteral("555 29999"));
+    }
 }
 
 void TestAddressFile::unreadableFileNeverSavedOver()

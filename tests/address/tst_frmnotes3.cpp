@@ -672,6 +672,37 @@ private slots:
         QCOMPARE(AddressFile::read(dataFile()).entries.size(), 2);
     }
 
+    // Fields have no length limit: an entry whose Area and Tel hold 40,000
+    // characters, saved after a change to its notes alone, comes back whole.
+    void longFieldsSavedWhole()
+    {
+        AddressRecord r = entry("Ann", "Lee", "old notes");
+        const QString area = QString(40000, QLatin1Char('a'));
+        const QString phone = QString(39999, QLatin1Char('5')) + QLatin1Char('9');
+        r[AddressRecord::Group] = area;
+        r[AddressRecord::Phone] = phone;
+        r[AddressRecord::Email] = QString(40000, QLatin1Char('m'));
+        writeList({r});
+        open();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(w->Combo1->currentText().size(), 40000);
+        QCOMPARE(w->Text9->text().size(), 40000);
+        w->Text13->setFocus();
+        QTest::keyClick(w->Text13, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(w->Text13, " and new");
+        QTest::mouseClick(w->imgSave, Qt::LeftButton);
+        QCOMPARE(messages(), QStringList{"Changes saved."});
+        const QByteArray bytes = fileBytes(dataFile());
+        QVERIFY(bytes.contains("\"" + area.toLatin1() + "\"\r\n"));
+        QVERIFY(bytes.contains("\"" + phone.toLatin1() + "\"\r\n"));
+        const AddressRecord back = AddressFile::read(dataFile()).entries.value(0);
+        QCOMPARE(back[AddressRecord::Group], area);
+        QCOMPARE(back[AddressRecord::Phone], phone);
+        QCOMPARE(back[AddressRecord::Email].size(), 40000);
+        QCOMPARE(back[AddressRecord::Notes], QString("old notes and new"));
+    }
+
     void damagedFileAtLoad()
     {
         QDir().mkpath(QFileInfo(dataFile()).absolutePath());

@@ -45,6 +45,18 @@ struct Fixture {
         editor.setFocus();
         QTest::keyClicks(&editor, text);
     }
+    // The editor shown, with a text file of these bytes opened and taken in.
+    bool editFile(const QString &file, const QByteArray &bytes)
+    {
+        editor.show();
+        if (!QTest::qWaitForWindowExposed(&editor))
+            return false;
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+            return false;
+        out.close();
+        return doc.openFile(file) && doc.edit();
+    }
     // Bold on the first `n` characters, as the toolbar does it.
     void boldFirst(int n)
     {
@@ -84,6 +96,9 @@ private slots:
     void editTakesViewerDocument();
     void plainTextKeepsItsForm_data();
     void plainTextKeepsItsForm();
+    void untouchedTextFileSavesItsOwnBytes_data();
+    void untouchedTextFileSavesItsOwnBytes();
+    void newLineTakesTheFilesLineEnd();
     void tableAsPlainText();
     void saveRefusesDataFiles();
     void saveAsksBeforeReplacing();
@@ -440,7 +455,11 @@ void TestNotesDocument::plainTextKeepsItsForm_data()
     QTest::newRow("UTF-16 with its mark, LF") << utf16("Zo\xc3\xab\nend") << utf16("Zo\xc3\xab\nend plus \xc3\xbc");
     QTest::newRow("Windows-1252, CR LF") << QByteArray("caf\xe9\r\nend") << QByteArray("caf\xe9\r\nend plus \xfc");
     QTest::newRow("Windows-1252, LF") << QByteArray("caf\xe9\nend") << QByteArray("caf\xe9\nend plus \xfc");
-    QTest::newRow("ASCII, LF") << QByteArray("one\ntwo") << QByteArray("one\ntwo plus \xfc");
+    // Plain ASCII is UTF-8 as much as anything: it stays so, as text files
+    // here are.
+    QTest::newRow("ASCII, LF") << QByteArray("one\ntwo") << QByteArray("one\ntwo plus \xc3\xbc");
+    // Every line keeps its own end; the new text goes on the last line.
+    QTest::newRow("mixed line ends") << QByteArray("a\r\nb\nc\rd") << QByteArray("a\r\nb\nc\rd plus \xc3\xbc");
     QTest::newRow("new document") << QByteArray() << QByteArray("\r\nend plus \xfc");
 }
 
@@ -474,6 +493,59 @@ void TestNotesDocument::plainTextKeepsItsForm()
     f.env.prompts.messageAnswers << Prompts::Ok;
     QVERIFY(f.doc.saveAs());
     QCOMPARE(readAll(path), saved);
+}
+
+// A text file opened, taken into the editor and saved over without a change
+// is written back byte for byte, whatever its bytes held.
+void TestNotesDocument::untouchedTextFileSavesItsOwnBytes_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("typedAndUndone");
+    const QByteArray utf16odd = QByteArray("\xff\xfe" "a\0b\0\r\0\n\0c\0", 12) + QByteArray(1, 'x');
+    for (bool undo : {false, true}) {
+        const char *how = undo ? ", typed and undone" : "";
+        QTest::newRow(qPrintable(QStringLiteral("mixed line ends%1").arg(how))) << QByteArray("one\r\ntwo\nthree\rfour\r\n") << undo;
+        QTest::newRow(qPrintable(QStringLiteral("line separator%1").arg(how))) << QByteArray("one\xe2\x80\xa8two\r\nZo\xc3\xab") << undo;
+        QTest::newRow(qPrintable(QStringLiteral("UTF-8 mark and an invalid byte%1").arg(how)))
+            << QByteArray("\xef\xbb\xbfZo\xc3\xab\r\ncaf\xe9\xff\r\n") << undo;
+        QTest::newRow(qPrintable(QStringLiteral("UTF-16 with an odd last byte%1").arg(how))) << utf16odd << undo;
+    }
+}
+
+void TestNotesDocument::untouchedTextFileSavesItsOwnBytes()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, typedAndUndone);
+    Fixture f;
+    const QString path = f.path("note.txt");
+    QVERIFY(f.editFile(path, file));
+    if (typedAndUndone) {
+        f.type("xy");
+        QTest::keyClick(&f.editor, Qt::Key_Backspace);
+        QTest::keyClick(&f.editor, Qt::Key_Backspace);
+    }
+    f.answerSave(path);
+    f.env.prompts.messageAnswers << Prompts::Ok; // replace the file
+    QVERIFY(f.doc.saveAs());
+    QCOMPARE(readAll(path).toHex(' '), file.toHex(' '));
+}
+
+// A line typed into a file with mixed line ends ends as the file's first
+// line does; the file's own lines keep theirs.
+void TestNotesDocument::newLineTakesTheFilesLineEnd()
+{
+    Fixture f;
+    const QString path = f.path("note.txt");
+    QVERIFY(f.editFile(path, "one\ntwo\r\nthree\rfour"));
+    f.editor.setFocus();
+    QTest::keyClick(&f.editor, Qt::Key_Down);
+    QTest::keyClick(&f.editor, Qt::Key_End);
+    QTest::keyClick(&f.editor, Qt::Key_Return);
+    QTest::keyClicks(&f.editor, "new");
+    f.answerSave(path);
+    f.env.prompts.messageAnswers << Prompts::Ok;
+    QVERIFY(f.doc.saveAs());
+    QCOMPARE(readAll(path), QByteArray("one\ntwo\r\nnew\nthree\rfour"));
 }
 
 // A table pasted from a web page and saved as plain text: cells separated

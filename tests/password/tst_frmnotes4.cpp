@@ -132,6 +132,8 @@ private slots:
     void save_data();
     void save();
     void failedSaveIsReported();
+    void openedFileKeepsItsForm_data();
+    void openedFileKeepsItsForm();
     void passwordStaysInItsBox();
     void mailLink();
     void hoverLooks();
@@ -629,6 +631,58 @@ void TestFrmNotes4::save()
     for (int i = 0; i < seen.size(); ++i)
         QVERIFY2(messages.at(i).contains(seen.at(i)), qPrintable(messages.at(i)));
     QCOMPARE(fileBytes(path), expected);
+}
+
+// A file opened on the left and saved again through the save menu keeps
+// its encoding and its line ends: untouched it is written back byte for
+// byte; typed into, the lines it had keep their ends and a new line takes
+// the file's first.
+void TestFrmNotes4::openedFileKeepsItsForm_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("typed"); // at the end; "\n" presses Return
+    QTest::addColumn<QByteArray>("saved");
+    const auto utf16 = [](const QString &s) {
+        return QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char *>(s.utf16()), s.size() * 2);
+    };
+    QTest::newRow("UTF-16, untouched") << utf16(QString::fromUtf8("Zo\u00eb \u0416\r\nend")) << QString()
+                                       << utf16(QString::fromUtf8("Zo\u00eb \u0416\r\nend"));
+    QTest::newRow("UTF-16, odd last byte, untouched") << utf16("ab\ncd") + "x" << QString() << utf16("ab\ncd") + "x";
+    QTest::newRow("UTF-16, one letter typed") << utf16("ab\ncd") << "e" << utf16("ab\ncde");
+    QTest::newRow("LF, one letter typed") << QByteArray("one\ntwo\n") << "x" << QByteArray("one\ntwo\nx");
+    QTest::newRow("mixed, untouched") << QByteArray("a\r\nb\nc\rd") << QString() << QByteArray("a\r\nb\nc\rd");
+    QTest::newRow("mixed, a line typed") << QByteArray("a\nb\r\nc") << "\nd" << QByteArray("a\nb\r\nc\nd");
+}
+
+void TestFrmNotes4::openedFileKeepsItsForm()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, saved);
+    auto *w = window();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QString source = env->file("in.txt");
+    QVERIFY(writeBytes(source, file));
+    env->prompts.fileAnswers = {chosen(source)};
+    QTest::mouseClick(w->imgOpen, Qt::LeftButton);
+    if (!typed.isEmpty()) {
+        w->txtrt1->setFocus();
+        QTest::keyClick(w->txtrt1, Qt::Key_End, Qt::ControlModifier);
+        for (const QChar c : typed) {
+            if (c == QLatin1Char('\n'))
+                QTest::keyClick(w->txtrt1, Qt::Key_Return);
+            else
+                QTest::keyClick(w->txtrt1, c.toLatin1());
+        }
+    }
+    const QString target = env->file("out.txt");
+    env->prompts.fileAnswers = {chosen(target)};
+    QTest::mouseClick(w->imgSave, Qt::LeftButton);
+    QCOMPARE(popped.size(), 1);
+    popped.first()->actions().at(0)->trigger();
+    QCOMPARE(fileBytes(target).toHex(' '), saved.toHex(' '));
+    QCOMPARE(env->prompts.messages(), QStringList());
 }
 
 void TestFrmNotes4::failedSaveIsReported()

@@ -105,6 +105,40 @@ private slots:
         QCOMPARE(TextCodec::decode(bytes), text);
     }
 
+    // UTF-8 into which another editor put a Windows-1252 byte: the UTF-8
+    // reads as UTF-8, the stray byte as Windows-1252, and the caller is told.
+    // Windows-1252 text whose bytes only by chance form a UTF-8 sequence
+    // stays Windows-1252, without a word.
+    void mixedEncodings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("mixed");
+        QTest::newRow("UTF-8 names, one typed \u00e9") << QByteArray("Zo\xc3\xab M\xc3\xbcller, caf\xe9")
+                                                  << QString::fromUtf8("Zo\u00eb M\u00fcller, caf\u00e9") << true;
+        QTest::newRow("one of each") << QByteArray("Zo\xc3\xab \x80") << QString::fromUtf8("Zo\u00eb \u20ac") << true;
+        QTest::newRow("UTF-8 mark and a stray byte") << QByteArray("\xef\xbb\xbfZo\xc3\xab caf\xe9")
+                                                     << QString::fromUtf8("Zo\u00eb caf\u00e9") << true;
+        QTest::newRow("valid UTF-8") << QByteArray("Zo\xc3\xab") << QString::fromUtf8("Zo\u00eb") << false;
+        QTest::newRow("plain Windows-1252") << QByteArray("caf\xe9 na\xefve") << QString::fromUtf8("caf\u00e9 na\u00efve") << false;
+        QTest::newRow("German quotes after \u00df") << QByteArray("\x84Stra\xdf\x93")
+                                                << QString::fromUtf8("\u201eStra\u00df\u201c") << false;
+        QTest::newRow("capital before a dash") << QByteArray("\xc2\x96 \xe9") << QString::fromUtf8("\u00c2\u2013 \u00e9") << false;
+        QTest::newRow("more strays than UTF-8") << QByteArray("\xc3\xa9 \xe9 \xe8") << QString::fromUtf8("\u00c3\u00a9 \u00e9 \u00e8") << false;
+        QTest::newRow("cut UTF-8 sequence") << QByteArray("Zo\xc3\xab M\xc3\xbcller \xe2\x82")
+                                            << QString::fromUtf8("Zo\u00eb M\u00fcller \u00e2\u201a") << true;
+    }
+    void mixedEncodings()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QFETCH(bool, mixed);
+        bool found = !mixed;
+        QCOMPARE(TextCodec::decode(bytes, &found), text);
+        QCOMPARE(found, mixed);
+        QCOMPARE(TextCodec::decode(bytes), text);
+    }
+
     void fileRoundTrip()
     {
         TestEnv env;

@@ -84,8 +84,22 @@ private slots:
         QTest::newRow("LF only") << QByteArray(" 3  1 \n\nKey\nText\n") << QStringList{"", "Key", "Text"} << int(GridFile::Ok);
         QTest::newRow("CR only") << QByteArray(" 3  1 \r\rKey\rText\r") << QStringList{"", "Key", "Text"} << int(GridFile::Ok);
         QTest::newRow("counts 1 ignores cell") << QByteArray(" 1  1 \r\nsomething\r\n") << QStringList{""} << int(GridFile::Ok);
-        QTest::newRow("short file") << QByteArray(" 5  1 \r\n\r\nKey\r\nText\r\nKey2\r\n") << QStringList{"", "Key", "Text", "Key2", ""} << int(GridFile::Ok);
-        QTest::newRow("no last line end") << QByteArray(" 3  1 \r\n\r\nKey\r\nText") << QStringList{"", "Key", "Text"} << int(GridFile::Ok);
+        // The writer writes every cell it declares and ends every line: a
+        // file short of that was cut, and is kept aside before a save.
+        QTest::newRow("short file") << QByteArray(" 5  1 \r\n\r\nKey\r\nText\r\nKey2\r\n") << QStringList{"", "Key", "Text", "Key2", ""} << int(GridFile::Cut);
+        QTest::newRow("no last line end") << QByteArray(" 3  1 \r\n\r\nKey\r\nText") << QStringList{"", "Key", "Text"} << int(GridFile::Cut);
+        QByteArray list = " 11  1 \r\n\r\n";
+        for (int i = 1; i <= 5; ++i)
+            list += "Monday, March 0" + QByteArray::number(i) + ", 2026/07:30:00\r\nEntry " + QByteArray::number(i) + "\r\n";
+        QTest::newRow("cut after 40 % of its lines") << list.left(list.indexOf("Entry 2") + 9)
+                                                     << QStringList{"", "Monday, March 01, 2026/07:30:00", "Entry 1", "Monday, March 02, 2026/07:30:00", "Entry 2", "", "", "", "", "", ""}
+                                                     << int(GridFile::Cut);
+        QTest::newRow("counts 1 without its cell line") << QByteArray(" 1  1 \r\n") << QStringList{""} << int(GridFile::Cut);
+        QTest::newRow("last cell empty") << QByteArray(" 3  1 \r\n\r\nKey\r\n\r\n") << QStringList{"", "Key", ""} << int(GridFile::Ok);
+        QTest::newRow("UTF-8 with a Windows-1252 byte") << QByteArray(" 5  1 \r\n\r\nK\r\nZo\xc3\xab\r\nK\r\nCaf\xe9\r\n")
+                                                        << QStringList{"", "K", QString::fromUtf8("Zo\u00eb"), "K", QString::fromUtf8("Caf\u00e9")} << int(GridFile::Mixed);
+        QTest::newRow("Windows-1252 with a UTF-8 look") << QByteArray(" 3  1 \r\n\r\nK\r\n\x84Stra\xdf\x93 \xe4\r\n")
+                                                        << QStringList{"", "K", QString::fromUtf8("\u201eStra\u00df\u201c \u00e4")} << int(GridFile::Ok);
         // More lines than the counts line declares: the declared ones read,
         // and the file is kept aside before a save can drop the rest.
         QTest::newRow("long file") << QByteArray(" 3  1 \r\n\r\nKey\r\nText\r\nextra\r\nmore\r\n") << QStringList{"", "Key", "Text"} << int(GridFile::Overlong);
@@ -117,7 +131,8 @@ private slots:
         GridModel g;
         QCOMPARE(int(GridFile::ReadPriorityGridFile(path, &g)), status);
         QCOMPARE(texts(g), rows);
-        const bool damaged = status == GridFile::Damaged || status == GridFile::Overlong;
+        const bool damaged = status == GridFile::Damaged || status == GridFile::Overlong || status == GridFile::Cut
+                             || status == GridFile::Mixed;
         // A damaged file is kept aside, once, and the user told.
         QCOMPARE(env.prompts.messages().size(), damaged ? 1 : 0);
         const QStringList copies = QDir(QFileInfo(path).absolutePath()).entryList({"tmp1.brf.damaged-*"});
@@ -126,8 +141,14 @@ private slots:
         GridFile::ReadRemindGridFile(path, &again);
         QCOMPARE(env.prompts.messages().size(), damaged ? 1 : 0);
         if (damaged) {
-            QCOMPARE(readAll(QFileInfo(path).absolutePath() + "/" + copies.first()), bytes);
+            const QString copy = QFileInfo(path).absolutePath() + "/" + copies.first();
+            QCOMPARE(readAll(copy), bytes);
+            // Nothing was saved over it before the user was told; a save
+            // after that leaves the copy whole.
+            QCOMPARE(readAll(path), bytes);
             QVERIFY(GridFile::WriteGridFile(path, g));
+            QCOMPARE(readAll(copy), bytes);
+            QCOMPARE(int(GridFile::ReadGridFile(path, &again)), int(GridFile::Ok));
         }
     }
 

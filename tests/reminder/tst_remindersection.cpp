@@ -388,6 +388,31 @@ private slots:
         QCOMPARE(notes, QStringList{"Buy milk"});
     }
 
+    // The event message has no limit: a pasted long text is kept whole and
+    // saved whole into the Remind List file.
+    void longEventMessageKeptWhole()
+    {
+        open();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTest::keyClicks(w->rt1, "Body");
+        QTest::mouseClick(w->chkRemind, Qt::LeftButton);
+        QString message;
+        for (int i = 0; message.size() < 100000; ++i)
+            message += QStringLiteral("word%1 ").arg(i % 10);
+        message.truncate(100000);
+        QGuiApplication::clipboard()->setText(message);
+        w->rtMs2->setFocus();
+        QTest::keyClick(w->rtMs2, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w->rtMs2, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w->rtMs2->text().size(), 100000);
+        setTime("18", "30");
+        QTest::mouseClick(w->Button1, Qt::LeftButton);
+        QVERIFY(w->SaveMessage());
+        QCOMPARE(fileRows(env->file("tmp2.brf")).value(2).size(), 100000);
+        QCOMPARE(fileRows(env->file("tmp2.brf")).value(2), message);
+    }
+
     // A list file that cannot be written: the user is told, and the hidden
     // copy takes the list as it is rather than the stale file.
     void failedSaveKeepsTheList()
