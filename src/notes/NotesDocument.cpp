@@ -69,6 +69,8 @@ bool NotesDocument::textIsSnapshot()
     const int length = m_count - 1;
     if (length != m_snapshot.size())
         return false;
+    if (m_head + m_tail >= length)
+        return true;
     // What lies between the known ends is read a piece at a time, from the
     // front, up to its first difference: the known head grows with each
     // equal piece and is not read again.
@@ -85,6 +87,8 @@ bool NotesDocument::textIsSnapshot()
             return false;
         piece = qMin(piece * 2, 1 << 16);
     }
+    // All of it is the snapshot's again.
+    m_head = m_tail = length;
     return true;
 }
 
