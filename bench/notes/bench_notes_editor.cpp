@@ -125,15 +125,16 @@ double selectAllCopy(QTextEdit *edit)
 }
 
 // One row: the median of three runs of `measure` on the Notes editor and on
-// the reference, each given `rtf` afresh.
-bool editorRow(const char *name, const QByteArray &rtf, double target, const std::function<double(QTextEdit *)> &measure)
+// the reference, each given `rtf` afresh (the Notes window by `notes`).
+bool editorRow(const char *name, const QByteArray &rtf, double target, const std::function<double(QTextEdit *)> &measure,
+               frmnotes2 *(*notes)(const QByteArray &) = notesWith)
 {
     std::vector<double> ours, qt;
     for (int r = 0; r < 3; ++r) {
         QTextEdit *edit = referenceEdit(rtf);
         qt.push_back(measure(edit));
         delete edit;
-        ours.push_back(measure(notesWith(rtf)->rt1));
+        ours.push_back(measure(notes(rtf)->rt1));
     }
     return bench::row(name, bench::median(ours), bench::median(qt), target);
 }
@@ -166,17 +167,9 @@ int main(int argc, char **argv)
     if (wanted("keystroke in a 20 MB note"))
         ok = typingRow("keystroke in a 20 MB note", 20) && ok;
 
-    if (wanted("first keystroke after Edit, 20 MB note")) {
-        const QByteArray rtf = bench::makeRtf(20 * 1048576);
-        std::vector<double> ours, qt;
-        for (int r = 0; r < 3; ++r) {
-            QTextEdit *edit = referenceEdit(rtf);
-            qt.push_back(firstKey(edit));
-            delete edit;
-            ours.push_back(firstKey(notesEdited(rtf)->rt1));
-        }
-        ok = bench::row("first keystroke after Edit, 20 MB note", bench::median(ours), bench::median(qt), 1.3) && ok;
-    }
+    if (wanted("first keystroke after Edit, 20 MB note"))
+        ok = editorRow("first keystroke after Edit, 20 MB note", bench::makeRtf(20 * 1048576), 1.3, firstKey, notesEdited)
+            && ok;
 
     if (wanted("Select All and Copy, 5 MB note"))
         ok = editorRow("Select All and Copy, 5 MB note", bench::makeRtf(5 * 1048576), 1.3, selectAllCopy) && ok;

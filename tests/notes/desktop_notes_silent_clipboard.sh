@@ -22,23 +22,18 @@ limit_ms=3000
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 # The program's visible windows (menus included).
 shown() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
-# until_shown N: until more than N of the program's windows show (up to 60 s).
-until_shown() {
+# until_windows TEST N: until the number of the program's visible windows
+# passes `[ count TEST N ]` (up to 60 s).
+until_windows() {
   local _
   for _ in $(seq 600); do
-    [ "$(shown)" -gt "$1" ] && return 0
+    [ "$(shown)" "$1" "$2" ] && return 0
     sleep 0.1
   done
   return 1
 }
-until_count() {
-  local _
-  for _ in $(seq 600); do
-    [ "$(shown)" -eq "$1" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
+until_shown() { until_windows -gt "$1"; }
+until_count() { until_windows -eq "$1"; }
 # press_at WINDOW X Y BUTTON: a click at pixels inside the window, at once.
 press_at() {
   local ox oy
