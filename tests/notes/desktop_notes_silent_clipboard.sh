@@ -64,6 +64,8 @@ take_clipboard() {
   fail "the helper could not take the clipboard: $(cat "$work/owner.out")"
 }
 
+# The places clicked are the windows' design pixels: no scaling.
+unset QT_SCALE_FACTOR
 desktop_start 1280x1024
 desktop_program "$prog"
 hub=$(wait_for '^Malvorin$') || fail "hub not shown"
