@@ -1,6 +1,8 @@
 // The Notes editor with a big document, beside a plain QTextEdit given the
 // same document (read by our reader), in one run:
 //   - a keystroke in the middle of a 5 and a 20 MB note (target 1.3x),
+//   - the first keystroke after Edit took a 20 MB note from the viewer,
+//     against the first keystroke in the reference (target 1.3x),
 //   - Select All and Copy with the keys on a 5 MB note (target 1.3x),
 //   - Increase Indent over a whole 2 MB note of 5,700 paragraphs against Qt
 //     changing every paragraph in one edit block (target 2x).
@@ -10,6 +12,7 @@
 //   bench_notes_editor         (offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "../support/BenchRichText.h"
 #include "../support/BenchSupport.h"
+#include "components/QvCommand.h"
 #include "core/Forms.h"
 #include "notes/frmnotes2.h"
 #include "platform/Paths.h"
@@ -65,6 +68,33 @@ frmnotes2 *notesWith(const QByteArray &rtf)
     return w;
 }
 
+// The note opened in the viewer and taken into the editor with Edit.
+frmnotes2 *notesEdited(const QByteArray &rtf)
+{
+    Forms::unloadAll();
+    frmnotes2 *w = Forms::get<frmnotes2>();
+    w->show();
+    w->rt1a->loadRtfBytes(rtf);
+    settle(w->rt1a);
+    QElapsedTimer t;
+    t.start();
+    QTest::mouseClick(w->Button1, Qt::LeftButton);
+    std::printf("Edit of the note: %.0f ms\n", t.nsecsElapsed() / 1e6);
+    return w;
+}
+
+// Milliseconds for the first key typed into the box as it is.
+double firstKey(QTextEdit *edit)
+{
+    middleCaret(edit);
+    QElapsedTimer t;
+    t.start();
+    QTest::keyClick(edit, Qt::Key_A);
+    QApplication::processEvents();
+    edit->viewport()->repaint();
+    return t.nsecsElapsed() / 1e6;
+}
+
 // Milliseconds per key, median over the keys typed.
 double typing(QTextEdit *edit, int keys)
 {
@@ -95,15 +125,16 @@ double selectAllCopy(QTextEdit *edit)
 }
 
 // One row: the median of three runs of `measure` on the Notes editor and on
-// the reference, each given `rtf` afresh.
-bool editorRow(const char *name, const QByteArray &rtf, double target, const std::function<double(QTextEdit *)> &measure)
+// the reference, each given `rtf` afresh (the Notes window by `notes`).
+bool editorRow(const char *name, const QByteArray &rtf, double target, const std::function<double(QTextEdit *)> &measure,
+               frmnotes2 *(*notes)(const QByteArray &) = notesWith)
 {
     std::vector<double> ours, qt;
     for (int r = 0; r < 3; ++r) {
         QTextEdit *edit = referenceEdit(rtf);
         qt.push_back(measure(edit));
         delete edit;
-        ours.push_back(measure(notesWith(rtf)->rt1));
+        ours.push_back(measure(notes(rtf)->rt1));
     }
     return bench::row(name, bench::median(ours), bench::median(qt), target);
 }
@@ -127,12 +158,23 @@ int main(int argc, char **argv)
     platform::Prompts::install(&prompts);
     bool ok = true;
 
-    ok = typingRow("keystroke in a 5 MB note", 5) && ok;
-    ok = typingRow("keystroke in a 20 MB note", 20) && ok;
+    // A measure's name as the only argument runs that row alone.
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const auto wanted = [&only](const char *name) { return only.isEmpty() || QString::fromLatin1(name).contains(only); };
 
-    ok = editorRow("Select All and Copy, 5 MB note", bench::makeRtf(5 * 1048576), 1.3, selectAllCopy) && ok;
+    if (wanted("keystroke in a 5 MB note"))
+        ok = typingRow("keystroke in a 5 MB note", 5) && ok;
+    if (wanted("keystroke in a 20 MB note"))
+        ok = typingRow("keystroke in a 20 MB note", 20) && ok;
 
-    {
+    if (wanted("first keystroke after Edit, 20 MB note"))
+        ok = editorRow("first keystroke after Edit, 20 MB note", bench::makeRtf(20 * 1048576), 1.3, firstKey, notesEdited)
+            && ok;
+
+    if (wanted("Select All and Copy, 5 MB note"))
+        ok = editorRow("Select All and Copy, 5 MB note", bench::makeRtf(5 * 1048576), 1.3, selectAllCopy) && ok;
+
+    if (wanted("Increase Indent over a 2 MB note")) {
         // 2 MB in 5,700 paragraphs.
         const QByteArray rtf = bench::makeRtf(2 * 1048576);
         std::vector<double> ours, qt;

@@ -12,11 +12,10 @@ using platform::Prompts;
 
 NotesDocument::NotesDocument(RichTextBox *editor, RichTextBox *viewer, QWidget *dialogParent,
                              QObject *parent)
-    : QObject(parent), m_editor(editor), m_viewer(viewer), m_parent(dialogParent)
+    : QObject(parent), m_editor(editor), m_viewer(viewer), m_parent(dialogParent), m_text(editor->document())
 {
-    resyncText();
     takeSnapshot();
-    connect(m_editor->document(), &QTextDocument::contentsChange, this, &NotesDocument::onContentsChange);
+    connect(m_text, &QTextDocument::contentsChange, this, &NotesDocument::onContentsChange);
     connect(m_editor, &RichTextBox::Change, this, &NotesDocument::onChange);
 }
 
@@ -33,26 +32,64 @@ QString rawText(QTextDocument *doc, int from, int to)
 }
 } // namespace
 
-void NotesDocument::resyncText()
-{
-    QTextDocument *doc = m_editor->document();
-    m_text = rawText(doc, 0, doc->characterCount() - 1);
-}
-
 void NotesDocument::onContentsChange(int pos, int removed, int added)
 {
-    // The editor's text kept in step change by change, so a keystroke costs
-    // the size of the change, not a copy of the whole text.
-    QTextDocument *doc = m_editor->document();
-    const int length = doc->characterCount() - 1;
-    pos = qBound(0, pos, int(m_text.size()));
-    const int oldEnd = qMin(pos + removed, int(m_text.size()));
-    const QString now = rawText(doc, qMin(pos, length), qMin(pos + added, length));
-    if (removed == added && QStringView(m_text).mid(pos, oldEnd - pos) == now)
-        m_sameText = true; // the characters are the same: a change of formatting
-    m_text.replace(pos, oldEnd - pos, now);
-    if (m_text.size() != length)
-        resyncText(); // a change that reached the document's last paragraph end
+    // Only the changed characters are looked at: a keystroke costs the size
+    // of the change, whatever the size of the text.
+    const int count = m_text->characterCount();
+    const int oldLength = m_count - 1;
+    if (pos < 0 || removed < 0 || added < 0 || m_count - removed + added != count || pos + removed > m_count) {
+        // Figures that do not add up (a refill may report so): nothing is
+        // taken as known any more.
+        m_head = m_tail = 0;
+        m_sameText = true;
+        m_count = count;
+        return;
+    }
+    if (removed == added && removed > 0) {
+        // The same number of characters: a change of formatting when they
+        // are the same characters. That is known only where they were the
+        // snapshot's; elsewhere it counts as formatting, the safe side.
+        const int end = pos + removed;
+        int from = -1;
+        if (end <= m_head)
+            from = pos;
+        else if (pos >= oldLength - m_tail && end <= oldLength)
+            from = pos - oldLength + int(m_snapshot.size());
+        m_sameText = from < 0
+            || QStringView(m_snapshot).mid(from, removed) == rawText(m_text, pos, end);
+    }
+    m_head = qMin(m_head, pos);
+    m_tail = qMin(m_tail, qMax(0, oldLength - (pos + removed)));
+    m_count = count;
+}
+
+bool NotesDocument::textIsSnapshot()
+{
+    const int length = m_count - 1;
+    if (length != m_snapshot.size())
+        return false;
+    if (m_head + m_tail >= length)
+        return true;
+    // What lies between the known ends is read a piece at a time, from the
+    // front, up to its first difference: the known head grows with each
+    // equal piece and is not read again.
+    int piece = 64;
+    while (m_head + m_tail < length) {
+        const int n = qMin(piece, length - m_tail - m_head);
+        const QString now = rawText(m_text, m_head, m_head + n);
+        const QStringView was = QStringView(m_snapshot).mid(m_head, n);
+        int same = 0;
+        while (same < n && now.at(same) == was.at(same))
+            ++same;
+        m_head += same;
+        if (same < n)
+            return false;
+        piece = qMin(piece * 2, 1 << 16);
+    }
+    // All of it is the snapshot's again.
+    m_head = m_tail = length;
+    return true;
 }
 
 void NotesDocument::setChanged(bool on)
@@ -66,7 +103,7 @@ void NotesDocument::setChanged(bool on)
 void NotesDocument::onChange()
 {
     // The same text after a change of the content: the change was formatting.
-    if (m_sameText && m_editor->document()->isModified())
+    if (m_sameText && m_text->isModified())
         m_formatted = true;
     m_sameText = false;
     refresh();
@@ -74,11 +111,13 @@ void NotesDocument::onChange()
 
 void NotesDocument::takeSnapshot()
 {
-    m_snapshot = m_text;
+    m_count = m_text->characterCount();
+    m_snapshot = rawText(m_text, 0, m_count - 1);
+    m_head = m_tail = int(m_snapshot.size());
     m_sameText = false;
     m_formatted = false;
     // The document's own flag goes back to false when undo returns to here.
-    m_editor->document()->setModified(false);
+    m_text->setModified(false);
     setChanged(false);
 }
 
@@ -90,12 +129,11 @@ void NotesDocument::markFormatted()
 
 void NotesDocument::refresh()
 {
-    QTextDocument *doc = m_editor->document();
-    if (!doc->isModified()) {
+    if (!m_text->isModified()) {
         setChanged(false);
         return;
     }
-    setChanged(m_formatted || m_text != m_snapshot); // compares lengths first
+    setChanged(m_formatted || !textIsSnapshot());
 }
 
 bool NotesDocument::askDiscard(bool okCancel)

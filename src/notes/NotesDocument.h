@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+class QTextDocument;
 class QWidget;
 
 // The Notes window's document: the editor page that is written and saved,
@@ -58,16 +59,24 @@ signals:
 private:
     void onChange();
     void onContentsChange(int pos, int removed, int added);
-    void resyncText();
+    bool textIsSnapshot();
     void takeSnapshot();
     void setChanged(bool on);
 
     RichTextBox *m_editor;
     RichTextBox *m_viewer;
     QWidget *m_parent;
+    // The editor's document: the same object for the box's whole life (a
+    // refill only swaps what the view shows meanwhile).
+    QTextDocument *m_text;
     QString m_snapshot;          // the editor's text when last saved or taken over
-    QString m_text;              // its text now, one character per position
-    bool m_sameText = false;     // the last change kept every character
+    // The text now is compared with the snapshot without copying it: the
+    // first m_head and the last m_tail characters are known to be the
+    // snapshot's own; only what lies between is ever read.
+    int m_count = 0;             // the document's character count after the last change
+    int m_head = 0;
+    int m_tail = 0;
+    bool m_sameText = false;     // the last change kept (or may have kept) every character
     bool m_formatted = false;    // formatting changed since then
     bool m_changed = false;
     QString m_editorTitle = QStringLiteral("Untitled");

@@ -1,4 +1,5 @@
 #include "richtext/RichTextBox.h"
+#include "richtext/ClipboardOwner.h"
 #include "platform/FontFamily.h"
 #include "richtext/RtfPicture.h"
 #include "richtext/RtfReader.h"
@@ -11,6 +12,9 @@
 #include <QClipboard>
 #include <QImage>
 #include <QAbstractTextDocumentLayout>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -97,10 +101,13 @@ QVariant commonBlock(const QTextCursor &c, G get)
     return commonOver([&](auto visit) { eachBlockFormat(c, [&](const QTextBlock &b) { return visit(b); }); }, get);
 }
 
-// Whether the clipboard holds something a box can paste. Asked of the
-// clipboard once when its content changes, never on a click, a caret move or
-// a keystroke: another program that owns the clipboard may be slow to answer,
-// or not answer at all.
+// Whether the clipboard holds something a box can paste, known without
+// waiting on the program that holds it: that program may be slow to answer,
+// or hung and never answer (a request for its formats then waits out Qt's
+// limit of seconds, each time). So its formats are asked only where that
+// costs no wait: clipboard content of our own, or a platform that lists the
+// formats as it tells of the change. On X11 another program's clipboard
+// counts as pasteable as soon as it holds one; the paste itself finds out.
 class PasteState : public QObject {
 public:
     static PasteState &instance()
@@ -123,17 +130,35 @@ private:
     }
     void update()
     {
+        m_known = true;
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        if (!clipboard->ownsClipboard()) {
+            switch (clipboardowner::owner()) {
+            case clipboardowner::Nobody:
+                m_canPaste = false;
+                return;
+            case clipboardowner::Someone:
+                m_canPaste = true;
+                return;
+            case clipboardowner::Unknown:
+                break;
+            }
+        }
         // The formats alone: the data itself is fetched only by a paste.
-        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        const QMimeData *data = clipboard->mimeData();
         m_canPaste = data
             && (data->hasFormat(QString::fromLatin1(kRtfMime)) || data->hasFormat(QString::fromLatin1(kRtfMime2))
                 || data->hasImage() || data->hasText() || data->hasHtml() || data->hasUrls());
-        m_known = true;
     }
 
     bool m_known = false;
     bool m_canPaste = false;
 };
+
+// How long a paste waits for the program holding the clipboard to list its
+// formats before it gives up: a program that answers at all answers that in
+// a moment.
+constexpr int kPasteWaitMs = 1000;
 
 // The whole document as a fragment, leaving its layout alone. A cursor moved
 // outside an edit block lays out the text as far as it goes (to keep its
@@ -715,7 +740,52 @@ void RichTextBox::Copy()
 
 void RichTextBox::Paste()
 {
+    // Another program's clipboard is asked for only once it has shown that
+    // it answers.
+    if (!QGuiApplication::clipboard()->ownsClipboard() && !clipboardowner::answers(kPasteWaitMs)) {
+        QApplication::beep();
+        return;
+    }
     paste();
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent *e)
+{
+    if (e == QKeySequence::Paste && !isReadOnly()) {
+        Paste();
+        e->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(e);
+}
+
+void RichTextBox::contextMenuEvent(QContextMenuEvent *e)
+{
+    // Our own menu: Qt's standard one asks the clipboard for its formats
+    // before it shows, which waits on the program holding it.
+    QMenu menu(this);
+    const bool editable = !isReadOnly();
+    const bool selected = textCursor().hasSelection();
+    const auto add = [&menu](const QString &text, QKeySequence::StandardKey key, bool enabled, auto slot) {
+        QAction *a = menu.addAction(text, slot);
+        a->setShortcut(QKeySequence(key));
+        a->setEnabled(enabled);
+        return a;
+    };
+    if (editable) {
+        add(tr("&Undo"), QKeySequence::Undo, document()->isUndoAvailable(), [this] { undo(); });
+        add(tr("&Redo"), QKeySequence::Redo, document()->isRedoAvailable(), [this] { redo(); });
+        menu.addSeparator();
+        add(tr("Cu&t"), QKeySequence::Cut, selected, [this] { cut(); });
+    }
+    add(tr("&Copy"), QKeySequence::Copy, selected, [this] { copy(); });
+    if (editable) {
+        add(tr("&Paste"), QKeySequence::Paste, CanPaste(), [this] { Paste(); });
+        add(tr("Delete"), QKeySequence::UnknownKey, selected, [this] { textCursor().removeSelectedText(); });
+    }
+    menu.addSeparator();
+    add(tr("Select All"), QKeySequence::SelectAll, !document()->isEmpty(), [this] { selectAll(); });
+    menu.exec(e->globalPos());
 }
 
 namespace {

@@ -70,6 +70,8 @@ public:
 
     bool CanUndo() const;
     void Undo();
+    // Known without asking the program that holds the clipboard; a paste
+    // waits on it a moment at most.
     bool CanPaste() const;
     void Cut();
     void Copy();
@@ -93,6 +95,8 @@ signals:
     void Change();
 
 protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
     QMimeData *createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;

@@ -91,6 +91,8 @@ private slots:
     void newLeavesDocumentUnchanged();
     void failingMailClientReported();
     void doublePageKeepsFindPanel();
+    void textBackAtSnapshotIsUnchanged_data();
+    void textBackAtSnapshotIsUnchanged();
 };
 
 void TestFrmNotes2::startsAsLoaded()
@@ -843,6 +845,99 @@ void TestFrmNotes2::doublePageKeepsFindPanel()
     press(w->Toolbar2, w->tbDouble);
     top = w->childAt(w->Frame1->geometry().center());
     QVERIFY(top == w->Frame1 || w->Frame1->isAncestorOf(top));
+    w->hide();
+}
+
+void TestFrmNotes2::textBackAtSnapshotIsUnchanged_data()
+{
+    // How the editor got its document.
+    QTest::addColumn<QString>("road");
+    QTest::newRow("Edit of an empty viewer") << "edit";
+    QTest::newRow("Open, then Edit") << "open";
+    QTest::newRow("Save as RTF") << "save rtf";
+    QTest::newRow("Save as plain text") << "save txt";
+    QTest::newRow("paste, then erased") << "paste";
+    QTest::newRow("New") << "new";
+}
+
+// A letter typed and erased again leaves the text as it was taken over,
+// saved or started: New then asks nothing. The window is shown, so a
+// document put into the editor is laid out as the user sees it.
+void TestFrmNotes2::textBackAtSnapshotIsUnchanged()
+{
+    QFETCH(QString, road);
+    TestEnv env;
+    auto *w = Forms::get<frmnotes2>();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const auto answerFile = [&env](const QString &name) {
+        Prompts::FileAnswer a;
+        a.accepted = true;
+        a.fileName = env.file(name);
+        env.prompts.fileAnswers.append(a);
+    };
+    const auto typeAndErase = [w] {
+        QTest::keyClick(w->rt1, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(w->rt1, Qt::Key_X);
+        QVERIFY(w->document()->changed());
+        QTest::keyClick(w->rt1, Qt::Key_Backspace);
+    };
+    w->rt1->setFocus();
+    if (road == "edit") {
+        QTest::keyClicks(w->rt1, "typed before");
+        env.prompts.messageAnswers = {Prompts::Yes};
+        QTest::mouseClick(w->Button1, Qt::LeftButton);
+        QVERIFY(w->rt1->Text().isEmpty());
+    } else if (road == "open") {
+        QFile file(env.file("a.rtf"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 First line\\par\\b Second\\b0  line\\par}");
+        file.close();
+        answerFile("a.rtf");
+        QTest::mouseClick(w->imgOpen, Qt::LeftButton);
+        QCOMPARE(w->rt1a->Text(), QString("First line\r\nSecond line"));
+        QTest::mouseClick(w->Button1, Qt::LeftButton);
+        QCOMPARE(w->rt1->Text(), QString("First line\r\nSecond line"));
+    } else if (road.startsWith("save")) {
+        QTest::keyClicks(w->rt1, "to be saved");
+        answerFile(road.endsWith("txt") ? "s.txt" : "s.rtf");
+        QTest::mouseClick(w->imgSave, Qt::LeftButton);
+        QVERIFY(QFile::exists(env.file(road.endsWith("txt") ? "s.txt" : "s.rtf")));
+    } else if (road == "paste") {
+        QTest::keyClicks(w->rt1, "one two");
+        answerFile("p.rtf");
+        QTest::mouseClick(w->imgSave, Qt::LeftButton);
+        QTest::keyClick(w->rt1, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(w->rt1, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(w->rt1, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(w->rt1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w->rt1->Text(), QString("one twotwo"));
+        QVERIFY(w->document()->changed());
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(w->rt1, Qt::Key_Backspace);
+        QCOMPARE(w->rt1->Text(), QString("one two"));
+        QVERIFY(!w->document()->changed());
+    } else {
+        QTest::keyClicks(w->rt1, "old words");
+        env.prompts.messageAnswers = {Prompts::Yes};
+        QTest::mouseClick(w->imgNew, Qt::LeftButton);
+        QVERIFY(w->rt1->Text().isEmpty());
+    }
+    const QString before = w->rt1->Text();
+    env.prompts.clear();
+    typeAndErase();
+    QCOMPARE(w->rt1->Text(), before);
+    QVERIFY(!w->document()->changed());
+    // In the middle of the text too.
+    QTest::keyClick(w->rt1, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(w->rt1, Qt::Key_Right);
+    QTest::keyClick(w->rt1, Qt::Key_Y);
+    QCOMPARE(w->document()->changed(), true);
+    QTest::keyClick(w->rt1, Qt::Key_Backspace);
+    QVERIFY(!w->document()->changed());
+    QTest::mouseClick(w->imgNew, Qt::LeftButton);
+    QVERIFY(env.prompts.messages().isEmpty());
+    QVERIFY(w->rt1->Text().isEmpty());
     w->hide();
 }
 

@@ -105,6 +105,7 @@ private slots:
     void failedSaveKeepsOldFileAndChanges();
     void changeTracking();
     void formattingCountsAsChange();
+    void typedKeysAgainstSavedText();
     void newEditCloseAsk_data();
     void newEditCloseAsk();
 };
@@ -380,6 +381,80 @@ void TestNotesDocument::formattingCountsAsChange()
     f.editor.setSelAlignment(RichTextBox::AlignCenter);
     f.doc.markFormatted();
     QVERIFY(f.doc.changed());
+}
+
+// Keys anywhere in a saved note: the mark says "changed" whenever the text
+// differs from the saved one and, where letters are only typed, erased and
+// undone, exactly then.
+void TestNotesDocument::typedKeysAgainstSavedText()
+{
+    Fixture f;
+    // Few letters, so that a typed one often matches its neighbours.
+    for (const char *line : {"abba baab", "aab bba", "ba ab"}) {
+        f.type(QString::fromLatin1(line));
+        QTest::keyClick(&f.editor, Qt::Key_Return);
+    }
+    f.answerSave(f.path("k.rtf"));
+    QVERIFY(f.doc.saveAs());
+    const QString saved = f.editor.Text();
+    const Qt::Key moves[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End};
+    quint32 seed = 12345;
+    const auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % quint32(n));
+    };
+    int same = 0;
+    const auto check = [&](bool exact, int step) {
+        const bool differs = f.editor.Text() != saved;
+        same += differs ? 0 : 1;
+        if (differs || exact)
+            QVERIFY2(f.doc.changed() == differs, qPrintable(QStringLiteral("step %1").arg(step)));
+    };
+    // Edits at a few places, then undone back to the save.
+    for (int round = 0; round < 400; ++round) {
+        for (int edits = 1 + next(3); edits > 0; --edits) {
+            for (int m = next(5); m > 0; --m)
+                QTest::keyClick(&f.editor, moves[next(6)]);
+            const int what = next(4);
+            if (what < 2)
+                QTest::keyClicks(&f.editor, QString(1 + next(2), QLatin1Char(char('a' + next(2)))));
+            else
+                QTest::keyClick(&f.editor, what == 2 ? Qt::Key_Backspace : Qt::Key_Delete);
+            check(true, round);
+        }
+        while (f.editor.document()->isModified() && f.editor.CanUndo()) {
+            f.editor.Undo();
+            check(true, round);
+        }
+        QCOMPARE(f.editor.Text(), saved);
+        QVERIFY(!f.doc.changed());
+    }
+    QVERIFY(same >= 400);
+    // The last letter erased and its neighbour typed once more before it:
+    // as long as before, another text.
+    QTest::keyClick(&f.editor, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(&f.editor, Qt::Key_Left);
+    QTest::keyClick(&f.editor, Qt::Key_Backspace);
+    QTest::keyClick(&f.editor, Qt::Key_Left);
+    QTest::keyClick(&f.editor, 'a');
+    QVERIFY(f.editor.Text() != saved);
+    QVERIFY(f.doc.changed());
+    f.editor.Undo();
+    f.editor.Undo();
+    QVERIFY(!f.doc.changed());
+    // Typing over selections too: never "unchanged" with another text.
+    for (int i = 0; i < 600; ++i) {
+        const int what = next(10);
+        if (what < 3)
+            QTest::keyClick(&f.editor, char('a' + next(2)));
+        else if (what < 5)
+            QTest::keyClick(&f.editor, what == 3 ? Qt::Key_Backspace : Qt::Key_Delete);
+        else if (what < 8)
+            QTest::keyClick(&f.editor, moves[next(6)]);
+        else
+            QTest::keyClick(&f.editor, Qt::Key_Left, Qt::ShiftModifier);
+        check(false, i);
+    }
 }
 
 void TestNotesDocument::newEditCloseAsk_data()
