@@ -8,9 +8,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 // Dots per inch of the document's own measures (a twip is 1/15 of such a dot).
@@ -58,6 +62,29 @@ int PrintPages(const QTextDocument *doc, QPainter *painter, const QRectF &paper,
     const QSizeF page(body.width() / sx, body.height() / sy);
     copy->setPageSize(page);
     const int pages = qMax(1, copy->pageCount());
+    QAbstractTextDocumentLayout *layout = copy->documentLayout();
+
+    // The layout draws a paragraph's lines from the last one above the clip
+    // on: a paragraph that began on an earlier page would put that page's
+    // last line on this one too (cut off, but whole in a PDF's text). Such
+    // paragraphs are drawn here line by line, each line on the page its top
+    // is on (the layout moves lines that would cross a page's end onward).
+    auto pageOf = [&page](double y) { return int(std::floor((y + kEdge) / page.height())); };
+    struct Spanning {
+        QTextBlock block;
+        int first, last; // pages of its first and last line
+    };
+    std::vector<Spanning> spanning;
+    for (QTextBlock b = copy->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout *tl = b.layout();
+        if (!b.isVisible() || !tl || tl->lineCount() < 2)
+            continue;
+        const double top = layout->blockBoundingRect(b).top();
+        const int first = pageOf(top + tl->lineAt(0).y());
+        const int last = pageOf(top + tl->lineAt(tl->lineCount() - 1).y());
+        if (first != last)
+            spanning.push_back({b, first, last});
+    }
 
     for (int i = 0; i < pages; ++i) {
         if (i > 0 && !newPage())
@@ -75,7 +102,28 @@ int PrintPages(const QTextDocument *doc, QPainter *painter, const QRectF &paper,
         // keeps each line on its own page.
         ctx.clip = clip.adjusted(0, kEdge, 0, -kEdge);
         ctx.palette.setColor(QPalette::Text, Qt::black);
-        copy->documentLayout()->draw(painter, ctx);
+        std::vector<QTextBlock> own; // drawn here, hidden from the layout's drawing
+        for (Spanning &sp : spanning) {
+            if (sp.first < i && sp.last >= i) {
+                sp.block.setVisible(false);
+                own.push_back(sp.block);
+            }
+        }
+        layout->draw(painter, ctx);
+        for (QTextBlock &b : own) {
+            b.setVisible(true);
+            const QRectF r = layout->blockBoundingRect(b);
+            const QBrush bg = b.blockFormat().background();
+            if (bg.style() != Qt::NoBrush)
+                painter->fillRect(r & clip, bg);
+            painter->setPen(Qt::black);
+            const QTextLayout *tl = b.layout();
+            for (int n = 0; n < tl->lineCount(); ++n) {
+                const QTextLine line = tl->lineAt(n);
+                if (pageOf(r.top() + line.y()) == i)
+                    line.draw(painter, r.topLeft());
+            }
+        }
         painter->restore();
     }
     return pages;

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <QSet>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -25,6 +26,8 @@ constexpr qsizetype kMaxFontName = 256;
 constexpr qsizetype kMaxCachedFormats = 1024;
 constexpr int kMaxBulletsPerList = 32;
 constexpr size_t kMaxNotes = 32767;
+// Bound of a picture's control words kept as they came.
+constexpr qsizetype kMaxPictHeader = 4096;
 
 enum Dest : quint8 { DText, DFontTbl, DColorTbl, DPict, DPn, DListTable, DListOverride, DIgnore };
 
@@ -39,10 +42,18 @@ enum Word : int {
     WBullet, WEmspace, WEnspace, WQmspace, WShppict, WFldrslt, WField, WShp, WShprslt, WObject,
     WResult, WSkipDest,
     WSuper, WSub, WNosupersub, WUp, WDn, WChcbpat, WDeleted, WSb, WSa, WSl, WSlmult, WIlvl,
-    WPage, WPagebb, WSect, WColumn, WChftn, WFootnote, WChatn, WAnnotation, WAtnid,
+    WPage, WPagebb, WSect, WSectd, WSbknone, WSbkcol, WSbkpage, WSbkeven, WSbkodd, WColumn, WChftn, WFootnote, WChatn, WAnnotation, WAtnid,
     WPnlvl, WPndec, WPnucrm, WPnlcrm, WPnucltr, WPnlcltr,
     WFtnnar, WFtnnalc, WFtnnauc, WFtnnrlc, WFtnnruc, WAftnnar, WAftnnalc, WAftnnauc, WAftnnrlc, WAftnnruc
 };
+
+// Unknown words in a picture group that other programs need to draw it.
+const QSet<QByteArray> &keptPictWords()
+{
+    static const QSet<QByteArray> s = {"picbmp", "picbpp", "wbmbitspixel", "wbmplanes", "wbmwidthbytes",
+                                       "piccropl", "piccropr", "piccropt", "piccropb", "picscaled"};
+    return s;
+}
 
 const QHash<QByteArray, int> &words()
 {
@@ -76,7 +87,9 @@ const QHash<QByteArray, int> &words()
             {"shprslt", WShprslt}, {"object", WObject}, {"result", WResult},
             {"super", WSuper}, {"sub", WSub}, {"nosupersub", WNosupersub}, {"up", WUp}, {"dn", WDn},
             {"chcbpat", WChcbpat}, {"deleted", WDeleted}, {"sb", WSb}, {"sa", WSa}, {"sl", WSl},
-            {"slmult", WSlmult}, {"ilvl", WIlvl}, {"page", WPage}, {"pagebb", WPagebb}, {"sect", WSect},
+            {"slmult", WSlmult}, {"ilvl", WIlvl}, {"page", WPage}, {"pagebb", WPagebb}, {"sect", WSect}, {"sectd", WSectd},
+            {"sbknone", WSbknone}, {"sbkcol", WSbkcol}, {"sbkpage", WSbkpage}, {"sbkeven", WSbkeven},
+            {"sbkodd", WSbkodd},
             {"column", WColumn}, {"chftn", WChftn}, {"footnote", WFootnote}, {"chatn", WChatn},
             {"annotation", WAnnotation}, {"atnid", WAtnid}, {"pnlvl", WPnlvl}, {"pndec", WPndec},
             {"pnucrm", WPnucrm}, {"pnlcrm", WPnlcrm}, {"pnucltr", WPnucltr}, {"pnlcltr", WPnlcltr},
@@ -171,6 +184,10 @@ struct Override {
 
 struct Picture {
     QByteArray header;
+    // The words that describe the picture (type, size, scale, bitmap form)
+    // met after the header reached its bound: one of each, the last, so a
+    // long run of other words cannot push them out.
+    QList<QPair<QByteArray, QByteArray>> late;
     QByteArray bytes;
     int kind = 0; // 0 unknown, 1 png, 2 jpeg, 3 metafile, 4 dib
     int picw = 0, pich = 0, goalw = 0, goalh = 0, scalex = 100, scaley = 100;
@@ -559,6 +576,10 @@ private:
     {
         const ParaProps &p = top().p;
         QTextBlockFormat bf = paraFormat(p);
+        if (m_sectBefore) {
+            m_breakBefore = m_breakBefore || m_sbkPage;
+            m_sectBefore = false;
+        }
         if (m_breakBefore) {
             bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
             m_breakBefore = false;
@@ -638,6 +659,10 @@ private:
         if (st.dest != DText || st.c.unseen())
             return;
         const int sx = qBound(1, pic.scalex, 1000), sy = qBound(1, pic.scaley, 1000);
+        for (const auto &item : pic.late)
+            pic.header += item.second;
+        if (pic.kind == 0)
+            detectKind(pic);
         const bool metric = pic.kind == 3;
         auto twips = [&](int goal, int size, int scale) -> int {
             qint64 t = goal > 0 ? goal : (metric ? qint64(size) * 1440 / 2540 : qint64(size) * 15);
@@ -673,6 +698,41 @@ private:
         m_cursor.insertImage(rtfpic::makeFormat(m_cursor.document(), kind, bytes, header, wt, ht));
         m_tailKnown = false;
         m_content = true;
+    }
+
+    // A picture group without a type word: the type its bytes show, written
+    // into its header so the picture is shown and saved as what it is.
+    static void detectKind(Picture &pic)
+    {
+        const QByteArray &b = pic.bytes;
+        auto u32 = [&b](int o) {
+            return quint32(uchar(b[o])) | quint32(uchar(b[o + 1])) << 8 | quint32(uchar(b[o + 2])) << 16
+                | quint32(uchar(b[o + 3])) << 24;
+        };
+        QByteArray word;
+        if (b.startsWith("\x89PNG\r\n\x1a\n")) {
+            pic.kind = 1;
+            word = "\\pngblip";
+        } else if (b.startsWith("\xff\xd8\xff")) {
+            pic.kind = 2;
+            word = "\\jpegblip";
+        } else if (b.size() >= 44 && u32(0) == 1 && b.mid(40, 4) == " EMF") {
+            pic.kind = 3;
+            word = "\\emfblip";
+        } else if (b.size() >= 18 && (b.startsWith(QByteArray("\x01\x00\x09\x00", 4))
+                                      || b.startsWith(QByteArray("\x02\x00\x09\x00", 4)))) {
+            pic.kind = 3;
+            word = "\\wmetafile8";
+        } else if (b.size() >= 14 + 40 && b.startsWith("BM") && !dibToImage(b.mid(14)).isNull()) {
+            // A whole bitmap file: the picture is the bitmap inside it.
+            pic.bytes = b.mid(14);
+            pic.kind = 4;
+            word = "\\dibitmap0";
+        } else if (b.size() >= 40 && (u32(0) == 40 || u32(0) == 108 || u32(0) == 124) && !dibToImage(b).isNull()) {
+            pic.kind = 4;
+            word = "\\dibitmap0";
+        }
+        pic.header.prepend(word);
     }
 
     static QImage dibToImage(const QByteArray &dib)
@@ -1021,6 +1081,8 @@ private:
     ListLevel m_levels[kMaxListLevels];
     int m_levelCount = 0;
     bool m_breakBefore = false; // the paragraph being read starts a page
+    bool m_sectBefore = false;  // ... or a section
+    bool m_sbkPage = true;      // sections start a page (\sbkpage, the default)
 
     // Footnotes, endnotes and comments: their text is kept apart while the
     // body is read and follows the body, each after its mark.
@@ -1282,11 +1344,19 @@ void Reader::controlWord(const QByteArray &w, bool hasParam, int param, bool gro
         }
         default: break;
         }
-        if (m_pict.header.size() < 4096) {
-            m_pict.header += '\\';
-            m_pict.header += w;
+        {
+            QByteArray item = '\\' + w;
             if (hasParam)
-                m_pict.header += QByteArray::number(param);
+                item += QByteArray::number(param);
+            if (m_pict.header.size() < kMaxPictHeader) {
+                m_pict.header += item;
+            } else if ((id >= WPngblip && id <= WPicscaley) || keptPictWords().contains(w)) {
+                auto it = std::find_if(m_pict.late.begin(), m_pict.late.end(),
+                                       [&w](const QPair<QByteArray, QByteArray> &p) { return p.first == w; });
+                if (it != m_pict.late.end())
+                    m_pict.late.erase(it);
+                m_pict.late.append({w, item});
+            }
         }
         return;
     case DPn:
@@ -1391,7 +1461,17 @@ void Reader::controlWord(const QByteArray &w, bool hasParam, int param, bool gro
             endParagraph();
         m_breakBefore = true;
         return;
-    case WSect: case WColumn:
+    case WSect:
+        // A section starts a page unless its break says otherwise; its
+        // words follow \sect, so the next paragraph decides.
+        if (m_content)
+            endParagraph();
+        m_sectBefore = true;
+        return;
+    case WSectd: m_sbkPage = true; return;
+    case WSbkpage: case WSbkeven: case WSbkodd: m_sbkPage = true; return;
+    case WSbknone: case WSbkcol: m_sbkPage = false; return;
+    case WColumn:
         if (m_content)
             endParagraph();
         return;

@@ -402,8 +402,9 @@ private:
     void picture(const QTextImageFormat &f)
     {
         const QByteArray bytes = f.property(rtfpic::PropBytes).toByteArray();
-        QByteArray header = f.property(rtfpic::PropHeader).toByteArray();
-        if (header.isEmpty())
+        const QByteArray header = f.property(rtfpic::PropHeader).toByteArray();
+        // A picture of a type nobody named still goes out with its bytes.
+        if (bytes.isEmpty())
             return;
         *m_out += "{\\pict";
         *m_out += header;

@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QMap>
 #include <QTest>
 #include <QtMath>
@@ -27,6 +29,10 @@ private slots:
     void indentsAndListsAtPrinterResolution();
     void linesAtPageBreaksPrintedOnce_data();
     void linesAtPageBreaksPrintedOnce();
+    void wrappedParagraphsPrintEveryWordOnce_data();
+    void wrappedParagraphsPrintEveryWordOnce();
+    void sectionBreaks_data();
+    void sectionBreaks();
 };
 
 static QString paragraphs(int n, int sentences = 1)
@@ -177,8 +183,9 @@ void TestPagePrint::marginsLeavingNoRoomPrintNothing()
     QCOMPARE(PrintRTFTo(&printer, box.document(), 9000, 1440, 9000, 1440), -1);
 }
 
-// Prints `rtf` to a Letter PDF at `dpi` with one-inch margins; the PDF's path.
-static QString printToPdf(const TestEnv &env, const QByteArray &rtf, int dpi, int *pages = nullptr)
+// Prints `rtf` to a PDF (Letter unless said) at `dpi` with one-inch margins; the PDF's path.
+static QString printToPdf(const TestEnv &env, const QByteArray &rtf, int dpi, int *pages = nullptr,
+                          QPageSize::PageSizeId paper = QPageSize::Letter)
 {
     RichTextBox box;
     if (!box.setTextRTF(QString::fromLatin1(rtf)))
@@ -186,7 +193,7 @@ static QString printToPdf(const TestEnv &env, const QByteArray &rtf, int dpi, in
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setResolution(dpi);
-    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageSize(QPageSize(paper));
     const QString pdf = env.file(QStringLiteral("print%1.pdf").arg(dpi));
     printer.setOutputFileName(pdf);
     const int n = PrintRTFTo(&printer, box.document(), 1440, 1440, 1440, 1440);
@@ -312,6 +319,125 @@ void TestPagePrint::linesAtPageBreaksPrintedOnce()
     // Every line lies wholly inside the margins of its page.
     for (const PdfWord &w : pdfWords(pdf))
         QVERIFY2(w.box.top() >= 72 - 1 && w.box.bottom() <= 792 - 72 + 1, qPrintable(w.text));
+}
+
+void TestPagePrint::wrappedParagraphsPrintEveryWordOnce_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<bool>("dialog"); // through the print dialog and the box's print
+    QTest::addColumn<bool>("numbered"); // the paragraphs are numbered list items
+    QTest::newRow("300 dpi") << 300 << false << false;
+    QTest::newRow("1200 dpi") << 1200 << false << false;
+    QTest::newRow("1200 dpi, print dialog") << 1200 << true << false;
+    QTest::newRow("1200 dpi, numbered") << 1200 << false << true;
+}
+
+// Paragraphs of several lines each over three A4 pages: every word, named
+// for its paragraph and place, is once in the PDF's text, on its page's body.
+void TestPagePrint::wrappedParagraphsPrintEveryWordOnce()
+{
+    QFETCH(int, dpi);
+    QFETCH(bool, dialog);
+    QFETCH(bool, numbered);
+    TestEnv env;
+    // Paragraphs of uneven length, so page ends fall inside paragraphs.
+    const int paras = 24;
+    auto wordsIn = [](int p) { return 45 + (p % 3) * 7; };
+    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs24\r\n";
+    for (int p = 1; p <= paras; ++p) {
+        if (numbered)
+            rtf += "\\pard{\\pntext\\f0 " + QByteArray::number(p) + ".\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0"
+                   "\\pnstart1\\pndec{\\pntxta.}}\\fi-360\\li720 ";
+        for (int w = 1; w <= wordsIn(p); ++w)
+            rtf += QStringLiteral("p%1w%2 ").arg(p, 2, 10, QLatin1Char('0')).arg(w, 2, 10, QLatin1Char('0')).toLatin1();
+        rtf += "\\par\r\n";
+    }
+    rtf += "}";
+    QString pdf;
+    int pages = 0;
+    if (dialog) {
+        pdf = env.file(QStringLiteral("dialog%1.pdf").arg(dpi));
+        env.prompts.printAnswers = {true};
+        env.prompts.onPrinter = [pdf, dpi](QPrinter *p) {
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setOutputFileName(pdf);
+            p->setResolution(dpi);
+            p->setPageSize(QPageSize(QPageSize::A4));
+        };
+        QVERIFY(ChoosePrinter());
+        RichTextBox box;
+        QVERIFY(box.setTextRTF(QString::fromLatin1(rtf)));
+        PrintRTF(&box, 1440, 1440, 1440, 1440);
+        CurrentPrinter()->setOutputFileName(QString());
+        pages = pdfPageCount(pdf);
+    } else {
+        pdf = printToPdf(env, rtf, dpi, &pages, QPageSize::A4);
+        QVERIFY(!pdf.isEmpty());
+        QCOMPARE(pdfPageCount(pdf), pages);
+    }
+    QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY2(text.waitForFinished(60000) && text.exitCode() == 0, "pdftotext (poppler-utils) failed");
+    QMap<QString, int> seen;
+    const QString all = QString::fromUtf8(text.readAllStandardOutput());
+    const QRegularExpression word(QStringLiteral("p\\d\\dw\\d\\d"));
+    for (auto it = word.globalMatch(all); it.hasNext();)
+        ++seen[it.next().captured()];
+    // Each item's number once, too.
+    const QRegularExpression number(QStringLiteral("(?<![\\w.])\\d+\\.(?=\\s)"));
+    int numbers = 0;
+    for (auto it = number.globalMatch(all); it.hasNext(); it.next())
+        ++numbers;
+    QCOMPARE(numbers, numbered ? paras : 0);
+    int total = 0;
+    for (int p = 1; p <= paras; ++p)
+        for (int w = 1; w <= wordsIn(p); ++w, ++total) {
+            const QString key = QStringLiteral("p%1w%2").arg(p, 2, 10, QLatin1Char('0')).arg(w, 2, 10, QLatin1Char('0'));
+            QVERIFY2(seen.value(key) == 1, qPrintable(QStringLiteral("%1 printed %2 times").arg(key).arg(seen.value(key))));
+        }
+    QCOMPARE(seen.size(), total);
+    // Each word stands wholly inside its page's margins (A4: 595 x 842
+    // points), and paragraphs go on from one page to the next.
+    QMap<QString, QSet<int>> pagesOf; // paragraph -> pages
+    for (const PdfWord &w : pdfWords(pdf)) {
+        QVERIFY2(w.box.top() >= 72 - 1 && w.box.bottom() <= 842 - 72 + 1, qPrintable(w.text));
+        pagesOf[w.text.left(3)].insert(w.page);
+    }
+    int split = 0;
+    for (const QSet<int> &on : std::as_const(pagesOf))
+        split += on.size() > 1;
+    QVERIFY2(split >= 1, qPrintable(QString::number(split)));
+}
+
+void TestPagePrint::sectionBreaks_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("section break") << QByteArray("One\\sect Two\\par") << 2;
+    QTest::newRow("section break, then a page break") << QByteArray("One\\sect\\page Two\\par") << 2;
+    QTest::newRow("section without a break") << QByteArray("One\\sect\\sectd\\sbknone Two\\par") << 1;
+    QTest::newRow("page breaks after a section without one")
+        << QByteArray("\\sbknone One\\sect Two\\sect\\sectd Three\\par") << 2;
+}
+
+// A section starts a new page unless its break says not to; the break
+// prints so also after the text was saved and read again.
+void TestPagePrint::sectionBreaks()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, pages);
+    TestEnv env;
+    const QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs24 " + body + "}";
+    int printed = 0;
+    QVERIFY(!printToPdf(env, rtf, 300, &printed).isEmpty());
+    QCOMPARE(printed, pages);
+    RichTextBox box;
+    QVERIFY(box.setTextRTF(QString::fromLatin1(rtf)));
+    const QByteArray saved = box.TextRTF().toLatin1();
+    QVERIFY(!printToPdf(env, saved, 300, &printed).isEmpty());
+    QCOMPARE(printed, pages);
 }
 
 QTEST_MAIN(TestPagePrint)

@@ -5,6 +5,7 @@
 #include "richtext/RtfWriter.h"
 #include "TestEnv.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -29,6 +30,8 @@ private slots:
     void hostileInputStaysBounded_data();
     void hostileInputStaysBounded();
     void cutOffBitmapReadsBlack();
+    void picturesSurviveSaves_data();
+    void picturesSurviveSaves();
     void longListsKeepEveryItem();
     void ourOwnFilesKeepTheirBytes_data();
     void ourOwnFilesKeepTheirBytes();
@@ -244,6 +247,82 @@ void TestRtfRoundTrip::cutOffBitmapReadsBlack()
     QCOMPARE(img.size(), QSize(8, 6));
     QCOMPARE(img.pixel(3, 5), qRgb(255, 0, 0));
     QCOMPARE(img.pixel(3, 0), qRgb(0, 0, 0));
+}
+
+// A small picture made here, in the file form `fmt`.
+static QByteArray pictureBytes(const char *fmt)
+{
+    QImage img(6, 4, QImage::Format_RGB32);
+    img.fill(QColor(200, 30, 40));
+    img.setPixel(0, 0, qRgb(0, 0, 255));
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, fmt);
+    return bytes;
+}
+
+// The one picture of `doc`.
+static QTextImageFormat onlyPicture(const QTextDocument &doc)
+{
+    QList<QTextImageFormat> found;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                found << it.fragment().charFormat().toImageFormat();
+    return found.size() == 1 ? found.front() : QTextImageFormat();
+}
+
+void TestRtfRoundTrip::picturesSurviveSaves_data()
+{
+    QTest::addColumn<QByteArray>("words"); // the picture group's words before its data
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QSize>("size"); // on screen
+    const QByteArray png = pictureBytes("PNG"), jpeg = pictureBytes("JPEG");
+    // Words other programs put before the type and size run past what the
+    // reader keeps as it came.
+    const QByteArray padding = QByteArray("\\bliptag-1234567890\\blipupi96").repeated(200);
+    QTest::newRow("long header, type and size at its end")
+        << padding + "\\pngblip\\picw6\\pich4\\picwgoal900\\pichgoal600" << png << int(rtfpic::Png) << QSize(60, 40);
+    QTest::newRow("long header, type first")
+        << "\\jpegblip" + padding + "\\picwgoal450\\pichgoal300" << jpeg << int(rtfpic::Jpeg) << QSize(30, 20);
+    QTest::newRow("no type word, PNG") << QByteArray() << png << int(rtfpic::Png) << QSize(6, 4);
+    QTest::newRow("no type word, JPEG") << QByteArray() << jpeg << int(rtfpic::Jpeg) << QSize(6, 4);
+    QTest::newRow("no type word, PNG with a size")
+        << QByteArray("\\picwgoal1500\\pichgoal1000") << png << int(rtfpic::Png) << QSize(100, 67);
+}
+
+// Open, save, open the saved file, save again: the picture keeps its bytes,
+// its kind and its size each time, and shows as itself, not as a box.
+void TestRtfRoundTrip::picturesSurviveSaves()
+{
+    QFETCH(QByteArray, words);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, kind);
+    QFETCH(QSize, size);
+    QVERIFY(!bytes.isEmpty());
+    QByteArray file = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0 Before {\\pict" + words + "\r\n"
+        + bytes.toHex() + "} after.\\par\r\n}";
+    const QFont def(QStringLiteral("Arial"), 10);
+    QByteArray saved[2];
+    for (QByteArray &out : saved) {
+        QTextDocument doc;
+        QCOMPARE(load(file, &doc), QString());
+        const QTextImageFormat f = onlyPicture(doc);
+        QVERIFY2(!f.name().isEmpty(), file.right(300).constData());
+        QCOMPARE(f.property(rtfpic::PropBytes).toByteArray(), bytes);
+        QCOMPARE(f.property(rtfpic::PropKind).toInt(), kind);
+        QCOMPARE(QSize(qRound(f.width()), qRound(f.height())), size);
+        const QImage shown = rtfpic::cachedImage(f.name());
+        QCOMPARE(shown.size(), QSize(6, 4));
+        QCOMPARE(shown, QImage::fromData(bytes).convertToFormat(shown.format()));
+        QCOMPARE(doc.toPlainText(), QString(QStringLiteral("Before ") + QChar(0xFFFC) + QStringLiteral(" after.")));
+        out = rtf::write(&doc, def);
+        QVERIFY(QByteArray(out).replace("\r\n", "").contains(bytes.toHex()));
+        file = out;
+    }
+    QCOMPARE(saved[1], saved[0]);
 }
 
 // Long lists are built and written in pieces (see the reader and writer):
