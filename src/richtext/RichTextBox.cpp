@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QKeyEvent>
 #include <QAbstractTextDocumentLayout>
 #include <QMimeData>
 #include <QSignalBlocker>
@@ -161,6 +162,19 @@ QByteArray rtfToBytes(const QString &rtf)
 }
 
 } // namespace
+
+void RichTextBox::keyPressEvent(QKeyEvent *event)
+{
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && (event->modifiers() & Qt::ControlModifier)) {
+        event->accept();
+        const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+        // QTextEdit's own step keeps the focus in an editable box.
+        QWidget::focusNextPrevChild(!back);
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
 
 RichTextBox::RichTextBox(QWidget *parent)
     : QTextEdit(parent)

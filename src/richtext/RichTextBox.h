@@ -93,6 +93,10 @@ signals:
     void Change();
 
 protected:
+    // Tab types a tab into the text; Ctrl+Tab (Ctrl+Shift+Tab) leaves the
+    // box for the next (previous) control, so the controls after it can be
+    // reached from the keyboard.
+    void keyPressEvent(QKeyEvent *event) override;
     QMimeData *createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
