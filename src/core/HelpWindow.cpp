@@ -25,13 +25,11 @@ void frmHelp::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
     // Once the window manager has put its frame round the window, the
-    // frame's real size is known: placed again with it when the guess was
-    // short of it.
+    // frame's real size is known: fitted and centred again with it.
     if (!m_checkFrame || !isVisible() || frameGeometry().size() == size())
         return;
     m_checkFrame = false;
-    if (!ScreenPlace::availableArea(this).contains(frameGeometry()))
-        ScreenPlace::fitAndCentre(this, QSize(kDesignWidth, kDesignHeight));
+    ScreenPlace::fitAndCentre(this, QSize(kDesignWidth, kDesignHeight));
 }
 
 QString frmHelp::pageFor(int context)

@@ -55,7 +55,9 @@ void fitAndCentre(QWidget *window, const QSize &design)
     QSize frame = window->frameGeometry().size() - window->size();
     if (!window->isVisible() || frame.isEmpty())
         frame = QSize(12, 40);
-    const QSize inner = design.boundedTo(area.size() - frame).expandedTo(window->minimumSize());
+    // Two pixels to spare: on a desktop scaled by a fraction, the frame's
+    // size in Qt's pixels is rounded.
+    const QSize inner = design.boundedTo(area.size() - frame - QSize(2, 2)).expandedTo(window->minimumSize());
     window->resize(inner);
     const QPoint outerTopLeft = centred(inner + frame, area);
     // move() places the frame's corner for a shown window.

@@ -1,18 +1,13 @@
 #!/usr/bin/env bash
-# Where windows open, on a real desktop (Xvfb, openbox) with the real
-# program. Usage: desktop_placement.sh PROGRAM MODE, MODE one of
-#   help      a small screen (1366 x 768) scaled by one and a half
-#             (QT_SCALE_FACTOR, set here) with a 60-pixel panel along its
-#             bottom edge (trayer, which reserves its strip): the help
-#             window lies wholly within the area the panel leaves free,
-#             frame included, and about its middle;
-#   monitors  a screen shown as two monitors side by side: the Reminder
-#             window dragged onto the right one opens a sticker there, and
-#             a section not shown before opens there too.
+# Where the help window opens, on a real desktop (Xvfb, openbox) with the
+# real program: a small screen (1366 x 768) scaled by one and a half
+# (QT_SCALE_FACTOR, set here) with a 60-pixel panel along its bottom edge
+# (trayer, which reserves its strip). The help window lies wholly within the
+# area the panel leaves free, frame included, in its middle.
+# (Several monitors: tst_screenplace_monitors, on Qt's offscreen screens.)
 # Exit 77 (skipped) only when a needed tool is missing.
 set -u
 prog=$1
-mode=$2
 . "$(dirname "$0")/../support/desktop.sh"
 desktop_need Xvfb openbox xdotool xwininfo xprop
 
@@ -36,59 +31,9 @@ start_program() { # ENV...: a fresh start
 }
 px() { awk -v v="$1" -v f="$2" 'BEGIN { printf "%d", v * f + 0.5 }'; } # logical -> screen pixels
 
-if [ "$mode" = monitors ]; then
-  desktop_need xrandr
-  desktop_start 2560x1024
-  xrandr --setmonitor left 1280/338x1024/270+0+0 none >/dev/null 2>&1 &&
-    xrandr --setmonitor right 1280/338x1024/270+1280+0 none >/dev/null 2>&1 ||
-    { echo "skipped: the X server takes no monitors"; exit 77; }
-  # The pointer on the left monitor, where the program starts.
-  xdotool mousemove 200 200
-  start_program
-  hub=$(wait_for '^Malvorin$') || fail "hub not shown"
-  read -r hx hy _ _ < <(geom "$hub")
-  [ "$hx" -lt 1280 ] || { echo "skipped: the program sees one screen (hub at $hx)"; exit 77; }
-  rem=
-  for _ in 1 2 3; do
-    xdotool mousemove $((hx + 300)) $((hy + 76)) click 1 # the Reminder launcher
-    rem=$(wait_for '^Reminder$') && break
-  done
-  [ -n "$rem" ] || fail "Reminder window not shown"
-  sleep 0.5
-  read -r rx ry _ _ < <(geom "$rem")
-  [ "$rx" -lt 1280 ] || fail "the Reminder window opened on the right monitor ($rx)"
-  # Dragged by its strip onto the right monitor.
-  xdotool mousemove $((rx + 120)) $((ry + 440)) mousedown 1
-  for i in $(seq 16); do xdotool mousemove $((rx + 120 + 80 * i)) $((ry + 440)); sleep 0.05; done
-  xdotool mouseup 1
-  sleep 0.5
-  read -r rx ry _ _ < <(geom "$rem")
-  echo "Reminder window dragged to $rx,$ry"
-  [ "$rx" -ge 1280 ] || fail "the drag did not carry the Reminder window to the right monitor"
-  stickers() { xdotool search --onlyvisible --name '^Sticker No' 2>/dev/null; }
-  for spot in "370 20" "265 21"; do
-    set -- $spot
-    xdotool mousemove $((rx + $1)) $((ry + $2)) click 1
-    for _ in $(seq 20); do [ -n "$(stickers)" ] && break 2; sleep 0.1; done
-  done
-  s=$(stickers | head -n1)
-  [ -n "$s" ] || fail "no sticker from the Reminder window"
-  read -r sx sy _ _ < <(geom "$s")
-  echo "sticker at $sx,$sy"
-  [ "$sx" -ge 1280 ] || fail "the sticker opened on the other monitor"
-  xdotool mousemove $((rx + 502)) $((ry + 14)) click 1 # "Notes"
-  notes=$(wait_for '^Notes$') || fail "Notes window not shown"
-  sleep 0.5
-  read -r nx ny _ _ < <(geom "$notes")
-  echo "Notes window at $nx,$ny"
-  [ "$nx" -ge 1280 ] || fail "the Notes window opened on the other monitor"
-  echo "PASS"
-  exit 0
-fi
-
 desktop_need trayer
 desktop_start 1366x768
-trayer --edge bottom --height 60 --widthtype request --transparent false >"$work/trayer.log" 2>&1 &
+trayer --edge bottom --height 60 --widthtype percent --width 100 --SetDockType true --SetPartialStrut true --transparent false >"$work/trayer.log" 2>&1 &
 pids+=($!)
 area=
 for _ in $(seq 100); do
@@ -125,5 +70,5 @@ echo "help window ${w}x$h at $x,$y"
 [ "$x" -ge "$ax" ] && [ "$y" -ge "$ay" ] && [ $((x + w)) -le $((ax + aw)) ] && [ $((y + h)) -le $((ay + ah)) ] \
   || fail "the help window is not within the work area"
 cx=$((x + w / 2 - ax - aw / 2)) cy=$((y + h / 2 - ay - ah / 2))
-[ "${cx#-}" -le 20 ] && [ "${cy#-}" -le 20 ] || fail "the help window is not about the work area's middle ($cx,$cy off)"
+[ "${cx#-}" -le 4 ] && [ "${cy#-}" -le 4 ] || fail "the help window is not about the work area's middle ($cx,$cy off)"
 echo "PASS"
