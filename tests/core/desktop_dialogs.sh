@@ -47,14 +47,7 @@ done
 wait_active "$options" || fail "Options is not the active window"
 echo "Options $options open at $(date +%T)"
 
-note=
-for _ in $(seq 900); do # up to 90 s: the rest of the minute
-  note=$(xdotool search --onlyvisible --name '^Sticker No' 2>/dev/null | head -n1)
-  [ -n "$note" ] && break
-  kill -0 "$app" 2>/dev/null || fail "program ended"
-  sleep 0.1
-done
-[ -n "$note" ] || fail "the reminder did not fire"
+note=$(wait_for '^Sticker No' 900) || fail "the reminder did not fire" # the rest of the minute
 echo "note $note shown at $(date +%T)"
 # The window manager gives the keyboard to a new window as it maps it, if
 # at all, at once; a moment for it before asking where the keyboard is

@@ -95,6 +95,16 @@ class AlarmSoundTest : public QObject {
         return path;
     }
 
+    // The file of a case in the data folder: its bytes, or (null bytes) one
+    // the module cannot read. Empty when it cannot be made.
+    QString makeFile(const QString &name, const QByteArray &bytes)
+    {
+        if (bytes.isNull())
+            return unreadable(name);
+        const QString path = env->file(name);
+        return platform::saveFileAtomic(path, bytes) ? path : QString();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -140,11 +150,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, why);
-        QString path = env->file(name);
-        if (bytes.isNull())
-            path = unreadable(name);
-        else
-            QVERIFY(platform::saveFileAtomic(path, bytes));
+        const QString path = makeFile(name, bytes);
         QVERIFY(!path.isEmpty());
         platform::MediaSound player;
         QSignalSpy failed(&player, &platform::Sound::failed);
@@ -184,11 +190,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, notice);
-        QString path = env->file(name);
-        if (bytes.isNull())
-            path = unreadable(name);
-        else
-            QVERIFY(platform::saveFileAtomic(path, bytes));
+        const QString path = makeFile(name, bytes);
         QVERIFY(!path.isEmpty());
         regSave(QStringLiteral("Media"), QStringLiteral("Player1"), QStringLiteral("True"));
         regSave(QStringLiteral("Media"), QStringLiteral("Player2"), QStringLiteral("False"));
