@@ -29,12 +29,19 @@ void AlarmState::disarm()
 
 QString AlarmState::defaultSoundFile() { return platform::Paths::resource(QStringLiteral("Alarm.wav")); }
 
-QString AlarmState::soundToPlay()
+QString AlarmState::missingSoundNotice(const QString &soundFile)
 {
-    // A chosen file that has gone since is no reason for a silent alarm.
-    if (AppState::AlarmSoundFile.isEmpty() || !QFileInfo(AppState::AlarmSoundFile).isFile())
-        return defaultSoundFile();
-    return AppState::AlarmSoundFile;
+    return QStringLiteral("The sound file \"%1\" was not found; \"Alarm.wav\" played instead.")
+        .arg(QFileInfo(soundFile).fileName());
+}
+
+QString AlarmState::failedSoundNotice(const QString &soundFile, const QString &why)
+{
+    const QString name = QFileInfo(soundFile).fileName();
+    if (why.isEmpty())
+        return QStringLiteral("The sound \"%1\" could not be played; \"Alarm.wav\" played instead.").arg(name);
+    return QStringLiteral("The sound \"%1\" could not be played (%2); \"Alarm.wav\" played instead.")
+        .arg(name, why);
 }
 
 void AlarmState::notifyChanged() { emit instance().changed(); }

@@ -20,9 +20,11 @@ public:
 
     // "Alarm.wav" shipped with the program.
     static QString defaultSoundFile();
-    // The sound the program's own player plays: the chosen file, else (none
-    // chosen, or it is gone) "Alarm.wav".
-    static QString soundToPlay();
+    // What the alarm's note says when "Alarm.wav" played in place of the
+    // chosen sound: the file was not there, or it could not be played (`why`,
+    // when known, says what was wrong with it).
+    static QString missingSoundNotice(const QString &soundFile);
+    static QString failedSoundNotice(const QString &soundFile, const QString &why = QString());
 
     // For code that writes the AppState fields itself.
     static void notifyChanged();

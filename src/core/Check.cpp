@@ -103,20 +103,24 @@ void FireAlarm()
     xn *note = Forms::get<xn>();
     note->showAlarmMessage(platform::Paths::dataFile(QStringLiteral("Msg.txt")));
     // An alarm is never silent: when the desktop cannot play the chosen
-    // sound, the program's own player plays "Alarm.wav" and the note says so.
-    const auto playOwnSound = [](const QString &why) {
+    // sound, the program's own player plays "Alarm.wav" and the note, with
+    // the alarm's message, says why. A handler that fails late, after the
+    // user has closed the note, played for as long as the note stood: the
+    // user has had the alarm, and no second one is raised.
+    const QPointer<xn> shown(note);
+    const auto playOwnSound = [shown](const QString &why) {
+        if (!shown || !shown->isVisible())
+            return;
         platform::Sound::current().play(AlarmState::defaultSoundFile());
-        Forms::get<xn>()->addNotice(why);
+        shown->addNotice(why);
     };
-    const QString name = QFileInfo(chosen).fileName();
     if (!QFileInfo(chosen).isFile()) {
-        playOwnSound(QStringLiteral("The sound file \"%1\" was not found; \"Alarm.wav\" played instead.").arg(name));
+        playOwnSound(AlarmState::missingSoundNotice(chosen));
         return;
     }
-    platform::Shell::current().openChecked(chosen, [playOwnSound, name](bool ok) {
+    platform::Shell::current().openChecked(chosen, [playOwnSound, chosen](bool ok) {
         if (!ok)
-            playOwnSound(
-                QStringLiteral("The sound \"%1\" could not be played; \"Alarm.wav\" played instead.").arg(name));
+            playOwnSound(AlarmState::failedSoundNotice(chosen));
     });
 }
 

@@ -1,5 +1,6 @@
 #include "core/HelpWindow.h"
 #include "core/Forms.h"
+#include "core/ScreenPlace.h"
 #include "core/SharedRoutines.h"
 
 #include <QFileInfo>
@@ -17,7 +18,18 @@ frmHelp::frmHelp()
     auto *lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(browser);
-    resize(640, 520);
+    resize(kDesignWidth, kDesignHeight);
+}
+
+void frmHelp::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    // Once the window manager has put its frame round the window, the
+    // frame's real size is known: fitted and centred again with it.
+    if (!m_checkFrame || !isVisible() || frameGeometry().size() == size())
+        return;
+    m_checkFrame = false;
+    ScreenPlace::fitAndCentre(this, QSize(kDesignWidth, kDesignHeight));
 }
 
 QString frmHelp::pageFor(int context)
@@ -38,6 +50,14 @@ bool frmHelp::open(const QString &helpDir, int context)
         return false;
     browser->setSearchPaths({helpDir});
     browser->setSource(QUrl::fromLocalFile(file));
+    if (!m_placed && !isVisible()) {
+        // Centred in the free area of the screen the user works on, and no
+        // larger than it: a scaled desktop makes the design size too tall
+        // for a small screen. Later it stays where the user left it.
+        m_placed = true;
+        m_checkFrame = true;
+        ScreenPlace::fitAndCentre(this, QSize(kDesignWidth, kDesignHeight));
+    }
     show();
     raise();
     activateWindow();

@@ -15,6 +15,16 @@ public:
     bool open(const QString &helpDir, int context);
     // Page name for a topic number: 0 the start page.
     static QString pageFor(int context);
+
+    // Its size as designed; smaller where the screen's free area is.
+    static constexpr int kDesignWidth = 640, kDesignHeight = 520;
+
+protected:
+    void moveEvent(QMoveEvent *event) override;
+
+private:
+    bool m_placed = false;
+    bool m_checkFrame = false; // placed before the window manager framed it
 };
 
 // Makes the help window the one ShowHtmlHelp opens.

@@ -5,6 +5,7 @@
 #include "core/Forms.h"
 #include "core/GridFile.h"
 #include "core/ReminderKey.h"
+#include "core/ScreenPlace.h"
 #include "core/frmStart.h"
 #include "core/xn.h"
 #include "platform/Clock.h"
@@ -33,8 +34,7 @@ void showNoteWindow(const QString &message, const QString &due)
     f.setFontWeight(QFont::Bold);
     f.setForeground(QColor(0x00, 0x00, 0xFF)); // &HFF0000
     c.insertText(QStringLiteral("\n") + message, f);
-    note->show();
-    note->raise();
+    ScreenPlace::showRaised(note);
 }
 
 // How long a WAVE file plays, from its header; -1 when it cannot be told.

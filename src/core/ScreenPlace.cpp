@@ -1,14 +1,29 @@
 #include "core/ScreenPlace.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
 namespace ScreenPlace {
 
-QRect availableArea()
+QScreen *workScreen(const QWidget *from)
 {
-    if (QScreen *s = QGuiApplication::primaryScreen())
+    if (from && from->isVisible() && from->window()->screen())
+        return from->window()->screen();
+    if (QWidget *active = QApplication::activeWindow())
+        if (active->screen())
+            return active->screen();
+    if (QScreen *s = QGuiApplication::screenAt(QCursor::pos()))
+        return s;
+    return QGuiApplication::primaryScreen();
+}
+
+QRect availableArea(const QWidget *from)
+{
+    if (QScreen *s = workScreen(from))
         return s->availableGeometry();
     return QRect(0, 0, 800, 600);
 }
@@ -20,14 +35,59 @@ QPoint centred(const QSize &outer, const QRect &area)
     return QPoint(qMax(area.left(), x), qMax(area.top(), y));
 }
 
-void centre(QWidget *window)
+void centre(QWidget *window, const QWidget *from)
 {
     if (!window)
         return;
     // Before the first show the frame is not known yet; the window's own
     // size is the best measure then.
     const QSize outer = window->isVisible() ? window->frameGeometry().size() : window->size();
-    window->move(centred(outer, availableArea()));
+    window->move(centred(outer, availableArea(from)));
+}
+
+void fitAndCentre(QWidget *window, const QSize &design)
+{
+    if (!window)
+        return;
+    const QRect area = availableArea(window);
+    // The frame as the window manager drew it, once shown; before that a
+    // title bar and borders as large as the common ones at this scale.
+    QSize frame = window->frameGeometry().size() - window->size();
+    if (!window->isVisible() || frame.isEmpty())
+        frame = QSize(12, 40);
+    // Two pixels to spare: on a desktop scaled by a fraction, the frame's
+    // size in Qt's pixels is rounded.
+    const QSize inner = design.boundedTo(area.size() - frame - QSize(2, 2)).expandedTo(window->minimumSize());
+    window->resize(inner);
+    const QPoint outerTopLeft = centred(inner + frame, area);
+    // move() places the frame's corner for a shown window.
+    window->move(outerTopLeft);
+}
+
+bool dialogOpen()
+{
+    if (QApplication::activeModalWidget())
+        return true;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && qobject_cast<QDialog *>(w))
+            return true;
+    return false;
+}
+
+void showRaised(QWidget *window)
+{
+    if (!window)
+        return;
+    const bool quiet = dialogOpen();
+    if (!window->isVisible()) {
+        // Mapped without the keyboard: the window manager leaves the focus
+        // where it is.
+        window->setAttribute(Qt::WA_ShowWithoutActivating, quiet);
+        window->show();
+    }
+    window->raise();
+    if (!quiet)
+        window->activateWindow();
 }
 
 QPoint cascaded(QPoint start, const QSize &outer, const QList<QPoint> &taken, const QRect &area)

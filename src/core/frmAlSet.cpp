@@ -67,6 +67,7 @@ frmAlSet::frmAlSet()
     imgMed->setToolTip(QStringLiteral("Select multimedia file"));
     imgMed->setFixedSize(32, 28);
     MakeOkCancel(this, imgOK, imgCanc);
+    AcceptOnEnter(this, imgOK);
 
     auto *grid = new QGridLayout(frame1);
     grid->addWidget(new QLabel(QStringLiteral("Hour"), frame1), 0, 0);
@@ -132,11 +133,12 @@ void frmAlSet::Combo2_Change() { checkBox(Combo2, 59); }
 void frmAlSet::imgMed_Click()
 {
     WaitCursor wait;
-    if (frmOptions::useMalvorinPlayer())
-        return; // the program's own player has no sound to choose
+    // Only what the chosen player plays: the program's own plays WAVE
+    // sounds, the desktop's whatever media it knows.
     platform::Prompts::FileRequest req;
-    req.filter = QStringLiteral(
-        "Media Files (*.wav;*.mid;*.mp3;*.m3u)|*.wav;*.mid;*.mp3;*.m3u|All Files (*.*)|*.*");
+    req.filter = frmOptions::useMalvorinPlayer()
+                     ? QStringLiteral("Wave Sounds (*.wav)|*.wav")
+                     : QStringLiteral("Media Files (*.wav;*.mid;*.mp3;*.m3u)|*.wav;*.mid;*.mp3;*.m3u|All Files (*.*)|*.*");
     const auto answer = platform::Prompts::current().openFile(this, req);
     if (!answer.accepted)
         return;

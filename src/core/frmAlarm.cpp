@@ -1,7 +1,10 @@
 #include "core/frmAlarm.h"
 #include "core/AlarmState.h"
+#include "core/AppState.h"
 #include "core/ScreenPlace.h"
 #include "platform/Sound.h"
+
+#include <QFileInfo>
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -29,15 +32,45 @@ void frmAlarm::ring()
         m_placed = true;
         ScreenPlace::centre(this);
     }
-    show();
-    raise();
-    activateWindow();
-    platform::Sound::current().play(AlarmState::soundToPlay(), true);
+    ScreenPlace::showRaised(this);
+    m_notice.clear();
+    m_trying.clear();
+    update();
     m_ringing = true;
+    const QString chosen = AppState::AlarmSoundFile;
+    if (chosen.isEmpty()) {
+        platform::Sound::current().play(AlarmState::defaultSoundFile(), true);
+        return;
+    }
+    // An alarm is never silent: a chosen sound that is gone, or that the
+    // player cannot decode or read, gives way to "Alarm.wav".
+    if (!QFileInfo(chosen).isFile()) {
+        fallBack(AlarmState::missingSoundNotice(chosen));
+        return;
+    }
+    platform::Sound &sound = platform::Sound::current();
+    QObject::disconnect(m_failedConn);
+    m_failedConn = connect(&sound, &platform::Sound::failed, this, [this](const QString &path, const QString &why) {
+        if (m_ringing && !m_trying.isEmpty() && path == m_trying)
+            fallBack(AlarmState::failedSoundNotice(path, why));
+    });
+    m_trying = chosen;
+    sound.play(chosen, true);
+}
+
+void frmAlarm::fallBack(const QString &why)
+{
+    m_trying.clear();
+    m_notice = why;
+    setToolTip(why);
+    update();
+    platform::Sound::current().play(AlarmState::defaultSoundFile(), true);
 }
 
 void frmAlarm::silence()
 {
+    QObject::disconnect(m_failedConn);
+    m_trying.clear();
     if (!m_ringing)
         return;
     m_ringing = false;
@@ -67,7 +100,16 @@ void frmAlarm::paintEvent(QPaintEvent *)
     f.setPointSize(20);
     f.setBold(true);
     p.setFont(f);
-    p.drawText(screen, Qt::AlignCenter, QStringLiteral("ALARM"));
+    if (m_notice.isEmpty()) {
+        p.drawText(screen, Qt::AlignCenter, QStringLiteral("ALARM"));
+    } else {
+        // The bell's word above, what became of the chosen sound below.
+        p.drawText(screen.adjusted(0, 4, 0, -60), Qt::AlignCenter, QStringLiteral("ALARM"));
+        QFont small = font();
+        small.setPixelSize(11);
+        p.setFont(small);
+        p.drawText(screen.adjusted(8, 46, -8, -4), Qt::AlignCenter | Qt::TextWordWrap, m_notice);
+    }
     p.setPen(QColor(0x20, 0x20, 0x20));
     p.setBrush(QColor(0x90, 0x90, 0x90));
     for (int i = 0; i < 5; ++i)

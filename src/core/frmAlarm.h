@@ -3,7 +3,8 @@
 
 // The program's own alarm player: a player's face on dark grey. It rings
 // (the alarm's sound, over and over) while it is shown and falls silent when
-// it is closed.
+// it is closed. A chosen sound that is missing or cannot be played gives
+// way to "Alarm.wav", and the face says why.
 class frmAlarm : public QWidget {
     Q_OBJECT
 public:
@@ -13,6 +14,8 @@ public:
     // Shows the window and starts the alarm's sound.
     void ring();
     bool isRinging() const { return m_ringing; }
+    // What became of the chosen sound (empty while it plays as chosen).
+    QString notice() const { return m_notice; }
     Q_INVOKABLE void Form_Unload();
 
 protected:
@@ -21,6 +24,10 @@ protected:
 
 private:
     void silence();
+    void fallBack(const QString &why);
     bool m_ringing = false;
+    QString m_trying; // the chosen sound while it is being tried
+    QString m_notice;
+    QMetaObject::Connection m_failedConn;
     bool m_placed = false;
 };

@@ -94,6 +94,7 @@ frmOptions::frmOptions()
     (new QVBoxLayout(frame6))->addWidget(lstvreme);
 
     MakeOkCancel(this, imgOK, imgCanc);
+    AcceptOnEnter(this, imgOK);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(imgOK);

@@ -1,6 +1,7 @@
 #include "core/xn.h"
 #include "core/AppState.h"
 #include "core/ReminderCheck.h"
+#include "core/ScreenPlace.h"
 #include "platform/TextFile.h"
 
 #include <QTextCursor>
@@ -18,9 +19,7 @@ void xn::showAlarmMessage(const QString &messageFile)
         text = QStringLiteral("Alarm time: ") + AppState::AlarmTimeText;
     }
     setMessage(text, QColor(255, 0, 0));
-    show();
-    raise();
-    activateWindow();
+    ScreenPlace::showRaised(this);
 }
 
 void xn::addNotice(const QString &text)
@@ -31,15 +30,13 @@ void xn::addNotice(const QString &text)
     f.setFontWeight(QFont::Normal);
     f.setForeground(QColor(Qt::black));
     c.insertText((Text1->document()->isEmpty() ? QString() : QStringLiteral("\n\n")) + text, f);
-    show();
-    raise();
+    ScreenPlace::showRaised(this);
 }
 
 xn *xn::showReminder(const QString &message, const QString &due)
 {
     auto *note = new xn;
     note->setMessage(ReminderCheck::noteText(message, due), QColor(0, 0, 255));
-    note->show();
-    note->raise();
+    ScreenPlace::showRaised(note);
     return note;
 }

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -376,3 +377,14 @@ void frmpisma::Command1_Click()
 }
 
 void frmpisma::Command2_Click() { Forms::unload(QStringLiteral("frmpisma")); }
+
+void frmpisma::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        event->accept();
+        // After the key's own handling, as the button's click is.
+        QMetaObject::invokeMethod(this, &frmpisma::Command2_Click, Qt::QueuedConnection);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

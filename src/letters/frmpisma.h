@@ -57,6 +57,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // Esc is Cancel, as in every dialog of the program.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildTree();

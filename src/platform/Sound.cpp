@@ -15,6 +15,7 @@ MediaSound *g_real = nullptr;
 struct BackendApi {
     bool tried = false;
     void *(*create)(void (*)(void *, int), void *) = nullptr;
+    int (*check)(const char *, char *, int) = nullptr;
     int (*play)(void *, const char *, int) = nullptr;
     void (*stop)(void *) = nullptr;
 };
@@ -36,9 +37,10 @@ BackendApi &api()
         if (!lib.load())
             continue;
         a.create = reinterpret_cast<decltype(a.create)>(lib.resolve("malvorin_sound_create"));
+        a.check = reinterpret_cast<decltype(a.check)>(lib.resolve("malvorin_sound_check"));
         a.play = reinterpret_cast<decltype(a.play)>(lib.resolve("malvorin_sound_play"));
         a.stop = reinterpret_cast<decltype(a.stop)>(lib.resolve("malvorin_sound_stop"));
-        if (a.create && a.play && a.stop)
+        if (a.create && a.check && a.play && a.stop)
             break;
         a.create = nullptr;
     }
@@ -74,7 +76,7 @@ void MediaSound::backendEnded(void *self, int failed)
         return;
     s->m_playing = false;
     if (failed)
-        s->beepAndFinish();
+        s->beepAndFinish(QStringLiteral("the sound player stopped with an error"));
     else
         emit s->finished();
 }
@@ -82,10 +84,20 @@ void MediaSound::backendEnded(void *self, int failed)
 void MediaSound::play(const QString &path, bool loop)
 {
     stop();
+    m_path = path;
     // No file, no player, or nothing to play it on: beep, and still report
     // the end, so whoever waits for it is never left waiting.
-    if (!QFileInfo(path).isFile() || !loadBackend()) {
+    if (!QFileInfo(path).isFile()) {
+        beepAndFinish(QStringLiteral("the file was not found"));
+        return;
+    }
+    if (!loadBackend()) {
         beepAndFinish();
+        return;
+    }
+    char why[512] = {};
+    if (!api().check(path.toUtf8().constData(), why, int(sizeof why))) {
+        beepAndFinish(QString::fromUtf8(why));
         return;
     }
     m_playing = true;
@@ -95,15 +107,26 @@ void MediaSound::play(const QString &path, bool loop)
     }
 }
 
-void MediaSound::beepAndFinish()
+void MediaSound::beepAndFinish(const QString &why)
 {
     QApplication::beep();
-    // Report the end from the event loop, as a real sound would.
-    QTimer::singleShot(0, this, [this] { emit finished(); });
+    // Report the end from the event loop, as a real sound would; not when
+    // another sound has been started meanwhile.
+    const quint64 serial = m_serial;
+    const QString path = m_path;
+    QTimer::singleShot(0, this, [this, serial, path, why] {
+        if (serial != m_serial)
+            return;
+        if (!why.isEmpty())
+            emit failed(path, why);
+        if (serial == m_serial)
+            emit finished();
+    });
 }
 
 void MediaSound::stop()
 {
+    ++m_serial; // what was queued for the stopped sound is not reported
     m_playing = false;
     if (m_backend)
         api().stop(m_backend);

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QKeyEvent>
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -751,6 +752,14 @@ void RichTextBox::Paste()
 
 void RichTextBox::keyPressEvent(QKeyEvent *e)
 {
+    const bool tab = e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
+    if (tab && (e->modifiers() & Qt::ControlModifier)) {
+        e->accept();
+        const bool back = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
+        // QTextEdit's own step keeps the focus in an editable box.
+        QWidget::focusNextPrevChild(!back);
+        return;
+    }
     if (e == QKeySequence::Paste && !isReadOnly()) {
         Paste();
         e->accept();

@@ -95,6 +95,9 @@ signals:
     void Change();
 
 protected:
+    // Tab types a tab into the text; Ctrl+Tab (Ctrl+Shift+Tab) leaves the
+    // box for the next (previous) control, so the controls after it can be
+    // reached from the keyboard. Paste waits only briefly on the clipboard.
     void keyPressEvent(QKeyEvent *e) override;
     void contextMenuEvent(QContextMenuEvent *e) override;
     QMimeData *createMimeDataFromSelection() const override;

@@ -1,4 +1,5 @@
 #include "TestEnv.h"
+#include "components/QvCommand.h"
 #include "core/AlarmState.h"
 #include "core/AppState.h"
 #include "core/Check.h"
@@ -211,6 +212,62 @@ private slots:
         tickAt(at(1, 7, 30, 0));
         QCOMPARE(env->sound.played, QStringList{AlarmState::defaultSoundFile()});
         QVERIFY(env->sound.looping);
+        QCOMPARE(Forms::loaded<frmAlarm>()->notice(),
+                 QStringLiteral("The sound file \"gone.wav\" was not found; \"Alarm.wav\" played instead."));
+    }
+
+    // The program's own player tries the chosen sound; when the player
+    // says it cannot play it, "Alarm.wav" rings instead and the player's
+    // face says why.
+    void malvorinPlayerFallsBackWhenChosenSoundFails()
+    {
+        regSave(QStringLiteral("Media"), QStringLiteral("Player1"), QStringLiteral("True"));
+        regSave(QStringLiteral("Media"), QStringLiteral("Player2"), QStringLiteral("False"));
+        const QString bell = env->file(QStringLiteral("bell.mp3"));
+        platform::saveFileAtomic(bell, "ID3\x04");
+        tickAt(at(1, 7, 29, 59));
+        AlarmState::arm(QStringLiteral("07:30:00"), QTime(7, 30), bell);
+        tickAt(at(1, 7, 30, 0));
+        frmAlarm *player = Forms::loaded<frmAlarm>();
+        QVERIFY(player && player->isVisible());
+        QCOMPARE(env->sound.played, QStringList{bell});
+        QCOMPARE(player->notice(), QString());
+        env->sound.fail(QStringLiteral("it is not a WAVE sound"));
+        QCOMPARE(env->sound.played, (QStringList{bell, AlarmState::defaultSoundFile()}));
+        QVERIFY(env->sound.playing && env->sound.looping);
+        QCOMPARE(player->notice(), QStringLiteral("The sound \"bell.mp3\" could not be played (it is not a WAVE "
+                                                  "sound); \"Alarm.wav\" played instead."));
+        // "Alarm.wav" failing in turn starts nothing more.
+        env->sound.fail(QStringLiteral("it holds no sound"));
+        QCOMPARE(env->sound.played.size(), 2);
+        player->close();
+        QVERIFY(!env->sound.playing);
+    }
+
+    // The desktop's handler plays the sound for seconds and then fails; the
+    // user has closed the alarm note meanwhile: no second alarm, no note
+    // without the message. A handler failing while the note stands adds
+    // the reason to that note (soundFallsBackToAlarmWav).
+    void lateHandlerFailureAfterNoteClosed()
+    {
+        const QString bell = env->file(QStringLiteral("bell.mp3"));
+        platform::saveFileAtomic(bell, "ID3");
+        platform::saveFileAtomic(env->file(QStringLiteral("Msg.txt")), "Alarm time: 07:30:00\r\nWake up");
+        tickAt(at(1, 7, 29, 59));
+        AlarmState::arm(QStringLiteral("07:30:00"), QTime(7, 30), bell);
+        tickAt(at(1, 7, 30, 0));
+        QCOMPARE(env->shell.calls.size(), 1);
+        xn *note = Forms::loaded<xn>();
+        QVERIFY(note && note->isVisible());
+        QTest::mouseClick(note->Image2, Qt::LeftButton);
+        QTRY_VERIFY(!Forms::isLoaded(QStringLiteral("xn")));
+        QCOMPARE(AppState::OpenStickerCount, 0);
+        env->clock.set(at(1, 7, 30, 5));
+        env->shell.handlerEnded(false);
+        QCoreApplication::processEvents();
+        QVERIFY(env->sound.played.isEmpty());
+        QVERIFY(!Forms::isLoaded(QStringLiteral("xn")));
+        QCOMPARE(AppState::OpenStickerCount, 0);
     }
 
     // A stored reminder no language reads is told about in a message; while

@@ -4,12 +4,14 @@
 #include "core/Forms.h"
 #include "core/Settings.h"
 #include "core/frmAlSet.h"
+#include "components/QvCommand.h"
 #include "platform/TextFile.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QLabel>
-#include "components/QvCommand.h"
 #include "richtext/RichTextBox.h"
 #include <QTest>
 #include <memory>
@@ -244,6 +246,53 @@ private slots:
         QCOMPARE(AppState::AlarmSoundFile, bell);
     }
 
+    // The keys of the dialog as the user meets them: Enter in the time boxes
+    // sets the alarm (OK); in the message, Enter and Tab type into it and
+    // Ctrl+Tab goes on to the next control; Esc closes without setting.
+    void keys()
+    {
+        frmAlSet *d = Forms::get<frmAlSet>();
+        d->show();
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        d->rt1->setFocus();
+        QTest::keyClicks(d->rt1, QStringLiteral("Tea"));
+        QTest::keyClick(d->rt1, Qt::Key_Return);
+        QTest::keyClick(d->rt1, Qt::Key_Tab);
+        QTest::keyClicks(d->rt1, QStringLiteral("now"));
+        QCOMPARE(d->rt1->toPlainText(), QStringLiteral("Tea\n\tnow"));
+        QVERIFY(Forms::isLoaded(QStringLiteral("frmAlSet")));
+        QTest::keyClick(d->rt1, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(d->rt1->toPlainText(), QStringLiteral("Tea\n\tnow"));
+        QVERIFY(!d->rt1->hasFocus());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(d->imgMed));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(d->rt1->hasFocus());
+        QTest::keyClick(d->rt1, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QWidget *back = QApplication::focusWidget();
+        QVERIFY(back == d->Combo2 || d->Combo2->isAncestorOf(back));
+        QCOMPARE(d->rt1->toPlainText(), QStringLiteral("Tea\n\tnow"));
+
+        d->Combo1->setFocus();
+        QTest::keyClicks(d->Combo1->lineEdit(), QStringLiteral("\b\b7"));
+        QTest::keyClick(d->Combo1->lineEdit(), Qt::Key_Return);
+        QTRY_VERIFY(!Forms::isLoaded(QStringLiteral("frmAlSet")));
+        QVERIFY(AppState::AlarmOn);
+        QCOMPARE(AppState::AlarmTimeText, QStringLiteral("07:00:00"));
+        QCOMPARE(msgBytes(), QByteArray("Alarm time: 07:00:00\r\nTea\r\n\tnow"));
+
+        armedBefore();
+        d = Forms::get<frmAlSet>();
+        d->show();
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        d->Combo2->setFocus();
+        QTest::keyClicks(d->Combo2->lineEdit(), QStringLiteral("\b\b45"));
+        QTest::keyClick(d->Combo2->lineEdit(), Qt::Key_Escape);
+        QTRY_VERIFY(!Forms::isLoaded(QStringLiteral("frmAlSet")));
+        QCOMPARE(AppState::AlarmTimeText, QStringLiteral("08:15:00"));
+    }
+
     void soundChoiceRefusals()
     {
         frmAlSet *d = openDialog();
@@ -257,13 +306,16 @@ private slots:
         QCOMPARE(env->prompts.shown.size(), 1);
         QCOMPARE(d->chosenSound(), QString());
 
-        // The program's own player has no sound to choose.
+        // The program's own player is offered only what it plays.
         Forms::unload(QStringLiteral("frmOptions"));
         regSave(QStringLiteral("Media"), QStringLiteral("Player1"), QStringLiteral("True"));
         regSave(QStringLiteral("Media"), QStringLiteral("Player2"), QStringLiteral("False"));
         env->prompts.clear();
+        const QString bell = touch(QStringLiteral("bell.wav"));
+        env->prompts.fileAnswers << platform::Prompts::FileAnswer{true, bell, 1};
         QTest::mouseClick(d->imgMed, Qt::LeftButton);
-        QVERIFY(env->prompts.shown.isEmpty());
+        QCOMPARE(env->prompts.shown.value(0).text, QStringLiteral("Wave Sounds (*.wav)|*.wav"));
+        QCOMPARE(d->chosenSound(), bell);
     }
 };
 

@@ -27,6 +27,31 @@ private slots:
     }
     void cleanup() { env.reset(); }
 
+    // Enter is OK wherever the focus is, Esc is Cancel.
+    void keys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << "True";
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << "True";
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << "<none>";
+    }
+    void keys()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, stored);
+        frmOptions *o = Forms::get<frmOptions>();
+        o->show();
+        o->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(o));
+        QRadioButton *own = o->Option1[0];
+        QTest::mouseClick(own, Qt::LeftButton, {}, QPoint(8, own->height() / 2));
+        QVERIFY(own->isChecked() && own->hasFocus());
+        QTest::keyClick(own, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QTRY_VERIFY(!Forms::isLoaded(QStringLiteral("frmOptions")));
+        QCOMPARE(reg(QStringLiteral("Media"), QStringLiteral("Player1")), stored);
+    }
+
     // Stored player and sort values -> the buttons that are on. The later
     // button of a group wins; a value that is no Boolean leaves its button off.
     void loadReadsStored_data()

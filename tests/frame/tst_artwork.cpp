@@ -22,6 +22,8 @@ private slots:
     void skinsLeaveRoomForControls();
     void helpExplains_data();
     void helpExplains();
+    void controlsLieOnTheirPlates_data();
+    void controlsLieOnTheirPlates();
 };
 
 void ArtworkTest::initTestCase()
@@ -187,6 +189,42 @@ void ArtworkTest::helpExplains()
         QVERIFY2(text.contains(w), qPrintable(w));
     // The alarm picture is an alarm clock, never called a bell.
     QVERIFY(!text.contains(QLatin1String("the bell"), Qt::CaseInsensitive));
+}
+
+void ArtworkTest::controlsLieOnTheirPlates_data()
+{
+    QTest::addColumn<QString>("skin");
+    QTest::addColumn<QRect>("area");   // design pixels
+    QTest::addColumn<QRgb>("plate");   // the colour all round it
+    // The title pictures (minimise, close, help: 13 x 13 from the left of
+    // minimise to the right of help, at each window's top) with a pixel of
+    // their pill all round; the Notes window's two formatting bars on the
+    // bottom bar, clear of the pages' border.
+    const QRgb pill = qRgb(0xf2, 0xf6, 0xf8), bar = qRgb(0xdf, 0xe7, 0xed);
+    const struct { const char *skin; int left, top; } titles[] = {
+        {"reminder", 634, 407}, {"notes", 634, 407}, {"address", 634, 412}, {"password", 635, 408}};
+    for (const auto &t : titles)
+        QTest::newRow(qPrintable(QStringLiteral("%1 title pictures").arg(QLatin1String(t.skin))))
+            << QString::fromLatin1(t.skin) << QRect(t.left - 1, t.top - 1, 45 + 2, 13 + 2) << pill;
+    QTest::newRow("notes formatting bars") << "notes" << QRect(32, 371, 261, 48) << bar;
+}
+
+void ArtworkTest::controlsLieOnTheirPlates()
+{
+    QFETCH(QString, skin);
+    QFETCH(QRect, area);
+    QFETCH(QRgb, plate);
+    for (const int scale : {1, 2}) {
+        const QString file = scale == 1 ? QStringLiteral("/skins/%1.png") : QStringLiteral("/skins/%1@2x.png");
+        const QImage img(res + file.arg(skin));
+        QVERIFY2(!img.isNull(), qPrintable(file.arg(skin)));
+        for (int y = area.top() * scale; y < (area.bottom() + 1) * scale; ++y)
+            for (int x = area.left() * scale; x < (area.right() + 1) * scale; ++x)
+                QVERIFY2(qAbs(qRed(img.pixel(x, y)) - qRed(plate)) <= 2 && qAbs(qGreen(img.pixel(x, y)) - qGreen(plate)) <= 2
+                             && qAbs(qBlue(img.pixel(x, y)) - qBlue(plate)) <= 2,
+                         qPrintable(QStringLiteral("%1 at %2 x: %3,%4 is %5").arg(skin).arg(scale).arg(x).arg(y)
+                                        .arg(img.pixel(x, y), 8, 16)));
+    }
 }
 
 QTEST_MAIN(ArtworkTest)

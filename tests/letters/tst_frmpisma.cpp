@@ -410,6 +410,15 @@ private slots:
         QTest::mouseClick(w->Command2, Qt::LeftButton);
         QTRY_VERIFY(!Forms::isLoaded(QStringLiteral("frmpisma")));
 
+        // Esc, from the tree and from the text, as in every dialog.
+        for (const char *from : {"tree", "text"}) {
+            w = open();
+            QVERIFY(w);
+            QWidget *focus = qstrcmp(from, "tree") == 0 ? static_cast<QWidget *>(w->TV1) : w->rtp;
+            QTest::keyClick(focus, Qt::Key_Escape);
+            QTRY_VERIFY2(!Forms::isLoaded(QStringLiteral("frmpisma")), from);
+        }
+
         // The close box.
         w = open();
         QVERIFY(w);

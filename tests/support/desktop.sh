@@ -78,11 +78,12 @@ desktop_program() {
   pids+=($app)
 }
 
-# wait_for PATTERN: id of a visible window whose name matches, waiting up to
-# 15 s; the script's fail runs when the program ends meanwhile.
+# wait_for PATTERN [TENTHS]: id of a visible window whose name matches,
+# waiting up to 15 s (or TENTHS tenths of a second); the script's fail runs
+# when the program ends meanwhile.
 wait_for() {
   local ids _
-  for _ in $(seq 150); do
+  for _ in $(seq "${2:-150}"); do
     ids=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
     [ -n "$ids" ] && { echo "$ids"; return 0; }
     kill -0 "$app" 2>/dev/null || fail "program ended"

@@ -41,12 +41,18 @@ struct Section {
     // blurb shows in the bottom bar only where no toolbar lies over it.
     int nameLeft;
     bool footerBlurb;
+    // Top of the title pictures (minimise, close, help) in pixels: the
+    // pill behind them is drawn round them.
+    int titleTop;
+    // Top of the bottom bar; the working area ends above it. The Notes
+    // window's formatting bars lie on the bar, below its pages.
+    int barTop;
 };
 const Section kSections[4] = {
-    {"reminder", "Reminder", "Reminders, priorities, to-do, planner", QColor(0x4f, 0x8a, 0x7b), 'R', 292, true},
-    {"notes", "Notes", "A two-page notepad with formatting", QColor(0xc2, 0x8a, 0x45), 'N', 296, false},
-    {"address", "Address", "Your address book, printed or mailed", QColor(0x4f, 0x77, 0xa6), 'A', 44, true},
-    {"password", "Password", "Encrypt and decrypt a text", QColor(0x84, 0x67, 0xa3), 'P', 44, true},
+    {"reminder", "Reminder", "Reminders, priorities, to-do, planner", QColor(0x4f, 0x8a, 0x7b), 'R', 292, true, 407, 388},
+    {"notes", "Notes", "A two-page notepad with formatting", QColor(0xc2, 0x8a, 0x45), 'N', 296, false, 407, 368},
+    {"address", "Address", "Your address book, printed or mailed", QColor(0x4f, 0x77, 0xa6), 'A', 44, true, 412, 388},
+    {"password", "Password", "Encrypt and decrypt a text", QColor(0x84, 0x67, 0xa3), 'P', 44, true, 408, 388},
 };
 
 QString family()
@@ -443,11 +449,11 @@ QImage sectionSkin(int i)
     // The working area the section fills.
     p.setPen(QPen(kLine, 1));
     p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(10.5, 48.5, 679, 334), 6, 6);
+    p.drawRoundedRect(QRectF(10.5, 48.5, 679, s.barTop - 54), 6, 6);
 
     // Bottom bar: grip to drag by, alarm, clock, title pictures.
-    p.fillRect(QRectF(0, 388, 700, 62), QColor(0xdf, 0xe7, 0xed));
-    p.fillRect(QRectF(0, 388, 700, 1), kLine);
+    p.fillRect(QRectF(0, s.barTop, 700, 450 - s.barTop), QColor(0xdf, 0xe7, 0xed));
+    p.fillRect(QRectF(0, s.barTop, 700, 1), kLine);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x9f, 0xb1, 0xbf));
     for (int x = 12; x < 330; x += 8)
@@ -462,7 +468,8 @@ QImage sectionSkin(int i)
     p.setPen(QPen(kLine, 1));
     p.setBrush(QColor(0xf2, 0xf6, 0xf8));
     p.drawRoundedRect(QRectF(438.5, 392.5, 160, 26), 5, 5);
-    p.drawRoundedRect(QRectF(627.5, 401.5, 60, 20), 6, 6);
+    // Round the title pictures (13 pixels high), as much room above as below.
+    p.drawRoundedRect(QRectF(627.5, s.titleTop - 3.5, 60, 20), 6, 6);
     p.setPen(QPen(QColor(0x9f, 0xb1, 0xbf), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, 699, 449));
