@@ -6,6 +6,7 @@
 # Usage: tools/conditions.sh [BUILD_DIR] [ROUNDS] [CTEST ARGS...]
 #   (default build/, 3 rounds; e.g. -R desktop_ to run only some tests)
 # Needs root for the last condition (it adds the user "malvorin-test").
+# CONDITIONS=REGEX runs only the conditions whose names match (e.g. "j1|core").
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-${MALVORIN_BUILD_DIR:-$root/build}}" && pwd) || { echo "no build folder" >&2; exit 2; }
@@ -23,6 +24,7 @@ chmod 755 "$logs"
 condition() {
   local name=$1 dir=$2 i log total=0 failed=0 names=()
   shift 2
+  [[ -n "${CONDITIONS:-}" && ! "$name" =~ $CONDITIONS ]] && return 0
   for ((i = 1; i <= rounds; i++)); do
     log="$logs/$name-$i.log"
     "$@" ctest --test-dir "$dir" --timeout 600 --output-on-failure "${extra[@]}" >"$log" 2>&1
@@ -55,6 +57,7 @@ condition "Qt scaled" "$build" env QT_SCALE_FACTOR=1.25 QT_FONT_DPI=120 CTEST_PA
 
 # Another user: a copy of the sources and the build that the user owns,
 # with the build's test files pointing at the copy.
+[[ -n "${CONDITIONS:-}" && ! "as $user" =~ $CONDITIONS ]] && exit 0
 if [ "$(id -u)" -ne 0 ]; then
   echo "as $user: not run (needs root to add the user and hand it a copy)"
   exit 0
