@@ -63,6 +63,10 @@ void SingleInstance::release()
         ::close(m_fd);
         m_fd = -1;
     }
+    if (m_folderFd >= 0) {
+        ::close(m_folderFd);
+        m_folderFd = -1;
+    }
 #endif
     m_lock.reset();
     m_held.clear();
@@ -128,26 +132,56 @@ SingleInstance::Result SingleInstance::lockAt(const QString &path)
 #endif
 }
 
+SingleInstance::Result SingleInstance::lockFolder(const QString &dataDir)
+{
+#ifdef Q_OS_UNIX
+    // The folder itself is locked too: a copy that cannot make or see the
+    // lock file (a read-only folder, a read-only mount of it, another
+    // runtime folder) still meets every other copy on the same folder.
+    const int fd = ::open(QFile::encodeName(dataDir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return Result::CannotCreate;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool busy = errno == EWOULDBLOCK;
+        ::close(fd);
+        // A file system without folder locks keeps the lock file's word.
+        return busy ? Result::Busy : Result::CannotCreate;
+    }
+    m_folderFd = fd;
+    return Result::Taken;
+#else
+    Q_UNUSED(dataDir);
+    return Result::CannotCreate;
+#endif
+}
+
 bool SingleInstance::acquire()
 {
     if (!m_held.isEmpty())
         return true;
+    // The folder first: a copy refused there leaves no lock file behind
+    // that the running copy would take for another copy's.
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (lockFolder(folder) == Result::Busy)
+        return false;
     switch (lockAt(m_path)) {
     case Result::Taken:
         m_inFolder = true;
         return true;
     case Result::Busy:
+        release();
         return false;
     case Result::CannotCreate:
         break;
     }
-    // A read-only data folder with no lock file in it: the lock goes to the
-    // runtime folder, named after the same folder, so copies of this user
-    // with this runtime folder still meet there.
-    switch (lockAt(fallbackLockPathFor(QFileInfo(m_path).absolutePath()))) {
+    // A read-only data folder with no lock file in it: besides the folder's
+    // own lock, a lock in the runtime folder, named after the same folder,
+    // for file systems that lock no folders.
+    switch (lockAt(fallbackLockPathFor(folder))) {
     case Result::Taken:
         return true;
     case Result::Busy:
+        release();
         return false;
     case Result::CannotCreate:
         break;

@@ -49,11 +49,13 @@ public:
 private:
     enum class Result { Taken, Busy, CannotCreate };
     Result lockAt(const QString &path);
+    Result lockFolder(const QString &dataDir);
     void release();
 
     QString m_path;
     QString m_held;
     int m_fd = -1;
+    int m_folderFd = -1; // the data folder itself, locked beside the file
     bool m_inFolder = false;
     bool m_lost = false;
     std::unique_ptr<QLockFile> m_lock;

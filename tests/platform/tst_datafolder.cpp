@@ -154,6 +154,34 @@ private slots:
         QFile::setPermissions(root.filePath("data"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
+    // A copy that cannot see the lock file (a read-only mount of the folder,
+    // another runtime folder) still meets the first: the folder itself is
+    // locked. Here the second copy's lock file is another name in the same
+    // folder; a read-only folder with two runtime folders, as a user.
+    void folderItselfIsLocked()
+    {
+        QTemporaryDir dir;
+        SingleInstance first(SingleInstance::lockPathFor(dir.path()));
+        QVERIFY(first.acquire());
+        SingleInstance blind(dir.path() + QStringLiteral("/.other.lock"));
+        QVERIFY(!blind.acquire());
+        if (::geteuid() == 0)
+            return; // root writes into read-only folders
+        QTemporaryDir root, run1, run2;
+        QVERIFY(QDir(root.path()).mkpath("data"));
+        QFile::setPermissions(root.filePath("data"), QFile::ReadOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", run1.path().toUtf8());
+        SingleInstance one(SingleInstance::lockPathFor(root.filePath("data")));
+        const bool oneTaken = one.acquire();
+        qputenv("XDG_RUNTIME_DIR", run2.path().toUtf8());
+        SingleInstance two(SingleInstance::lockPathFor(root.filePath("data")));
+        const bool twoTaken = two.acquire();
+        qunsetenv("XDG_RUNTIME_DIR");
+        QFile::setPermissions(root.filePath("data"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(oneTaken);
+        QVERIFY(!twoTaken);
+    }
+
     // Another user on a shared folder must be able to open the lock file to
     // find a copy running: it is made readable by all, whatever the umask.
     void lockFileReadableByOthers()
@@ -250,13 +278,17 @@ private slots:
         QVERIFY(platform::saveFileAtomic(platform::Paths::dataFile("tmp2.brf"), "list", &error));
         QCOMPARE(fileBytes(moved + "/tmp2.brf"), QByteArray("list"));
 
-        // Another copy's lock file put in place of ours.
+        // With the lock file gone, a new copy still meets the folder's own
+        // lock, and leaves nothing in the lock's place.
         QVERIFY(QFile::remove(first.heldPath()));
         {
             SingleInstance other(SingleInstance::lockPathFor(moved));
-            QVERIFY(other.acquire());
-            QCOMPARE(first.check(platform::Paths::dataDir()), W::Lost);
+            QVERIFY(!other.acquire());
+            QVERIFY(!QFile::exists(SingleInstance::lockPathFor(moved)));
         }
+        // Another copy's lock file put in place of ours.
+        QVERIFY(writeBytes(SingleInstance::lockPathFor(moved), "4242\n"));
+        QCOMPARE(first.check(platform::Paths::dataDir()), W::Lost);
         QCOMPARE(first.check(platform::Paths::dataDir()), W::Lost); // for good
         QVERIFY(QDir(dir).removeRecursively());
     }
