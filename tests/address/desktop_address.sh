@@ -26,7 +26,7 @@ pids+=($app)
 
 window() { # name -> id of the visible window, waiting for it
   local id _
-  for _ in $(seq 150); do
+  for _ in $(seq 600); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
     [ -n "$id" ] && { echo "$id"; return 0; }
     kill -0 "$app" 2>/dev/null || return 1
@@ -56,7 +56,7 @@ at "$addr" 75 68                        # imgAdd
 
 # The confirmation carries the program's title; Enter closes it.
 msg=""
-for _ in $(seq 50); do
+for _ in $(seq 600); do
   msg=$(xdotool search --onlyvisible --name '^Malvorin$' 2>/dev/null | head -n1)
   [ -n "$msg" ] && break
   sleep 0.1

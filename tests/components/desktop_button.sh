@@ -17,7 +17,7 @@ app=$!
 pids+=($app)
 
 win=""
-for _ in $(seq 300); do
+for _ in $(seq 600); do # up to 60 s: a start on a loaded machine
   win=$(xdotool search --onlyvisible --name '^QvCommand probe$' 2>/dev/null | head -n1)
   [ -n "$win" ] && break
   kill -0 "$app" 2>/dev/null || { cat "$work/probe.log"; echo "FAIL: probe ended"; exit 1; }
@@ -33,7 +33,7 @@ at() { xdotool mousemove --sync $((wx + $1)) $((wy + $2)); sleep 0.25; }
 settle() { sleep 0.3; }
 events() { grep -v '^Move$' "$work/events" | tr '\n' ' ' | sed 's/ $//'; }
 expect_look() {
-  for _ in $(seq 20); do
+  for _ in $(seq 600); do
     [ "$(cat "$work/look" 2>/dev/null)" = "$1" ] && return 0
     sleep 0.05
   done

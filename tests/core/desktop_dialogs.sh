@@ -30,7 +30,7 @@ pids+=($app)
 
 active_is() { [ "$(($(xdotool getactivewindow 2>/dev/null || echo 0)))" = "$(($1))" ]; }
 wait_active() { # id: until it is the active window (up to 10 s)
-  for _ in $(seq 100); do active_is "$1" && return 0; sleep 0.1; done
+  for _ in $(seq 600); do active_is "$1" && return 0; sleep 0.1; done
   return 1
 }
 
@@ -81,7 +81,7 @@ xdotool key Tab
 xdotool type --delay 30 "5"
 xdotool key Return
 wait_gone '^Alarm Time Set' || fail "Enter did not accept the alarm dialog"
-for _ in $(seq 50); do [ "$(msg)" = "Alarm time: 07:05:00|Message not set" ] && break; sleep 0.1; done
+for _ in $(seq 600); do [ "$(msg)" = "Alarm time: 07:05:00|Message not set" ] && break; sleep 0.1; done
 [ "$(msg)" = "Alarm time: 07:05:00|Message not set" ] || fail "Msg.txt reads \"$(msg)\""
 echo "Enter set the alarm: $(msg)"
 
@@ -95,7 +95,7 @@ xdotool key ctrl+Tab
 xdotool key Tab
 xdotool key space
 wait_gone '^Alarm Time Set' || fail "Ctrl+Tab did not leave the message (the dialog is still open)"
-for _ in $(seq 50); do [ "$(msg)" = "Alarm time: 08:00:00|Tea" ] && break; sleep 0.1; done
+for _ in $(seq 600); do [ "$(msg)" = "Alarm time: 08:00:00|Tea" ] && break; sleep 0.1; done
 [ "$(msg)" = "Alarm time: 08:00:00|Tea" ] || fail "Msg.txt reads \"$(msg)\""
 echo "Ctrl+Tab left the message: $(msg)"
 echo "PASS"

@@ -18,8 +18,8 @@ MALVORIN_HOME="$work/home" XDG_RUNTIME_DIR="$work" "$prog" >"$work/app.log" 2>&1
 app=$!
 pids+=($app)
 
-wait_for() { # name, visible(1)/gone(0), tries of 0.1 s (default 300)
-  for _ in $(seq "${3:-300}"); do
+wait_for() { # name, visible(1)/gone(0), tries of 0.1 s (default 600)
+  for _ in $(seq "${3:-600}"); do
     ids=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)
     if [ "$2" = 1 ] && [ -n "$ids" ]; then echo "$ids" | head -n1; return 0; fi
     if [ "$2" = 0 ] && [ -z "$ids" ]; then return 0; fi

@@ -36,7 +36,7 @@ desktop_start 1366x768
 trayer --edge bottom --height 60 --widthtype percent --width 100 --SetDockType true --SetPartialStrut true --transparent false >"$work/trayer.log" 2>&1 &
 pids+=($!)
 area=
-for _ in $(seq 100); do
+for _ in $(seq 600); do # up to 60 s: trayer starts slowly on a loaded machine
   area=$(work_area)
   [ "$(echo "$area" | awk '{print $4}')" = 708 ] && break
   sleep 0.1
@@ -59,7 +59,7 @@ done
 [ -n "$help" ] || fail "the help window did not open"
 # Until the window manager has framed it and it has settled.
 prev=
-for _ in $(seq 50); do
+for _ in $(seq 600); do
   cur=$(outer "$help")
   [ "$cur" = "$prev" ] && [ -n "$(xprop -id "$help" _NET_FRAME_EXTENTS 2>/dev/null | grep '=')" ] && break
   prev=$cur

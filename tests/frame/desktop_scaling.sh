@@ -58,7 +58,7 @@ open_reminder() {
   [ -n "$rem" ] || fail "Reminder window not shown"
   # The clock is written at the window's first tick, up to a second after
   # it shows.
-  for _ in $(seq 50); do
+  for _ in $(seq 600); do
     [ "$(clock_place "$rem" -format '%[fx:mean>0]' info:)" = 1 ] && { echo "$rem"; return; }
     sleep 0.1
   done
@@ -95,7 +95,7 @@ on_screen() { # id: "place" of the window's frame; true when it lies on the scre
 }
 within_screen() { # id name: the window's frame lies on the screen once the window manager has placed it
   local _ place
-  for _ in $(seq 50); do
+  for _ in $(seq 600); do
     on_screen "$1" && { echo "$2: $place"; return; }
     sleep 0.1
   done
@@ -133,7 +133,7 @@ fi
 stickers() { xdotool search --onlyvisible --name '^Sticker No' 2>/dev/null | sort; }
 for n in 1 2; do
   click_at "$rem" 265 21
-  for _ in $(seq 50); do [ "$(stickers | wc -l)" -ge "$n" ] && break; sleep 0.1; done
+  for _ in $(seq 600); do [ "$(stickers | wc -l)" -ge "$n" ] && break; sleep 0.1; done
   [ "$(stickers | wc -l)" -ge "$n" ] || fail "sticker $n did not open from the Create Sticker picture"
 done
 for id in $(stickers); do within_screen "$id" "sticker $id"; done
@@ -159,7 +159,7 @@ done
 ours() { xdotool search --onlyvisible --class malvorin 2>/dev/null | sort; }
 before=$(ours)
 click_at "$id" 673 414
-for _ in $(seq 50); do [ -n "$(comm -13 <(echo "$before") <(ours))" ] && break; sleep 0.1; done
+for _ in $(seq 600); do [ -n "$(comm -13 <(echo "$before") <(ours))" ] && break; sleep 0.1; done
 [ -n "$(comm -13 <(echo "$before") <(ours))" ] || fail "the help picture's menu did not open"
 xdotool key a
 about=

@@ -91,7 +91,7 @@ xdotool type --delay 20 "Call the plumber"
 sleep 0.3
 xdotool mousemove $((rx + 656)) $((ry + 413)) click 1
 question=
-for _ in $(seq 50); do
+for _ in $(seq 600); do
   question=$(xdotool search --onlyvisible --name '^Malvorin$' 2>/dev/null | while read -r id; do
     read -r _ _ w h < <(geom "$id"); [ "$w,$h" != "320,480" ] && echo "$id"; done | head -n1)
   [ -n "$question" ] && break

@@ -50,7 +50,7 @@ sleep 0.3
 
 click_at "$notes" 128 20         # Save
 answer_file_dialog '^Save As$' "$work/docs/edited.rtf"
-for _ in $(seq 50); do [ -s "$work/docs/edited.rtf" ] && break; sleep 0.1; done
+for _ in $(seq 600); do [ -s "$work/docs/edited.rtf" ] && break; sleep 0.1; done
 [ -s "$work/docs/edited.rtf" ] || fail "nothing saved"
 echo "saved $(wc -c <"$work/docs/edited.rtf") bytes"
 

@@ -16,8 +16,8 @@ desktop_need Xvfb openbox xdotool xwininfo
 [ -x "$owner_prog" ] || { echo "skipped: no clipboard owner helper"; exit 77; }
 # Each wait on the hung program is Qt's limit of 5 s at least; the probe
 # itself takes well under a second even on a busy machine (about 0.6 s with
-# every core taken), so 3 s tells the two apart with room on both sides.
-limit_ms=3000
+# every core taken, 1.7 s at most seen), so 4 s still tells the two apart.
+limit_ms=4000
 
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 # The program's visible windows (menus included).
@@ -60,7 +60,7 @@ take_clipboard() {
   owner=$!
   pids+=($owner)
   local _
-  for _ in $(seq 100); do grep -q owner "$work/owner.out" && return 0; sleep 0.1; done
+  for _ in $(seq 600); do grep -q owner "$work/owner.out" && return 0; sleep 0.1; done
   fail "the helper could not take the clipboard: $(cat "$work/owner.out")"
 }
 

@@ -55,7 +55,7 @@ case "$text" in
 esac
 
 # The fired entry left the file; the other one stays.
-for _ in $(seq 50); do grep -q "$msg" "$work/home/tmp2.brf" || break; sleep 0.1; done
+for _ in $(seq 600); do grep -q "$msg" "$work/home/tmp2.brf" || break; sleep 0.1; done
 grep -q "$msg" "$work/home/tmp2.brf" && fail "tmp2.brf still holds the entry"
 grep -q "Tomorrow" "$work/home/tmp2.brf" || fail "tmp2.brf lost the other entry"
 head -c 6 "$work/home/tmp2.brf" | grep -q '^ 3  1 $' || fail "tmp2.brf does not declare 3 rows"

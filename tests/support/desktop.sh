@@ -60,7 +60,7 @@ desktop_start() {
   Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
   pids+=($!)
   local _
-  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+  for _ in $(seq 600); do [ -s "$work/display" ] && break; sleep 0.1; done
   [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
   export DISPLAY=:$(head -n1 "$work/display")
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM
@@ -79,11 +79,12 @@ desktop_program() {
 }
 
 # wait_for PATTERN [TENTHS]: id of a visible window whose name matches,
-# waiting up to 15 s (or TENTHS tenths of a second); the script's fail runs
-# when the program ends meanwhile.
+# waiting up to 60 s (or TENTHS tenths of a second): a start on a loaded
+# machine can take long, and the wait ends as soon as the window shows; the
+# script's fail runs when the program ends meanwhile.
 wait_for() {
   local ids _
-  for _ in $(seq "${2:-150}"); do
+  for _ in $(seq "${2:-600}"); do
     ids=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
     [ -n "$ids" ] && { echo "$ids"; return 0; }
     kill -0 "$app" 2>/dev/null || fail "program ended"
@@ -91,10 +92,10 @@ wait_for() {
   done
   return 1
 }
-# wait_until COMMAND...: until the command succeeds, up to 10 s.
+# wait_until COMMAND...: until the command succeeds, up to 30 s.
 wait_until() {
   local _
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     "$@" && return 0
     sleep 0.1
   done
@@ -109,10 +110,10 @@ settled() {
   b=$(window_geom "$1")
   [ -n "$a" ] && [ "$a" = "$b" ] && xwininfo -id "$1" 2>/dev/null | grep -q IsViewable
 }
-# wait_gone PATTERN: until no visible window's name matches (up to 15 s).
+# wait_gone PATTERN: until no visible window's name matches (up to 60 s).
 wait_gone() {
   local _
-  for _ in $(seq 150); do
+  for _ in $(seq 600); do
     [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ] && return 0
     sleep 0.1
   done
@@ -191,7 +192,7 @@ refused_copy() {
     xdotool key Return 2>/dev/null
     sleep 0.5
   done
-  for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+  for _ in $(seq 600); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
   return 1
 }
 

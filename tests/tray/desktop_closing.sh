@@ -115,7 +115,7 @@ sleep 0.3
 # The question's title is the program's, as the hub's: any other window.
 question() {
   local id _
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     for id in $(xdotool search --onlyvisible --name '^Malvorin$' 2>/dev/null); do
       [ "$id" != "$hub" ] && { echo "$id"; return 0; }
     done
@@ -126,7 +126,7 @@ question() {
 }
 question_gone() {
   local _
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     [ -z "$(xdotool search --onlyvisible --name '^Malvorin$' 2>/dev/null | grep -vx "$hub")" ] && return 0
     sleep 0.1
   done

@@ -75,7 +75,7 @@ users)
   echo "ok: the lock file is readable by others"
   # The first copy ends; the other user's copy now starts, on that file.
   kill "$app"
-  for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 600); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$app" 2>/dev/null && fail "the first copy did not end"
   wait_gone '^Malvorin$' || fail "the first copy's hub stayed"
   as_other >"$work/app.log" 2>&1 &
@@ -94,7 +94,7 @@ lock)
   old=$(stat -c %i "$lock")
   rm -f "$lock"
   # The running copy makes and locks it again within its check.
-  for _ in $(seq 100); do [ -e "$lock" ] && break; sleep 0.1; done
+  for _ in $(seq 600); do [ -e "$lock" ] && break; sleep 0.1; done
   [ -e "$lock" ] || fail "the running copy did not take the lock back"
   echo "ok: the lock file was made again (inode $old -> $(stat -c %i "$lock"))"
   second() { HOME="$work/home" MALVORIN_HOME="$shared" XDG_RUNTIME_DIR="$work/run2" "$prog"; }
