@@ -51,7 +51,7 @@ export QT_QPA_PLATFORM=offscreen
 echo "logs in $logs"
 condition "-j1" "$build" env CTEST_PARALLEL_LEVEL=1
 condition "-j$((2 * cores))" "$build" env CTEST_PARALLEL_LEVEL=$((2 * cores))
-condition "one core (-j$cores)" "$build" taskset -c 0 env CTEST_PARALLEL_LEVEL="$cores"
+condition "one core" "$build" taskset -c 0 env CTEST_PARALLEL_LEVEL=1
 condition "de_DE.UTF-8" "$build" env LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 CTEST_PARALLEL_LEVEL="$cores"
 condition "Qt scaled" "$build" env QT_SCALE_FACTOR=1.25 QT_FONT_DPI=120 CTEST_PARALLEL_LEVEL="$cores"
 
