@@ -66,7 +66,10 @@ desktop_start() {
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM
   openbox >"$work/openbox.log" 2>&1 &
   pids+=($!)
-  sleep 0.5
+  # Until the window manager runs: it says so on the root window. A window
+  # mapped before it would go unmanaged (a panel's strip not reserved).
+  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  wait_until wm_running || { echo "FAIL: the window manager did not start"; exit 1; }
 }
 
 # desktop_program PROG: starts the program with a fresh home ($work/home,
