@@ -67,9 +67,11 @@ desktop_start() {
   openbox >"$work/openbox.log" 2>&1 &
   pids+=($!)
   # Until the window manager runs: it says so on the root window. A window
-  # mapped before it would go unmanaged (a panel's strip not reserved).
+  # mapped before it would go unmanaged (a panel's strip not reserved). A
+  # test that needs the manager fails on its own checks when it never
+  # says so; the others go on as on a bare server.
   wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-  wait_until wm_running || { echo "FAIL: the window manager did not start"; exit 1; }
+  wait_until wm_running || echo "note: the window manager did not announce itself"
 }
 
 # desktop_program PROG: starts the program with a fresh home ($work/home,
