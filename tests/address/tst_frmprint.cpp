@@ -29,6 +29,7 @@
 #include <QTextBlock>
 #include <QToolBar>
 #include <QtTest>
+#include <QTimer>
 
 using platform::Prompts;
 
@@ -691,6 +692,15 @@ void TestFrmPrint::printToPdf()
     QVERIFY(env.prompts.messages().isEmpty());
 }
 
+// Until every zero-time timer armed before this call has fired: they fire
+// in the order they were armed.
+static void afterArmedTimers()
+{
+    bool done = false;
+    QTimer::singleShot(0, [&done] { done = true; });
+    QTRY_VERIFY(done);
+}
+
 void TestFrmPrint::resizeSnaps()
 {
     TestEnv env;
@@ -698,9 +708,9 @@ void TestFrmPrint::resizeSnaps()
     w->stampa();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     // The first size is kept: it is not below the smallest size. A snap back
-    // would come from a zero-time timer armed by the resize; one that was
-    // not armed has no event to wait for, so the loop gets a few turns.
-    QTest::qWait(20);
+    // would come from a zero-time timer armed by the resize: one armed now
+    // fires after it.
+    afterArmedTimers();
     QCOMPARE(w->size(), QSize(6630 / 15, 6195 / 15));
     // 9000 x 5000 twips: too low, so both sides go back to the smallest size.
     w->resize(600, 333);
@@ -710,9 +720,9 @@ void TestFrmPrint::resizeSnaps()
     // Large enough: kept, and the text box follows.
     w->resize(700, 600);
     // The text box following shows the resize has been handled; a snap back
-    // armed there has no event of its own to wait for (as above).
+    // armed there fires before a zero-time timer armed now (as above).
     QTRY_VERIFY(w->rtb->width() > 650);
-    QTest::qWait(20);
+    afterArmedTimers();
     QCOMPARE(w->size(), QSize(700, 600));
     QVERIFY(w->rtb->geometry().bottom() < 600);
     QVERIFY(w->rtb->height() > 500);

@@ -35,7 +35,7 @@ wait_active() { # id: until it is the active window (up to 10 s)
 }
 
 hub=$(wait_for '^Malvorin$') || fail "hub not shown"
-sleep 0.5
+wait_until settled "$hub" || fail "the hub did not come to rest"
 # Options from the hub's help picture and its menu.
 options=
 for _ in 1 2 3; do
@@ -50,9 +50,9 @@ echo "Options $options open at $(date +%T)"
 note=$(wait_for '^Sticker No' 900) || fail "the reminder did not fire" # the rest of the minute
 echo "note $note shown at $(date +%T)"
 # The window manager gives the keyboard to a new window as it maps it, if
-# at all, at once; a moment for it before asking where the keyboard is
-# (there is no event of "nothing happened" to wait for).
-sleep 1
+# at all: once the note is mapped and at rest, the keyboard is where it
+# stays.
+wait_until settled "$note" || fail "the note did not come to rest"
 active_is "$options" || fail "the note took the keyboard from Options (active: $(xdotool getactivewindow))"
 xdotool key Escape
 wait_gone '^Malvorin Options$' || fail "Esc did not close Options"
@@ -68,6 +68,8 @@ open_alarm() {
   [ -n "$dlg" ] || fail "the alarm dialog did not open"
   wait_active "$dlg" || xdotool windowactivate --sync "$dlg" 2>/dev/null
   wait_active "$dlg" || fail "the alarm dialog is not the active window"
+  # Pacing before typing (the dialog puts the caret in its first box as it
+  # activates; nothing is checked here).
   sleep 0.3
   echo "$dlg"
 }
