@@ -14,10 +14,12 @@ owner_prog=$2
 . "$(dirname "$0")/../support/desktop.sh"
 desktop_need Xvfb openbox xdotool xwininfo
 [ -x "$owner_prog" ] || { echo "skipped: no clipboard owner helper"; exit 77; }
-# Each wait on the hung program is Qt's limit of 5 s at least; the probe
-# itself takes well under a second even on a busy machine (about 0.6 s with
-# every core taken, 1.7 s at most seen), so 4 s still tells the two apart.
-limit_ms=4000
+# Each wait on the hung program is Qt's limit of 5 s at least. The probe and
+# the opening take their own time, which grows with the machine's load (the
+# probe alone 0.6 s to over 2 s; opening Notes up to 5 s under a heavy load),
+# so each step is held against the same step measured in this run with
+# nobody holding the clipboard: 3 s over that still tells the two apart.
+margin_ms=3000
 
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 # The program's visible windows (menus included).
@@ -40,10 +42,11 @@ press_at() {
   read -r ox oy < <(origin "$1")
   xdotool mousemove $((ox + $2)) $((oy + $3)) click "$4"
 }
-# answered STEP START: the clock's menu is asked for and must show; the time
-# from START to its showing is the step's wait, which must stay under the limit.
+# answered STEP START [LIMIT]: the clock's menu is asked for and must show;
+# the time from START to its showing is the step's wait (in $took), which must
+# stay under LIMIT ms when one is given.
 answered() {
-  local before took
+  local before
   before=$(shown)
   press_at "$notes" "$clock_x" "$clock_y" 3
   until_shown "$before" || fail "$1: the window did not answer within a minute"
@@ -51,7 +54,19 @@ answered() {
   xdotool key Escape
   until_count "$before" || fail "$1: the menu did not close"
   echo "$1: the window answered after $took ms"
-  [ "$took" -lt "$limit_ms" ] || fail "$1: the window did not answer for $took ms"
+  [ -z "${3:-}" ] || [ "$took" -lt "$3" ] || fail "$1: the window did not answer for $took ms (limit $3 ms)"
+}
+# open_notes: clicks the Notes launcher; returns once Notes shows (in $notes).
+open_notes() {
+  local _
+  notes=
+  press_at "$hub" 300 172 1
+  for _ in $(seq 1200); do
+    notes=$(xdotool search --onlyvisible --name '^Notes$' 2>/dev/null | head -n1)
+    [ -n "$notes" ] && return 0
+    sleep 0.1
+  done
+  fail "Notes window not shown within two minutes"
 }
 # take_clipboard: a new silent owner; returns once it holds the clipboard.
 take_clipboard() {
@@ -72,18 +87,28 @@ hub=$(wait_for '^Malvorin$') || fail "hub not shown"
 # The clock's place in the Notes window (its right-click menu is the probe).
 clock_x=530 clock_y=402
 
+# 0. The same steps with nobody holding the clipboard, to measure against:
+# Notes opened, then the probe alone, then Notes closed again.
+start=$(now_ms)
+open_notes
+answered "opening Notes, nobody holding the clipboard" "$start"
+open_limit=$((took + margin_ms))
+answered "the probe alone" "$(now_ms)"
+limit_ms=$((took + margin_ms))
+# Closing Notes ends the program; it is started afresh for the steps below.
+xdotool windowactivate --sync "$notes"
+xdotool key alt+F4
+for _ in $(seq 600); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+! kill -0 "$app" 2>/dev/null || fail "the program did not end when Notes was closed"
+desktop_program "$prog"
+hub=$(wait_for '^Malvorin$') || fail "hub not shown on the second start"
+
 # 1. Notes opened while the silent program holds the clipboard.
 take_clipboard
 start=$(now_ms)
-press_at "$hub" 300 172 1          # the Notes launcher
-for _ in $(seq 1200); do
-  notes=$(xdotool search --onlyvisible --name '^Notes$' 2>/dev/null | head -n1)
-  [ -n "$notes" ] && break
-  sleep 0.1
-done
-[ -n "$notes" ] || fail "Notes window not shown within two minutes"
+open_notes
 echo "Notes shown after $(( $(now_ms) - start )) ms"
-answered "opening Notes" "$start"
+answered "opening Notes" "$start" "$open_limit"
 
 # 2. The editor's right-click menu.
 before=$(shown)
@@ -92,19 +117,19 @@ press_at "$notes" 150 200 3
 until_shown "$before" || fail "the editor's menu did not show within a minute"
 took=$(( $(now_ms) - start ))
 echo "editor's menu: shown after $took ms"
-[ "$took" -lt "$limit_ms" ] || fail "the editor's menu took $took ms"
+[ "$took" -lt "$limit_ms" ] || fail "the editor's menu took $took ms (limit $limit_ms ms)"
 xdotool key Escape
 until_count "$before" || fail "the editor's menu did not close"
-answered "editor's menu closed" "$(now_ms)"
+answered "editor's menu closed" "$(now_ms)" "$limit_ms"
 
 # 3. Another silent program takes the clipboard while Notes is open.
 kill "$owner"
 take_clipboard
-answered "the owner's arrival" "$(now_ms)"
+answered "the owner's arrival" "$(now_ms)" "$limit_ms"
 
 # 4. A paste the owner never answers gives up after a short wait.
 press_at "$notes" 150 200 1
 start=$(now_ms)
 xdotool key ctrl+v
-limit_ms=$((limit_ms + 1000)) answered "paste (gives up after a second)" "$start"
+answered "paste (gives up after a second)" "$start" $((limit_ms + 1000))
 echo "PASS"
