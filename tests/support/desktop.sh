@@ -64,14 +64,25 @@ desktop_start() {
   [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
   export DISPLAY=:$(head -n1 "$work/display")
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-  openbox >"$work/openbox.log" 2>&1 &
-  pids+=($!)
   # Until the window manager runs: it says so on the root window. A window
   # mapped before it would go unmanaged (a panel's strip not reserved). A
-  # test that needs the manager fails on its own checks when it never
-  # says so; the others go on as on a bare server.
+  # manager that ended before it did is started once more (what it said is
+  # shown). A test that needs the manager fails on its own checks when it
+  # never says so; the others go on as on a bare server.
   wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-  wait_until wm_running || echo "note: the window manager did not announce itself"
+  local wm try
+  for try in 1 2; do
+    openbox >"$work/openbox.log" 2>&1 &
+    wm=$!
+    pids+=($wm)
+    for _ in $(seq 600); do
+      wm_running && return 0
+      kill -0 "$wm" 2>/dev/null || break
+      sleep 0.1
+    done
+    echo "note: the window manager did not announce itself ($(kill -0 "$wm" 2>/dev/null && echo "still running" || echo "it ended")): $(tr '\n' ' ' <"$work/openbox.log")"
+    kill -0 "$wm" 2>/dev/null && return 0
+  done
 }
 
 # desktop_program PROG: starts the program with a fresh home ($work/home,
