@@ -29,6 +29,11 @@ constexpr int kMaxBulletsPerList = 32;
 constexpr size_t kMaxNotes = 32767;
 // Bound of a picture's control words kept as they came.
 constexpr qsizetype kMaxPictHeader = 4096;
+// Bounds of what is looked at ahead of reading (to tell what a group holds)
+// and of the header and footer groups kept.
+constexpr qsizetype kMaxLookAhead = 1 << 20;
+constexpr int kMaxLookAheads = 4096;
+constexpr qsizetype kMaxKeptHeaders = 16 << 20;
 
 enum Dest : quint8 { DText, DFontTbl, DColorTbl, DPict, DPn, DListTable, DListOverride, DIgnore };
 
@@ -1124,6 +1129,7 @@ private:
     bool m_parInTable = false; // the paragraph being read is in a table (\intbl)
     bool m_tableOpen = false;  // a table's rows were met since the last paragraph outside one
     QString m_atnAuthor;       // the author of the comment whose mark comes next
+    int m_lookAheads = 0;      // groups looked into ahead of reading
 
 public:
     DocumentExtras extras() const
@@ -1224,9 +1230,9 @@ private:
         const qsizetype open = m_groupOpen;
         skipGroup();
         const QByteArray group(m_d + open, m_pos - open);
-        if (m_sections == 0 && !m_content)
+        if (m_sections == 0 && !m_content && m_extras.headersFooters.size() + group.size() <= kMaxKeptHeaders)
             m_extras.headersFooters += group;
-        else if (!m_extras.headersFooters.contains(group))
+        else if (m_lookAheads++ >= kMaxLookAheads || !m_extras.headersFooters.contains(group))
             m_extras.drop(QStringLiteral("headers and footers"));
     }
 
@@ -1235,7 +1241,8 @@ private:
     {
         int depth = 1;
         qsizetype at = m_pos;
-        while (at < m_n && depth > 0) {
+        const qsizetype end = qMin(m_n, m_pos + kMaxLookAhead);
+        while (at < end && depth > 0) {
             const char c = m_d[at];
             if (c == '\\' && at + 1 < m_n && (m_d[at + 1] == '\\' || m_d[at + 1] == '{' || m_d[at + 1] == '}'))
                 at += 2;
@@ -1247,14 +1254,20 @@ private:
         return at;
     }
 
-    bool groupHolds(const QByteArray &needle) const
+    // Looking ahead is bounded in length and in number, so no input makes
+    // the reading slow; past the bounds a group counts as lost.
+    bool groupHolds(const QByteArray &needle)
     {
+        if (m_lookAheads++ >= kMaxLookAheads)
+            return false;
         return QByteArrayView(m_d + m_pos, groupEnd() - m_pos).indexOf(needle) >= 0;
     }
 
     // The field whose group the read position is in is a link.
-    bool linkField() const
+    bool linkField()
     {
+        if (m_lookAheads++ >= kMaxLookAheads)
+            return false;
         const QByteArrayView group(m_d + m_pos, groupEnd() - m_pos);
         qsizetype at = group.indexOf("\\fldinst");
         if (at < 0)
