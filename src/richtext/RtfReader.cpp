@@ -1154,6 +1154,10 @@ private:
     {
         if (m_note)
             return false;
+        // Text and formatting words, most of a file, are none of these.
+        if (id != WUnknown && id != WSkipDest && id != WSect && id != WPard && id != WPar && id != WObject
+            && id != WShp && id != WField)
+            return false;
         const bool inGroup = m_stack.size() > 2 || m_overflow > 0;
         static const QSet<QByteArray> headerWords = {"header", "footer", "headerl", "headerr", "headerf",
                                                      "footerl", "footerr", "footerf"};
