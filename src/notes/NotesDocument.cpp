@@ -2,6 +2,7 @@
 
 #include "core/ProtectedFiles.h"
 #include "platform/Prompts.h"
+#include "richtext/RtfExtras.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -160,6 +161,8 @@ bool NotesDocument::newDocument(const std::function<void()> &prepare)
     takeSnapshot();
     m_editorTitle = QStringLiteral("Untitled");
     m_path.clear();
+    m_sourcePath.clear();
+    m_lossAccepted = false;
     emit titlesChanged();
     return true;
 }
@@ -207,6 +210,8 @@ bool NotesDocument::edit()
     m_editorTitle = m_viewerTitle;
     // The editor now holds the viewer's file (none when the viewer is untitled).
     m_path = m_viewerPath;
+    m_sourcePath = m_viewerPath;
+    m_lossAccepted = false;
     emit titlesChanged();
     return true;
 }
@@ -216,10 +221,39 @@ bool NotesDocument::saveAs()
     Prompts::FileRequest req;
     req.filter = QStringLiteral("Notes (*.rtf)|*.rtf|Text (*.txt)|*.txt");
     // Refuses the program's data files and asks before replacing a file.
-    const QString path = ProtectedFiles::chooseSavePath(m_parent, req);
-    if (path.isEmpty())
-        return false;
-    return saveTo(path);
+    for (;;) {
+        const QString path = ProtectedFiles::chooseSavePath(m_parent, req);
+        if (path.isEmpty())
+            return false;
+        switch (askBeforeLoss(path)) {
+        case Prompts::SaveAs:
+            continue;
+        case Prompts::SaveAnyway:
+            return saveTo(path);
+        default:
+            return false;
+        }
+    }
+}
+
+Prompts::Button NotesDocument::askBeforeLoss(const QString &path)
+{
+    if (m_lossAccepted || m_sourcePath.isEmpty())
+        return Prompts::SaveAnyway;
+    const QFileInfo target(path), source(m_sourcePath);
+    const bool same = target.exists() && source.exists()
+        ? target.canonicalFilePath() == source.canonicalFilePath()
+        : target.absoluteFilePath() == source.absoluteFilePath();
+    const QString lost = rtf::describeDropped(rtf::documentExtras(m_text).dropped);
+    if (!same || lost.isEmpty())
+        return Prompts::SaveAnyway;
+    const Prompts::Button answer = Prompts::current().message(
+        m_parent,
+        QStringLiteral("This document holds things Notes cannot keep: %1. Saving over it will lose them.").arg(lost),
+        Prompts::Exclamation, Prompts::SaveAsAnywayCancel);
+    if (answer == Prompts::SaveAnyway)
+        m_lossAccepted = true;
+    return answer == Prompts::SaveAs || answer == Prompts::SaveAnyway ? answer : Prompts::Cancel;
 }
 
 bool NotesDocument::saveTo(const QString &path)

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Prompts.h"
 #include "richtext/RichTextBox.h"
 
 #include <QObject>
@@ -43,6 +44,11 @@ public:
     bool edit();                          // viewer into editor
     bool saveAs();                        // save dialog, then saveTo
     bool saveTo(const QString &path);     // the chosen file, after the dialog's checks
+    // Before saving over the file the editor's document was read from, when
+    // that file held what Notes could not keep: the question naming it, once
+    // per document. SaveAs (choose another name), SaveAnyway or Cancel;
+    // SaveAnyway when nothing needs asking.
+    platform::Prompts::Button askBeforeLoss(const QString &path);
 
     // A formatting command changed the editor: that is a change to save.
     void markFormatted();
@@ -83,4 +89,6 @@ private:
     QString m_viewerTitle = QStringLiteral("Untitled");
     QString m_path;
     QString m_viewerPath;
+    QString m_sourcePath;        // the file the editor's document was read from (Edit)
+    bool m_lossAccepted = false; // "Save anyway" was the answer for this document
 };

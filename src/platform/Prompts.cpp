@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
@@ -126,6 +127,15 @@ Prompts::Button WidgetPrompts::message(QWidget *parent, const QString &text, Ico
                                        Buttons buttons, const QString &title)
 {
     QMessageBox box(toIcon(icon), title.isEmpty() ? appTitle() : title, text, QMessageBox::NoButton, parent);
+    if (buttons == SaveAsAnywayCancel) {
+        QAbstractButton *saveAs = box.addButton(QStringLiteral("Save &As..."), QMessageBox::AcceptRole);
+        QAbstractButton *anyway = box.addButton(QStringLiteral("Save a&nyway"), QMessageBox::DestructiveRole);
+        QAbstractButton *cancel = box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(qobject_cast<QPushButton *>(saveAs));
+        box.setEscapeButton(cancel);
+        box.exec();
+        return box.clickedButton() == saveAs ? SaveAs : box.clickedButton() == anyway ? SaveAnyway : Cancel;
+    }
     struct Map { QMessageBox::StandardButton q; Button b; };
     QList<Map> map;
     switch (buttons) {
@@ -135,6 +145,7 @@ Prompts::Button WidgetPrompts::message(QWidget *parent, const QString &text, Ico
     case YesNoCancel: map = {{QMessageBox::Yes, Yes}, {QMessageBox::No, No}, {QMessageBox::Cancel, Cancel}}; break;
     case YesNo: map = {{QMessageBox::Yes, Yes}, {QMessageBox::No, No}}; break;
     case RetryCancel: map = {{QMessageBox::Retry, Retry}, {QMessageBox::Cancel, Cancel}}; break;
+    case SaveAsAnywayCancel: break;
     }
     QMessageBox::StandardButtons set;
     for (const Map &m : map)

@@ -18,9 +18,10 @@ class Prompts {
 public:
     enum Icon { NoIcon = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
     // Same numbers as the classic message-box results.
-    enum Button { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+    enum Button { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7, SaveAs = 8, SaveAnyway = 9 };
     // Which buttons a message box offers.
-    enum Buttons { OkOnly = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
+    enum Buttons { OkOnly = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5,
+                   SaveAsAnywayCancel = 6 }; // "Save As...", "Save anyway", "Cancel"
 
     struct FileRequest {
         QString title;

@@ -1,11 +1,13 @@
 #include "richtext/PagePrint.h"
 #include "richtext/RichTextBox.h"
+#include "richtext/RtfExtras.h"
 #include "richtext/RtfPicture.h"
 
 #include "platform/Prompts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextBlock>
@@ -136,6 +138,34 @@ int PrintRTFTo(QPrinter *printer, const QTextDocument *doc, int leftTwips, int t
         return -1;
     // Coordinates from the edge of the paper, not of the printable area.
     printer->setFullPage(true);
+    // A document that names its page and margins (an RTF file's) is printed
+    // on that page with those margins; the printer's own layout comes back
+    // afterwards for the next job.
+    const QPageLayout layoutBefore = printer->pageLayout();
+    struct Restore {
+        QPrinter *printer;
+        QPageLayout layout;
+        bool on = false;
+        ~Restore()
+        {
+            if (on)
+                printer->setPageLayout(layout);
+        }
+    } restore{printer, layoutBefore};
+    const rtf::PageSetup setup = rtf::pageSetup(doc);
+    if (setup.hasSize()) {
+        const double a = setup.width * 25.4 / 1440.0, b = setup.height * 25.4 / 1440.0;
+        restore.on = true;
+        printer->setPageOrientation(QPageLayout::Portrait);
+        printer->setPageSize(QPageSize(QSizeF(qMin(a, b), qMax(a, b)), QPageSize::Millimeter));
+        printer->setPageOrientation(setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    }
+    if (setup.hasMargins()) {
+        leftTwips = setup.left;
+        topTwips = setup.top;
+        rightTwips = setup.right;
+        bottomTwips = setup.bottom;
+    }
     QPainter painter;
     if (!painter.begin(printer))
         return -1;

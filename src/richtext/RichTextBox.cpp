@@ -2,6 +2,7 @@
 #include "richtext/ClipboardOwner.h"
 #include "platform/FontFamily.h"
 #include "richtext/RtfPicture.h"
+#include "richtext/RtfExtras.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
 
@@ -235,6 +236,9 @@ void RichTextBox::replaceContent(const QTextCharFormat &format, const std::funct
     c.beginEditBlock();
     // Emptied inside the edit, so the change is reported once, as a whole.
     doc->clear();
+    // The old file's page and headers go with its text (an RTF file read
+    // into it brings its own).
+    rtf::clearDocumentExtras(doc);
     c.setPosition(0);
     c.setBlockFormat(QTextBlockFormat());
     c.setBlockCharFormat(format);
@@ -338,6 +342,8 @@ void RichTextBox::copyContentFrom(const RichTextBox &other)
             }
         }
     });
+    // With the other box's page and headers, and what its file lost.
+    rtf::setDocumentExtras(document(), rtf::documentExtras(other.document()));
     setTextCursor(QTextCursor(document()));
 }
 

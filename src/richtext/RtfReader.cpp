@@ -1,4 +1,5 @@
 #include "richtext/RtfReader.h"
+#include "richtext/RtfExtras.h"
 #include "richtext/RtfPicture.h"
 
 #include <QBuffer>
@@ -28,6 +29,11 @@ constexpr int kMaxBulletsPerList = 32;
 constexpr size_t kMaxNotes = 32767;
 // Bound of a picture's control words kept as they came.
 constexpr qsizetype kMaxPictHeader = 4096;
+// Bounds of what is looked at ahead of reading (to tell what a group holds)
+// and of the header and footer groups kept.
+constexpr qsizetype kMaxLookAhead = 1 << 20;
+constexpr int kMaxLookAheads = 4096;
+constexpr qsizetype kMaxKeptHeaders = 16 << 20;
 
 enum Dest : quint8 { DText, DFontTbl, DColorTbl, DPict, DPn, DListTable, DListOverride, DIgnore };
 
@@ -948,6 +954,12 @@ private:
         if (kind == Footnote && startsEndnote(m_pos))
             kind = Endnote;
         note.kind = kind;
+        if (kind == Comment) {
+            // Notes shows its text after the body, not as a comment: a save
+            // writes it as text.
+            note.author = m_atnAuthor;
+            m_extras.drop(QStringLiteral("comment"));
+        }
         const bool closed = skipGroup();
         note.end = closed ? m_pos - 1 : m_pos;
         note.hasMark = kind != Comment
@@ -983,7 +995,8 @@ private:
             m_floor = m_stack.size();
             m_note = &note;
             if (note.kind == Comment)
-                appendText(note.mark + QLatin1Char(' '));
+                appendText(note.mark + QLatin1Char(' ')
+                           + (note.author.isEmpty() ? QString() : note.author + QStringLiteral(": ")));
             m_pos = note.start;
             m_n = note.end;
             m_ucSkip = 0;
@@ -1091,6 +1104,7 @@ private:
         qsizetype start = 0, end = 0; // its bytes, inside its group
         State state;                  // where its group began
         QString mark;
+        QString author;       // a comment's author, as the file names them
         bool hasMark = false; // its text carries its own mark (\chftn)
     };
     std::vector<Note> m_notes;
@@ -1107,6 +1121,180 @@ private:
     QTextCharFormat m_tailFormat; // of the last run inserted, when m_tailKnown
     bool m_tailKnown = false;
     Picture m_pict;
+
+    // What the document holds besides its text (see keepExtra).
+    DocumentExtras m_extras;
+    qsizetype m_groupOpen = 0; // where the group last opened began (its brace)
+    int m_sections = 0;        // section breaks met in the body
+    bool m_parInTable = false; // the paragraph being read is in a table (\intbl)
+    bool m_tableOpen = false;  // a table's rows were met since the last paragraph outside one
+    QString m_atnAuthor;       // the author of the comment whose mark comes next
+    int m_lookAheads = 0;      // groups looked into ahead of reading
+
+public:
+    DocumentExtras extras() const
+    {
+        DocumentExtras x = m_extras;
+        if (!x.headersFooters.isEmpty()) {
+            for (const Font &f : m_fonts)
+                x.fonts.insert(f.id, f.name.trimmed());
+            for (int i = 0; i < m_colors.size(); ++i)
+                if (m_colors[i].isValid())
+                    x.colors.insert(i, m_colors[i]);
+        }
+        return x;
+    }
+
+private:
+    // Page words and the first section's headers and footers are kept for
+    // the writer and the printer; objects, drawings, shapes without a
+    // picture and fields other than links, which are read as their text or
+    // not at all, are counted. True when the word was taken here.
+    bool keepExtra(const QByteArray &w, int id, bool hasParam, int param, bool groupStart)
+    {
+        if (m_note)
+            return false;
+        // Text and formatting words, most of a file, are none of these.
+        if (id != WUnknown && id != WSkipDest && id != WSect && id != WPard && id != WPar && id != WObject
+            && id != WShp && id != WField)
+            return false;
+        const bool inGroup = m_stack.size() > 2 || m_overflow > 0;
+        static const QSet<QByteArray> headerWords = {"header", "footer", "headerl", "headerr", "headerf",
+                                                     "footerl", "footerr", "footerf"};
+        if (groupStart && inGroup && headerWords.contains(w)) {
+            keepHeaderGroup();
+            return true;
+        }
+        if (groupStart && inGroup && w == "atnauthor") {
+            QByteArray name;
+            while (m_pos < m_n && name.size() < 256 && m_d[m_pos] != '}' && m_d[m_pos] != '{' && m_d[m_pos] != '\\')
+                name += m_d[m_pos++];
+            m_atnAuthor = fromCp1252(name).trimmed();
+            skipGroup();
+            return true;
+        }
+        if (top().dest != DText)
+            return false;
+        static const QSet<QByteArray> documentWords = {"paperw", "paperh", "margl", "margr", "margt", "margb",
+                                                       "landscape", "facingp", "gutter"};
+        static const QSet<QByteArray> sectionWords = {"pgwsxn", "pghsxn", "marglsxn", "margrsxn", "margtsxn",
+                                                      "margbsxn", "lndscpsxn", "headery", "footery", "titlepg",
+                                                      "guttersxn"};
+        const bool page = documentWords.contains(w);
+        if (page || sectionWords.contains(w)) {
+            if (page || m_sections == 0)
+                setPageWord(page ? m_extras.documentPage : m_extras.sectionPage, w,
+                            hasParam ? qBound(0, param, 169344) : 1);
+            return true;
+        }
+        switch (id) {
+        case WSect: ++m_sections; break;
+        case WPard: m_parInTable = false; break;
+        case WPar:
+            if (!m_parInTable)
+                m_tableOpen = false;
+            break;
+        case WObject:
+            if (groupStart)
+                m_extras.drop(QStringLiteral("embedded object"));
+            break;
+        case WShp:
+            if (groupStart && !groupHolds(QByteArrayLiteral("\\pict")))
+                m_extras.drop(QStringLiteral("shape"));
+            break;
+        case WField:
+            if (groupStart && !linkField())
+                m_extras.drop(QStringLiteral("field"));
+            break;
+        default:
+            if (w == "intbl")
+                m_parInTable = true;
+            else if (w == "do" && groupStart)
+                m_extras.drop(QStringLiteral("drawing"));
+            break;
+        }
+        return false;
+    }
+
+    static void setPageWord(QList<QPair<QByteArray, int>> &words, const QByteArray &w, int value)
+    {
+        for (auto &p : words) {
+            if (p.first == w) {
+                p.second = value;
+                return;
+            }
+        }
+        words.append({QByteArray(w.constData(), w.size()), value});
+    }
+
+    // A header or footer group: the first section's are kept as they came;
+    // another section's that differ are counted as lost.
+    void keepHeaderGroup()
+    {
+        const qsizetype open = m_groupOpen;
+        skipGroup();
+        const QByteArray group(m_d + open, m_pos - open);
+        if (m_sections == 0 && !m_content && m_extras.headersFooters.size() + group.size() <= kMaxKeptHeaders)
+            m_extras.headersFooters += group;
+        else if (m_lookAheads++ >= kMaxLookAheads || !m_extras.headersFooters.contains(group))
+            m_extras.drop(QStringLiteral("headers and footers"));
+    }
+
+    // Where the group the read position is in ends (after its brace).
+    qsizetype groupEnd() const
+    {
+        int depth = 1;
+        qsizetype at = m_pos;
+        const qsizetype end = qMin(m_n, m_pos + kMaxLookAhead);
+        while (at < end && depth > 0) {
+            const char c = m_d[at];
+            if (c == '\\' && at + 1 < m_n && (m_d[at + 1] == '\\' || m_d[at + 1] == '{' || m_d[at + 1] == '}'))
+                at += 2;
+            else {
+                depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+                ++at;
+            }
+        }
+        return at;
+    }
+
+    // Looking ahead is bounded in length and in number, so no input makes
+    // the reading slow; past the bounds a group counts as lost.
+    bool groupHolds(const QByteArray &needle)
+    {
+        if (m_lookAheads++ >= kMaxLookAheads)
+            return false;
+        return QByteArrayView(m_d + m_pos, groupEnd() - m_pos).indexOf(needle) >= 0;
+    }
+
+    // The field whose group the read position is in is a link.
+    bool linkField()
+    {
+        if (m_lookAheads++ >= kMaxLookAheads)
+            return false;
+        const QByteArrayView group(m_d + m_pos, groupEnd() - m_pos);
+        qsizetype at = group.indexOf("\\fldinst");
+        if (at < 0)
+            return false;
+        at += 8;
+        QByteArray first;
+        while (at < group.size() && first.size() < 16) {
+            const char c = group[at];
+            if (c == '\\') {
+                ++at;
+                while (at < group.size() && (isAlpha(group[at]) || isDigit(group[at]) || group[at] == '-'))
+                    ++at;
+            } else if (isAlpha(c)) {
+                first += c;
+                ++at;
+            } else if (!first.isEmpty()) {
+                break;
+            } else {
+                ++at;
+            }
+        }
+        return first.toUpper() == "HYPERLINK";
+    }
 };
 
 void Reader::run()
@@ -1125,6 +1313,7 @@ void Reader::parse()
     while (m_pos < m_n && !m_done) {
         const char c = m_d[m_pos];
         if (c == '{') {
+            m_groupOpen = m_pos;
             ++m_pos;
             push();
             groupStart = true;
@@ -1249,6 +1438,9 @@ void Reader::controlWord(const QByteArray &w, bool hasParam, int param, bool gro
         // A control word ends the fallback of a Unicode character.
         m_ucSkip = 0;
     }
+
+    if (keepExtra(w, id, hasParam, param, groupStart))
+        return;
 
     if (id == WSkipDest || (id == WUnknown && starred)) {
         if (m_stack.size() > 2 || m_overflow > 0)
@@ -1486,7 +1678,10 @@ void Reader::controlWord(const QByteArray &w, bool hasParam, int param, bool gro
             appendText(markOf(Footnote, ++m_marks[Footnote]));
         return;
     case WChatn:
-        appendText(m_note ? m_note->mark : markOf(Comment, ++m_marks[Comment]));
+        // The comment's mark leads its text after the body; in the body it
+        // would read as part of the word it follows.
+        if (!m_note)
+            ++m_marks[Comment];
         return;
     case WFtnnar: case WFtnnalc: case WFtnnauc: case WFtnnrlc: case WFtnnruc:
         m_numberStyle[Footnote] = id - WFtnnar;
@@ -1511,7 +1706,12 @@ void Reader::controlWord(const QByteArray &w, bool hasParam, int param, bool gro
     }
     case WPard: p = ParaProps(); return;
     case WPar: endParagraph(); return;
-    case WRow: m_cellPending = false; endParagraph(); return;
+    case WRow:
+        // A table is read as its cells' text, one row to a paragraph.
+        if (!m_tableOpen)
+            m_extras.drop(QStringLiteral("table"));
+        m_tableOpen = true;
+        m_cellPending = false; endParagraph(); return;
     case WCell:
         if (m_cellPending)
             appendText(QStringLiteral(""));
@@ -1562,9 +1762,16 @@ bool read(const QByteArray &data, QTextCursor &cursor, QString *error, const Rea
     }
     qsizetype start = data.indexOf('{');
     const QByteArray body = QByteArray::fromRawData(data.constData() + start, data.size() - start);
+    // Read into an empty document, the file's page and headers become the
+    // document's; inserted into text, they are not the text's to take.
+    QTextDocument *doc = cursor.document();
+    const bool whole = doc && doc->isEmpty();
     cursor.beginEditBlock();
-    Reader(body, cursor, options).run();
+    Reader reader(body, cursor, options);
+    reader.run();
     cursor.endEditBlock();
+    if (whole)
+        setDocumentExtras(doc, reader.extras());
     return true;
 }
 

@@ -2,10 +2,12 @@
 #include "platform/FontFamily.h"
 #include "richtext/RtfPicture.h"
 #include "richtext/RtfReader.h"
+#include "richtext/RtfExtras.h"
 
 #include <QColor>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -100,6 +102,7 @@ public:
     {
         m_fonts.append(family(QTextCharFormat()));
         collect(); // the tables are complete before any text is written
+        const QByteArray page = pageAndHeaders(); // may add fonts and colours
         QByteArray out;
         // One buffer for the whole file, grown in place: a second buffer
         // for the body and a copy at the end would touch twice the memory.
@@ -124,6 +127,7 @@ public:
         }
         writeListTable();
         out += "\\viewkind4\\uc1\r\n";
+        out += page;
         m_needSpace = false;
         const qsizetype fonts = m_fonts.size(), colors = m_colors.size();
         emitBody();
@@ -138,6 +142,85 @@ public:
     }
 
 private:
+    // The page and the headers and footers of the file the document was read
+    // from, written back when the whole document is written: the page words,
+    // then the section's words and its header and footer groups, their font
+    // and colour numbers made this file's.
+    QByteArray pageAndHeaders()
+    {
+        if (m_from != 0 || m_to != m_doc->characterCount() - 1)
+            return QByteArray();
+        const DocumentExtras x = documentExtras(m_doc);
+        if (x.documentPage.isEmpty() && x.sectionPage.isEmpty() && x.headersFooters.isEmpty())
+            return QByteArray();
+        QByteArray out;
+        auto words = [&out](const QList<QPair<QByteArray, int>> &list) {
+            for (const auto &w : list) {
+                out += '\\' + w.first;
+                if (w.first != "landscape" && w.first != "facingp" && w.first != "lndscpsxn" && w.first != "titlepg")
+                    out += QByteArray::number(w.second);
+            }
+        };
+        words(x.documentPage);
+        if (!x.sectionPage.isEmpty() || !x.headersFooters.isEmpty()) {
+            out += "\\sectd";
+            words(x.sectionPage);
+            out += renumbered(x.headersFooters, x);
+        }
+        out += "\r\n";
+        return out;
+    }
+
+    // `group` with its font and colour numbers (the file's) made ours.
+    QByteArray renumbered(const QByteArray &group, const DocumentExtras &x)
+    {
+        static const QSet<QByteArray> fontWords = {"f", "af"};
+        static const QSet<QByteArray> colorWords = {"cf", "cb", "highlight", "chcbpat", "chcfpat", "cbpat",
+                                                    "cfpat", "brdrcf", "clcbpat", "clcfpat"};
+        QByteArray out;
+        out.reserve(group.size());
+        const auto alpha = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+        const auto digit = [](char c) { return (c >= '0' && c <= '9') || c == '-'; };
+        qsizetype i = 0;
+        const qsizetype n = group.size();
+        while (i < n) {
+            if (group[i] != '\\' || i + 1 >= n || !alpha(group[i + 1])) {
+                // A symbol (\', \\, \{) goes over whole, so its characters are not read as words.
+                const qsizetype len = group[i] == '\\' ? (i + 1 < n && group[i + 1] == '\'' ? 4 : 2) : 1;
+                out += group.mid(i, len);
+                i += len;
+                continue;
+            }
+            qsizetype e = i + 1;
+            while (e < n && alpha(group[e]))
+                ++e;
+            const QByteArray w = group.mid(i + 1, e - i - 1);
+            qsizetype p = e;
+            while (p < n && digit(group[p]))
+                ++p;
+            const bool hasParam = p > e;
+            const int param = hasParam ? group.mid(e, p - e).toInt() : 0;
+            if (hasParam && fontWords.contains(w)) {
+                const QString name = x.fonts.value(param);
+                out += '\\' + w + QByteArray::number(name.isEmpty() ? 0 : fontIndex(name));
+            } else if (hasParam && colorWords.contains(w)) {
+                const QColor c = x.colors.value(param);
+                out += '\\' + w + QByteArray::number(param > 0 && c.isValid() ? colorIndex(c) : 0);
+            } else if (w == "bin" && hasParam && param > 0) {
+                // Binary bytes follow the word and its space: over whole.
+                qsizetype end = p + (p < n && group[p] == ' ' ? 1 : 0);
+                end = qMin(n, end + param);
+                out += group.mid(i, end - i);
+                i = end;
+                continue;
+            } else {
+                out += group.mid(i, p - i);
+            }
+            i = p;
+        }
+        return out;
+    }
+
     QString family(const QTextCharFormat &f) const
     {
         // The family alone: a "[foundry]" from the font list is no name

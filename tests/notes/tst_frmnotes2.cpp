@@ -93,6 +93,10 @@ private slots:
     void doublePageKeepsFindPanel();
     void textBackAtSnapshotIsUnchanged_data();
     void textBackAtSnapshotIsUnchanged();
+    void savingOverAskedWhenSomethingIsLost_data();
+    void savingOverAskedWhenSomethingIsLost();
+    void lossQuestionAnswers_data();
+    void lossQuestionAnswers();
 };
 
 void TestFrmNotes2::startsAsLoaded()
@@ -938,6 +942,169 @@ void TestFrmNotes2::textBackAtSnapshotIsUnchanged()
     QTest::mouseClick(w->imgNew, Qt::LeftButton);
     QVERIFY(env.prompts.messages().isEmpty());
     QVERIFY(w->rt1->Text().isEmpty());
+    w->hide();
+}
+
+// --- saving over a file that held what Notes cannot keep ----------------------
+
+namespace {
+
+const QByteArray kRtfHead = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\r\n";
+
+// `rtf` written to `name`, opened into the viewer, taken into the editor
+// and a word added at its end, all as the user does it.
+void openEditAndType(TestEnv &env, frmnotes2 *w, const QString &name, const QByteArray &rtf)
+{
+    QFile file(env.file(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(rtf);
+    file.close();
+    Prompts::FileAnswer a;
+    a.accepted = true;
+    a.fileName = env.file(name);
+    env.prompts.fileAnswers = {a};
+    QTest::mouseClick(w->imgOpen, Qt::LeftButton);
+    QTest::mouseClick(w->Button1, Qt::LeftButton);
+    QCOMPARE(w->Label3->text(), name);
+    w->rt1->setFocus();
+    QTest::keyClick(w->rt1, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(w->rt1, " added");
+    QVERIFY(w->document()->changed());
+}
+
+// The save dialog answered with `name`, then the message boxes with `answers`;
+// the Save picture clicked.
+void saveAs(TestEnv &env, frmnotes2 *w, const QStringList &names, const QList<Prompts::Button> &answers)
+{
+    env.prompts.clear();
+    env.prompts.fileAnswers.clear();
+    for (const QString &name : names) {
+        Prompts::FileAnswer a;
+        a.accepted = true;
+        a.fileName = env.file(name);
+        env.prompts.fileAnswers.append(a);
+    }
+    env.prompts.messageAnswers = answers;
+    QTest::mouseClick(w->imgSave, Qt::LeftButton);
+}
+
+const QString kLossQuestion = QStringLiteral("This document holds things Notes cannot keep: %1. Saving over it will lose them.");
+
+} // namespace
+
+void TestFrmNotes2::savingOverAskedWhenSomethingIsLost_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("lost"); // empty: nothing is asked
+    const QByteArray par = "\\pard\\plain\\f0\\fs20 Dear friend, see you in november.\\par\r\n";
+    QTest::newRow("our own") << kRtfHead + par + "}" << QString();
+    QTest::newRow("a header and a page we carry")
+        << kRtfHead + "\\paperw11906\\paperh8391\\landscape\\sectd{\\header\\pard\\plain\\f0 Head\\par}{\\footer\\pard\\plain\\f0 Foot\\par}\r\n" + par + "}"
+        << QString();
+    QFile lo(testSourceDir() + QStringLiteral("/richtext/interop/libreoffice-page-header.rtf"));
+    QVERIFY(lo.open(QIODevice::ReadOnly));
+    QTest::newRow("LibreOffice's letter with header and footer") << lo.readAll() << QString();
+    QTest::newRow("a link") << kRtfHead + "{\\field{\\*\\fldinst HYPERLINK \"https://example.org\"}{\\fldrslt here}}" + par + "}"
+                            << QString();
+    QTest::newRow("an embedded object")
+        << kRtfHead + par + "{\\object\\objemb{\\*\\objclass Excel.Sheet.8}{\\*\\objdata 0105000002000000}{\\result Sheet}}\\par}"
+        << QStringLiteral("1 embedded object");
+    QTest::newRow("two tables and a page field")
+        << kRtfHead + "\\trowd\\cellx2000\\cellx4000\\pard\\intbl a\\cell b\\cell\\row"
+                      "\\trowd\\cellx2000\\cellx4000\\pard\\intbl c\\cell d\\cell\\row\\pard between\\par"
+                      "\\trowd\\cellx2000\\pard\\intbl e\\cell\\row\\pard Page {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}"
+        << QStringLiteral("2 tables, 1 field");
+    QTest::newRow("a comment")
+        << kRtfHead + "\\pard november{\\*\\atnid JS}{\\*\\atnauthor Jo Smith}\\chatn{\\*\\annotation\\pard Check this.} here.\\par}"
+        << QStringLiteral("1 comment");
+    QTest::newRow("a second section's own header")
+        << kRtfHead + "\\sectd{\\header\\pard First head\\par}\\pard one\\par\\sect\\sectd{\\header\\pard Other head\\par}\\pard two\\par}"
+        << QStringLiteral("headers and footers");
+    QTest::newRow("a drawing and a shape without a picture")
+        << kRtfHead + "\\pard {\\*\\do\\dobxcolumn\\dprect\\dpx0\\dpy0\\dpxsize100\\dpysize100}"
+                      "{\\shp{\\*\\shpinst\\shpleft0{\\sp{\\sn shapeType}{\\sv 1}}}}text\\par}"
+        << QStringLiteral("1 drawing, 1 shape");
+}
+
+// Saving over the file a document came from asks first when that file held
+// something Notes could not keep, and only then.
+void TestFrmNotes2::savingOverAskedWhenSomethingIsLost()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, lost);
+    TestEnv env;
+    auto *w = Forms::get<frmnotes2>();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    openEditAndType(env, w, "letter.rtf", rtf);
+    // Saved under a new name: the old file keeps what it held; nothing asked.
+    saveAs(env, w, {"copy.rtf"}, {});
+    QVERIFY(env.prompts.messages().isEmpty());
+    QVERIFY(fileBytes(env.file("copy.rtf")).contains("added"));
+    // Over the opened file: the replace question, then the loss question.
+    saveAs(env, w, {"letter.rtf"}, {Prompts::Ok, Prompts::SaveAnyway});
+    const QStringList shown = env.prompts.messages();
+    if (lost.isEmpty()) {
+        QCOMPARE(shown.size(), 1);
+    } else {
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.at(1), kLossQuestion.arg(lost));
+        QCOMPARE(env.prompts.shown.last().buttons, int(Prompts::SaveAsAnywayCancel));
+    }
+    QVERIFY(fileBytes(env.file("letter.rtf")).contains("added"));
+    QVERIFY(!w->document()->changed());
+    w->hide();
+}
+
+void TestFrmNotes2::lossQuestionAnswers_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Cancel") << int(Prompts::Cancel);
+    QTest::newRow("Save anyway") << int(Prompts::SaveAnyway);
+    QTest::newRow("Save As") << int(Prompts::SaveAs);
+}
+
+void TestFrmNotes2::lossQuestionAnswers()
+{
+    QFETCH(int, answer);
+    TestEnv env;
+    auto *w = Forms::get<frmnotes2>();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QByteArray original = kRtfHead + "\\pard\\plain\\f0 Numbers{\\object\\objemb{\\*\\objdata 0105}{\\result 42}}\\par}";
+    openEditAndType(env, w, "sheet.rtf", original);
+    // Save As is answered with another name for its second dialog.
+    saveAs(env, w, {"sheet.rtf", "other.rtf"}, {Prompts::Ok, Prompts::Button(answer)});
+    QCOMPARE(env.prompts.messages().size(), 2);
+    QCOMPARE(env.prompts.messages().at(1), kLossQuestion.arg("1 embedded object"));
+    switch (answer) {
+    case Prompts::Cancel:
+        // Nothing saved: the file's bytes as they were, the note still unsaved.
+        QCOMPARE(fileBytes(env.file("sheet.rtf")), original);
+        QVERIFY(!QFile::exists(env.file("other.rtf")));
+        QVERIFY(w->document()->changed());
+        QCOMPARE(w->Label3->text(), QString("sheet.rtf"));
+        break;
+    case Prompts::SaveAnyway:
+        QVERIFY(fileBytes(env.file("sheet.rtf")).contains("Numbers42 added"));
+        QVERIFY(!QFile::exists(env.file("other.rtf")));
+        QVERIFY(!w->document()->changed());
+        // Asked once for this document: the next save over it asks only to replace.
+        QTest::keyClicks(w->rt1, " again");
+        saveAs(env, w, {"sheet.rtf"}, {Prompts::Ok});
+        QCOMPARE(env.prompts.messages().size(), 1);
+        QVERIFY(fileBytes(env.file("sheet.rtf")).contains("added again"));
+        break;
+    default:
+        // The save dialog again; the other name is saved, the file left whole.
+        QCOMPARE(env.prompts.shown.count(), 4); // save, replace, loss, save
+        QCOMPARE(env.prompts.shown.last().kind, QString("save"));
+        QCOMPARE(fileBytes(env.file("sheet.rtf")), original);
+        QVERIFY(fileBytes(env.file("other.rtf")).contains("Numbers42 added"));
+        QCOMPARE(w->Label3->text(), QString("other.rtf"));
+        QVERIFY(!w->document()->changed());
+        break;
+    }
     w->hide();
 }
 

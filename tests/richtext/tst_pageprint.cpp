@@ -33,6 +33,8 @@ private slots:
     void wrappedParagraphsPrintEveryWordOnce();
     void sectionBreaks_data();
     void sectionBreaks();
+    void documentsOwnPage_data();
+    void documentsOwnPage();
 };
 
 static QString paragraphs(int n, int sentences = 1)
@@ -438,6 +440,70 @@ void TestPagePrint::sectionBreaks()
     const QByteArray saved = box.TextRTF().toLatin1();
     QVERIFY(!printToPdf(env, saved, 300, &printed).isEmpty());
     QCOMPARE(printed, pages);
+}
+
+// The PDF's first page size in points ("595.28 x 419.53") as pdfinfo reads it.
+static QSizeF pdfPageSize(const QString &pdf)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!info.waitForFinished(60000) || info.exitCode() != 0)
+        return QSizeF();
+    const QRegularExpression re(QStringLiteral(R"(Page size:\s+([0-9.]+) x ([0-9.]+) pts)"));
+    const QRegularExpressionMatch m = re.match(QString::fromLocal8Bit(info.readAllStandardOutput()));
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+
+void TestPagePrint::documentsOwnPage_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QSizeF>("page");  // points
+    QTest::addColumn<double>("left");  // the text's left edge, points
+    QTest::addColumn<double>("top");   // the first line's top at least, points
+    const QByteArray body = "\\pard\\plain\\f0\\fs24 Marginword\\par\r\n}";
+    const QByteArray head = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\r\n";
+    QTest::newRow("A5 landscape, its own margins")
+        << head + "\\paperw11906\\paperh8391\\margl720\\margr1080\\margt864\\margb576\\landscape\r\n" + body
+        << QSizeF(595.28, 419.53) << 36.0 << 43.2;
+    QTest::newRow("the first section's page over the document's")
+        << head + "\\paperw12240\\paperh15840\\sectd\\lndscpsxn\\pgwsxn11906\\pghsxn8391\\marglsxn2160\\margtsxn1440\r\n" + body
+        << QSizeF(595.28, 419.53) << 108.0 << 72.0;
+    QTest::newRow("no page named: the printer's, the caller's margins")
+        << head + body << QSizeF(612, 792) << 72.0 << 72.0;
+    QFile lo(testSourceDir() + QStringLiteral("/richtext/interop/libreoffice-page-header.rtf"));
+    QVERIFY(lo.open(QIODevice::ReadOnly));
+    QTest::newRow("LibreOffice's A5 landscape") << lo.readAll() << QSizeF(595.28, 419.53) << 36.0 << 57.35;
+}
+
+void TestPagePrint::documentsOwnPage()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QSizeF, page);
+    QFETCH(double, left);
+    QFETCH(double, top);
+    TestEnv env;
+    RichTextBox box;
+    QVERIFY(box.setTextRTF(QString::fromLatin1(rtf)));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(300);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    const QString pdf = env.file(QStringLiteral("page.pdf"));
+    printer.setOutputFileName(pdf);
+    QCOMPARE(PrintRTFTo(&printer, box.document(), 1440, 1440, 1440, 1440), 1);
+    const QSizeF got = pdfPageSize(pdf);
+    QVERIFY2(qAbs(got.width() - page.width()) < 1 && qAbs(got.height() - page.height()) < 1,
+             qPrintable(QStringLiteral("%1 x %2 pt").arg(got.width()).arg(got.height())));
+    const QList<PdfWord> words = pdfWords(pdf);
+    const PdfWord *w = findWord(words, QStringLiteral("Marginword"));
+    if (!w) // LibreOffice's letter: its first word
+        w = words.isEmpty() ? nullptr : &words.first();
+    QVERIFY2(w, "pdftotext (poppler-utils) read no words");
+    QVERIFY2(qAbs(w->box.left() - left) <= 2.5, qPrintable(QString::number(w->box.left())));
+    QVERIFY2(w->box.top() >= top - 1 && w->box.top() <= top + 12, qPrintable(QString::number(w->box.top())));
+    // The printer keeps its own page for the next document.
+    QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::Letter);
+    QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Portrait);
 }
 
 QTEST_MAIN(TestPagePrint)

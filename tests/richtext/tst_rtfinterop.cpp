@@ -30,6 +30,8 @@ private slots:
     void notesAndListsOpen_formats_data();
     void notesAndListsOpen_formats();
     void notesAndListsSurviveLibreOffice();
+    void pageAndHeadersSurviveLibreOffice_data();
+    void pageAndHeadersSurviveLibreOffice();
 };
 
 static QString interopPath(const QString &name)
@@ -39,6 +41,7 @@ static QString interopPath(const QString &name)
 
 static const char kFeaturesFile[] = "libreoffice-features.rtf";
 static const char kNotesFile[] = "libreoffice-notes-lists.rtf";
+static const char kPageFile[] = "libreoffice-page-header.rtf";
 
 // One of LibreOffice's files, in a box with the font it was written with.
 static void loadFixture(RichTextBox &box, const char *name = kFeaturesFile)
@@ -461,6 +464,131 @@ void TestRtfInterop::notesAndListsSurviveLibreOffice()
     }
     QCOMPARE(blockOf(doc, QStringLiteral("Number two")).textList(), blockOf(doc, QStringLiteral("Number one")).textList());
     QCOMPARE(blockOf(doc, QStringLiteral("Number two")).textList()->itemNumber(blockOf(doc, QStringLiteral("Number two"))), 1);
+}
+
+
+// --- a LibreOffice letter on an A5 landscape page with a header and footer -------
+
+// The opening tag of the first element `name` whose attribute `attr` is
+// `value` (any when `value` is empty).
+static QString tagOf(const QString &xml, const QString &name, const QString &attr = QString(),
+                     const QString &value = QString())
+{
+    const QRegularExpression re(QLatin1Char('<') + QRegularExpression::escape(name) + QStringLiteral(R"(\s[^>]*>)"));
+    for (auto it = re.globalMatch(xml); it.hasNext();) {
+        const QString tag = it.next().captured(0);
+        if (attr.isEmpty() || tag.contains(attr + QStringLiteral("=\"") + value + QLatin1Char('"')))
+            return tag;
+    }
+    return QString();
+}
+
+static QString attrOf(const QString &tag, const QString &attr)
+{
+    const QRegularExpression re(QRegularExpression::escape(attr) + QStringLiteral("=\"([^\"]*)\""));
+    return re.match(tag).captured(1);
+}
+
+// An office length ("21.001cm", "0.5in") in inches; -1 when missing.
+static double inches(const QString &length)
+{
+    return styleInches(QStringLiteral("x: ") + length, QStringLiteral("x"));
+}
+
+// What LibreOffice makes of an RTF file's page: its size, orientation and
+// margins, and the texts of its header and footer.
+struct OfficePage {
+    double width = -1, height = -1, left = -1, right = -1, top = -1, bottom = -1;
+    QString orientation, header, footer;
+};
+
+static OfficePage officePage(const QString &fodt)
+{
+    OfficePage p;
+    const QString master = tagOf(fodt, QStringLiteral("style:master-page"));
+    const QString layoutName = attrOf(master, QStringLiteral("style:page-layout-name"));
+    const qsizetype layoutAt = fodt.indexOf(tagOf(fodt, QStringLiteral("style:page-layout"), QStringLiteral("style:name"), layoutName));
+    const QString props = tagOf(fodt.mid(layoutAt), QStringLiteral("style:page-layout-properties"));
+    p.width = inches(attrOf(props, QStringLiteral("fo:page-width")));
+    p.height = inches(attrOf(props, QStringLiteral("fo:page-height")));
+    p.left = inches(attrOf(props, QStringLiteral("fo:margin-left")));
+    p.right = inches(attrOf(props, QStringLiteral("fo:margin-right")));
+    p.top = inches(attrOf(props, QStringLiteral("fo:margin-top")));
+    p.bottom = inches(attrOf(props, QStringLiteral("fo:margin-bottom")));
+    p.orientation = attrOf(props, QStringLiteral("style:print-orientation"));
+    const qsizetype at = fodt.indexOf(master);
+    const QString masterXml = fodt.mid(at, fodt.indexOf(QStringLiteral("</style:master-page>"), at) - at);
+    const auto text = [&masterXml](const QString &element) {
+        const qsizetype from = masterXml.indexOf(QLatin1Char('<') + element + QLatin1Char('>'));
+        const qsizetype to = masterXml.indexOf(QStringLiteral("</") + element + QLatin1Char('>'));
+        if (from < 0 || to < from)
+            return QString();
+        QString inner = masterXml.mid(from, to - from);
+        inner.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        return inner.trimmed();
+    };
+    p.header = text(QStringLiteral("style:header"));
+    p.footer = text(QStringLiteral("style:footer"));
+    return p;
+}
+
+void TestRtfInterop::pageAndHeadersSurviveLibreOffice_data()
+{
+    QTest::addColumn<bool>("edit");
+    QTest::newRow("saved as opened") << false;
+    QTest::newRow("a word edited") << true;
+}
+
+void TestRtfInterop::pageAndHeadersSurviveLibreOffice()
+{
+    QFETCH(bool, edit);
+    LibreOffice lo;
+    if (!lo.installed())
+        QSKIP("skipped: LibreOffice (soffice) is not installed");
+    // The office's own reading of its file (page-header.fodt: A5 landscape,
+    // margins 0.5, 0.75, 0.6 and 0.4 inches, a header and a footer).
+    QByteArray fodt;
+    const QString original = lo.path(QStringLiteral("letter.rtf"));
+    QVERIFY(QFile::copy(interopPath(QLatin1String(kPageFile)), original));
+    QVERIFY2(lo.convert(QStringLiteral("fodt"), original, &fodt), qPrintable(lo.log));
+    const OfficePage before = officePage(QString::fromUtf8(fodt));
+    QVERIFY(qAbs(before.width - 21 / 2.54) < 0.01 && qAbs(before.height - 14.8 / 2.54) < 0.01);
+    QCOMPARE(before.orientation, QStringLiteral("landscape"));
+    QVERIFY(qAbs(before.left - 0.5) < 0.01 && qAbs(before.right - 0.75) < 0.01);
+    QVERIFY(qAbs(before.top - 0.6) < 0.01 && qAbs(before.bottom - 0.4) < 0.01);
+    QCOMPARE(before.header, QStringLiteral("Running head of the letter"));
+    QCOMPARE(before.footer, QStringLiteral("Footer line of the letter"));
+
+    // Opened here, a word typed over, saved.
+    RichTextBox box;
+    loadFixture(box, kPageFile);
+    QCOMPARE(box.Text(), QStringLiteral("Dear friend, see you in november at the lake.\r\nThe second paragraph of the letter."));
+    if (edit) {
+        QVERIFY(box.Find(QStringLiteral("november"), 0, -1, RichTextBox::FindMatchCase) >= 0);
+        QTest::keyClicks(&box, QStringLiteral("December"));
+        QVERIFY(box.Text().contains(QStringLiteral("in December at")));
+    }
+    const QString ours = lo.path(QStringLiteral("ours.rtf"));
+    QVERIFY(box.SaveFile(ours));
+
+    QVERIFY2(lo.convert(QStringLiteral("fodt"), ours, &fodt), qPrintable(lo.log));
+    const OfficePage after = officePage(QString::fromUtf8(fodt));
+    QCOMPARE(after.width, before.width);
+    QCOMPARE(after.height, before.height);
+    QCOMPARE(after.orientation, before.orientation);
+    QCOMPARE(after.left, before.left);
+    QCOMPARE(after.right, before.right);
+    QCOMPARE(after.top, before.top);
+    QCOMPARE(after.bottom, before.bottom);
+    QCOMPARE(after.header, before.header);
+    QCOMPARE(after.footer, before.footer);
+    QVERIFY(QString::fromUtf8(fodt).contains(edit ? QStringLiteral("in December at") : QStringLiteral("in november at")));
+
+    // And read here again, the same page and headers are written once more.
+    RichTextBox again;
+    again.setFont(box.font());
+    QVERIFY(again.LoadFile(ours));
+    QCOMPARE(again.TextRTF(), box.TextRTF());
 }
 
 QTEST_MAIN(TestRtfInterop)

@@ -423,7 +423,7 @@ void TestRtfRoundTrip::writesWhatOthersRead_data()
                                                     "\\ls1\\fi-360\\li720 one", "\\ls1\\ilvl2\\fi-360\\li2160 three",
                                                     "\\ls3\\fi-360\\li720 upper A"};
     QTest::newRow("notes") << "notes" << QByteArrayList{"Body text\\super 1\\nosupersub  and more",
-                                                        "\\super 1\\nosupersub  The first note.", "[JS1] \\fs16 Check this."};
+                                                        "\\super 1\\nosupersub  The first note.", "[JS1] Jo Smith: \\fs16 Check this."};
 }
 
 void TestRtfRoundTrip::writesWhatOthersRead()

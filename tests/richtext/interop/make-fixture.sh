@@ -5,6 +5,8 @@
 #   libreoffice-notes-lists.rtf  from notes-lists.fodt (flat OpenDocument text:
 #     footnotes, an endnote, a two-column section, a page break, superscript,
 #     subscript, highlighting, paragraph spacing, nested and numbered lists)
+#   libreoffice-page-header.rtf  from page-header.fodt (an A5 landscape page
+#     with its own margins, a header and a footer)
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d)
@@ -16,3 +18,5 @@ office --infilter="HTML (StarWriter)" --convert-to rtf --outdir "$tmp" "$here/fe
 cp "$tmp/features.rtf" "$here/libreoffice-features.rtf"
 office --convert-to rtf --outdir "$tmp" "$here/notes-lists.fodt"
 cp "$tmp/notes-lists.rtf" "$here/libreoffice-notes-lists.rtf"
+office --convert-to rtf --outdir "$tmp" "$here/page-header.fodt"
+cp "$tmp/page-header.rtf" "$here/libreoffice-page-header.rtf"
