@@ -4,18 +4,27 @@
 #include "platform/FontColorDialog.h"
 #include "platform/FontFamily.h"
 #include "platform/Prompts.h"
+#include "richtext/RichTextBox.h"
+#include "richtext/SelectionFont.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QLineEdit>
+#include <QDialogButtonBox>
+#include <QListView>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QCheckBox>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest>
 
 #include <functional>
 
+using platform::FontChoice;
 using platform::FontColorDialog;
 
 namespace {
@@ -48,6 +57,73 @@ QLineEdit *sizeBox(FontColorDialog *dlg)
     return edits.size() >= 3 ? edits.at(2) : nullptr;
 }
 
+QLineEdit *styleBox(FontColorDialog *dlg)
+{
+    const QList<QLineEdit *> edits = dlg->fontDialog()->findChildren<QLineEdit *>();
+    return edits.size() >= 3 ? edits.at(1) : nullptr;
+}
+
+QPushButton *okButton(FontColorDialog *dlg)
+{
+    for (QDialogButtonBox *box : dlg->findChildren<QDialogButtonBox *>())
+        if (box->isVisible())
+            return box->button(QDialogButtonBox::Ok);
+    return nullptr;
+}
+
+// Opens the colour dialog with a mouse click on "Color...", types `hex` into
+// its "HTML:" box and confirms it with Enter; then `after` runs on the font
+// dialog.
+void pickColour(FontColorDialog *dlg, const QString &hex, const std::function<void(FontColorDialog *)> &after)
+{
+    whenShown<QColorDialog>([hex, after](QColorDialog *colors) {
+        QLineEdit *html = nullptr;
+        for (QLineEdit *e : colors->findChildren<QLineEdit *>())
+            if (e->text().startsWith(QLatin1Char('#')))
+                html = e;
+        QVERIFY(html);
+        html->setFocus();
+        html->selectAll();
+        QTest::keyClicks(html, hex);
+        QTest::keyClick(html, Qt::Key_Return);
+        whenShown<FontColorDialog>(after);
+    });
+    QTest::mouseClick(dlg->colorButton(), Qt::LeftButton);
+}
+
+struct Run {
+    QString family;
+    double points;
+    bool bold, italic, underline;
+};
+
+// A note of three runs, one after the other, in one paragraph.
+void fillRuns(RichTextBox *box, const QList<Run> &runs)
+{
+    QTextCursor c(box->document());
+    int n = 0;
+    for (const Run &r : runs) {
+        QTextCharFormat f;
+        f.setFontFamilies(QStringList{r.family});
+        f.setFontPointSize(r.points);
+        f.setFontWeight(r.bold ? QFont::Bold : QFont::Normal);
+        f.setFontItalic(r.italic);
+        f.setFontUnderline(r.underline);
+        f.setForeground(QColor(Qt::black));
+        c.insertText(QStringLiteral("run%1 ").arg(++n), f);
+    }
+}
+
+// The format of each run, by the text it starts with.
+QTextCharFormat formatAt(RichTextBox *box, int run)
+{
+    const QString text = box->toPlainText();
+    const int at = int(text.indexOf(QStringLiteral("run%1").arg(run)));
+    QTextCursor c(box->document());
+    c.setPosition(at + 1);
+    return c.charFormat();
+}
+
 } // namespace
 
 class TestFontDialog : public QObject {
@@ -60,6 +136,11 @@ private slots:
     void typedSizeIsTaken();
     void colourPresetAndChosen();
     void cancelChangesNothing();
+    void colourOnlyOnMixedSelectionKeepsEachRun();
+    void enterRightAfterOpeningAccepts_data();
+    void enterRightAfterOpeningAccepts();
+    void missingFamilyShowsItsStyle_data();
+    void missingFamilyShowsItsStyle();
 };
 
 void TestFontDialog::plainFamilyNames_data()
@@ -197,6 +278,163 @@ void TestFontDialog::cancelChangesNothing()
     QVERIFY(!platform::WidgetPrompts().chooseFont(nullptr, &font, &color));
     QCOMPARE(font, before);
     QCOMPARE(color, QColor(Qt::blue));
+}
+
+void TestFontDialog::colourOnlyOnMixedSelectionKeepsEachRun()
+{
+    // Two families of this machine and one of another's.
+    QVERIFY(QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")));
+    QVERIFY(QFontDatabase::families().contains(QStringLiteral("DejaVu Serif")));
+    if (QFontDatabase::families().contains(QStringLiteral("Cambria")))
+        QSKIP("this machine has Cambria installed");
+    const QList<Run> runs = {{QStringLiteral("DejaVu Sans"), 14, true, true, false},
+                             {QStringLiteral("DejaVu Serif"), 18, true, false, false},
+                             {QStringLiteral("Cambria"), 11, false, false, true}};
+    RichTextBox box;
+    fillRuns(&box, runs);
+    QTextCursor all(box.document());
+    all.select(QTextCursor::Document);
+    box.setTextCursor(all);
+
+    // Twice: a font used in one run of the dialog must not reach the next.
+    for (const QString &hex : {QStringLiteral("#c00020"), QStringLiteral("#0030a0")}) {
+        // The stand-in for what is mixed: another font altogether.
+        FontChoice choice = SelectionFontChoice(box, QFont(QStringLiteral("Arial"), 8), QColor(Qt::black));
+        QVERIFY(choice.mixed & FontChoice::Family);
+        QVERIFY(choice.mixed & FontChoice::Size);
+        QVERIFY(choice.mixed & FontChoice::Italic);
+        QVERIFY(choice.mixed & FontChoice::Underline);
+        QVERIFY(!(choice.mixed & FontChoice::Color));
+        QString shownFamily = QStringLiteral("?"), shownStyle = QStringLiteral("?"), shownSize = QStringLiteral("?");
+        Qt::CheckState shownUnderline = Qt::Checked;
+        whenShown<FontColorDialog>([&, hex](FontColorDialog *dlg) {
+            // What the selection has no one value for shows blank.
+            shownFamily = familyBox(dlg)->text();
+            shownStyle = styleBox(dlg)->text();
+            shownSize = sizeBox(dlg)->text();
+            for (QCheckBox *b : dlg->fontDialog()->findChildren<QCheckBox *>())
+                if (b->text().remove(QLatin1Char('&')) == QLatin1String("Underline"))
+                    shownUnderline = b->checkState();
+            pickColour(dlg, hex, [](FontColorDialog *again) {
+                QPushButton *ok = okButton(again);
+                QVERIFY(ok);
+                QTest::mouseClick(ok, Qt::LeftButton);
+            });
+        });
+        QVERIFY(platform::WidgetPrompts().chooseSelectionFont(nullptr, &choice));
+        QCOMPARE(shownFamily, QString());
+        QCOMPARE(shownStyle, QString());
+        QCOMPARE(shownSize, QString());
+        QCOMPARE(shownUnderline, Qt::PartiallyChecked);
+        QCOMPARE(choice.changed, int(FontChoice::Color));
+        ApplyFontChoice(&box, choice);
+
+        for (int i = 0; i < runs.size(); ++i) {
+            const QTextCharFormat f = formatAt(&box, i + 1);
+            const Run &r = runs.at(i);
+            QCOMPARE(f.fontFamilies().toStringList().value(0), r.family);
+            QCOMPARE(f.fontPointSize(), r.points);
+            QCOMPARE(f.fontWeight() >= QFont::DemiBold, r.bold);
+            QCOMPARE(f.fontItalic(), r.italic);
+            QCOMPARE(f.fontUnderline(), r.underline);
+            QCOMPARE(f.foreground().color(), QColor(hex));
+        }
+    }
+}
+
+void TestFontDialog::enterRightAfterOpeningAccepts_data()
+{
+    QTest::addColumn<QString>("keyAt");
+    // Wherever the focus stands when the dialog opens, and in the font list,
+    // whose own dialog would take Enter for itself.
+    QTest::newRow("focus as opened") << "";
+    QTest::newRow("family list") << "family";
+    QTest::newRow("style list") << "style";
+    QTest::newRow("size list") << "size";
+}
+
+void TestFontDialog::enterRightAfterOpeningAccepts()
+{
+    QFETCH(QString, keyAt);
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setPointSizeF(13);
+    font.setItalic(true);
+    font.setUnderline(true);
+    FontChoice choice;
+    choice.font = font;
+    choice.color = QColor(0x20, 0x40, 0x60);
+    bool fontsShown = false, fontsShownAfter = true;
+    QPointer<FontColorDialog> seen;
+    whenShown<FontColorDialog>([&](FontColorDialog *dlg) {
+        seen = dlg;
+        fontsShown = dlg->fontDialog()->isVisible();
+        QWidget *target = focused(dlg);
+        if (keyAt == QLatin1String("family"))
+            target = dlg->familyList();
+        else if (keyAt == QLatin1String("style"))
+            target = dlg->styleList();
+        else if (keyAt == QLatin1String("size"))
+            target = dlg->sizeList();
+        QVERIFY(target);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Return);
+        fontsShownAfter = dlg->fontDialog()->isVisible() || !dlg->isVisible();
+    });
+    QVERIFY(platform::WidgetPrompts().chooseSelectionFont(nullptr, &choice));
+    QVERIFY(fontsShown);
+    QVERIFY(fontsShownAfter);
+    QCOMPARE(choice.changed, 0);
+    QCOMPARE(choice.font.family(), QString("DejaVu Serif"));
+    QCOMPARE(choice.font.pointSizeF(), 13.0);
+    QVERIFY(choice.font.italic());
+    QVERIFY(choice.font.underline());
+    QVERIFY(!choice.font.bold());
+    QCOMPARE(choice.color, QColor(0x20, 0x40, 0x60));
+}
+
+void TestFontDialog::missingFamilyShowsItsStyle_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QString>("style");
+    QTest::newRow("Calibri bold italic") << "Calibri" << true << true << "Bold Italic";
+    QTest::newRow("Cambria bold") << "Cambria" << true << false << "Bold";
+    QTest::newRow("Segoe UI italic") << "Segoe UI" << false << true << "Italic";
+}
+
+void TestFontDialog::missingFamilyShowsItsStyle()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(QString, style);
+    if (QFontDatabase::families().contains(family))
+        QSKIP("this machine has the family installed");
+    QFont font(family);
+    font.setPointSizeF(12);
+    font.setBold(bold);
+    font.setItalic(italic);
+    QString shownStyle, listed;
+    QStringList styles;
+    whenShown<FontColorDialog>([&](FontColorDialog *dlg) {
+        shownStyle = styleBox(dlg)->text();
+        QListView *list = dlg->styleList();
+        QVERIFY(list);
+        listed = list->currentIndex().data().toString();
+        for (int i = 0; i < list->model()->rowCount(); ++i)
+            styles << list->model()->index(i, 0).data().toString();
+        QTest::mouseClick(okButton(dlg), Qt::LeftButton);
+    });
+    QColor color(Qt::black);
+    QVERIFY(platform::WidgetPrompts().chooseFont(nullptr, &font, &color));
+    QCOMPARE(shownStyle, style);
+    QCOMPARE(listed, style);
+    QVERIFY2(styles.contains(style), qPrintable(styles.join(QLatin1Char(','))));
+    // Confirmed untouched, the text keeps its own family and style.
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(font.italic(), italic);
 }
 
 QTEST_MAIN(TestFontDialog)
