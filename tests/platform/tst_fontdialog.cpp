@@ -379,6 +379,10 @@ void TestFontDialog::enterRightAfterOpeningAccepts()
         target->setFocus();
         QTest::keyClick(target, Qt::Key_Return);
         fontsShownAfter = dlg->fontDialog()->isVisible() || !dlg->isVisible();
+        // Left open by the key, the dialog is closed here so that the test
+        // reports the fault instead of waiting for ever.
+        if (dlg->isVisible())
+            dlg->reject();
     });
     QVERIFY(platform::WidgetPrompts().chooseSelectionFont(nullptr, &choice));
     QVERIFY(fontsShown);
