@@ -1,5 +1,6 @@
 // The program's font dialog: Qt's font list with a colour choice beside it.
 // Driven as a user drives it, with keys on the real dialog.
+#include "FontDialogUser.h"
 #include "TestEnv.h"
 #include "platform/FontColorDialog.h"
 #include "platform/FontFamily.h"
@@ -28,68 +29,6 @@ using platform::FontChoice;
 using platform::FontColorDialog;
 
 namespace {
-
-// Runs `user` on the dialog once it is up (modal, as the program opens it),
-// then lets `user` end it with its keys.
-template <class Dialog>
-void whenShown(const std::function<void(Dialog *)> &user)
-{
-    QTimer::singleShot(0, [user] {
-        Dialog *dlg = nullptr;
-        QTRY_VERIFY((dlg = qobject_cast<Dialog *>(QApplication::activeModalWidget())) != nullptr);
-        user(dlg);
-    });
-}
-
-// Where the user's keys go: the widget with the focus inside the dialog.
-QWidget *focused(QWidget *dlg)
-{
-    QWidget *f = QApplication::focusWidget();
-    return f && dlg->isAncestorOf(f) ? f : dlg;
-}
-
-QLineEdit *familyBox(FontColorDialog *dlg) { return dlg->fontDialog()->findChild<QLineEdit *>(); }
-
-// The size box: the font dialog's third line edit (family, style, size).
-QLineEdit *sizeBox(FontColorDialog *dlg)
-{
-    const QList<QLineEdit *> edits = dlg->fontDialog()->findChildren<QLineEdit *>();
-    return edits.size() >= 3 ? edits.at(2) : nullptr;
-}
-
-QLineEdit *styleBox(FontColorDialog *dlg)
-{
-    const QList<QLineEdit *> edits = dlg->fontDialog()->findChildren<QLineEdit *>();
-    return edits.size() >= 3 ? edits.at(1) : nullptr;
-}
-
-QPushButton *okButton(FontColorDialog *dlg)
-{
-    for (QDialogButtonBox *box : dlg->findChildren<QDialogButtonBox *>())
-        if (box->isVisible())
-            return box->button(QDialogButtonBox::Ok);
-    return nullptr;
-}
-
-// Opens the colour dialog with a mouse click on "Color...", types `hex` into
-// its "HTML:" box and confirms it with Enter; then `after` runs on the font
-// dialog.
-void pickColour(FontColorDialog *dlg, const QString &hex, const std::function<void(FontColorDialog *)> &after)
-{
-    whenShown<QColorDialog>([hex, after](QColorDialog *colors) {
-        QLineEdit *html = nullptr;
-        for (QLineEdit *e : colors->findChildren<QLineEdit *>())
-            if (e->text().startsWith(QLatin1Char('#')))
-                html = e;
-        QVERIFY(html);
-        html->setFocus();
-        html->selectAll();
-        QTest::keyClicks(html, hex);
-        QTest::keyClick(html, Qt::Key_Return);
-        whenShown<FontColorDialog>(after);
-    });
-    QTest::mouseClick(dlg->colorButton(), Qt::LeftButton);
-}
 
 struct Run {
     QString family;
@@ -198,7 +137,7 @@ void TestFontDialog::untouchedFontComesBack()
     QString shownFamily;
     whenShown<FontColorDialog>([&](FontColorDialog *dlg) {
         shownFamily = familyBox(dlg)->text();
-        QTest::keyClick(focused(dlg), Qt::Key_Return);
+        QTest::keyClick(focusedIn(dlg), Qt::Key_Return);
     });
     // The real prompts, as the windows call them.
     QVERIFY(platform::WidgetPrompts().chooseFont(nullptr, &font, &color));
@@ -257,7 +196,7 @@ void TestFontDialog::colourPresetAndChosen()
             QTimer::singleShot(0, [] {
                 FontColorDialog *dlg = nullptr;
                 QTRY_VERIFY((dlg = qobject_cast<FontColorDialog *>(QApplication::activeModalWidget())) != nullptr);
-                QTest::keyClick(focused(dlg), Qt::Key_Return);
+                QTest::keyClick(focusedIn(dlg), Qt::Key_Return);
             });
         });
         QTest::mouseClick(button, Qt::LeftButton);
@@ -274,7 +213,7 @@ void TestFontDialog::cancelChangesNothing()
     font.setBold(true);
     const QFont before = font;
     QColor color(Qt::blue);
-    whenShown<FontColorDialog>([](FontColorDialog *dlg) { QTest::keyClick(focused(dlg), Qt::Key_Escape); });
+    whenShown<FontColorDialog>([](FontColorDialog *dlg) { QTest::keyClick(focusedIn(dlg), Qt::Key_Escape); });
     QVERIFY(!platform::WidgetPrompts().chooseFont(nullptr, &font, &color));
     QCOMPARE(font, before);
     QCOMPARE(color, QColor(Qt::blue));
@@ -368,7 +307,7 @@ void TestFontDialog::enterRightAfterOpeningAccepts()
     whenShown<FontColorDialog>([&](FontColorDialog *dlg) {
         seen = dlg;
         fontsShown = dlg->fontDialog()->isVisible();
-        QWidget *target = focused(dlg);
+        QWidget *target = focusedIn(dlg);
         if (keyAt == QLatin1String("family"))
             target = dlg->familyList();
         else if (keyAt == QLatin1String("style"))

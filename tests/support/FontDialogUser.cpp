@@ -1,0 +1,51 @@
+#include "FontDialogUser.h"
+
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+using platform::FontColorDialog;
+
+QWidget *focusedIn(QWidget *dlg)
+{
+    QWidget *f = QApplication::focusWidget();
+    return f && dlg->isAncestorOf(f) ? f : dlg;
+}
+
+// The font dialog's line edits: family, style, size.
+static QLineEdit *edit(FontColorDialog *dlg, int i)
+{
+    const QList<QLineEdit *> edits = dlg->fontDialog()->findChildren<QLineEdit *>();
+    return edits.size() >= 3 ? edits.at(i) : nullptr;
+}
+
+QLineEdit *familyBox(FontColorDialog *dlg) { return edit(dlg, 0); }
+QLineEdit *styleBox(FontColorDialog *dlg) { return edit(dlg, 1); }
+QLineEdit *sizeBox(FontColorDialog *dlg) { return edit(dlg, 2); }
+
+QPushButton *okButton(FontColorDialog *dlg)
+{
+    for (QDialogButtonBox *box : dlg->findChildren<QDialogButtonBox *>())
+        if (box->isVisible())
+            return box->button(QDialogButtonBox::Ok);
+    return nullptr;
+}
+
+void pickColour(FontColorDialog *dlg, const QString &hex, const std::function<void(FontColorDialog *)> &after)
+{
+    whenShown<QColorDialog>([hex, after](QColorDialog *colors) {
+        QLineEdit *html = nullptr;
+        for (QLineEdit *e : colors->findChildren<QLineEdit *>())
+            if (e->text().startsWith(QLatin1Char('#')))
+                html = e;
+        QVERIFY(html);
+        html->setFocus();
+        html->selectAll();
+        QTest::keyClicks(html, hex);
+        QTest::keyClick(html, Qt::Key_Return);
+        whenShown<FontColorDialog>(after);
+    });
+    QTest::mouseClick(dlg->colorButton(), Qt::LeftButton);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The program's font dialog worked as a user works it: keys and mouse
+// clicks on its real widgets while it runs modal.
+#include "platform/FontColorDialog.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+// Runs `user` on the dialog of type Dialog once it is up (modal, as the
+// program opens it); `user` ends it with its keys or clicks.
+template <class Dialog>
+void whenShown(const std::function<void(Dialog *)> &user)
+{
+    QTimer::singleShot(0, [user] {
+        Dialog *dlg = nullptr;
+        QTRY_VERIFY((dlg = qobject_cast<Dialog *>(QApplication::activeModalWidget())) != nullptr);
+        user(dlg);
+    });
+}
+
+// Where the user's keys go: the widget with the focus inside the dialog.
+QWidget *focusedIn(QWidget *dlg);
+
+// The font dialog's boxes over its family, style and size lists.
+QLineEdit *familyBox(platform::FontColorDialog *dlg);
+QLineEdit *styleBox(platform::FontColorDialog *dlg);
+QLineEdit *sizeBox(platform::FontColorDialog *dlg);
+QPushButton *okButton(platform::FontColorDialog *dlg);
+
+// Opens the colour dialog with a mouse click on "Color...", types `hex` into
+// its "HTML:" box and confirms it with Enter; then `after` runs on the font
+// dialog.
+void pickColour(platform::FontColorDialog *dlg, const QString &hex,
+                const std::function<void(platform::FontColorDialog *)> &after);
