@@ -778,14 +778,7 @@ void TestFrmNotes2::realFontDialogColourOnMixedSelection()
 
     // First the user makes "four" 20 points, with the keys in the size box.
     select(w->rt1, int(text.indexOf(QLatin1String("four"))), 4);
-    whenShown<platform::FontColorDialog>([](platform::FontColorDialog *dlg) {
-        QLineEdit *size = sizeBox(dlg);
-        QVERIFY(size);
-        size->setFocus();
-        size->selectAll();
-        QTest::keyClicks(size, QStringLiteral("20"));
-        QTest::keyClick(size, Qt::Key_Return);
-    });
+    whenShown<platform::FontColorDialog>([](platform::FontColorDialog *dlg) { typeSize(dlg, QStringLiteral("20")); });
     press(w->Toolbar2, w->tbFont);
     QCOMPARE(runFormat("four").fontPointSize(), 20.0);
     QCOMPARE(regText("RT2", "FS", ""), QString("20"));

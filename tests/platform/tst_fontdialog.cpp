@@ -157,14 +157,7 @@ void TestFontDialog::typedSizeIsTaken()
     font.setPointSizeF(11);
     font.setBold(true);
     font.setItalic(true);
-    whenShown<FontColorDialog>([](FontColorDialog *dlg) {
-        QLineEdit *size = sizeBox(dlg);
-        QVERIFY(size);
-        size->setFocus();
-        size->selectAll();
-        QTest::keyClicks(size, QStringLiteral("18"));
-        QTest::keyClick(size, Qt::Key_Return);
-    });
+    whenShown<FontColorDialog>([](FontColorDialog *dlg) { typeSize(dlg, QStringLiteral("18")); });
     QVERIFY(platform::WidgetPrompts().chooseFont(nullptr, &font, nullptr));
     QCOMPARE(font.pointSizeF(), 18.0);
     QCOMPARE(font.family(), QString("Calibri"));
@@ -183,23 +176,8 @@ void TestFontDialog::colourPresetAndChosen()
         QVERIFY(button);
         shownSwatch = button->icon().pixmap(16, 16).toImage().pixelColor(8, 8);
         // The colour dialog opens over it; its "HTML:" box takes a typed colour.
-        whenShown<QColorDialog>([](QColorDialog *colors) {
-            QLineEdit *html = nullptr;
-            for (QLineEdit *e : colors->findChildren<QLineEdit *>())
-                if (e->text().startsWith(QLatin1Char('#')))
-                    html = e;
-            QVERIFY(html);
-            html->setFocus();
-            html->selectAll();
-            QTest::keyClicks(html, QStringLiteral("#00aa44"));
-            QTest::keyClick(html, Qt::Key_Return); // the colour dialog's OK
-            QTimer::singleShot(0, [] {
-                FontColorDialog *dlg = nullptr;
-                QTRY_VERIFY((dlg = qobject_cast<FontColorDialog *>(QApplication::activeModalWidget())) != nullptr);
-                QTest::keyClick(focusedIn(dlg), Qt::Key_Return);
-            });
-        });
-        QTest::mouseClick(button, Qt::LeftButton);
+        pickColour(dlg, QStringLiteral("#00aa44"),
+                   [](FontColorDialog *again) { QTest::keyClick(focusedIn(again), Qt::Key_Return); });
     });
     QVERIFY(platform::WidgetPrompts().chooseFont(nullptr, &font, &color));
     QCOMPARE(shownSwatch, QColor(Qt::red));

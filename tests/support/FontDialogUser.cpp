@@ -33,6 +33,16 @@ QPushButton *okButton(FontColorDialog *dlg)
     return nullptr;
 }
 
+void typeSize(FontColorDialog *dlg, const QString &points)
+{
+    QLineEdit *size = sizeBox(dlg);
+    QVERIFY(size);
+    size->setFocus();
+    size->selectAll();
+    QTest::keyClicks(size, points);
+    QTest::keyClick(size, Qt::Key_Return);
+}
+
 void pickColour(FontColorDialog *dlg, const QString &hex, const std::function<void(FontColorDialog *)> &after)
 {
     whenShown<QColorDialog>([hex, after](QColorDialog *colors) {

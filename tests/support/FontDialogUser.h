@@ -33,6 +33,9 @@ QLineEdit *styleBox(platform::FontColorDialog *dlg);
 QLineEdit *sizeBox(platform::FontColorDialog *dlg);
 QPushButton *okButton(platform::FontColorDialog *dlg);
 
+// Types `points` over the size box and presses Enter (the dialog's OK).
+void typeSize(platform::FontColorDialog *dlg, const QString &points);
+
 // Opens the colour dialog with a mouse click on "Color...", types `hex` into
 // its "HTML:" box and confirms it with Enter; then `after` runs on the font
 // dialog.
