@@ -5,6 +5,7 @@
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextBlock>
 
 using platform::FontColorDialog;
 
@@ -58,4 +59,31 @@ void pickColour(FontColorDialog *dlg, const QString &hex, const std::function<vo
         whenShown<FontColorDialog>(after);
     });
     QTest::mouseClick(dlg->colorButton(), Qt::LeftButton);
+}
+
+bool ColourOnlyPrompts::chooseFont(QWidget *, QFont *font, QColor *color)
+{
+    Shown s{QStringLiteral("font"), {}, font->family(), 0, 0};
+    s.font = *font;
+    if (color)
+        s.color = *color;
+    shown.append(s);
+    if (color)
+        *color = m_colour;
+    return true;
+}
+
+QStringList runFonts(const QTextDocument *doc)
+{
+    QStringList out;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            out << QStringLiteral("%1 %2 %3 %4 %5")
+                       .arg(f.fontFamilies().toStringList().value(0))
+                       .arg(f.fontPointSize())
+                       .arg(QLatin1String(f.fontWeight() >= QFont::DemiBold ? "b" : "-"),
+                            QLatin1String(f.fontItalic() ? "i" : "-"), QLatin1String(f.fontUnderline() ? "u" : "-"));
+        }
+    return out;
 }

@@ -2,8 +2,11 @@
 // The program's font dialog worked as a user works it: keys and mouse
 // clicks on its real widgets while it runs modal.
 #include "platform/FontColorDialog.h"
+#include "platform/Prompts.h"
 
 #include <QApplication>
+#include <QStringList>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
 
@@ -41,3 +44,19 @@ void typeSize(platform::FontColorDialog *dlg, const QString &points);
 // dialog.
 void pickColour(platform::FontColorDialog *dlg, const QString &hex,
                 const std::function<void(platform::FontColorDialog *)> &after);
+
+// A user who, in every font dialog, only picks `colour` and confirms: the
+// font comes back exactly as the dialog was preset. The presets are
+// recorded in `shown` as ScriptedPrompts records them.
+class ColourOnlyPrompts : public platform::ScriptedPrompts {
+public:
+    explicit ColourOnlyPrompts(const QColor &colour) : m_colour(colour) {}
+    bool chooseFont(QWidget *, QFont *font, QColor *color) override;
+
+private:
+    QColor m_colour;
+};
+
+// The font, size, bold, italic and underline of each run of a box, in
+// order, as text ("DejaVu Sans 14 b i -"), to compare before and after.
+QStringList runFonts(const QTextDocument *doc);
