@@ -3,6 +3,7 @@
 // name, refused names, replace question, failures that say so and keep the
 // text), Open, Font, Clear, Print, the size it snaps back to, and closing it
 // with its Find dialog.
+#include "FontDialogUser.h"
 #include "TestEnv.h"
 #include "address/AddressRecord.h"
 #include "address/PrintSection.h"
@@ -122,6 +123,7 @@ private slots:
     void openFailureKeepsText();
     void fontDialog();
     void fontDialogColour();
+    void fontDialogKeepsMixedRuns();
     void clearSelection();
     void printEmpty();
     void printToPdf();
@@ -588,6 +590,26 @@ void TestFrmPrint::fontDialog()
     QCOMPARE(regText("Slova", "Imslova", "?"), QString("DejaVu Sans"));
     QCOMPARE(regText("Slova", "Vslova", "?"), QString("11"));
     QVERIFY(!w->rtb->SelFontName().isValid());
+}
+
+void TestFrmPrint::fontDialogKeepsMixedRuns()
+{
+    TestEnv env;
+    frmPrint *w = Forms::get<frmPrint>();
+    QVERIFY(w->rtb->setTextRTF(QStringLiteral(
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 DejaVu Sans;}{\\f1 DejaVu Serif;}{\\f2 Cambria;}}"
+        "\\pard\\f0\\fs28\\b\\i one \\f1\\fs36\\i0 two \\f2\\fs22\\b0\\ul three\\ul0\\par}")));
+    const QStringList before = runFonts(w->rtb->document());
+    QCOMPARE(before.size(), 3);
+    w->rtb->selectAll();
+    ColourOnlyPrompts user(QColor(200, 0, 0));
+    platform::Prompts::install(&user);
+    w->button("font")->trigger();
+    platform::Prompts::install(&env.prompts);
+    QCOMPARE(user.shown.size(), 1);
+    QCOMPARE(runFonts(w->rtb->document()), before);
+    w->rtb->selectAll();
+    QCOMPARE(w->rtb->SelColor().value<QColor>(), QColor(200, 0, 0));
 }
 
 void TestFrmPrint::fontDialogColour()
