@@ -596,20 +596,7 @@ void TestFrmPrint::fontDialogKeepsMixedRuns()
 {
     TestEnv env;
     frmPrint *w = Forms::get<frmPrint>();
-    QVERIFY(w->rtb->setTextRTF(QStringLiteral(
-        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 DejaVu Sans;}{\\f1 DejaVu Serif;}{\\f2 Cambria;}}"
-        "\\pard\\f0\\fs28\\b\\i one \\f1\\fs36\\i0 two \\f2\\fs22\\b0\\ul three\\ul0\\par}")));
-    const QStringList before = runFonts(w->rtb->document());
-    QCOMPARE(before.size(), 3);
-    w->rtb->selectAll();
-    ColourOnlyPrompts user(QColor(200, 0, 0));
-    platform::Prompts::install(&user);
-    w->button("font")->trigger();
-    platform::Prompts::install(&env.prompts);
-    QCOMPARE(user.shown.size(), 1);
-    QCOMPARE(runFonts(w->rtb->document()), before);
-    w->rtb->selectAll();
-    QCOMPARE(w->rtb->SelColor().value<QColor>(), QColor(200, 0, 0));
+    checkColourOnlyKeepsRuns(w->rtb, [w] { w->button("font")->trigger(); }, &env.prompts);
 }
 
 void TestFrmPrint::fontDialogColour()

@@ -187,21 +187,7 @@ private slots:
     void fontDialogKeepsMixedRuns()
     {
         frmstick s;
-        QVERIFY(s.Text1->setTextRTF(QStringLiteral(
-            "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 DejaVu Sans;}{\\f1 DejaVu Serif;}{\\f2 Cambria;}}"
-            "\\pard\\f0\\fs28\\b\\i one \\f1\\fs36\\i0 two \\f2\\fs22\\b0\\ul three\\ul0\\par}")));
-        const QStringList before = runFonts(s.Text1->document());
-        QCOMPARE(before.size(), 3);
-        s.Text1->setFocus();
-        QTest::keyClick(s.Text1, Qt::Key_A, Qt::ControlModifier);
-        ColourOnlyPrompts user(QColor(200, 0, 0));
-        platform::Prompts::install(&user);
-        QTest::mouseClick(s.Image3, Qt::LeftButton);
-        platform::Prompts::install(&env->prompts);
-        QCOMPARE(user.shown.size(), 1);
-        QCOMPARE(runFonts(s.Text1->document()), before);
-        QTest::keyClick(s.Text1, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(s.Text1->SelColor().value<QColor>(), QColor(200, 0, 0));
+        checkColourOnlyKeepsRuns(s.Text1, [&s] { QTest::mouseClick(s.Image3, Qt::LeftButton); }, &env->prompts);
     }
 
     void fontDialogColour()

@@ -1117,32 +1117,17 @@ private slots:
     void fontDialogsKeepMixedRuns()
     {
         open();
-        const QString mixed = QStringLiteral(
-            "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 DejaVu Sans;}{\\f1 DejaVu Serif;}{\\f2 Cambria;}}"
-            "\\pard\\f0\\fs28\\b\\i one \\f1\\fs36\\i0 two \\f2\\fs22\\b0\\ul three\\ul0\\par}");
         QTest::mouseClick(w->cmdmenu[3], Qt::LeftButton);
         struct Box { RichTextBox *box; QWidget *button; };
         for (const Box &b : {Box{w->rt1, w->Command2}, Box{w->rt2, w->Button6}}) {
-            // A font chosen in an earlier run of the dialog...
+            // A font chosen in an earlier run of the dialog does not reach a
+            // mixed selection that takes only a colour.
             b.box->setText(QStringLiteral("earlier"));
             b.box->selectAll();
             env->prompts.fontAnswers = {QVariant::fromValue(QFont(QStringLiteral("Liberation Serif"), 20))};
             QTest::mouseClick(b.button, Qt::LeftButton);
             QCOMPARE(b.box->SelFontSize().toDouble(), 20.0);
-            // ...does not reach a mixed selection that takes only a colour.
-            QVERIFY(b.box->setTextRTF(mixed));
-            const QStringList before = runFonts(b.box->document());
-            QCOMPARE(before.size(), 3);
-            b.box->setFocus();
-            QTest::keyClick(b.box, Qt::Key_A, Qt::ControlModifier);
-            ColourOnlyPrompts user(QColor(200, 0, 0));
-            platform::Prompts::install(&user);
-            QTest::mouseClick(b.button, Qt::LeftButton);
-            platform::Prompts::install(&env->prompts);
-            QCOMPARE(user.shown.size(), 1);
-            QCOMPARE(runFonts(b.box->document()), before);
-            QTest::keyClick(b.box, Qt::Key_A, Qt::ControlModifier);
-            QCOMPARE(b.box->SelColor().value<QColor>(), QColor(200, 0, 0));
+            checkColourOnlyKeepsRuns(b.box, [&b] { QTest::mouseClick(b.button, Qt::LeftButton); }, &env->prompts);
         }
     }
 

@@ -1,4 +1,5 @@
 #include "FontDialogUser.h"
+#include "richtext/RichTextBox.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -86,4 +87,25 @@ QStringList runFonts(const QTextDocument *doc)
                             QLatin1String(f.fontItalic() ? "i" : "-"), QLatin1String(f.fontUnderline() ? "u" : "-"));
         }
     return out;
+}
+
+const char *const kMixedRunsRtf =
+    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 DejaVu Sans;}{\\f1 DejaVu Serif;}{\\f2 Cambria;}}"
+    "\\pard\\f0\\fs28\\b\\i one \\f1\\fs36\\i0 two \\f2\\fs22\\b0\\ul three\\ul0\\par}";
+
+void checkColourOnlyKeepsRuns(RichTextBox *box, const std::function<void()> &openDialog, platform::Prompts *restore)
+{
+    QVERIFY(box->setTextRTF(QString::fromLatin1(kMixedRunsRtf)));
+    const QStringList before = runFonts(box->document());
+    QCOMPARE(before.size(), 3);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    ColourOnlyPrompts user(QColor(200, 0, 0));
+    platform::Prompts::install(&user);
+    openDialog();
+    platform::Prompts::install(restore);
+    QCOMPARE(user.shown.size(), 1);
+    QCOMPARE(runFonts(box->document()), before);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(box->SelColor().value<QColor>(), QColor(200, 0, 0));
 }

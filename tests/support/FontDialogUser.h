@@ -4,6 +4,8 @@
 #include "platform/FontColorDialog.h"
 #include "platform/Prompts.h"
 
+class RichTextBox;
+
 #include <QApplication>
 #include <QStringList>
 #include <QTextDocument>
@@ -60,3 +62,12 @@ private:
 // The font, size, bold, italic and underline of each run of a box, in
 // order, as text ("DejaVu Sans 14 b i -"), to compare before and after.
 QStringList runFonts(const QTextDocument *doc);
+
+// Three runs of three fonts, sizes and styles (one family not installed).
+extern const char *const kMixedRunsRtf;
+
+// Fills `box` with kMixedRunsRtf, selects it all with Ctrl+A and runs
+// `openDialog` (a click on a window's font button) for a user who only picks
+// a colour; checks that every run kept its font and took the colour.
+// `restore` is put back as the prompts afterwards.
+void checkColourOnlyKeepsRuns(RichTextBox *box, const std::function<void()> &openDialog, platform::Prompts *restore);
