@@ -6,11 +6,11 @@
 #include "core/Forms.h"
 #include "core/ProtectedFiles.h"
 #include "core/Settings.h"
-#include "notes/NotesCommands.h"
 #include "platform/FontFamily.h"
 #include "platform/Prompts.h"
 #include "richtext/PagePrint.h"
 #include "richtext/RichTextBox.h"
+#include "richtext/SelectionFont.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -294,18 +294,15 @@ void frmPrint::OpenFile()
 
 void frmPrint::FontDialog()
 {
-    QFont f = FontFromSelection(*rtb, m_printFont);
-    const QVariant color = rtb->SelColor();
-    if (color.isValid())
-        m_dialogColor = color.value<QColor>();
-    const QColor preset = m_dialogColor;
-    QColor c = preset;
-    // Cancel leaves the selection's look as it is.
-    if (Prompts::current().chooseFont(this, &f, &c)) {
-        m_dialogColor = c;
-        ApplyFontToSelection(rtb, f);
-        if (!color.isValid() || c != preset)
-            rtb->setSelColor(c);
+    platform::FontChoice choice = SelectionFontChoice(*rtb, m_printFont, m_dialogColor);
+    if (!(choice.mixed & platform::FontChoice::Color))
+        m_dialogColor = choice.color;
+    // Cancel leaves the selection's look as it is; OK puts on only what the
+    // user set, each run of a mixed selection keeping the rest of its font.
+    if (Prompts::current().chooseSelectionFont(this, &choice)) {
+        ApplyFontChoice(rtb, choice);
+        if (choice.changed & platform::FontChoice::Color)
+            m_dialogColor = choice.color;
     }
     // The selection's font becomes the print font, after Cancel too; a
     // selection of mixed fonts leaves that value as it was.

@@ -9,6 +9,7 @@
 #include "components/QvCommand.h"
 #include "platform/Clock.h"
 #include "platform/Prompts.h"
+#include "richtext/SelectionFont.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -192,55 +193,18 @@ QWidget *StickerWindow::Image1_Click()
 
 void StickerWindow::Image3_Click()
 {
-    // Preset from the selection in a fixed order; a value the selection
-    // holds mixed stops the presetting there.
-    QFont f = Text1->font();
-    [&] {
-        const QVariant italic = Text1->SelItalic();
-        if (!italic.isValid())
-            return;
-        f.setItalic(italic.toBool());
-        const QVariant bold = Text1->SelBold();
-        if (!bold.isValid())
-            return;
-        f.setBold(bold.toBool());
-        const QVariant name = Text1->SelFontName();
-        if (!name.isValid())
-            return;
-        if (!name.toString().isEmpty())
-            f.setFamily(name.toString());
-        const QVariant size = Text1->SelFontSize();
-        if (!size.isValid())
-            return;
-        if (size.toDouble() > 0)
-            f.setPointSizeF(size.toDouble());
-        const QVariant strike = Text1->SelStrikethru();
-        if (!strike.isValid())
-            return;
-        f.setStrikeOut(strike.toBool());
-        const QVariant underline = Text1->SelUnderline();
-        if (!underline.isValid())
-            return;
-        f.setUnderline(underline.toBool());
-        const QVariant color = Text1->SelColor();
-        if (color.isValid())
-            m_dialogColor = color.value<QColor>();
-    }();
-    const QColor preset = m_dialogColor;
-    QColor c = preset;
-    if (!platform::Prompts::current().chooseFont(this, &f, &c))
+    // The colour where the selection has none of its own: the last one
+    // (white at first).
+    platform::FontChoice choice = SelectionFontChoice(*Text1, Text1->font(), m_dialogColor);
+    if (!(choice.mixed & platform::FontChoice::Color))
+        m_dialogColor = choice.color;
+    if (!platform::Prompts::current().chooseSelectionFont(this, &choice))
         return;
-    m_dialogColor = c;
-    // A colour left as the selection had it is not written onto it.
-    if (c != preset || !Text1->SelColor().isValid())
-        Text1->setSelColor(c);
-    Text1->setSelItalic(f.italic());
-    Text1->setSelBold(f.bold());
-    Text1->setSelFontName(f.family());
-    if (f.pointSizeF() > 0)
-        Text1->setSelFontSize(f.pointSizeF());
-    Text1->setSelStrikethru(f.strikeOut());
-    Text1->setSelUnderline(f.underline());
+    // Only what the user set goes onto the note: each run of a mixed
+    // selection keeps the rest of its own font.
+    ApplyFontChoice(Text1, choice);
+    if (choice.changed & platform::FontChoice::Color)
+        m_dialogColor = choice.color;
     Text1->setFocus();
 }
 

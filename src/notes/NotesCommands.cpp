@@ -48,27 +48,3 @@ void IndentSelection(RichTextBox *box, int delta)
     box->shiftSelIndent(delta);
 }
 
-QFont FontFromSelection(const RichTextBox &box, const QFont &last)
-{
-    QFont f = last;
-    const QVariant italic = box.SelItalic(), bold = box.SelBold(), name = box.SelFontName(),
-                   size = box.SelFontSize(), strike = box.SelStrikethru(), under = box.SelUnderline();
-    if (italic.isValid()) f.setItalic(italic.toBool());
-    if (bold.isValid()) f.setBold(bold.toBool());
-    if (name.isValid() && !name.toString().isEmpty()) f.setFamily(name.toString());
-    if (size.isValid() && size.toDouble() > 0) f.setPointSizeF(size.toDouble());
-    if (strike.isValid()) f.setStrikeOut(strike.toBool());
-    if (under.isValid()) f.setUnderline(under.toBool());
-    return f;
-}
-
-void ApplyFontToSelection(RichTextBox *box, const QFont &f)
-{
-    box->setSelItalic(f.italic());
-    box->setSelBold(f.bold());
-    box->setSelFontName(f.family());
-    if (f.pointSizeF() > 0)
-        box->setSelFontSize(f.pointSizeF());
-    box->setSelStrikethru(f.strikeOut());
-    box->setSelUnderline(f.underline());
-}

@@ -49,9 +49,3 @@ void ResetFormatting(RichTextBox *box, NotesToolbarState *state);
 constexpr int NotesIndentStep = 454;
 // Moves every selected paragraph's left indent by `delta` twips, never below zero.
 void IndentSelection(RichTextBox *box, int delta);
-
-// The font dialog's starting font: each uniform attribute of the selection,
-// the last dialog font where the selection is mixed.
-QFont FontFromSelection(const RichTextBox &box, const QFont &last);
-// The chosen font onto the selection.
-void ApplyFontToSelection(RichTextBox *box, const QFont &font);

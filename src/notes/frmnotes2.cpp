@@ -18,6 +18,7 @@
 #include "platform/Prompts.h"
 #include "richtext/PagePrint.h"
 #include "richtext/RichTextBox.h"
+#include "richtext/SelectionFont.h"
 
 #include <QActionGroup>
 #include <QCheckBox>
@@ -533,23 +534,27 @@ void frmnotes2::SetWordWrap(int mode)
 
 void frmnotes2::fontDialog()
 {
-    QFont f = FontFromSelection(*rt1, m_lastDialogFont);
     // The dialog shares its colour with the colour dialog: the selection's
     // where it has one, else the last one chosen.
-    const QVariant cur = rt1->SelColor();
-    QColor c = cur.isValid() ? cur.value<QColor>() : m_lastColor;
+    platform::FontChoice choice = SelectionFontChoice(*rt1, m_lastDialogFont, m_lastColor);
     // Cancel leaves the text and the stored Notes font as they were.
-    if (Prompts::current().chooseFont(this, &f, &c)) {
-        f.setFamily(platform::plainFamilyName(f.family()));
-        m_lastDialogFont = f;
-        m_lastColor = c;
-        ApplyFontToSelection(rt1, f);
-        // A colour left as the text had it is not written onto it.
-        if (!cur.isValid() || c != cur.value<QColor>())
-            rt1->setSelColor(c);
+    if (Prompts::current().chooseSelectionFont(this, &choice)) {
+        // Only what the user set goes onto the text: each run of a mixed
+        // selection keeps the rest of its own font.
+        ApplyFontChoice(rt1, choice);
+        if (choice.changed & platform::FontChoice::Color)
+            m_lastColor = choice.color;
         m_doc->markFormatted();
-        regSave(QStringLiteral("RT2"), QStringLiteral("FN"), f.family());
-        regSave(QStringLiteral("RT2"), QStringLiteral("FS"), QString::number(f.pointSizeF()));
+        // The Notes font is the selection's, where it has one.
+        const QVariant name = rt1->SelFontName(), size = rt1->SelFontSize();
+        if (name.isValid() && !name.toString().isEmpty()) {
+            m_lastDialogFont.setFamily(platform::plainFamilyName(name.toString()));
+            regSave(QStringLiteral("RT2"), QStringLiteral("FN"), m_lastDialogFont.family());
+        }
+        if (size.isValid() && size.toDouble() > 0) {
+            m_lastDialogFont.setPointSizeF(size.toDouble());
+            regSave(QStringLiteral("RT2"), QStringLiteral("FS"), QString::number(size.toDouble()));
+        }
     }
     rt1->setFocus();
 }

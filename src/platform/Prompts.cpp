@@ -194,6 +194,11 @@ bool WidgetPrompts::chooseFont(QWidget *parent, QFont *font, QColor *color)
     return FontColorDialog::choose(parent, font, color);
 }
 
+bool WidgetPrompts::chooseSelectionFont(QWidget *parent, FontChoice *choice)
+{
+    return FontColorDialog::choose(parent, choice);
+}
+
 bool WidgetPrompts::chooseColor(QWidget *parent, QColor *color)
 {
     const QColor c = QColorDialog::getColor(*color, parent);
@@ -253,6 +258,18 @@ Prompts::FileAnswer ScriptedPrompts::openFile(QWidget *, const FileRequest &req)
 Prompts::FileAnswer ScriptedPrompts::saveFile(QWidget *, const FileRequest &req)
 {
     return takeFileAnswer(QStringLiteral("save"), req);
+}
+
+bool Prompts::chooseSelectionFont(QWidget *parent, FontChoice *choice)
+{
+    QFont font = choice->font;
+    QColor color = choice->color;
+    if (!chooseFont(parent, &font, choice->withColor ? &color : nullptr))
+        return false;
+    choice->changed = fontDifferences(choice->font, choice->color, font, color);
+    choice->font = font;
+    choice->color = color;
+    return true;
 }
 
 bool ScriptedPrompts::chooseFont(QWidget *, QFont *font, QColor *color)

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include "platform/FontChoice.h"
 
 class QWidget;
 class QPrinter;
@@ -46,6 +47,11 @@ public:
     // a colour: color not null). False on Cancel; *font and *color are
     // changed only on OK.
     virtual bool chooseFont(QWidget *parent, QFont *font, QColor *color = nullptr) = 0;
+    // The font dialog for a selection: attributes in choice->mixed show
+    // blank. On OK choice->font and ->color hold the choice and
+    // choice->changed the attributes the user set; false on Cancel. This
+    // one takes as changed whatever differs from the preset.
+    virtual bool chooseSelectionFont(QWidget *parent, FontChoice *choice);
     virtual bool chooseColor(QWidget *parent, QColor *color) = 0;
     // Shows the print dialog for this printer; false on Cancel.
     virtual bool choosePrinter(QWidget *parent, QPrinter *printer) = 0;
@@ -75,6 +81,7 @@ public:
     FileAnswer openFile(QWidget *parent, const FileRequest &req) override;
     FileAnswer saveFile(QWidget *parent, const FileRequest &req) override;
     bool chooseFont(QWidget *parent, QFont *font, QColor *color = nullptr) override;
+    bool chooseSelectionFont(QWidget *parent, FontChoice *choice) override;
     bool chooseColor(QWidget *parent, QColor *color) override;
     bool choosePrinter(QWidget *parent, QPrinter *printer) override;
     bool askText(QWidget *parent, const QString &title, const QString &label, QString *text) override;

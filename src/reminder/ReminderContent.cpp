@@ -21,6 +21,7 @@
 #include "reminder/WeeklyPlanner.h"
 #include "components/QvCommand.h"
 #include "richtext/RichTextBox.h"
+#include "richtext/SelectionFont.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -584,49 +585,24 @@ void ReminderContent::DateClick()
 
 void ReminderContent::FontDialog()
 {
-    QFont f = rt1->font();
-    // Copy what has one value over the selection, in this order, stopping
-    // at the first mixed one.
-    [&] {
-        const QVariant italic = rt1->SelItalic();
-        if (!italic.isValid()) return;
-        f.setItalic(italic.toBool());
-        const QVariant bold = rt1->SelBold();
-        if (!bold.isValid()) return;
-        f.setBold(bold.toBool());
-        const QVariant name = rt1->SelFontName();
-        if (!name.isValid()) return;
-        f.setFamily(name.toString());
-        const QVariant size = rt1->SelFontSize();
-        if (!size.isValid()) return;
-        if (size.toDouble() > 0)
-            f.setPointSizeF(size.toDouble());
-        const QVariant strike = rt1->SelStrikethru();
-        if (!strike.isValid()) return;
-        f.setStrikeOut(strike.toBool());
-        const QVariant under = rt1->SelUnderline();
-        if (!under.isValid()) return;
-        f.setUnderline(under.toBool());
-        const QVariant color = rt1->SelColor();
-        if (!color.isValid()) return;
-        m_fontDialogColor = color.value<QColor>();
-    }();
-    const QColor preset = m_fontDialogColor;
-    QColor c = preset;
-    if (!prompts().chooseFont(this, &f, &c))
+    // The colour where the selection has none of its own: the last one.
+    platform::FontChoice choice = SelectionFontChoice(*rt1, rt1->font(), m_fontDialogColor);
+    if (!(choice.mixed & platform::FontChoice::Color))
+        m_fontDialogColor = choice.color;
+    if (!prompts().chooseSelectionFont(this, &choice))
         return;
-    m_fontDialogColor = c;
-    rt1->setSelItalic(f.italic());
-    rt1->setSelBold(f.bold());
-    rt1->setSelFontName(f.family());
-    rt1->setSelFontSize(f.pointSizeF());
-    rt1->setSelStrikethru(f.strikeOut());
-    rt1->setSelUnderline(f.underline());
-    // A colour left as the selection had it is not written onto it.
-    if (c != preset || !rt1->SelColor().isValid())
-        rt1->setSelColor(c);
-    rt1a->setSelFontName(f.family());
-    rt1a->setSelFontSize(f.pointSizeF());
+    // Only what the user set goes onto the text: each run of a mixed
+    // selection keeps the rest of its own font.
+    ApplyFontChoice(rt1, choice);
+    if (choice.changed & platform::FontChoice::Color)
+        m_fontDialogColor = choice.color;
+    // The To-Do list's selection takes the body's font name and size,
+    // where the body's selection has one.
+    const QVariant name = rt1->SelFontName(), size = rt1->SelFontSize();
+    if (name.isValid() && !name.toString().isEmpty())
+        rt1a->setSelFontName(name.toString());
+    if (size.isValid() && size.toDouble() > 0)
+        rt1a->setSelFontSize(size.toDouble());
     rt1->setFocus();
 }
 
@@ -1116,30 +1092,14 @@ void ReminderContent::todo4()
 
 void ReminderContent::todo5()
 {
-    QFont f = rt2->font();
-    const QVariant italic = rt2->SelItalic(), bold = rt2->SelBold(), name = rt2->SelFontName(),
-                   size = rt2->SelFontSize(), strike = rt2->SelStrikethru(), under = rt2->SelUnderline();
-    if (italic.isValid()) f.setItalic(italic.toBool());
-    if (bold.isValid()) f.setBold(bold.toBool());
-    if (name.isValid()) f.setFamily(name.toString());
-    if (size.isValid() && size.toDouble() > 0) f.setPointSizeF(size.toDouble());
-    if (strike.isValid()) f.setStrikeOut(strike.toBool());
-    if (under.isValid()) f.setUnderline(under.toBool());
-    const QVariant color = rt2->SelColor();
-    if (color.isValid()) m_plannerDialogColor = color.value<QColor>();
-    const QColor preset = m_plannerDialogColor;
-    QColor c = preset;
-    // Cancel changes nothing.
-    if (prompts().chooseFont(this, &f, &c)) {
-        m_plannerDialogColor = c;
-        if (c != preset || !color.isValid())
-            rt2->setSelColor(c);
-        rt2->setSelItalic(f.italic());
-        rt2->setSelBold(f.bold());
-        rt2->setSelFontName(f.family());
-        rt2->setSelFontSize(f.pointSizeF());
-        rt2->setSelStrikethru(f.strikeOut());
-        rt2->setSelUnderline(f.underline());
+    platform::FontChoice choice = SelectionFontChoice(*rt2, rt2->font(), m_plannerDialogColor);
+    if (!(choice.mixed & platform::FontChoice::Color))
+        m_plannerDialogColor = choice.color;
+    // Cancel changes nothing; OK puts on only what the user set.
+    if (prompts().chooseSelectionFont(this, &choice)) {
+        ApplyFontChoice(rt2, choice);
+        if (choice.changed & platform::FontChoice::Color)
+            m_plannerDialogColor = choice.color;
     }
     rt2->setFocus();
 }

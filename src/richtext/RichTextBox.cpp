@@ -924,21 +924,37 @@ void RichTextBox::insertPastedHtml(QTextCursor &c, const QString &html)
     QTextDocument tmp;
     tmp.setDefaultFont(document()->defaultFont());
     tmp.setUndoRedoEnabled(false);
+    // Qt gives paragraphs, headings and lists space above and below that the
+    // source never named; what the source's own styles say still wins.
+    tmp.setDefaultStyleSheet(QStringLiteral(
+        "p, h1, h2, h3, h4, h5, h6, ul, ol, blockquote, pre, dl { margin-top: 0px; margin-bottom: 0px; }"));
     tmp.setHtml(html);
     // Every picture is embedded as the file will keep it, or left out: a
     // picture shown but only linked would be lost at the next save.
-    struct Pic { int pos; QString src; };
+    struct Pic { int pos; QString src; QSizeF shown; };
     QList<Pic> pics;
     for (QTextBlock b = tmp.begin(); b.isValid(); b = b.next())
         for (auto it = b.begin(); !it.atEnd(); ++it)
-            if (it.fragment().charFormat().isImageFormat())
+            if (it.fragment().charFormat().isImageFormat()) {
+                const QTextImageFormat img = it.fragment().charFormat().toImageFormat();
+                // The size the source names (0 where it names none).
+                const QSizeF shown(img.hasProperty(QTextFormat::ImageWidth) ? img.width() : 0,
+                                   img.hasProperty(QTextFormat::ImageHeight) ? img.height() : 0);
                 for (int i = 0; i < it.fragment().length(); ++i)
-                    pics.append({it.fragment().position() + i, it.fragment().charFormat().toImageFormat().name()});
+                    pics.append({it.fragment().position() + i, img.name(), shown});
+            }
     for (int i = int(pics.size()) - 1; i >= 0; --i) {
         QTextCursor pc(&tmp);
         pc.setPosition(pics.at(i).pos);
         pc.setPosition(pics.at(i).pos + 1, QTextCursor::KeepAnchor);
-        const QTextImageFormat f = rtfpic::fromImage(&tmp, pastedPicture(pics.at(i).src));
+        const QImage picture = pastedPicture(pics.at(i).src);
+        QSizeF shown = pics.at(i).shown;
+        // One side named: the other keeps the picture's proportions.
+        if (!picture.isNull() && shown.width() > 0 && shown.height() <= 0)
+            shown.setHeight(shown.width() * picture.height() / picture.width());
+        else if (!picture.isNull() && shown.height() > 0 && shown.width() <= 0)
+            shown.setWidth(shown.height() * picture.width() / picture.height());
+        const QTextImageFormat f = rtfpic::fromImage(&tmp, picture, shown);
         if (f.name().isEmpty())
             pc.removeSelectedText();
         else

@@ -148,7 +148,7 @@ QTextImageFormat fromFile(QTextDocument *doc, const QString &path, QString *erro
     return makeFormat(doc, kind, bytes, header, wt, ht);
 }
 
-QTextImageFormat fromImage(QTextDocument *doc, const QImage &image)
+QTextImageFormat fromImage(QTextDocument *doc, const QImage &image, const QSizeF &shown)
 {
     if (image.isNull())
         return QTextImageFormat();
@@ -157,7 +157,9 @@ QTextImageFormat fromImage(QTextDocument *doc, const QImage &image)
     out.open(QIODevice::WriteOnly);
     if (!image.save(&out, "PNG") || png.size() > kMaxBytes)
         return QTextImageFormat();
-    const int wt = qMin(image.width(), kMaxPixels) * 15, ht = qMin(image.height(), kMaxPixels) * 15;
+    const double w = shown.width() > 0 ? shown.width() : image.width();
+    const double h = shown.height() > 0 ? shown.height() : image.height();
+    const int wt = qRound(qMin<double>(w, kMaxPixels) * 15), ht = qRound(qMin<double>(h, kMaxPixels) * 15);
     const QByteArray header = "\\pngblip\\picw" + QByteArray::number(image.width()) + "\\pich"
         + QByteArray::number(image.height()) + "\\picwgoal" + QByteArray::number(wt) + "\\pichgoal"
         + QByteArray::number(ht);

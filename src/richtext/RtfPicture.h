@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 #include <QTextImageFormat>
 
@@ -35,8 +36,10 @@ QTextImageFormat makeFormat(QTextDocument *doc, Kind kind, const QByteArray &byt
 // their bytes, anything else is stored as PNG. A format without a name on failure.
 QTextImageFormat fromFile(QTextDocument *doc, const QString &path, QString *error = nullptr);
 
-// An image (e.g. pasted) as a PNG picture. A format without a name for a null image.
-QTextImageFormat fromImage(QTextDocument *doc, const QImage &image);
+// An image (e.g. pasted) as a PNG picture, shown at `shown` pixels where
+// that is given (the width and height pasted HTML names), else at its own
+// size. A format without a name for a null image.
+QTextImageFormat fromImage(QTextDocument *doc, const QImage &image, const QSizeF &shown = QSizeF());
 
 // The image behind a picture name, from the cache; null when unknown.
 QImage cachedImage(const QString &name);

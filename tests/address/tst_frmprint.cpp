@@ -3,6 +3,7 @@
 // name, refused names, replace question, failures that say so and keep the
 // text), Open, Font, Clear, Print, the size it snaps back to, and closing it
 // with its Find dialog.
+#include "FontDialogUser.h"
 #include "TestEnv.h"
 #include "address/AddressRecord.h"
 #include "address/PrintSection.h"
@@ -122,6 +123,7 @@ private slots:
     void openFailureKeepsText();
     void fontDialog();
     void fontDialogColour();
+    void fontDialogKeepsMixedRuns();
     void clearSelection();
     void printEmpty();
     void printToPdf();
@@ -588,6 +590,13 @@ void TestFrmPrint::fontDialog()
     QCOMPARE(regText("Slova", "Imslova", "?"), QString("DejaVu Sans"));
     QCOMPARE(regText("Slova", "Vslova", "?"), QString("11"));
     QVERIFY(!w->rtb->SelFontName().isValid());
+}
+
+void TestFrmPrint::fontDialogKeepsMixedRuns()
+{
+    TestEnv env;
+    frmPrint *w = Forms::get<frmPrint>();
+    checkColourOnlyKeepsRuns(w->rtb, [w] { w->button("font")->trigger(); }, &env.prompts);
 }
 
 void TestFrmPrint::fontDialogColour()

@@ -1,3 +1,4 @@
+#include "FontDialogUser.h"
 #include "TestEnv.h"
 #include "core/AlarmInstall.h"
 #include "core/AppState.h"
@@ -163,7 +164,8 @@ private slots:
         out.setPosition(8);
         QVERIFY(out.charFormat().fontWeight() < QFont::Bold);
 
-        // A mixed selection: Cancel leaves it, OK applies to all of it.
+        // A mixed selection: Cancel leaves it; OK puts on what the user set
+        // and each run keeps the rest (here: its own bold or plain).
         QTextCursor all(s.Text1->document());
         all.select(QTextCursor::Document);
         s.Text1->setTextCursor(all);
@@ -176,9 +178,16 @@ private slots:
         g.setUnderline(true);
         env->prompts.fontAnswers << QVariant::fromValue(g);
         s.Image3_Click();
-        QCOMPARE(s.Text1->SelBold(), QVariant(false));
+        QVERIFY(!s.Text1->SelBold().isValid());
+        QVERIFY(in.charFormat().fontWeight() >= QFont::Bold);
         QCOMPARE(s.Text1->SelUnderline(), QVariant(true));
         QCOMPARE(s.Text1->SelFontSize().toDouble(), 10.0);
+    }
+
+    void fontDialogKeepsMixedRuns()
+    {
+        frmstick s;
+        checkColourOnlyKeepsRuns(s.Text1, [&s] { QTest::mouseClick(s.Image3, Qt::LeftButton); }, &env->prompts);
     }
 
     void fontDialogColour()

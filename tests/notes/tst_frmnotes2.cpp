@@ -1,6 +1,7 @@
 // The Notes window: formatting buttons that follow the selection, the font
 // and colour dialogs, indent, printing the viewer to PDF, pictures that leave
 // the clipboard alone, the date menu, the close question and the find panel.
+#include "FontDialogUser.h"
 #include "TestEnv.h"
 #include "components/QvCommand.h"
 #include "core/Closing.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -87,6 +89,7 @@ private slots:
     void toolbarPictures();
     void fontDialogKeepsDocumentsFont_data();
     void fontDialogKeepsDocumentsFont();
+    void realFontDialogColourOnMixedSelection();
     void newLeavesDocumentUnchanged_data();
     void newLeavesDocumentUnchanged();
     void failingMailClientReported();
@@ -756,6 +759,64 @@ void TestFrmNotes2::fontDialogKeepsDocumentsFont()
     QCOMPARE(has("b"), bold);
     QCOMPARE(has("i"), italic);
     QCOMPARE(has("ul"), underline);
+}
+
+void TestFrmNotes2::realFontDialogColourOnMixedSelection()
+{
+    if (QFontDatabase::families().contains(QStringLiteral("Cambria")))
+        QSKIP("this machine has Cambria installed");
+    TestEnv env;
+    platform::WidgetPrompts real;
+    platform::Prompts::install(&real);
+    auto *w = Forms::get<frmnotes2>();
+    QVERIFY(w->rt1->setTextRTF(QStringLiteral(
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 DejaVu Sans;}{\\f1 DejaVu Serif;}{\\f2 Cambria;}"
+        "{\\f3 Liberation Sans;}}\\pard\\f0\\fs28\\b\\i one \\f1\\fs36\\i0 two \\f2\\fs22\\b0\\ul three"
+        "\\ul0\\f3\\fs18  four\\par}")));
+    const QString text = w->rt1->Text();
+    const auto runFormat = [&](const char *word) {
+        QTextCursor c(w->rt1->document());
+        c.setPosition(int(text.indexOf(QLatin1String(word))) + 1);
+        return c.charFormat();
+    };
+
+    // First the user makes "four" 20 points, with the keys in the size box.
+    select(w->rt1, int(text.indexOf(QLatin1String("four"))), 4);
+    whenShown<platform::FontColorDialog>([](platform::FontColorDialog *dlg) { typeSize(dlg, QStringLiteral("20")); });
+    press(w->Toolbar2, w->tbFont);
+    QCOMPARE(runFormat("four").fontPointSize(), 20.0);
+    QCOMPARE(regText("RT2", "FS", ""), QString("20"));
+
+    // Then all of it, mixed, takes only a colour.
+    selectAllKeys(w->rt1);
+    QString shownFamily = QStringLiteral("?");
+    whenShown<platform::FontColorDialog>([&](platform::FontColorDialog *dlg) {
+        shownFamily = familyBox(dlg)->text();
+        pickColour(dlg, QStringLiteral("#c00020"), [](platform::FontColorDialog *again) {
+            QTest::mouseClick(okButton(again), Qt::LeftButton);
+        });
+    });
+    press(w->Toolbar2, w->tbFont);
+    platform::Prompts::install(&env.prompts);
+    QCOMPARE(shownFamily, QString());
+
+    struct Expect { const char *word; QString family; double points; bool bold, italic, underline; };
+    const QList<Expect> runs = {{"one", "DejaVu Sans", 14, true, true, false},
+                                {"two", "DejaVu Serif", 18, true, false, false},
+                                {"three", "Cambria", 11, false, false, true},
+                                {"four", "Liberation Sans", 20, false, false, false}};
+    for (const Expect &e : runs) {
+        const QTextCharFormat f = runFormat(e.word);
+        QCOMPARE(f.fontFamilies().toStringList().value(0), e.family);
+        QCOMPARE(f.fontPointSize(), e.points);
+        QCOMPARE(f.fontWeight() >= QFont::DemiBold, e.bold);
+        QCOMPARE(f.fontItalic(), e.italic);
+        QCOMPARE(f.fontUnderline(), e.underline);
+        QCOMPARE(f.foreground().color(), QColor(0xc0, 0x00, 0x20));
+    }
+    // A selection of several fonts gives no Notes font: the stored one stays.
+    QCOMPARE(regText("RT2", "FN", ""), QString("Liberation Sans"));
+    QCOMPARE(regText("RT2", "FS", ""), QString("20"));
 }
 
 void TestFrmNotes2::newLeavesDocumentUnchanged_data()

@@ -1,3 +1,4 @@
+#include "FontDialogUser.h"
 #include "TestEnv.h"
 #include "helper_lists.h"
 #include "components/QvCommand.h"
@@ -1111,6 +1112,23 @@ private slots:
         QCOMPARE(env->prompts.shown.last().color, QColor(0, 100, 0));
         QTest::keyClick(w->rt2, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(w->rt2->SelColor().value<QColor>(), QColor(0, 0, 90));
+    }
+
+    void fontDialogsKeepMixedRuns()
+    {
+        open();
+        QTest::mouseClick(w->cmdmenu[3], Qt::LeftButton);
+        struct Box { RichTextBox *box; QWidget *button; };
+        for (const Box &b : {Box{w->rt1, w->Command2}, Box{w->rt2, w->Button6}}) {
+            // A font chosen in an earlier run of the dialog does not reach a
+            // mixed selection that takes only a colour.
+            b.box->setText(QStringLiteral("earlier"));
+            b.box->selectAll();
+            env->prompts.fontAnswers = {QVariant::fromValue(QFont(QStringLiteral("Liberation Serif"), 20))};
+            QTest::mouseClick(b.button, Qt::LeftButton);
+            QCOMPARE(b.box->SelFontSize().toDouble(), 20.0);
+            checkColourOnlyKeepsRuns(b.box, [&b] { QTest::mouseClick(b.button, Qt::LeftButton); }, &env->prompts);
+        }
     }
 
     void plannerFontCancel()

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QTextBlock>
 #include <QTextFragment>
+#include <QRegularExpression>
 #include <QUrl>
 #include "richtext/RtfPicture.h"
 
@@ -42,6 +43,8 @@ private slots:
     void picturesFromClipboardAndFile();
     void pastedWebPagePicturesSaved_data();
     void pastedWebPagePicturesSaved();
+    void pastedHtmlKeepsSizeAndSpacing_data();
+    void pastedHtmlKeepsSizeAndSpacing();
 };
 
 void TestRichTextBox::textKeepsParagraphsBreaksAndNoBreakSpaces()
@@ -636,6 +639,83 @@ void TestRichTextBox::pastedWebPagePicturesSaved()
     QVERIFY(reopened.LoadFile(file));
     QCOMPARE(pictureColours(reopened.document()), colours);
     QCOMPARE(reopened.Text(), box.Text());
+}
+
+void TestRichTextBox::pastedHtmlKeepsSizeAndSpacing_data()
+{
+    // %1: a 48 x 32 PNG as a data address, %2: the same PNG as a file address.
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QSize>("shown");           // the picture on screen, in pixels
+    QTest::addColumn<QStringList>("spacing");   // the paragraph spacing words the file holds
+    QTest::newRow("sized picture inside the page")
+        << "<p>Photo <img src=\"%1\" width=\"96\" height=\"64\"> end</p>" << QSize(96, 64) << QStringList{};
+    QTest::newRow("sized picture file") << "<p>Photo <img src=\"%2\" width=96 height=64> end</p>" << QSize(96, 64)
+                                        << QStringList{};
+    QTest::newRow("width only keeps proportions") << "<p>Photo <img src=\"%1\" width=\"120\"> end</p>"
+                                                  << QSize(120, 80) << QStringList{};
+    QTest::newRow("no size named") << "<p>Photo <img src=\"%1\"> end</p>" << QSize(48, 32) << QStringList{};
+    QTest::newRow("spacing the source names")
+        << "<p style=\"margin-top:6px; margin-bottom:4px\">Photo <img src=\"%1\" width=96 height=64> end</p>"
+        << QSize(96, 64) << QStringList{"\\sb90", "\\sa60"};
+}
+
+// The size of each picture of a document, in pixels.
+static QList<QSize> pictureSizes(const QTextDocument *doc)
+{
+    QList<QSize> out;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) {
+                const QTextImageFormat f = it.fragment().charFormat().toImageFormat();
+                out << QSize(qRound(f.width()), qRound(f.height()));
+            }
+    return out;
+}
+
+void TestRichTextBox::pastedHtmlKeepsSizeAndSpacing()
+{
+    QFETCH(QString, html);
+    QFETCH(QSize, shown);
+    QFETCH(QStringList, spacing);
+    TestEnv env;
+    QImage picture(48, 32, QImage::Format_RGB32);
+    picture.fill(QColor(0x30, 0x90, 0xc0));
+    QByteArray png;
+    QBuffer buf(&png);
+    QVERIFY(buf.open(QIODevice::WriteOnly) && picture.save(&buf, "PNG"));
+    const QString pngFile = env.file(QStringLiteral("photo.png"));
+    QVERIFY(QDir().mkpath(QFileInfo(pngFile).path()));
+    QVERIFY(picture.save(pngFile, "PNG"));
+    const QString page = QString(html)
+                             .replace(QLatin1String("%1"), QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()))
+                             .replace(QLatin1String("%2"), QUrl::fromLocalFile(pngFile).toString());
+    auto *data = new QMimeData;
+    data->setHtml(page);
+    data->setText(QStringLiteral("Photo end"));
+    QApplication::clipboard()->setMimeData(data);
+
+    RichTextBox box;
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    QTRY_VERIFY(box.Text().contains(QStringLiteral("end")));
+    QCOMPARE(pictureSizes(box.document()), QList<QSize>{shown});
+
+    const QString file = env.file(QStringLiteral("pasted.rtf"));
+    QVERIFY(box.SaveFile(file));
+    const QByteArray bytes = fileBytes(file);
+    // 15 twips to the pixel.
+    QVERIFY2(bytes.contains("\\picwgoal" + QByteArray::number(shown.width() * 15)), bytes.left(600).constData());
+    QVERIFY2(bytes.contains("\\pichgoal" + QByteArray::number(shown.height() * 15)), bytes.left(600).constData());
+    QStringList words;
+    const QRegularExpression spaceWord(QStringLiteral("\\\\s[ab]\\d+"));
+    for (auto m = spaceWord.globalMatch(QString::fromLatin1(bytes)); m.hasNext();)
+        words << m.next().captured();
+    words.removeDuplicates();
+    QCOMPARE(words, spacing);
+
+    RichTextBox reopened;
+    QVERIFY(reopened.LoadFile(file));
+    QCOMPARE(pictureSizes(reopened.document()), QList<QSize>{shown});
 }
 
 QTEST_MAIN(TestRichTextBox)
