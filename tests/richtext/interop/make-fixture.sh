@@ -5,6 +5,8 @@
 #   libreoffice-notes-lists.rtf  from notes-lists.fodt (flat OpenDocument text:
 #     footnotes, an endnote, a two-column section, a page break, superscript,
 #     subscript, highlighting, paragraph spacing, nested and numbered lists)
+#   libreoffice-tables.rtf       from tables.fodt (a table of unequal column
+#     widths with a cell merged across two columns and one down two rows)
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d)
@@ -16,3 +18,5 @@ office --infilter="HTML (StarWriter)" --convert-to rtf --outdir "$tmp" "$here/fe
 cp "$tmp/features.rtf" "$here/libreoffice-features.rtf"
 office --convert-to rtf --outdir "$tmp" "$here/notes-lists.fodt"
 cp "$tmp/notes-lists.rtf" "$here/libreoffice-notes-lists.rtf"
+office --convert-to rtf --outdir "$tmp" "$here/tables.fodt"
+cp "$tmp/tables.rtf" "$here/libreoffice-tables.rtf"
