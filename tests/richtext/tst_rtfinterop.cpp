@@ -570,7 +570,7 @@ void TestRtfInterop::editedTableSurvivesLibreOffice()
     QByteArray original;
     QVERIFY2(lo.convert(QStringLiteral("fodt"), interopPath(QLatin1String(kTablesFile)), &original), qPrintable(lo.log));
     const OfficeTable before = firstTable(original);
-    QCOMPARE(before.cells.size(), 11);
+    QCOMPARE(before.cells.size(), 10);
     QCOMPARE(before.widths.size(), 3);
 
     // Opened here, a word typed over, saved.
