@@ -623,7 +623,9 @@ private:
             m_cursor.setBlockFormat(bf);
             m_blockFormat = bf;
         }
-        if (!m_content)
+        if (!m_content && m_table)
+            m_cursor.mergeBlockCharFormat(charFormat(top().c)); // a cell's first block holds its spans
+        else if (!m_content)
             m_cursor.setBlockCharFormat(charFormat(top().c));
         if (kind && !continues) {
             QTextListFormat lf;

@@ -293,7 +293,7 @@ private:
             }
             if (listKind(b) != NoList && m_symbol < 0)
                 m_symbol = -2; // placed after the text fonts
-            if (b.length() == 1)
+            if (b.length() == 1 && !besideTable(b, bpos))
                 runOf(b.charFormat());
             int pos = bpos;
             for (auto it = b.begin(); !it.atEnd(); ++it) {
@@ -528,6 +528,18 @@ private:
             if (!any && b.length() == 1)
                 setRun(runOf(b.charFormat()));
             return any;
+    }
+
+    // An empty paragraph Qt keeps before a table that opens the range or
+    // after one that ends the document: not written, so its font is not
+    // wanted either.
+    bool besideTable(const QTextBlock &b, int bpos) const
+    {
+        if (b.length() != 1 || m_doc->rootFrame()->childFrames().isEmpty())
+            return false;
+        if (bpos <= m_from && tableAt(bpos + 1))
+            return true;
+        return bpos + 1 >= m_doc->characterCount() && b.previous().isValid() && tableAt(b.previous().position());
     }
 
     // The table a block belongs to, when the whole table is in the range

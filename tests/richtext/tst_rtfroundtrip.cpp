@@ -508,6 +508,10 @@ void TestRtfRoundTrip::tablesKeepTheirCells_data()
         << QByteArray("{\\rtf1\\ansi\\pard\\intbl a\\cell\\cell c\\cell\\row\\pard\\intbl d\\cell\\row\\pard after}")
         << QStringList{"table 2x3", "0,0 1x1: a", "0,1 1x1: ", "0,2 1x1: c", "1,0 1x1: d", "1,1 1x1: ", "1,2 1x1: "}
         << "after";
+    QTest::newRow("empty cells under a merge")
+        << QByteArray("{\\rtf1\\ansi\\trowd\\cellx1000\\cellx2000\\cellx3000\\pard\\intbl a\\cell b\\cell c\\cell\\row"
+                      "\\trowd\\clvmrg\\cellx1000\\cellx3000\\pard\\intbl\\cell\\pard\\intbl\\fs20\\cell\\row\\pard end}")
+        << QStringList{"table 2x3", "0,0 2x1: a", "0,1 1x1: b", "0,2 1x1: c", "1,1 1x2: "} << "end";
 }
 
 // A table read is a table in the document, each cell's text in its cell;
