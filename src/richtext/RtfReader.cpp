@@ -960,6 +960,7 @@ private:
         // A cell that holds text already (one joined to the cell above or
         // before) takes what follows as paragraphs of its own.
         m_parPending = c.firstPosition() != c.lastPosition();
+        m_joinedAt = m_parPending ? m_cursor.position() : -1;
         m_cellEntered = true;
         m_content = false;
         m_blockFormatKnown = false;
@@ -974,9 +975,13 @@ private:
         m_spaceAfterMark = false;
         m_forceCell = true;
         syncTable();
+        // The cell's mark ends a paragraph, an empty one after a paragraph
+        // mark too; a cell joined to another adds none unless it has text.
+        if (!(m_parPending && m_joinedAt == m_cursor.position())) {
+            ensureBlock();
+            applyPara();
+        }
         m_forceCell = false;
-        if (!m_parPending)
-            applyPara(); // a paragraph mark before the cell's mark applied it already
         m_parPending = false;
         m_content = false;
         ++m_cell;
@@ -1371,6 +1376,7 @@ private:
     int m_cell = 0;             // cell marks met in the row
     bool m_cellEntered = false;
     bool m_forceCell = false;
+    int m_joinedAt = -1;        // where a joined cell's own text would start
 };
 
 void Reader::run()

@@ -512,6 +512,10 @@ void TestRtfRoundTrip::tablesKeepTheirCells_data()
         << QByteArray("{\\rtf1\\ansi\\trowd\\cellx1000\\cellx2000\\cellx3000\\pard\\intbl a\\cell b\\cell c\\cell\\row"
                       "\\trowd\\clvmrg\\cellx1000\\cellx3000\\pard\\intbl\\cell\\pard\\intbl\\fs20\\cell\\row\\pard end}")
         << QStringList{"table 2x3", "0,0 2x1: a", "0,1 1x1: b", "0,2 1x1: c", "1,1 1x2: "} << "end";
+    // A cell's mark ends a paragraph: after a paragraph mark, an empty one.
+    QTest::newRow("empty paragraphs in cells")
+        << QByteArray("{\\rtf1\\ansi\\trowd\\cellx1000\\cellx2000\\pard\\intbl\\par\\cell a\\par\\par\\cell\\row}")
+        << QStringList{"table 1x2", "0,0 1x1: /", "0,1 1x1: a//"} << "";
 }
 
 // A table read is a table in the document, each cell's text in its cell;
