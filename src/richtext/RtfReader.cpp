@@ -962,6 +962,12 @@ private:
         m_parPending = c.firstPosition() != c.lastPosition();
         m_joinedAt = m_parPending ? m_cursor.position() : -1;
         m_cellEntered = true;
+        cursorMoved();
+    }
+
+    // The cursor went elsewhere: what was known of its block no longer holds.
+    void cursorMoved()
+    {
         m_content = false;
         m_blockFormatKnown = false;
         m_tailKnown = false;
@@ -1025,10 +1031,8 @@ private:
         m_cursor.setPosition(m_table->lastPosition() + 1);
         m_table = nullptr;
         m_parPending = false;
-        m_content = false;
         m_cellEntered = false;
-        m_blockFormatKnown = false;
-        m_tailKnown = false;
+        cursorMoved();
     }
 
     // --- groups -------------------------------------------------------------
