@@ -285,6 +285,8 @@ private:
         // Positions are counted along: asking a block for its position walks
         // the document's block tree every time.
         for (int bpos = b.isValid() ? b.position() : 0; b.isValid() && bpos <= m_to; bpos += b.length(), b = b.next()) {
+            if (besideTable(b, bpos))
+                continue;
             if (const QTextList *l = b.textList()) {
                 if (m_run.isEmpty() || m_run.last() != l)
                     m_run.append(l);
@@ -293,7 +295,7 @@ private:
             }
             if (listKind(b) != NoList && m_symbol < 0)
                 m_symbol = -2; // placed after the text fonts
-            if (b.length() == 1 && !besideTable(b, bpos))
+            if (b.length() == 1)
                 runOf(b.charFormat());
             int pos = bpos;
             for (auto it = b.begin(); !it.atEnd(); ++it) {
@@ -532,7 +534,7 @@ private:
 
     // An empty paragraph Qt keeps before a table that opens the range or
     // after one that ends the document: not written, so its font is not
-    // wanted either.
+    // wanted either (nor its list).
     bool besideTable(const QTextBlock &b, int bpos) const
     {
         if (b.length() != 1 || m_doc->rootFrame()->childFrames().isEmpty())
