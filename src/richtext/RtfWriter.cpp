@@ -295,7 +295,7 @@ private:
             }
             if (listKind(b) != NoList && m_symbol < 0)
                 m_symbol = -2; // placed after the text fonts
-            if (b.length() == 1)
+            if (b.length() == 1 && !emptyInTable(bpos))
                 runOf(b.charFormat());
             int pos = bpos;
             for (auto it = b.begin(); !it.atEnd(); ++it) {
@@ -527,7 +527,9 @@ private:
                 setRun(l.run);
                 text(t);
             }
-            if (!any && b.length() == 1)
+            // An empty paragraph's own format, but not in a cell: Qt keeps a
+            // cell's spans there, and merging cells moves it about.
+            if (!any && b.length() == 1 && !inCell)
                 setRun(runOf(b.charFormat()));
             return any;
     }
@@ -542,6 +544,13 @@ private:
         if (bpos <= m_from && tableAt(bpos + 1))
             return true;
         return bpos + 1 >= m_doc->characterCount() && b.previous().isValid() && tableAt(b.previous().position());
+    }
+
+    bool emptyInTable(int bpos) const
+    {
+        if (m_doc->rootFrame()->childFrames().isEmpty())
+            return false;
+        return qobject_cast<const QTextTable *>(m_doc->frameAt(bpos)) != nullptr;
     }
 
     // The table a block belongs to, when the whole table is in the range
