@@ -644,6 +644,7 @@ private:
                 opening = false;
                 table(t, pageAfter);
                 afterTable = true;
+                lastEmpty = false; // the row's end is the last mark
                 b = m_doc->findBlock(t->lastPosition());
                 bpos = b.position();
                 continue;
