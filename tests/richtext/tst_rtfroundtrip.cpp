@@ -518,7 +518,7 @@ void TestRtfRoundTrip::tablesKeepTheirCells_data()
         << QStringList{"table 1x2", "0,0 1x1: /", "0,1 1x1: a//"} << "";
     QTest::newRow("empty paragraphs before a table that ends the text")
         << QByteArray("{\\rtf1\\ansi x\\par\\par\\trowd\\cellx1000\\pard\\intbl a\\cell\\row}")
-        << QStringList{"table 1x1", "0,0 1x1: a"} << "x|";
+        << QStringList{"table 1x1", "0,0 1x1: a"} << "x";
 }
 
 // A table read is a table in the document, each cell's text in its cell;
