@@ -202,6 +202,9 @@ QString RichTextBox::Text() const
 {
     QString s = document()->toRawText();
     s.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    // The marks that open a table's cells and close the table: line ends.
+    s.replace(QChar(0xFDD0), QStringLiteral("\r\n"));
+    s.replace(QChar(0xFDD1), QStringLiteral("\r\n"));
     return s;
 }
 

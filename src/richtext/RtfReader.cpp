@@ -12,6 +12,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <QTextTable>
 
 #include <algorithm>
 #include <memory>
@@ -50,7 +51,8 @@ enum Word : int {
     WSuper, WSub, WNosupersub, WUp, WDn, WChcbpat, WDeleted, WSb, WSa, WSl, WSlmult, WIlvl,
     WPage, WPagebb, WSect, WSectd, WSbknone, WSbkcol, WSbkpage, WSbkeven, WSbkodd, WColumn, WChftn, WFootnote, WChatn, WAnnotation, WAtnid,
     WPnlvl, WPndec, WPnucrm, WPnlcrm, WPnucltr, WPnlcltr,
-    WFtnnar, WFtnnalc, WFtnnauc, WFtnnrlc, WFtnnruc, WAftnnar, WAftnnalc, WAftnnauc, WAftnnrlc, WAftnnruc
+    WFtnnar, WFtnnalc, WFtnnauc, WFtnnrlc, WFtnnruc, WAftnnar, WAftnnalc, WAftnnauc, WAftnnrlc, WAftnnruc,
+    WTrowd, WCellx, WClmgf, WClmrg, WClvmgf, WClvmrg, WIntbl, WItap, WTrleft, WClbrdr, WNestcell, WNestrow, WNesttableprops
 };
 
 // Unknown words in a picture group that other programs need to draw it.
@@ -85,8 +87,8 @@ const QHash<QByteArray, int> &words()
             {"pnlvlbody", WPnlvlbody}, {"pnlvlcont", WPnlvlcont}, {"listtable", WListtable},
             {"listoverridetable", WListoverridetable}, {"list", WList}, {"listid", WListid},
             {"listlevel", WListlevel}, {"levelnfc", WLevelnfc}, {"levelnfcn", WLevelnfc}, {"ls", WLs},
-            {"listoverride", WListoverride}, {"cell", WCell}, {"nestcell", WCell}, {"row", WRow},
-            {"nestrow", WRow}, {"emdash", WEmdash}, {"endash", WEndash}, {"lquote", WLquote},
+            {"listoverride", WListoverride}, {"cell", WCell}, {"nestcell", WNestcell}, {"row", WRow},
+            {"nestrow", WNestrow}, {"emdash", WEmdash}, {"endash", WEndash}, {"lquote", WLquote},
             {"rquote", WRquote}, {"ldblquote", WLdblquote}, {"rdblquote", WRdblquote},
             {"bullet", WBullet}, {"emspace", WEmspace}, {"enspace", WEnspace}, {"qmspace", WQmspace},
             {"shppict", WShppict}, {"fldrslt", WFldrslt}, {"field", WField}, {"shp", WShp},
@@ -102,6 +104,10 @@ const QHash<QByteArray, int> &words()
             {"ftnnar", WFtnnar}, {"ftnnalc", WFtnnalc}, {"ftnnauc", WFtnnauc}, {"ftnnrlc", WFtnnrlc},
             {"ftnnruc", WFtnnruc}, {"aftnnar", WAftnnar}, {"aftnnalc", WAftnnalc}, {"aftnnauc", WAftnnauc},
             {"aftnnrlc", WAftnnrlc}, {"aftnnruc", WAftnnruc},
+            {"trowd", WTrowd}, {"cellx", WCellx}, {"clmgf", WClmgf}, {"clmrg", WClmrg},
+            {"clvmgf", WClvmgf}, {"clvmrg", WClvmrg}, {"intbl", WIntbl}, {"itap", WItap},
+            {"trleft", WTrleft}, {"clbrdrt", WClbrdr}, {"clbrdrl", WClbrdr}, {"clbrdrb", WClbrdr},
+            {"clbrdrr", WClbrdr}, {"nesttableprops", WNesttableprops},
         };
         for (const auto &e : t)
             m.insert(e.n, e.w);
@@ -116,6 +122,7 @@ const QHash<QByteArray, int> &words()
             "fchars", "lchars", "pnseclvl", "panose", "falt", "blipuid", "picprop", "do",
             "pntxta", "pntxtb", "leveltext", "levelnumbers", "ftnsep", "ftnsepc", "ftncn",
             "aftnsep", "aftnsepc", "aftncn", "wgrffmtfilter", "xmlopen", "xmlclose", "sp", "sn", "sv",
+            "nonesttables", // plain text for readers without nested tables: the cells are read instead
         };
         for (const char *s : skip)
             m.insert(s, WSkipDest);
@@ -157,6 +164,7 @@ struct ParaProps {
     int list = 0; // classic form: 0 none, else a QTextListFormat::Style
     int ls = 0;   // list-table reference
     int ilvl = 0; // list level, 0 the outermost
+    bool intbl = false; // the paragraph is in a table cell
 };
 
 constexpr int kMaxListLevels = 9;
@@ -483,6 +491,7 @@ private:
     // --- paragraphs ---------------------------------------------------------
     void ensureBlock()
     {
+        syncTable();
         if (m_parPending) {
             m_parPending = false;
             // What insertBlock() would look up (the block's format, the
@@ -620,7 +629,9 @@ private:
             m_cursor.setBlockFormat(bf);
             m_blockFormat = bf;
         }
-        if (!m_content)
+        if (!m_content && m_table)
+            m_cursor.mergeBlockCharFormat(charFormat(top().c)); // a cell's first block holds its spans
+        else if (!m_content)
             m_cursor.setBlockCharFormat(charFormat(top().c));
         if (kind && !continues) {
             QTextListFormat lf;
@@ -788,6 +799,248 @@ private:
         return img;
     }
 
+    // --- tables -------------------------------------------------------------
+    // Rows are read into a QTextTable as they come. The grid's columns are the
+    // right edges (\cellx) met so far; a row with an edge between two known
+    // ones splits that column, the rows before spanning both halves. A cell
+    // wider than one column (LibreOffice writes merged cells so) spans them;
+    // \clmrg and \clvmrg cells join the cell before and the cell above.
+    enum CellMerge : quint8 { MergeNext = 1, VMergeNext = 2 };
+    struct CellDef {
+        int right = 0;
+        quint8 merge = 0;
+    };
+    static constexpr int kMaxCells = 64;       // RTF allows 63 a row
+    static constexpr int kMaxTableRows = 2000; // a longer table goes on in another
+    static constexpr int kEdgeSlack = 4;       // twips: edges this close are one
+
+    // Brings the cursor where the paragraph being read belongs: into the
+    // table's current cell, or out of the table after it.
+    void syncTable()
+    {
+        const bool want = (top().p.intbl || m_forceCell) && top().dest == DText && !m_note;
+        if (!want) {
+            if (m_table) {
+                flushRun();
+                leaveTable();
+            }
+            return;
+        }
+        if (m_table && m_rowDone && m_table->rows() >= kMaxTableRows) {
+            flushRun();
+            leaveTable();
+        }
+        if (!m_table)
+            startTable();
+        if (m_rowDone)
+            startRow();
+        if (!m_cellEntered)
+            enterCell();
+    }
+
+    void startTable()
+    {
+        flushRun();
+        QTextTableFormat tf;
+        tf.setCellSpacing(0);
+        tf.setCellPadding(4);
+        tf.setBorder(0);
+        // Inserted at the end of the paragraph before: the table follows it
+        // and the block Qt keeps after a table takes the next paragraph.
+        m_table = m_cursor.insertTable(1, 1, tf);
+        m_edges.clear();
+        m_left = m_defs.empty() ? 0 : m_trleft;
+        m_row = -1;
+        m_rowDone = true;
+        m_tableBorder = false;
+        m_parPending = false;
+        m_content = false;
+    }
+
+    // The grid column whose right edge is `x`, made when missing.
+    int edgeColumn(int x)
+    {
+        for (int j = 0; j < int(m_edges.size()); ++j) {
+            if (qAbs(m_edges[j] - x) <= kEdgeSlack)
+                return j;
+            if (m_edges[j] > x) {
+                if (m_table->columns() >= kMaxCells)
+                    return j;
+                // Split column j: its cells so far span both halves (the
+                // new one on the right, so each cell keeps its text first).
+                m_table->insertColumns(j + 1, 1);
+                for (int r = 0; r < m_table->rows(); ++r) {
+                    const QTextTableCell c = m_table->cellAt(r, j);
+                    if (c.isValid() && c.row() == r && c.column() + c.columnSpan() - 1 == j)
+                        m_table->mergeCells(r, c.column(), c.rowSpan(), c.columnSpan() + 1);
+                }
+                m_edges.insert(m_edges.begin() + j, x);
+                return j;
+            }
+        }
+        if (m_edges.empty() && m_table->columns() == 1) {
+            m_edges.push_back(x); // the column the table was made with
+            return 0;
+        }
+        if (m_table->columns() >= kMaxCells)
+            return m_table->columns() - 1;
+        m_table->appendColumns(1);
+        m_edges.push_back(x);
+        return m_table->columns() - 1;
+    }
+
+    void startRow()
+    {
+        m_rowDone = false;
+        m_cell = 0;
+        m_cellEntered = false;
+        m_rowCols.clear();
+        m_tableBorder = m_tableBorder || m_defBorder;
+        // The grid first, the rows before this one spanning new columns.
+        std::vector<int> ends;
+        if (m_edges.size() == size_t(m_table->columns()) || m_row < 0) {
+            int prev = m_left;
+            for (const CellDef &d : m_defs) {
+                const int x = int(qBound<qint64>(qint64(prev) + 1, d.right, qint64(prev) + 31680 * 4));
+                prev = x;
+                ends.push_back(edgeColumn(x));
+            }
+        } // else a table without widths: cells are placed as they come
+        if (m_row >= 0)
+            m_table->appendRows(1);
+        ++m_row;
+        for (size_t i = 0; i < ends.size(); ++i) {
+            const int start = i ? ends[i - 1] + 1 : 0;
+            const int end = ends[i];
+            if (start > end) { // squeezed out by the bound on columns
+                m_rowCols.push_back(m_rowCols.empty() ? 0 : m_rowCols.back());
+                continue;
+            }
+            if ((m_defs[i].merge & MergeNext) && !m_rowCols.empty()) {
+                m_table->mergeCells(m_row, m_rowCols.back(), 1, end - m_rowCols.back() + 1);
+                m_rowCols.push_back(m_rowCols.back());
+                continue;
+            }
+            if (end > start)
+                m_table->mergeCells(m_row, start, 1, end - start + 1);
+            m_rowCols.push_back(start);
+        }
+        if (m_row > 0) {
+            for (size_t i = 0; i < m_rowCols.size(); ++i) {
+                if (!(m_defs[i].merge & VMergeNext) || (i && m_rowCols[i] == m_rowCols[i - 1]))
+                    continue;
+                const QTextTableCell cur = m_table->cellAt(m_row, m_rowCols[i]);
+                const QTextTableCell above = m_table->cellAt(m_row - 1, m_rowCols[i]);
+                if (cur.isValid() && above.isValid() && above.column() == cur.column()
+                    && above.columnSpan() == cur.columnSpan() && cur.row() == m_row)
+                    m_table->mergeCells(above.row(), cur.column(), m_row - above.row() + 1, cur.columnSpan());
+            }
+        }
+    }
+
+    // Puts the cursor at the end of the row's current cell; a cell mark
+    // past the row's cells adds a column.
+    void enterCell()
+    {
+        int col = 0;
+        if (size_t(m_cell) < m_rowCols.size()) {
+            col = m_rowCols[m_cell];
+        } else {
+            if (!m_rowCols.empty()) {
+                const QTextTableCell last = m_table->cellAt(m_row, m_rowCols.back());
+                col = last.column() + last.columnSpan();
+            }
+            if (col >= m_table->columns()) {
+                if (m_table->columns() < kMaxCells) {
+                    m_table->appendColumns(1);
+                    if (m_edges.size() + 1 == size_t(m_table->columns()))
+                        m_edges.push_back((m_edges.empty() ? m_left : m_edges.back()) + 1440);
+                }
+                col = qMin(col, m_table->columns() - 1);
+            }
+            while (m_rowCols.size() <= size_t(m_cell))
+                m_rowCols.push_back(col);
+        }
+        const QTextTableCell c = m_table->cellAt(m_row, col);
+        m_cursor.setPosition(c.lastCursorPosition().position());
+        // A cell that holds text already (one joined to the cell above or
+        // before) takes what follows as paragraphs of its own.
+        m_parPending = c.firstPosition() != c.lastPosition();
+        m_joinedAt = m_parPending ? m_cursor.position() : -1;
+        m_cellEntered = true;
+        cursorMoved();
+    }
+
+    // The cursor went elsewhere: what was known of its block no longer holds.
+    void cursorMoved()
+    {
+        m_content = false;
+        m_blockFormatKnown = false;
+        m_tailKnown = false;
+    }
+
+    void endCell()
+    {
+        flushBytes();
+        flushRun();
+        m_cellPending = false;
+        m_spaceAfterMark = false;
+        m_forceCell = true;
+        syncTable();
+        // The cell's mark ends a paragraph, an empty one after a paragraph
+        // mark too; a cell joined to another adds none unless it has text.
+        if (!(m_parPending && m_joinedAt == m_cursor.position())) {
+            ensureBlock();
+            applyPara();
+        }
+        m_forceCell = false;
+        m_parPending = false;
+        m_content = false;
+        ++m_cell;
+        m_cellEntered = false;
+    }
+
+    void endRow()
+    {
+        if (m_content || !m_bytes.isEmpty() || !m_run.isEmpty())
+            endCell(); // text after the last cell's mark
+        flushBytes();
+        flushRun();
+        m_rowDone = true;
+        m_cellEntered = false;
+        m_parPending = false;
+        m_content = false;
+    }
+
+    void leaveTable()
+    {
+        QTextTableFormat tf = m_table->format();
+        if (m_edges.size() == size_t(m_table->columns())) {
+            QList<QTextLength> widths;
+            int prev = m_left;
+            for (int e : m_edges) {
+                widths.append(QTextLength(QTextLength::FixedLength, (e - prev) / 15.0));
+                prev = e;
+            }
+            tf.setColumnWidthConstraints(widths);
+        } else {
+            // No widths given: the page's text width shared out, as written.
+            tf.setColumnWidthConstraints(QList<QTextLength>(m_table->columns(), QTextLength(QTextLength::FixedLength, 9360 / m_table->columns() / 15.0)));
+        }
+        if (m_tableBorder) {
+            tf.setBorder(1);
+            tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+            tf.setBorderBrush(Qt::black);
+            tf.setBorderCollapse(true);
+        }
+        m_table->setFormat(tf);
+        m_cursor.setPosition(m_table->lastPosition() + 1);
+        m_table = nullptr;
+        m_parPending = false;
+        m_cellEntered = false;
+        cursorMoved();
+    }
+
     // --- groups -------------------------------------------------------------
     void push()
     {
@@ -842,6 +1095,11 @@ private:
                 finishPicture();
         }
         flushRun();
+        if (m_table) {
+            if (m_content && !m_parPending)
+                applyPara(); // the last cell lacked its end mark
+            leaveTable();
+        }
         if (!m_notes.empty() && !m_note) {
             appendNotes();
             // Read into the middle of a paragraph: the text after stays
@@ -1126,8 +1384,6 @@ private:
     DocumentExtras m_extras;
     qsizetype m_groupOpen = 0; // where the group last opened began (its brace)
     int m_sections = 0;        // section breaks met in the body
-    bool m_parInTable = false; // the paragraph being read is in a table (\intbl)
-    bool m_tableOpen = false;  // a table's rows were met since the last paragraph outside one
     QString m_atnAuthor;       // the author of the comment whose mark comes next
     int m_lookAheads = 0;      // groups looked into ahead of reading
 
@@ -1155,8 +1411,7 @@ private:
         if (m_note)
             return false;
         // Text and formatting words, most of a file, are none of these.
-        if (id != WUnknown && id != WSkipDest && id != WSect && id != WPard && id != WPar && id != WObject
-            && id != WShp && id != WField)
+        if (id != WUnknown && id != WSkipDest && id != WSect && id != WObject && id != WShp && id != WField)
             return false;
         const bool inGroup = m_stack.size() > 2 || m_overflow > 0;
         static const QSet<QByteArray> headerWords = {"header", "footer", "headerl", "headerr", "headerf",
@@ -1189,11 +1444,6 @@ private:
         }
         switch (id) {
         case WSect: ++m_sections; break;
-        case WPard: m_parInTable = false; break;
-        case WPar:
-            if (!m_parInTable)
-                m_tableOpen = false;
-            break;
         case WObject:
             if (groupStart)
                 m_extras.drop(QStringLiteral("embedded object"));
@@ -1207,9 +1457,7 @@ private:
                 m_extras.drop(QStringLiteral("field"));
             break;
         default:
-            if (w == "intbl")
-                m_parInTable = true;
-            else if (w == "do" && groupStart)
+            if (w == "do" && groupStart)
                 m_extras.drop(QStringLiteral("drawing"));
             break;
         }
@@ -1295,6 +1543,22 @@ private:
         }
         return first.toUpper() == "HYPERLINK";
     }
+    // The table being read, and the row definition (\trowd ... \cellx) in force.
+    QTextTable *m_table = nullptr;
+    std::vector<CellDef> m_defs;
+    CellDef m_def;              // of the cell whose \cellx comes next
+    int m_trleft = 0;
+    bool m_defBorder = false;   // the row's cells have borders
+    std::vector<int> m_edges;   // the grid's column right edges, twips
+    int m_left = 0;             // the table's left edge
+    bool m_tableBorder = false;
+    int m_row = -1;
+    bool m_rowDone = true;      // the next cell starts a row
+    std::vector<int> m_rowCols; // the grid column of each cell of the row
+    int m_cell = 0;             // cell marks met in the row
+    bool m_cellEntered = false;
+    bool m_forceCell = false;
+    int m_joinedAt = -1;        // where a joined cell's own text would start
 };
 
 void Reader::run()
@@ -1707,12 +1971,49 @@ void Reader::controlWord(const QByteArray &w, bool hasParam, int param, bool gro
     case WPard: p = ParaProps(); return;
     case WPar: endParagraph(); return;
     case WRow:
-        // A table is read as its cells' text, one row to a paragraph.
-        if (!m_tableOpen)
-            m_extras.drop(QStringLiteral("table"));
-        m_tableOpen = true;
-        m_cellPending = false; endParagraph(); return;
+        if (m_table) {
+            endRow();
+            return;
+        }
+        m_cellPending = false;
+        endParagraph();
+        return;
+    case WNestrow: m_cellPending = false; endParagraph(); return;
+    case WNesttableprops:
+        // A nested table's row ends with its properties (\nestrow inside
+        // them): its cells stay a line of the outer cell.
+        m_cellPending = false;
+        endParagraph();
+        if (m_stack.size() > 2 || m_overflow > 0)
+            skipGroup();
+        return;
+    case WTrowd:
+        m_defs.clear();
+        m_def = CellDef();
+        m_trleft = 0;
+        m_defBorder = false;
+        return;
+    case WCellx:
+        if (m_defs.size() < size_t(kMaxCells)) {
+            m_def.right = param;
+            m_defs.push_back(m_def);
+        }
+        m_def = CellDef();
+        return;
+    case WClmrg: m_def.merge |= MergeNext; return;
+    case WClvmrg: m_def.merge |= VMergeNext; return;
+    case WClmgf: case WClvmgf: return; // the first cell of a merge is a cell as any
+    case WTrleft: m_trleft = qBound(-31680, param, 31680); return;
+    case WClbrdr: m_defBorder = true; return;
+    case WIntbl: p.intbl = on; return;
+    case WItap: p.intbl = param > 0; return;
     case WCell:
+        if (m_table || p.intbl) {
+            endCell();
+            return;
+        }
+        [[fallthrough]];
+    case WNestcell:
         if (m_cellPending)
             appendText(QStringLiteral(""));
         m_cellPending = true;

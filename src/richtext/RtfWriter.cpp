@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextList>
+#include <QTextTable>
 
 namespace rtf {
 namespace {
@@ -367,6 +368,8 @@ private:
         // Positions are counted along: asking a block for its position walks
         // the document's block tree every time.
         for (int bpos = b.isValid() ? b.position() : 0; b.isValid() && bpos <= m_to; bpos += b.length(), b = b.next()) {
+            if (besideTable(b, bpos))
+                continue;
             if (const QTextList *l = b.textList()) {
                 if (m_run.isEmpty() || m_run.last() != l)
                     m_run.append(l);
@@ -375,7 +378,7 @@ private:
             }
             if (listKind(b) != NoList && m_symbol < 0)
                 m_symbol = -2; // placed after the text fonts
-            if (b.length() == 1)
+            if (b.length() == 1 && !emptyInTable(bpos))
                 runOf(b.charFormat());
             int pos = bpos;
             for (auto it = b.begin(); !it.atEnd(); ++it) {
@@ -570,22 +573,14 @@ private:
 
 
 
-    void emitBody()
+    // One paragraph: its format, then its runs. Returns whether it has any
+    // text in the range written.
+    bool block(const QTextBlock &b, int bpos, bool &pageAfter, bool inCell)
     {
-        m_cur = Run(); // RTF's own defaults
-        m_cur.font = 0;
-        QTextBlock b = m_doc->findBlock(m_from);
-        bool first = true;
-        bool lastEmpty = false;
-        int count = 0;
-        bool pageAfter = false; // the paragraph before ends its page
-        for (int bpos = b.isValid() ? b.position() : 0; b.isValid() && bpos <= m_to; bpos += b.length(), b = b.next()) {
-            if (!first)
-                raw("\\par\r\n");
-            first = false;
-            ++count;
             const QTextBlockFormat bf = b.blockFormat();
             paragraph(b, bf);
+            if (inCell)
+                word("\\intbl");
             // The break opens the paragraph it goes before: read back, a
             // break with no text before it in its paragraph starts the next.
             const auto breaks = bf.pageBreakPolicy();
@@ -615,9 +610,147 @@ private:
                 setRun(l.run);
                 text(t);
             }
-            if (!any && b.length() == 1)
+            // An empty paragraph's own format, but not in a cell: Qt keeps a
+            // cell's spans there, and merging cells moves it about.
+            if (!any && b.length() == 1 && !inCell)
                 setRun(runOf(b.charFormat()));
-            lastEmpty = !any;
+            return any;
+    }
+
+    // An empty paragraph Qt keeps before a table that opens the range or
+    // after one that ends the document: not written, so its font is not
+    // wanted either (nor its list).
+    bool besideTable(const QTextBlock &b, int bpos) const
+    {
+        if (b.length() != 1 || m_doc->rootFrame()->childFrames().isEmpty())
+            return false;
+        if (bpos <= m_from && tableAt(bpos + 1))
+            return true;
+        return bpos + 1 >= m_doc->characterCount() && b.previous().isValid() && tableAt(b.previous().position());
+    }
+
+    bool emptyInTable(int bpos) const
+    {
+        if (m_doc->rootFrame()->childFrames().isEmpty())
+            return false;
+        return qobject_cast<const QTextTable *>(m_doc->frameAt(bpos)) != nullptr;
+    }
+
+    // The table a block belongs to, when the whole table is in the range
+    // written (part of a table is written as its paragraphs).
+    const QTextTable *tableAt(int bpos) const
+    {
+        const QTextFrame *f = m_doc->frameAt(bpos);
+        while (f && f->parentFrame() && f->parentFrame() != m_doc->rootFrame())
+            f = f->parentFrame();
+        const auto *t = qobject_cast<const QTextTable *>(f);
+        if (!t || t->firstPosition() - 1 < m_from || t->lastPosition() + 1 > m_to)
+            return nullptr;
+        return t;
+    }
+
+    // A table as RTF rows: each row defines its cells (right edges from the
+    // column widths, vertical merges), then gives their paragraphs. A cell
+    // spanning columns is written as one wider cell, as LibreOffice does.
+    void table(const QTextTable *t, bool &pageAfter)
+    {
+        const int cols = t->columns();
+        const QList<QTextLength> widths = t->format().columnWidthConstraints();
+        QList<int> edges;
+        int x = 0;
+        for (int c = 0; c < cols; ++c) {
+            const QTextLength w = c < widths.size() ? widths.at(c) : QTextLength();
+            int tw = 0;
+            if (w.type() == QTextLength::FixedLength)
+                tw = qRound(w.rawValue() * 15);
+            else if (w.type() == QTextLength::PercentageLength)
+                tw = qRound(w.rawValue() * 9360 / 100);
+            x += tw > 0 ? tw : 9360 / cols; // a page's text width shared out
+            edges.append(x);
+        }
+        const bool borders = t->format().border() > 0;
+        for (int r = 0; r < t->rows(); ++r) {
+            raw("\\trowd\\trgaph108");
+            for (int c = 0; c < cols;) {
+                const QTextTableCell cell = t->cellAt(r, c);
+                const int span = qMax(1, cell.columnSpan());
+                if (cell.row() < r)
+                    raw("\\clvmrg");
+                else if (cell.rowSpan() > 1)
+                    raw("\\clvmgf");
+                if (borders)
+                    raw("\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10");
+                word("\\cellx" + QByteArray::number(edges.at(qMin(c + span, cols) - 1)));
+                c += span;
+            }
+            raw("\r\n");
+            for (int c = 0; c < cols;) {
+                const QTextTableCell cell = t->cellAt(r, c);
+                const int span = qMax(1, cell.columnSpan());
+                c += span;
+                if (cell.row() < r) {
+                    word("\\pard\\intbl");
+                    raw("\\cell\r\n");
+                    continue;
+                }
+                QTextBlock b = m_doc->findBlock(cell.firstPosition());
+                for (bool first = true; b.isValid() && b.position() <= cell.lastPosition(); b = b.next(), first = false) {
+                    if (!first)
+                        raw("\\par\r\n");
+                    block(b, b.position(), pageAfter, true);
+                }
+                raw("\\cell\r\n");
+            }
+            raw("\\row\r\n");
+        }
+    }
+
+    void emitBody()
+    {
+        m_cur = Run(); // RTF's own defaults
+        m_cur.font = 0;
+        QTextBlock b = m_doc->findBlock(m_from);
+        bool first = true;
+        bool lastEmpty = false;
+        int count = 0;
+        bool pageAfter = false; // the paragraph before ends its page
+        const bool tables = !m_doc->rootFrame()->childFrames().isEmpty();
+        bool afterTable = false;
+        bool opening = true; // the first paragraph of the range
+        for (int bpos = b.isValid() ? b.position() : 0; b.isValid() && bpos <= m_to; bpos += b.length(), b = b.next()) {
+            if (const QTextTable *t = tables ? tableAt(bpos) : nullptr) {
+                // Qt keeps an empty paragraph before a table that starts the
+                // document: it is not the user's, and reading makes it again.
+                if (!first && !afterTable)
+                    raw("\\par\r\n");
+                first = false;
+                opening = false;
+                table(t, pageAfter);
+                afterTable = true;
+                lastEmpty = false; // the row's end is the last mark
+                b = m_doc->findBlock(t->lastPosition());
+                bpos = b.position();
+                continue;
+            }
+            if (afterTable) {
+                afterTable = false;
+                // ... and one after a table that ends it.
+                if (b.length() == 1 && bpos + 1 >= m_doc->characterCount())
+                    break;
+                first = true; // the row's end closed the paragraph before
+            }
+            const bool firstOfAll = opening;
+            opening = false;
+            if (firstOfAll && b.length() == 1 && tables && tableAt(bpos + 1)) {
+                first = false;
+                afterTable = true; // no paragraph mark before the table either
+                continue;
+            }
+            if (!first)
+                raw("\\par\r\n");
+            first = false;
+            ++count;
+            lastEmpty = !block(b, bpos, pageAfter, false);
         }
         // A trailing empty paragraph needs its own mark: the reader drops a
         // final mark with nothing after it (other programs end every file so).

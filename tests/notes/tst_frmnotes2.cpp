@@ -1070,11 +1070,14 @@ void TestFrmNotes2::savingOverAskedWhenSomethingIsLost_data()
     QTest::newRow("an embedded object")
         << kRtfHead + par + "{\\object\\objemb{\\*\\objclass Excel.Sheet.8}{\\*\\objdata 0105000002000000}{\\result Sheet}}\\par}"
         << QStringLiteral("1 embedded object");
-    QTest::newRow("two tables and a page field")
+    QTest::newRow("two tables we keep and a page field")
         << kRtfHead + "\\trowd\\cellx2000\\cellx4000\\pard\\intbl a\\cell b\\cell\\row"
                       "\\trowd\\cellx2000\\cellx4000\\pard\\intbl c\\cell d\\cell\\row\\pard between\\par"
                       "\\trowd\\cellx2000\\pard\\intbl e\\cell\\row\\pard Page {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}"
-        << QStringLiteral("2 tables, 1 field");
+        << QStringLiteral("1 field");
+    QTest::newRow("tables alone, which are kept")
+        << kRtfHead + "\\trowd\\cellx2000\\cellx4000\\pard\\intbl a\\cell b\\cell\\row\\pard after\\par}"
+        << QString();
     QTest::newRow("a comment")
         << kRtfHead + "\\pard november{\\*\\atnid JS}{\\*\\atnauthor Jo Smith}\\chatn{\\*\\annotation\\pard Check this.} here.\\par}"
         << QStringLiteral("1 comment");

@@ -5,9 +5,11 @@
 
 #include <QFile>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextList>
+#include <QTextTable>
 
 static QString escaped(const QString &s)
 {
@@ -25,7 +27,21 @@ QString describeDocument(const QTextDocument *doc)
 {
     QString out;
     const QFont def = doc->defaultFont();
+    const QTextTable *lastTable = nullptr;
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        // A table: its shape once, then each paragraph's cell.
+        const QTextTable *table = QTextCursor(b).currentTable();
+        if (table && table != lastTable) {
+            QStringList widths;
+            for (const QTextLength &w : table->format().columnWidthConstraints())
+                widths.append(QString::number(qRound(w.rawValue() * 15)));
+            out += QStringLiteral("T rows=%1 cols=%2 widths=%3 border=%4\n")
+                       .arg(table->rows())
+                       .arg(table->columns())
+                       .arg(widths.join(QLatin1Char(',')))
+                       .arg(table->format().border());
+        }
+        lastTable = table;
         const QTextBlockFormat bf = b.blockFormat();
         const Qt::Alignment a = bf.alignment() & Qt::AlignHorizontal_Mask;
         out += QStringLiteral("P %1 li=%2 fi=%3 ri=%4")
@@ -62,6 +78,12 @@ QString describeDocument(const QTextDocument *doc)
                 out += QStringLiteral(" level=%1").arg(level);
             if (l->format().style() != QTextListFormat::ListDisc)
                 out += QStringLiteral(" item=%1").arg(l->itemNumber(b) + 1);
+        }
+        if (table) {
+            const QTextTableCell cell = table->cellAt(b.position());
+            out += QStringLiteral(" cell=%1,%2").arg(cell.row()).arg(cell.column());
+            if (cell.rowSpan() > 1 || cell.columnSpan() > 1)
+                out += QStringLiteral(" span=%1x%2").arg(cell.rowSpan()).arg(cell.columnSpan());
         }
         out += QLatin1Char('\n');
         for (auto it = b.begin(); !it.atEnd(); ++it) {

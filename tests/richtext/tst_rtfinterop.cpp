@@ -14,6 +14,8 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextList>
+#include <QTextTable>
+#include <QXmlStreamReader>
 
 // Interop with a real word processor (LibreOffice Writer): its RTF opens here
 // with the same text and formatting, and RTF written here reads there with
@@ -32,6 +34,8 @@ private slots:
     void notesAndListsSurviveLibreOffice();
     void pageAndHeadersSurviveLibreOffice_data();
     void pageAndHeadersSurviveLibreOffice();
+    void tableOpensAsTable();
+    void editedTableSurvivesLibreOffice();
 };
 
 static QString interopPath(const QString &name)
@@ -42,6 +46,7 @@ static QString interopPath(const QString &name)
 static const char kFeaturesFile[] = "libreoffice-features.rtf";
 static const char kNotesFile[] = "libreoffice-notes-lists.rtf";
 static const char kPageFile[] = "libreoffice-page-header.rtf";
+static const char kTablesFile[] = "libreoffice-tables.rtf";
 
 // One of LibreOffice's files, in a box with the font it was written with.
 static void loadFixture(RichTextBox &box, const char *name = kFeaturesFile)
@@ -589,6 +594,130 @@ void TestRtfInterop::pageAndHeadersSurviveLibreOffice()
     again.setFont(box.font());
     QVERIFY(again.LoadFile(ours));
     QCOMPARE(again.TextRTF(), box.TextRTF());
+// --- a LibreOffice table with merged cells and unequal widths ---------------------
+
+// A table as LibreOffice keeps it in a flat OpenDocument file: the column
+// widths in inches and each cell as "row,column rows x columns: text", its
+// paragraphs joined by "/".
+struct OfficeTable {
+    QList<double> widths;
+    QStringList cells;
+};
+
+static double inchesOf(const QString &length)
+{
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(R"(^([0-9.]+)(in|cm|mm|pt)$)")).match(length);
+    if (!m.hasMatch())
+        return -1;
+    const double v = m.captured(1).toDouble();
+    const QString unit = m.captured(2);
+    return unit == QLatin1String("in") ? v : unit == QLatin1String("cm") ? v / 2.54 : unit == QLatin1String("mm") ? v / 25.4 : v / 72;
+}
+
+static OfficeTable firstTable(const QByteArray &fodt)
+{
+    OfficeTable t;
+    QHash<QString, double> columnStyles;
+    QXmlStreamReader x(fodt);
+    QString style;
+    int row = -1, col = 0, tables = 0;
+    QString cell;
+    QStringList paragraphs;
+    int depth = 0; // inside a cell's paragraph
+    while (!x.atEnd()) {
+        x.readNext();
+        const QString name = x.qualifiedName().toString();
+        if (x.isStartElement()) {
+            const QXmlStreamAttributes a = x.attributes();
+            if (name == QLatin1String("style:style"))
+                style = a.value(QLatin1String("style:name")).toString();
+            else if (name == QLatin1String("style:table-column-properties"))
+                columnStyles.insert(style, inchesOf(a.value(QLatin1String("style:column-width")).toString()));
+            else if (name == QLatin1String("table:table") && ++tables > 1)
+                break;
+            else if (name == QLatin1String("table:table-column")) {
+                const int repeat = qMax(1, a.value(QLatin1String("table:number-columns-repeated")).toInt());
+                for (int i = 0; i < repeat; ++i)
+                    t.widths.append(columnStyles.value(a.value(QLatin1String("table:style-name")).toString(), -1));
+            } else if (name == QLatin1String("table:table-row")) {
+                ++row;
+                col = 0;
+            } else if (name == QLatin1String("table:covered-table-cell")) {
+                ++col;
+            } else if (name == QLatin1String("table:table-cell")) {
+                const int rows = qMax(1, a.value(QLatin1String("table:number-rows-spanned")).toInt());
+                const int cols = qMax(1, a.value(QLatin1String("table:number-columns-spanned")).toInt());
+                cell = QStringLiteral("%1,%2 %3x%4: ").arg(row).arg(col).arg(rows).arg(cols);
+                paragraphs.clear();
+                ++col;
+            } else if (name == QLatin1String("text:p") && tables == 1 && row >= 0) {
+                paragraphs.append(QString());
+                ++depth;
+            } else if (name == QLatin1String("text:s") && depth) {
+                paragraphs.last() += QString(qMax(1, a.value(QLatin1String("text:c")).toInt()), QLatin1Char(' '));
+            }
+        } else if (x.isEndElement()) {
+            if (name == QLatin1String("text:p") && depth)
+                --depth;
+            else if (name == QLatin1String("table:table-cell"))
+                t.cells.append(cell + paragraphs.join(QLatin1Char('/')));
+            else if (name == QLatin1String("table:table"))
+                break;
+        } else if (x.isCharacters() && depth) {
+            paragraphs.last() += x.text();
+        }
+    }
+    return t;
+}
+
+void TestRtfInterop::tableOpensAsTable()
+{
+    RichTextBox box;
+    loadFixture(box, kTablesFile);
+    const QString account = describeDocument(box.document());
+    // Widths in twips as LibreOffice wrote them: one, two and three inches.
+    QVERIFY2(account.contains(QLatin1String("T rows=4 cols=3 widths=1440,2880,4320 border=1\n")), qPrintable(account));
+    QVERIFY2(account.contains(QLatin1String(" cell=0,1 span=1x2\n  \"Wide merged heading\"")), qPrintable(account));
+    QVERIFY2(account.contains(QLatin1String(" cell=1,0 span=2x1\n  \"Tall cell\"")), qPrintable(account));
+    QVERIFY2(account.contains(QLatin1String(" cell=1,1\n  \"Bold\" font=Arial size=10 b\n  \" word\" font=Arial size=10\n")),
+             qPrintable(account));
+    QVERIFY2(account.contains(QLatin1String(" cell=2,2\n  \"Pear\" font=Arial size=10\nP left li=0 fi=0 ri=0 cell=2,2\n"
+                                            "  \"Second line\"")), qPrintable(account));
+    QCOMPARE(box.Text().split(QStringLiteral("\r\n")).first(), QStringLiteral("Before the table."));
+    QCOMPARE(box.Text().split(QStringLiteral("\r\n")).last(), QStringLiteral("After the table."));
+}
+
+void TestRtfInterop::editedTableSurvivesLibreOffice()
+{
+    LibreOffice lo;
+    if (!lo.installed())
+        QSKIP("skipped: LibreOffice (soffice) is not installed");
+    // What LibreOffice shows of the file.
+    QByteArray original;
+    QVERIFY2(lo.convert(QStringLiteral("fodt"), interopPath(QLatin1String(kTablesFile)), &original), qPrintable(lo.log));
+    const OfficeTable before = firstTable(original);
+    QCOMPARE(before.cells.size(), 10);
+    QCOMPARE(before.widths.size(), 3);
+
+    // Opened here, a word typed over, saved.
+    RichTextBox box;
+    loadFixture(box, kTablesFile);
+    QVERIFY(box.Find(QStringLiteral("Plum"), 0, -1, RichTextBox::FindMatchCase | RichTextBox::FindWholeWord) >= 0);
+    QTest::keyClicks(&box, QStringLiteral("Peach"));
+    const QString rtfPath = lo.path(QStringLiteral("edited.rtf"));
+    QVERIFY(box.SaveFile(rtfPath));
+
+    QByteArray fodt;
+    QVERIFY2(lo.convert(QStringLiteral("fodt"), rtfPath, &fodt), qPrintable(lo.log));
+    const OfficeTable after = firstTable(fodt);
+    QStringList expected = before.cells;
+    expected.replaceInStrings(QStringLiteral(": Plum"), QStringLiteral(": Peach"));
+    QVERIFY(expected != before.cells);
+    QCOMPARE(after.cells, expected);
+    QCOMPARE(after.widths.size(), before.widths.size());
+    for (int i = 0; i < before.widths.size(); ++i)
+        QVERIFY2(qAbs(after.widths.at(i) - before.widths.at(i)) <= 0.02,
+                 qPrintable(QStringLiteral("column %1: %2 in, was %3 in").arg(i).arg(after.widths.at(i)).arg(before.widths.at(i))));
 }
 
 QTEST_MAIN(TestRtfInterop)

@@ -14,6 +14,8 @@
 #include <QTextBlock>
 #include <QTextFragment>
 #include <QTextList>
+#include <QTextTable>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -38,6 +40,8 @@ private slots:
     void writesWhatOthersRead_data();
     void writesWhatOthersRead();
     void notesFollowTheInsertedText();
+    void tablesKeepTheirCells_data();
+    void tablesKeepTheirCells();
 };
 
 static QString load(const QByteArray &rtf, QTextDocument *doc)
@@ -449,4 +453,101 @@ void TestRtfRoundTrip::notesFollowTheInsertedText()
     c.setPosition(7);
     QVERIFY(rtf::read("{\\rtf1\\ansi pasted{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} its note.}}", c));
     QCOMPARE(doc.toPlainText(), QStringLiteral("before pasted1\n1 its note.\nafter"));
+}
+
+// Every cell of every table: "row,column rows x columns: text", its
+// paragraphs joined by "/".
+static QStringList cellTexts(const QTextDocument &doc)
+{
+    QStringList out;
+    for (QTextFrame *f : doc.rootFrame()->childFrames()) {
+        const auto *t = qobject_cast<QTextTable *>(f);
+        if (!t)
+            continue;
+        out.append(QStringLiteral("table %1x%2").arg(t->rows()).arg(t->columns()));
+        for (int r = 0; r < t->rows(); ++r) {
+            for (int c = 0; c < t->columns(); ++c) {
+                const QTextTableCell cell = t->cellAt(r, c);
+                if (cell.row() != r || cell.column() != c)
+                    continue;
+                QStringList paragraphs;
+                for (QTextBlock b = doc.findBlock(cell.firstPosition()); b.isValid() && b.position() <= cell.lastPosition(); b = b.next())
+                    paragraphs.append(b.text());
+                out.append(QStringLiteral("%1,%2 %3x%4: %5").arg(r).arg(c).arg(cell.rowSpan()).arg(cell.columnSpan())
+                               .arg(paragraphs.join(QLatin1Char('/'))));
+            }
+        }
+    }
+    return out;
+}
+
+void TestRtfRoundTrip::tablesKeepTheirCells_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QString>("text"); // the paragraphs outside tables
+    QTest::newRow("merged and nested") << readFixture(QStringLiteral("table-merged.rtf"))
+        << QStringList{"table 3x4", "0,0 1x3: Merged across", "0,3 1x1: Third", "1,0 2x1: Tall", "1,1 1x1: x",
+                       "1,2 1x1: y", "1,3 1x1: z", "2,1 1x2: wide/second para", "2,3 1x1: last",
+                       "table 1x2", "0,0 1x1: outer", "0,1 1x1: n1\tn2/tail"}
+        << "Heading before|After|The end.";
+    QFile lo(testSourceDir() + QStringLiteral("/richtext/interop/libreoffice-tables.rtf"));
+    QVERIFY(lo.open(QIODevice::ReadOnly));
+    QTest::newRow("LibreOffice") << lo.readAll()
+        << QStringList{"table 4x3", "0,0 1x1: Name", "0,1 1x2: Wide merged heading", "1,0 2x1: Tall cell",
+                       "1,1 1x1: Bold word", "1,2 1x1: Plum", "2,1 1x1: Apple", "2,2 1x1: Pear/Second line",
+                       "3,0 1x1: Left", "3,1 1x1: Middle", "3,2 1x1: Right"}
+        << "Before the table.|After the table.";
+    QTest::newRow("table first and last") << QByteArray("{\\rtf1\\ansi\\trowd\\cellx1000\\cellx2000\\pard\\intbl a\\cell b\\cell\\row}")
+        << QStringList{"table 1x2", "0,0 1x1: a", "0,1 1x1: b"} << "";
+    QTest::newRow("two tables, one empty paragraph between")
+        << QByteArray("{\\rtf1\\ansi x\\par\\trowd\\cellx1000\\pard\\intbl one\\cell\\row\\pard\\par"
+                      "\\trowd\\cellx1500\\pard\\intbl two\\cell\\row\\pard y\\par}")
+        << QStringList{"table 1x1", "0,0 1x1: one", "table 1x1", "0,0 1x1: two"} << "x||y";
+    QTest::newRow("cells without widths, empty cells")
+        << QByteArray("{\\rtf1\\ansi\\pard\\intbl a\\cell\\cell c\\cell\\row\\pard\\intbl d\\cell\\row\\pard after}")
+        << QStringList{"table 2x3", "0,0 1x1: a", "0,1 1x1: ", "0,2 1x1: c", "1,0 1x1: d", "1,1 1x1: ", "1,2 1x1: "}
+        << "after";
+    QTest::newRow("empty cells under a merge")
+        << QByteArray("{\\rtf1\\ansi\\trowd\\cellx1000\\cellx2000\\cellx3000\\pard\\intbl a\\cell b\\cell c\\cell\\row"
+                      "\\trowd\\clvmrg\\cellx1000\\cellx3000\\pard\\intbl\\cell\\pard\\intbl\\fs20\\cell\\row\\pard end}")
+        << QStringList{"table 2x3", "0,0 2x1: a", "0,1 1x1: b", "0,2 1x1: c", "1,1 1x2: "} << "end";
+    // A cell's mark ends a paragraph: after a paragraph mark, an empty one.
+    QTest::newRow("empty paragraphs in cells")
+        << QByteArray("{\\rtf1\\ansi\\trowd\\cellx1000\\cellx2000\\pard\\intbl\\par\\cell a\\par\\par\\cell\\row}")
+        << QStringList{"table 1x2", "0,0 1x1: /", "0,1 1x1: a//"} << "";
+    QTest::newRow("empty paragraphs before a table that ends the text")
+        << QByteArray("{\\rtf1\\ansi x\\par\\par\\trowd\\cellx1000\\pard\\intbl a\\cell\\row}")
+        << QStringList{"table 1x1", "0,0 1x1: a"} << "x";
+}
+
+// A table read is a table in the document, each cell's text in its cell;
+// written and read again it is the same, and written again the same bytes.
+void TestRtfRoundTrip::tablesKeepTheirCells()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QStringList, cells);
+    QFETCH(QString, text);
+    const QFont def(QStringLiteral("Arial"), 10);
+    QTextDocument d1;
+    d1.setDefaultFont(def);
+    QCOMPARE(load(rtf, &d1), QString());
+    QCOMPARE(cellTexts(d1), cells);
+    QStringList outside;
+    for (QTextBlock b = d1.begin(); b.isValid(); b = b.next())
+        if (!QTextCursor(b).currentTable())
+            outside.append(b.text());
+    // Qt keeps a paragraph before a table that starts the document and after
+    // one that ends it: empty ones.
+    QCOMPARE(outside.join(QLatin1Char('|')).remove(QRegularExpression(QStringLiteral("^\\|+|\\|+$"))), text);
+
+    const QByteArray w1 = rtf::write(&d1, def);
+    QTextDocument d2;
+    d2.setDefaultFont(def);
+    QCOMPARE(load(w1, &d2), QString());
+    QCOMPARE(cellTexts(d2), cells);
+    QCOMPARE(describeDocument(&d2), describeDocument(&d1));
+    QCOMPARE(rtf::write(&d2, def), w1);
+    if (qEnvironmentVariableIsSet("MALVORIN_DUMP_RTF"))
+        qDebug().noquote() << w1;
 }

@@ -7,6 +7,8 @@
 #     subscript, highlighting, paragraph spacing, nested and numbered lists)
 #   libreoffice-page-header.rtf  from page-header.fodt (an A5 landscape page
 #     with its own margins, a header and a footer)
+#   libreoffice-tables.rtf       from tables.fodt (a table of unequal column
+#     widths with a cell merged across two columns and one down two rows)
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d)
@@ -20,3 +22,5 @@ office --convert-to rtf --outdir "$tmp" "$here/notes-lists.fodt"
 cp "$tmp/notes-lists.rtf" "$here/libreoffice-notes-lists.rtf"
 office --convert-to rtf --outdir "$tmp" "$here/page-header.fodt"
 cp "$tmp/page-header.rtf" "$here/libreoffice-page-header.rtf"
+office --convert-to rtf --outdir "$tmp" "$here/tables.fodt"
+cp "$tmp/tables.rtf" "$here/libreoffice-tables.rtf"
