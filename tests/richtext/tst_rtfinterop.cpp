@@ -594,6 +594,8 @@ void TestRtfInterop::pageAndHeadersSurviveLibreOffice()
     again.setFont(box.font());
     QVERIFY(again.LoadFile(ours));
     QCOMPARE(again.TextRTF(), box.TextRTF());
+}
+
 // --- a LibreOffice table with merged cells and unequal widths ---------------------
 
 // A table as LibreOffice keeps it in a flat OpenDocument file: the column
