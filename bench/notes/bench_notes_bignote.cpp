@@ -129,15 +129,7 @@ int child(const QString &side, int mb)
         if (w) {
             w->tbIndentMore->trigger();
         } else {
-            // Qt's own way: every paragraph's indent in one edit block.
-            QTextCursor c(edit->document());
-            c.beginEditBlock();
-            for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next()) {
-                QTextBlockFormat f = b.blockFormat();
-                f.setLeftMargin(f.leftMargin() + 454 / 15.0);
-                QTextCursor(b).setBlockFormat(f);
-            }
-            c.endEditBlock();
+            bench::referenceIndent(edit->document());
         }
     }));
     // Whatever the change left to lay out in the background counts too.
