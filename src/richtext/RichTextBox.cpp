@@ -225,6 +225,9 @@ void RichTextBox::holdLayoutForChange(int from, int removed, int added)
     m_heldPageSize = doc->pageSize();
     m_layoutHeld = true;
     doc->setPageSize(QSizeF(0, 0));
+    // The document tells when the change is done; should it not, the next
+    // event gives the layout back all the same.
+    QMetaObject::invokeMethod(this, &RichTextBox::resumeLayout, Qt::QueuedConnection);
 }
 
 void RichTextBox::resumeLayout()
