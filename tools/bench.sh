@@ -48,6 +48,8 @@ run rtf-screen "$build/bench/rtf/bench_rtf" screen "${officeArgs[@]}"
 run rtf-scaling "$build/bench/rtf/bench_rtf" 50 --runs 3
 run notes-editor "$build/bench/notes/bench_notes_editor"
 run notes-find "$build/bench/notes/bench_notes_find"
+# 5, 20 and 50 MB notes in the narrow editor (MALVORIN_BENCH_SKIP_50MB=1: no 50 MB).
+run notes-bignote "$build/bench/notes/bench_notes_bignote"
 run address "$build/bench/address/bench_address_scaling"
 run reminder-check "$build/bench/reminder_check/reminder_check" 10000
 run reminder-check-100k "$build/bench/reminder_check/reminder_check" 100000

@@ -184,14 +184,7 @@ int main(int argc, char **argv)
             settle(edit);
             QElapsedTimer t;
             t.start();
-            QTextCursor c(edit->document());
-            c.beginEditBlock();
-            for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next()) {
-                QTextBlockFormat f = b.blockFormat();
-                f.setLeftMargin(f.leftMargin() + 454 / 15.0);
-                QTextCursor(b).setBlockFormat(f);
-            }
-            c.endEditBlock();
+            bench::referenceIndent(edit->document());
             QApplication::processEvents();
             edit->viewport()->repaint();
             qt.push_back(t.nsecsElapsed() / 1e6);

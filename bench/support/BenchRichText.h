@@ -5,6 +5,7 @@
 #include "richtext/RtfReader.h"
 
 #include <QByteArray>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -20,6 +21,20 @@ inline void setReferenceDocument(QTextEdit *edit, const QByteArray &rtf)
     rtf::read(rtf, c);
     doc->setUndoRedoEnabled(true);
     edit->setDocument(doc);
+}
+
+// Increase Indent as Qt would do it: every paragraph's left indent one step
+// (454 twips) further, in one edit block.
+inline void referenceIndent(QTextDocument *doc)
+{
+    QTextCursor c(doc);
+    c.beginEditBlock();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        QTextBlockFormat f = b.blockFormat();
+        f.setLeftMargin(f.leftMargin() + 454 / 15.0);
+        QTextCursor(b).setBlockFormat(f);
+    }
+    c.endEditBlock();
 }
 
 } // namespace bench

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalBlocker>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextFragment>
@@ -196,6 +197,64 @@ RichTextBox::RichTextBox(QWidget *parent)
     setTabChangesFocus(false);
     setLineWrapMode(QTextEdit::WidgetWidth);
     connect(this, &QTextEdit::textChanged, this, &RichTextBox::Change);
+    // The document stays the same object for the box's life (new content
+    // is filled into it), so these hold.
+    connect(document(), &QTextDocument::contentsChange, this, &RichTextBox::holdLayoutForChange);
+    connect(document(), &QTextDocument::contentsChanged, this, &RichTextBox::resumeLayout);
+}
+
+namespace {
+// Characters a change must span to be laid out anew in the background. Qt
+// lays out a changed range at once, before the change returns; over a long
+// text at a narrow width that range costs far more than its length (a whole
+// 50 MB note reformatted never finishes), while laying out the whole text
+// from the top goes in steps between events, as it does for a text just
+// opened.
+constexpr int kBackgroundLayoutChars = 256 * 1024;
+} // namespace
+
+void RichTextBox::holdLayoutForChange(int from, int removed, int added)
+{
+    Q_UNUSED(from);
+    QTextDocument *doc = document();
+    if (qMax(removed, added) < kBackgroundLayoutChars || m_layoutHeld || doc->pageSize().isNull())
+        return;
+    // Called as the change is applied, before the layout hears of it: with
+    // no page size the layout leaves it alone (as while the box is filled).
+    m_heldTop = cursorForPosition(QPoint(0, 0)).position();
+    m_heldBottom = cursorForPosition(QPoint(0, viewport()->height())).position();
+    m_heldPageSize = doc->pageSize();
+    m_layoutHeld = true;
+    doc->setPageSize(QSizeF(0, 0));
+    // The document tells when the change is done; should it not, the next
+    // event gives the layout back all the same.
+    QMetaObject::invokeMethod(this, &RichTextBox::resumeLayout, Qt::QueuedConnection);
+}
+
+void RichTextBox::resumeLayout()
+{
+    if (!m_layoutHeld)
+        return;
+    m_layoutHeld = false;
+    QTextDocument *doc = document();
+    // A new page size lays the whole text out from the top: the part in
+    // view now, the rest in steps between events.
+    doc->setPageSize(m_heldPageSize);
+    // The view stays on the text it showed: laid out as far as its bottom,
+    // its top paragraph at the top.
+    const auto blockAt = [doc](int pos) { return doc->findBlock(qBound(0, pos, doc->characterCount() - 1)); };
+    const QTextBlock top = blockAt(m_heldTop);
+    const QTextBlock bottom = blockAt(m_heldBottom);
+    m_heldTop = m_heldBottom = -1;
+    if (top.isValid() && top.position() > 0) {
+        QAbstractTextDocumentLayout *layout = doc->documentLayout();
+        const qreal end = layout->blockBoundingRect(bottom.isValid() ? bottom : top).bottom();
+        const int y = qRound(layout->blockBoundingRect(top).top());
+        // The scroll bar hears of the grown layout only at the next event.
+        QScrollBar *bar = verticalScrollBar();
+        bar->setMaximum(qMax(bar->maximum(), qMin(y, qRound(end) - viewport()->height())));
+        bar->setValue(y);
+    }
 }
 
 QString RichTextBox::Text() const

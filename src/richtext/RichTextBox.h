@@ -115,7 +115,15 @@ private:
     // Empties the document and fills it anew, outside the undo history; the
     // document stays the same object.
     void replaceContent(const QTextCharFormat &format, const std::function<void(QTextCursor &)> &fill);
+    // A change over much of a long text is laid out anew from the top, in
+    // the background, instead of all at once as it is applied.
+    void holdLayoutForChange(int from, int removed, int added);
+    void resumeLayout();
 
     WrapMode m_wrap = WrapWindow;
+    bool m_layoutHeld = false; // while a big change is applied
+    QSizeF m_heldPageSize;
+    int m_heldTop = -1;      // the positions shown at the top and the bottom of the view then
+    int m_heldBottom = -1;
     plaintext::Form m_textForm;
 };

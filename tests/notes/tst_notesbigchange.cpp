@@ -1,0 +1,161 @@
+// A change over the whole of a long note in the narrow editor (indent, a
+// deletion, their undo) is laid out anew from the top in the background.
+// Once laid out, the text stands where laying it out at once puts it, the
+// view stays on the text it showed, and each change undoes in one step.
+#include "TestEnv.h"
+#include "core/Forms.h"
+#include "notes/frmnotes2.h"
+#include "richtext/RichTextBox.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QToolBar>
+#include <QtTest>
+
+namespace {
+
+// Paragraphs of mixed length, some bold, about 400,000 characters: over
+// the span a change is laid out at once.
+QByteArray longNote()
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20\r\n";
+    for (int n = 1; n <= 3000; ++n) {
+        rtf += "\\pard Paragraph " + QByteArray::number(n) + " {\\b of the note}";
+        for (int w = 0; w < (n * 7) % 23; ++w)
+            rtf += " with some more words";
+        rtf += ".\\par\r\n";
+    }
+    return rtf + "}";
+}
+
+// Where each paragraph stands once the whole text is laid out.
+QList<qreal> blockTops(QTextDocument *doc)
+{
+    QList<qreal> tops;
+    QAbstractTextDocumentLayout *layout = doc->documentLayout();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        tops << layout->blockBoundingRect(b).top();
+    return tops;
+}
+
+QList<qreal> margins(QTextDocument *doc)
+{
+    QList<qreal> m;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        m << b.blockFormat().leftMargin();
+    return m;
+}
+
+// The paragraph at the top of the view.
+int topParagraph(RichTextBox *box)
+{
+    return box->cursorForPosition(QPoint(4, 4)).block().blockNumber();
+}
+
+// The caret is in view.
+bool caretShown(RichTextBox *box)
+{
+    return box->viewport()->rect().intersects(box->cursorRect());
+}
+
+} // namespace
+
+class TestNotesBigChange : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        Forms::unloadAll();
+        w = Forms::get<frmnotes2>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(w->rt1->loadRtfBytes(longNote()));
+        box = w->rt1;
+        box->setFocus();
+    }
+    void cleanup() { Forms::unloadAll(); }
+
+    void indentMoreOverTheWholeNote()
+    {
+        QTextDocument *doc = box->document();
+        // Laid out at once, in Qt's own way, the same text and change.
+        std::unique_ptr<QTextDocument> reference(doc->clone());
+        reference->setPageSize(doc->pageSize());
+        const QList<qreal> before = margins(doc);
+        QCOMPARE(blockTops(reference.get()), blockTops(doc));
+
+        // Near the end, the view a few pages up from it.
+        QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(caretShown(box));
+        for (int i = 0; i < 20; ++i)
+            QTest::keyClick(box, Qt::Key_PageUp);
+        const int shownFirst = topParagraph(box);
+        QVERIFY(shownFirst > 2500 && shownFirst < 2990);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::mouseClick(w->Toolbar2->widgetForAction(w->tbIndentMore), Qt::LeftButton);
+        // The view stays on the paragraph it showed at its top.
+        QCOMPARE(topParagraph(box), shownFirst);
+
+        QTextCursor all(reference.get());
+        all.beginEditBlock();
+        for (QTextBlock b = reference->begin(); b.isValid(); b = b.next()) {
+            QTextBlockFormat f = b.blockFormat();
+            f.setLeftMargin(f.leftMargin() + 454 / 15.0);
+            QTextCursor(b).setBlockFormat(f);
+        }
+        all.endEditBlock();
+        QCOMPARE(margins(doc), margins(reference.get()));
+        for (int i = 0; i < before.size(); ++i)
+            QVERIFY(margins(doc).at(i) > before.at(i));
+        QCOMPARE(blockTops(doc), blockTops(reference.get()));
+        QCOMPARE(doc->documentLayout()->documentSize(), reference->documentLayout()->documentSize());
+
+        // One step back with the key, the whole change at once.
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(margins(doc), before);
+        QVERIFY(!doc->isUndoAvailable());
+        reference->undo();
+        QCOMPARE(blockTops(doc), blockTops(reference.get()));
+
+        // Typing goes on at the end, in view.
+        QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(box, "xy");
+        QVERIFY(box->Text().endsWith(QLatin1String(".xy")));
+        QVERIFY(caretShown(box));
+    }
+
+    void deleteAllAndUndo()
+    {
+        QTextDocument *doc = box->document();
+        const QString text = box->Text();
+        const QSizeF size = doc->documentLayout()->documentSize();
+        // From the middle of the note.
+        QTextCursor mid(doc);
+        mid.setPosition(doc->characterCount() / 2);
+        box->setTextCursor(mid);
+        box->ensureCursorVisible();
+        const int shownAt = box->verticalScrollBar()->value();
+        QVERIFY(shownAt > 0);
+
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QVERIFY(doc->isEmpty());
+        QCOMPARE(box->verticalScrollBar()->value(), 0);
+
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->Text(), text);
+        QCOMPARE(doc->documentLayout()->documentSize(), size);
+        // Find still reaches the last paragraph.
+        QVERIFY(box->Find(QStringLiteral("Paragraph 3000 ")) > 0);
+    }
+
+private:
+    TestEnv env;
+    frmnotes2 *w = nullptr;
+    RichTextBox *box = nullptr;
+};
+
+QTEST_MAIN(TestNotesBigChange)
+#include "tst_notesbigchange.moc"
