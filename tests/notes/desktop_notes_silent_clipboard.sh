@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A program that took the clipboard and never answers (it hung): opening
-# Notes, the editor's right-click menu and the owner's arrival while Notes is
-# open must each leave the window answering at once, and a paste gives up
-# after a short wait. How long the window did not answer is measured from
+# Notes, the editor's right-click menu, the find panel's boxes' right-click
+# menu and the owner's arrival while Notes is open must each leave the window
+# answering at once, and a paste (the paste key, or the middle button from a
+# silent owner of the X11 selection) gives up after a short wait. How long the window did not answer is measured from
 # outside: after each step the clock's right-click menu is asked for, and the
 # time until it shows is taken (a menu shows only once the program's event
 # loop runs again). The real program runs with an empty MALVORIN_HOME on a
@@ -53,10 +54,11 @@ answered() {
   echo "$1: the window answered after $took ms"
   [ "$took" -lt "$limit_ms" ] || fail "$1: the window did not answer for $took ms"
 }
-# take_clipboard: a new silent owner; returns once it holds the clipboard.
+# take_clipboard [SELECTION]: a new silent owner of the clipboard (or of
+# SELECTION); returns once it holds it.
 take_clipboard() {
   : >"$work/owner.out"
-  "$owner_prog" >"$work/owner.out" 2>&1 &
+  "$owner_prog" "${1:-CLIPBOARD}" >"$work/owner.out" 2>&1 &
   owner=$!
   pids+=($owner)
   local _
@@ -71,6 +73,9 @@ desktop_program "$prog"
 hub=$(wait_for '^Malvorin$') || fail "hub not shown"
 # The clock's place in the Notes window (its right-click menu is the probe).
 clock_x=530 clock_y=402
+# The lower toolbar's Find button, and the find panel's two boxes.
+find_x=147 find_y=406
+find_box_x=556 find_what_y=237 replace_with_y=262
 
 # 1. Notes opened while the silent program holds the clipboard.
 take_clipboard
@@ -107,4 +112,26 @@ press_at "$notes" 150 200 1
 start=$(now_ms)
 xdotool key ctrl+v
 limit_ms=$((limit_ms + 1000)) answered "paste (gives up after a second)" "$start"
+
+# 5. The find panel's boxes ("Find what:", "Replace with:"): their own menu.
+press_at "$notes" "$find_x" "$find_y" 1   # Find on the lower toolbar
+for box in "$find_what_y" "$replace_with_y"; do
+  before=$(shown)
+  start=$(now_ms)
+  press_at "$notes" "$find_box_x" "$box" 3
+  until_shown "$before" || fail "the find panel box's menu did not show within a minute"
+  took=$(( $(now_ms) - start ))
+  echo "find panel box's menu: shown after $took ms"
+  [ "$took" -lt "$limit_ms" ] || fail "the find panel box's menu took $took ms"
+  xdotool key Escape
+  until_count "$before" || fail "the find panel box's menu did not close"
+done
+answered "find panel menus closed" "$(now_ms)"
+
+# 6. The middle button pastes the X11 selection, held by another silent
+# program: it gives up after a short wait too.
+take_clipboard PRIMARY
+start=$(now_ms)
+press_at "$notes" 150 200 2
+limit_ms=$((limit_ms + 1000)) answered "middle-button paste (gives up after a second)" "$start"
 echo "PASS"
