@@ -179,6 +179,8 @@ void ReminderCheck::tick()
     frmStart *s = Forms::loaded<frmStart>();
     if (!s)
         return;
+    // Read after the hub's first paint, or here when this tick comes first.
+    s->loadStoredRemindersOnce();
     GridModel *ms2 = &s->MS2;
     if (ms2->rows() <= 1) {
         AppState::RemindPending = false;
