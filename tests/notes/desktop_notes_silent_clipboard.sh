@@ -90,16 +90,23 @@ done
 echo "Notes shown after $(( $(now_ms) - start )) ms"
 answered "opening Notes" "$start"
 
+# menu_at WHAT X Y: a right click there in Notes must show a menu within the
+# limit; Escape closes it.
+menu_at() {
+  local before start took
+  before=$(shown)
+  start=$(now_ms)
+  press_at "$notes" "$2" "$3" 3
+  until_shown "$before" || fail "$1 did not show within a minute"
+  took=$(( $(now_ms) - start ))
+  echo "$1: shown after $took ms"
+  [ "$took" -lt "$limit_ms" ] || fail "$1 took $took ms"
+  xdotool key Escape
+  until_count "$before" || fail "$1 did not close"
+}
+
 # 2. The editor's right-click menu.
-before=$(shown)
-start=$(now_ms)
-press_at "$notes" 150 200 3
-until_shown "$before" || fail "the editor's menu did not show within a minute"
-took=$(( $(now_ms) - start ))
-echo "editor's menu: shown after $took ms"
-[ "$took" -lt "$limit_ms" ] || fail "the editor's menu took $took ms"
-xdotool key Escape
-until_count "$before" || fail "the editor's menu did not close"
+menu_at "the editor's menu" 150 200
 answered "editor's menu closed" "$(now_ms)"
 
 # 3. Another silent program takes the clipboard while Notes is open.
@@ -115,17 +122,8 @@ limit_ms=$((limit_ms + 1000)) answered "paste (gives up after a second)" "$start
 
 # 5. The find panel's boxes ("Find what:", "Replace with:"): their own menu.
 press_at "$notes" "$find_x" "$find_y" 1   # Find on the lower toolbar
-for box in "$find_what_y" "$replace_with_y"; do
-  before=$(shown)
-  start=$(now_ms)
-  press_at "$notes" "$find_box_x" "$box" 3
-  until_shown "$before" || fail "the find panel box's menu did not show within a minute"
-  took=$(( $(now_ms) - start ))
-  echo "find panel box's menu: shown after $took ms"
-  [ "$took" -lt "$limit_ms" ] || fail "the find panel box's menu took $took ms"
-  xdotool key Escape
-  until_count "$before" || fail "the find panel box's menu did not close"
-done
+menu_at "the \"Find what:\" box's menu" "$find_box_x" "$find_what_y"
+menu_at "the \"Replace with:\" box's menu" "$find_box_x" "$replace_with_y"
 answered "find panel menus closed" "$(now_ms)"
 
 # 6. The middle button pastes the X11 selection, held by another silent
