@@ -2,7 +2,8 @@
 // side, the time from process start to its first window being mapped on the
 // X display and to that window's first paint (each program notes it when
 // MALVORIN_FIRST_PAINT_NOTE asks), with the peak resident memory at each of
-// those points. Three data folders: empty; large (30,000 addresses, 10,000
+// those points and after the first one-second check (the stored reminders
+// are read between the first paint and that check). Three data folders: empty; large (30,000 addresses, 10,000
 // reminders, a 2 MB To-Do list); 50,000 reminders in the Remind List, the
 // list the program reads at start. Runs repeat until the medians settle
 // (a row that does not says "noisy"). Each program is then closed as a user
@@ -115,7 +116,11 @@ qint64 monotonicNs()
 
 // What one start gives: to the window mapped and to its first paint, the
 // time and the peak memory at that point.
-struct Sample { double mappedMs = 0, paintMs = 0; long mappedKb = 0, paintKb = 0; bool quit = false; };
+// The peak once more after the program's first check (a second after its
+// start): what it read right after its first paint counts there.
+struct Sample { double mappedMs = 0, paintMs = 0; long mappedKb = 0, paintKb = 0, checkedKb = 0; bool quit = false; };
+
+constexpr qint64 kAfterFirstCheckNs = 1500000000LL;
 
 bool measure(xcb_connection_t *c, const QString &exe, const QString &folder, Sample *out)
 {
@@ -158,6 +163,12 @@ bool measure(xcb_connection_t *c, const QString &exe, const QString &folder, Sam
         free(e);
     }
     out->paintMs = painted ? (painted - started) / 1e6 : 0;
+    const qint64 wait = started + kAfterFirstCheckNs - monotonicNs();
+    if (wait > 0) {
+        struct timespec ts{time_t(wait / 1000000000), long(wait % 1000000000)};
+        nanosleep(&ts, nullptr);
+    }
+    out->checkedKb = peakKb(p.processId());
     if (window)
         closeWindow(c, window);
     out->quit = window && p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit;
@@ -203,8 +214,9 @@ int main(int argc, char *argv[])
     const char *names[] = {"empty data folder", "large data folder", "50,000 reminders"};
     for (const Folder folder : {EmptyFolder, LargeFolder, ManyReminders}) {
         bool allQuit = true;
-        // Bare, then malvorin: mapped, first paint (ms), their peak memory (kB).
-        const bench::Steady s = bench::untilSteady(8, [&](std::vector<double> &v) {
+        // Bare, then malvorin: mapped, first paint (ms), their peak memory,
+        // and after the first check (kB).
+        const bench::Steady s = bench::untilSteady(10, [&](std::vector<double> &v) {
             Sample b{}, m{};
             if (failed)
                 return;
@@ -215,7 +227,7 @@ int main(int argc, char *argv[])
             }
             allQuit = allQuit && m.quit;
             v = {b.mappedMs, m.mappedMs, b.paintMs, m.paintMs, double(b.mappedKb), double(m.mappedKb),
-                 double(b.paintKb), double(m.paintKb)};
+                 double(b.paintKb), double(m.paintKb), double(b.checkedKb), double(m.checkedKb)};
         }, runs);
         if (failed) {
             std::fprintf(stderr, "a program never showed or never painted its window\n");
@@ -223,11 +235,11 @@ int main(int argc, char *argv[])
         }
         const auto &x = s.medians;
         const char *name = names[folder];
-        std::printf("%s (%d runs):\n%-10s %14s %14s %16s %16s\n", name, s.runs, "program", "window mapped",
-                    "first paint", "memory, mapped", "memory, painted");
-        std::printf("%-10s %11.1f ms %11.1f ms %13.0f kB %13.0f kB\n", "bare", x[0], x[2], x[4], x[6]);
-        std::printf("%-10s %11.1f ms %11.1f ms %13.0f kB %13.0f kB, closed by the window's close: %s\n",
-                    "malvorin", x[1], x[3], x[5], x[7], allQuit ? "ended" : "DID NOT END");
+        std::printf("%s (%d runs):\n%-10s %14s %14s %16s %16s %16s\n", name, s.runs, "program", "window mapped",
+                    "first paint", "memory, mapped", "memory, painted", "memory, checked");
+        std::printf("%-10s %11.1f ms %11.1f ms %13.0f kB %13.0f kB %13.0f kB\n", "bare", x[0], x[2], x[4], x[6], x[8]);
+        std::printf("%-10s %11.1f ms %11.1f ms %13.0f kB %13.0f kB %13.0f kB, closed by the window's close: %s\n",
+                    "malvorin", x[1], x[3], x[5], x[7], x[9], allQuit ? "ended" : "DID NOT END");
         const auto rowOf = [&](const char *what, int i, double target, const char *unit, double scale) {
             const QByteArray label = QByteArray("start-up, ") + name + ", " + what;
             return bench::row(label.constData(), x[i + 1] / scale, x[i] / scale, target, unit,
@@ -237,6 +249,7 @@ int main(int argc, char *argv[])
         ok = rowOf("first paint", 2, 1.5, "ms", 1) && ok;
         ok = rowOf("peak memory, mapped", 4, 1.3, "MB", 1024) && ok;
         ok = rowOf("peak memory, first paint", 6, 1.3, "MB", 1024) && ok;
+        ok = rowOf("peak memory, after the first check", 8, 1.3, "MB", 1024) && ok;
         std::printf("ROW|quit by closing the window, %s|%s|-|-|ends|%s\n", name, allQuit ? "ended" : "did not end",
                     allQuit ? "met" : "NOT MET");
         ok = ok && allQuit;

@@ -1,5 +1,7 @@
 #include "core/GridModel.h"
 
+#include <QStringDecoder>
+
 GridModel::GridModel(QObject *parent) : QObject(parent) { clear(); }
 
 void GridModel::setSize(int rows, int cols)
@@ -40,7 +42,9 @@ QString GridModel::text(int row, int col) const
     const Span &s = m_cells[size_t(row) * size_t(m_cols) + size_t(col)];
     if (s.size < 0)
         return m_own.at(qsizetype(s.from));
-    return QString::fromUtf8(m_block.constData() + s.from, s.size);
+    // A text may begin with U+FEFF: kept, not taken for a byte-order mark.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8(QByteArrayView(m_block.constData() + s.from, s.size));
 }
 
 void GridModel::forget(const Span &s)
