@@ -8,6 +8,8 @@
 //   - Replace All in that text (every "Street", one undo step): 12x.
 // Each is a median of runs repeated until it settles (a row whose medians do
 // not settle says "noisy"). Exit 1 when a target is missed.
+//   bench_address_scaling [replace N]   (replace N: only Replace All over N
+//   entries, for a profiler)
 #include "../support/BenchAddresses.h"
 #include "../support/BenchSupport.h"
 #include "address/AddressFile.h"
@@ -127,6 +129,13 @@ int main(int argc, char **argv)
     platform::Prompts::install(&prompts);
     const int small = 3276, large = 32767;
     bool ok = true;
+    // "replace N": one Replace All over N entries, timed alone (profiling).
+    if (argc > 2 && QByteArray(argv[1]) == "replace") {
+        int replaced = 0;
+        const Timed t = replaceAllMs(atoi(argv[2]), &replaced);
+        std::printf("Replace All over %s entries: %.1f ms, %d replaced\n", argv[2], t.first, replaced);
+        return 0;
+    }
 
     ok = pair("address file read, 3,276 -> 32,767 entries", readMs(large), readMs(small), 12.0) && ok;
     const Timed sortSmall = sortMs(small), sortLarge = sortMs(large);
