@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Runs every benchmark (built under bench/) and prints one table: measure,
 # Malvorin, reference, ratio, target, verdict. Each benchmark measures its
-# reference in the same run. The full logs stay in $build/bench-logs.
+# reference in the same run; rows that depend on the machine's load repeat
+# until their medians settle, and say "noisy" when they do not. The full logs
+# stay in $build/bench-logs. A benchmark executable that is built but not
+# run here is reported as a failure, so none is left out.
 #   tools/bench.sh            (after tools/build.sh; needs Xvfb for start-up)
 # Exit 1 when a target is not met.
 set -u
@@ -35,9 +38,13 @@ officeArgs=()
 [ -s "$office" ] && officeArgs=(--office "$office")
 
 status=0
+ran=() # the benchmark executables run, under $build/bench/
 run() { # name, command...
-  local name=$1
+  local name=$1 arg
   shift
+  for arg in "$@"; do
+    case $arg in "$build/bench/"*) ran+=("${arg#"$build/bench/"}") ;; esac
+  done
   echo "running $name: $*" >&2
   "$@" >"$logs/$name.log" 2>&1 || status=1
   grep '^ROW|' "$logs/$name.log" >>"$rows"
@@ -51,11 +58,24 @@ run notes-find "$build/bench/notes/bench_notes_find"
 # 5, 20 and 50 MB notes in the narrow editor (MALVORIN_BENCH_SKIP_50MB=1: no 50 MB).
 run notes-bignote "$build/bench/notes/bench_notes_bignote"
 run address "$build/bench/address/bench_address_scaling"
+run address-load "$build/bench/address/bench_address_load"
 run reminder-check "$build/bench/reminder_check/reminder_check" 10000
 run reminder-check-100k "$build/bench/reminder_check/reminder_check" 100000
+run check "$build/bench/check/bench_check"
 if [ -x "$build/bench/startup/startup" ]; then
   run startup env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bench/startup/startup" 5
 fi
+# The startup benchmark's yardstick is run by it, not on its own.
+ran+=(startup/bare_window)
+
+# Every executable built under bench/ must have been run above.
+while IFS= read -r exe; do
+  rel=${exe#"$build/bench/"}
+  case " ${ran[*]} " in
+    *" $rel "*) ;;
+    *) echo "ROW|$rel|not run by tools/bench.sh|-|-|-|NOT MET" >>"$rows"; status=1 ;;
+  esac
+done < <(find "$build/bench" -type f -executable -not -path '*/CMakeFiles/*' -not -path '*_autogen/*' -not -name '*.so*' | sort)
 
 echo
 {

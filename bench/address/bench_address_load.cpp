@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -39,8 +40,11 @@ int main(int argc, char **argv)
     std::printf("%d entries, %lld bytes\nwrite %.1f ms, read %.1f ms, sort by first %.1f ms, by second %.1f ms,"
                 " reversed %.1f ms\n",
                 int(AddressCount), qint64(bytes.size()), formatMs, parseMs, sortFirstMs, sortSecondMs, reverseMs);
-    if (int(AddressCount) != AddressFile::MaxEntries || total > 2000.0 || parseMs + sortSecondMs > 2000.0
-        || parseMs + reverseMs > 2000.0) {
+    const double worst = std::max({total, parseMs + sortSecondMs, parseMs + reverseMs});
+    const bool whole = int(AddressCount) == AddressFile::MaxEntries;
+    std::printf("ROW|address window load, 32,767 entries (write, read, sort)|%.1f ms|-|-|<= 2000 ms|%s\n", worst,
+                whole && worst <= 2000.0 ? "met" : "NOT MET");
+    if (!whole || worst > 2000.0) {
         std::printf("FAIL: over 2 seconds or entries lost\n");
         return 1;
     }

@@ -6,7 +6,10 @@
 //     time, and within 4x of a plain std::sort of the same keys;
 //   - Print All into the Print window's box, shown and painted: 12x;
 //   - Replace All in that text (every "Street", one undo step): 12x.
-// Each is the median of three runs (nine for the sort). Exit 1 when a target is missed.
+// Each is a median of runs repeated until it settles (a row whose medians do
+// not settle says "noisy"). Exit 1 when a target is missed.
+//   bench_address_scaling [replace N]   (replace N: only Replace All over N
+//   entries, for a profiler)
 #include "../support/BenchAddresses.h"
 #include "../support/BenchSupport.h"
 #include "address/AddressFile.h"
@@ -35,39 +38,40 @@ struct ShownBox {
     }
 };
 
-double readMs(int n)
+using Timed = std::pair<double, bool>; // median ms, noisy
+
+Timed readMs(int n)
 {
     const QByteArray bytes = AddressFile::format(addressBook(n), n);
-    return bench::medianMs(3, [&] { AddressFile::parse(bytes); });
+    return bench::steadyMs([&] { AddressFile::parse(bytes); }, 3);
 }
 
-double sortMs(int n)
+Timed sortMs(int n)
 {
     const QVector<AddressRecord> list = addressBook(n);
-    std::vector<double> v;
     // A sort of the small book takes about a millisecond: more runs, so a
     // busy moment on the machine does not decide the ratio.
-    for (int r = 0; r < 9; ++r) {
+    const bench::Steady s = bench::untilSteady(1, [&](std::vector<double> &v) {
         // The book as the program holds it: a list of its own.
         SetAddressList(list);
         Addresses.detach();
         QElapsedTimer t;
         t.start();
         SortAddresses(AddressKey::FirstName);
-        v.push_back(t.nsecsElapsed() / 1e6);
-    }
-    return bench::median(v);
+        v[0] = t.nsecsElapsed() / 1e6;
+    }, 9, 41);
+    return {s.medians[0], s.noisy[0]};
 }
 
-double plainSortMs(int n)
+Timed plainSortMs(int n)
 {
     const QVector<AddressRecord> list = addressBook(n);
-    return bench::medianMs(3, [&] {
+    return bench::steadyMs([&] {
         QStringList keys;
         for (const AddressRecord &r : list)
             keys << r[AddressRecord::FirstName];
         std::sort(keys.begin(), keys.end());
-    });
+    }, 3);
 }
 
 void printAll(RichTextBox *box, const QVector<AddressRecord> &list)
@@ -77,25 +81,23 @@ void printAll(RichTextBox *box, const QVector<AddressRecord> &list)
     box->viewport()->repaint();
 }
 
-double printAllMs(int n)
+Timed printAllMs(int n)
 {
     const QVector<AddressRecord> list = addressBook(n);
-    std::vector<double> v;
-    for (int r = 0; r < 3; ++r) {
+    const bench::Steady s = bench::untilSteady(1, [&](std::vector<double> &v) {
         ShownBox shown;
         QElapsedTimer t;
         t.start();
         printAll(&shown.box, list);
-        v.push_back(t.nsecsElapsed() / 1e6);
-    }
-    return bench::median(v);
+        v[0] = t.nsecsElapsed() / 1e6;
+    }, 3, 15);
+    return {s.medians[0], s.noisy[0]};
 }
 
-double replaceAllMs(int n, int *replaced)
+Timed replaceAllMs(int n, int *replaced)
 {
     const QVector<AddressRecord> list = addressBook(n);
-    std::vector<double> v;
-    for (int r = 0; r < 3; ++r) {
+    const bench::Steady s = bench::untilSteady(1, [&](std::vector<double> &v) {
         ShownBox shown;
         RichTextBox &box = shown.box;
         printAll(&box, list);
@@ -105,9 +107,15 @@ double replaceAllMs(int n, int *replaced)
         *replaced = search.ReplaceAll(QStringLiteral("Street"), QStringLiteral("Road"), PrintSearch::MatchCase);
         QApplication::processEvents();
         box.viewport()->repaint();
-        v.push_back(t.nsecsElapsed() / 1e6);
-    }
-    return bench::median(v);
+        v[0] = t.nsecsElapsed() / 1e6;
+    }, 3, 15);
+    return {s.medians[0], s.noisy[0]};
+}
+
+// Large against small: a row, noisy when either is.
+bool pair(const char *measure, const Timed &large, const Timed &small, double target)
+{
+    return bench::row(measure, large.first, small.first, target, "ms", large.second || small.second);
 }
 
 } // namespace
@@ -121,20 +129,27 @@ int main(int argc, char **argv)
     platform::Prompts::install(&prompts);
     const int small = 3276, large = 32767;
     bool ok = true;
+    // "replace N": one Replace All over N entries, timed alone (profiling).
+    if (argc > 2 && QByteArray(argv[1]) == "replace") {
+        int replaced = 0;
+        const Timed t = replaceAllMs(atoi(argv[2]), &replaced);
+        std::printf("Replace All over %s entries: %.1f ms, %d replaced\n", argv[2], t.first, replaced);
+        return 0;
+    }
 
-    ok = bench::row("address file read, 3,276 -> 32,767 entries", readMs(large), readMs(small), 12.0) && ok;
-    const double sortSmall = sortMs(small), sortLarge = sortMs(large);
+    ok = pair("address file read, 3,276 -> 32,767 entries", readMs(large), readMs(small), 12.0) && ok;
+    const Timed sortSmall = sortMs(small), sortLarge = sortMs(large);
     const double nLogN = 1.1 * double(large) / small * std::log2(double(large)) / std::log2(double(small));
-    ok = bench::row("address sort, 3,276 -> 32,767 entries", sortLarge, sortSmall, nLogN) && ok;
-    ok = bench::row("address sort vs std::sort, 32,767", sortLarge, plainSortMs(large), 4.0) && ok;
-    ok = bench::row("Print All, 3,276 -> 32,767 entries", printAllMs(large), printAllMs(small), 12.0) && ok;
+    ok = pair("address sort, 3,276 -> 32,767 entries", sortLarge, sortSmall, nLogN) && ok;
+    ok = pair("address sort vs std::sort, 32,767", sortLarge, plainSortMs(large), 4.0) && ok;
+    ok = pair("Print All, 3,276 -> 32,767 entries", printAllMs(large), printAllMs(small), 12.0) && ok;
     int replacedSmall = 0, replacedLarge = 0;
-    const double rs = replaceAllMs(small, &replacedSmall);
-    const double rl = replaceAllMs(large, &replacedLarge);
+    const Timed rs = replaceAllMs(small, &replacedSmall);
+    const Timed rl = replaceAllMs(large, &replacedLarge);
     if (replacedSmall != small || replacedLarge != large) {
         std::printf("Replace All replaced %d and %d, not %d and %d\n", replacedSmall, replacedLarge, small, large);
         ok = false;
     }
-    ok = bench::row("Replace All, 3,276 -> 32,767 entries", rl, rs, 12.0) && ok;
+    ok = pair("Replace All, 3,276 -> 32,767 entries", rl, rs, 12.0) && ok;
     return ok ? 0 : 1;
 }

@@ -124,19 +124,19 @@ double selectAllCopy(QTextEdit *edit)
     return t.nsecsElapsed() / 1e6;
 }
 
-// One row: the median of three runs of `measure` on the Notes editor and on
-// the reference, each given `rtf` afresh (the Notes window by `notes`).
+// One row: the medians of runs of `measure` on the Notes editor and on the
+// reference, each given `rtf` afresh (the Notes window by `notes`), repeated
+// until both settle.
 bool editorRow(const char *name, const QByteArray &rtf, double target, const std::function<double(QTextEdit *)> &measure,
                frmnotes2 *(*notes)(const QByteArray &) = notesWith)
 {
-    std::vector<double> ours, qt;
-    for (int r = 0; r < 3; ++r) {
+    const bench::Steady s = bench::untilSteady(2, [&](std::vector<double> &v) {
         QTextEdit *edit = referenceEdit(rtf);
-        qt.push_back(measure(edit));
+        v[1] = measure(edit);
         delete edit;
-        ours.push_back(measure(notes(rtf)->rt1));
-    }
-    return bench::row(name, bench::median(ours), bench::median(qt), target);
+        v[0] = measure(notes(rtf)->rt1);
+    }, 3, 12);
+    return bench::row(name, s.medians[0], s.medians[1], target, "ms", s.anyNoisy());
 }
 
 bool typingRow(const char *name, double mb)
@@ -177,8 +177,7 @@ int main(int argc, char **argv)
     if (wanted("Increase Indent over a 2 MB note")) {
         // 2 MB in 5,700 paragraphs.
         const QByteArray rtf = bench::makeRtf(2 * 1048576);
-        std::vector<double> ours, qt;
-        for (int r = 0; r < 3; ++r) {
+        const bench::Steady s = bench::untilSteady(2, [&](std::vector<double> &v) {
             QTextEdit *edit = referenceEdit(rtf);
             edit->selectAll();
             settle(edit);
@@ -187,7 +186,7 @@ int main(int argc, char **argv)
             bench::referenceIndent(edit->document());
             QApplication::processEvents();
             edit->viewport()->repaint();
-            qt.push_back(t.nsecsElapsed() / 1e6);
+            v[1] = t.nsecsElapsed() / 1e6;
             delete edit;
 
             frmnotes2 *w = notesWith(rtf);
@@ -197,10 +196,10 @@ int main(int argc, char **argv)
             w->tbIndentMore->trigger();
             QApplication::processEvents();
             w->rt1->viewport()->repaint();
-            ours.push_back(t.nsecsElapsed() / 1e6);
-        }
+            v[0] = t.nsecsElapsed() / 1e6;
+        }, 3, 12);
         std::printf("indent: %d paragraphs\n", Forms::get<frmnotes2>()->rt1->document()->blockCount());
-        ok = bench::row("Increase Indent over a 2 MB note", bench::median(ours), bench::median(qt), 2.0) && ok;
+        ok = bench::row("Increase Indent over a 2 MB note", s.medians[0], s.medians[1], 2.0, "ms", s.anyNoisy()) && ok;
     }
     Forms::unloadAll();
     return ok ? 0 : 1;

@@ -55,8 +55,6 @@ Timing run(int bytes, int matches)
     return t;
 }
 
-double best(double a, double b) { return a < b ? a : b; }
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -64,15 +62,18 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int mb = 1000 * 1000;
     // The first find reads the note's text once; it is part of the walk.
-    // Best of five, to keep a busy machine from deciding the result.
-    Timing small = run(mb, 10000), large = run(10 * mb, 100000);
-    for (int i = 0; i < 4; ++i) {
-        const Timing s = run(mb, 10000), l = run(10 * mb, 100000);
-        small.findMs = best(small.findMs, s.findMs);
-        small.replaceMs = best(small.replaceMs, s.replaceMs);
-        large.findMs = best(large.findMs, l.findMs);
-        large.replaceMs = best(large.replaceMs, l.replaceMs);
-    }
+    // Medians of runs repeated until they settle, so a busy moment on the
+    // machine does not decide the result.
+    Timing small{}, large{};
+    const bench::Steady steady = bench::untilSteady(4, [&](std::vector<double> &v) {
+        small = run(mb, 10000);
+        large = run(10 * mb, 100000);
+        v = {small.findMs, small.replaceMs, large.findMs, large.replaceMs};
+    }, 5, 20);
+    small.findMs = steady.medians[0];
+    small.replaceMs = steady.medians[1];
+    large.findMs = steady.medians[2];
+    large.replaceMs = steady.medians[3];
     std::printf("1 MB note:  find-next %d matches %.1f ms, Replace All %d matches %.1f ms\n",
                 small.found, small.findMs, small.replaced, small.replaceMs);
     std::printf("10 MB note: find-next %d matches %.1f ms, Replace All %d matches %.1f ms\n",
@@ -80,8 +81,10 @@ int main(int argc, char **argv)
     const double findRatio = large.findMs / small.findMs;
     const double replaceRatio = large.replaceMs / small.replaceMs;
     std::printf("ratio (limit 12): find-next %.2f, Replace All %.2f\n", findRatio, replaceRatio);
-    bench::row("note find-next walk, 1 -> 10 MB", large.findMs, small.findMs, 12.0);
-    bench::row("note Replace All, 1 -> 10 MB", large.replaceMs, small.replaceMs, 12.0);
+    bench::row("note find-next walk, 1 -> 10 MB", large.findMs, small.findMs, 12.0, "ms",
+               steady.noisy[0] || steady.noisy[2]);
+    bench::row("note Replace All, 1 -> 10 MB", large.replaceMs, small.replaceMs, 12.0, "ms",
+               steady.noisy[1] || steady.noisy[3]);
     const bool ok = small.found == 10000 && small.replaced == 10000 && large.found == 100000
                     && large.replaced == 100000 && findRatio <= 12.0 && replaceRatio <= 12.0;
     std::printf("%s\n", ok ? "PASS" : "FAIL");

@@ -190,11 +190,28 @@ bool comparePair(const QByteArray &small, const QByteArray &large, Memory memory
     once(small, memory);
     once(large, memory);
     Series s, l;
-    for (int r = 0; r < rounds; ++r) {
+    // At least `rounds`, then on until the four medians settle (up to three
+    // times as many; a row that does not settle says so).
+    std::vector<std::vector<double>> history(4);
+    const auto settled = [&history] {
+        for (const auto &h : history) {
+            if (h.size() < 3)
+                return false;
+            const auto [lo, hi] = std::minmax_element(h.end() - 3, h.end());
+            if (*hi - *lo > 0.03 * *hi)
+                return false;
+        }
+        return true;
+    };
+    for (int r = 0; r < 3 * rounds && (r < rounds || !settled()); ++r) {
         for (int j = 0; j < 3; ++j) // small runs are short: more of them
             s.add(once(small, memory));
         l.add(once(large, memory));
+        int k = 0;
+        for (const std::vector<double> *v : {&s.read, &s.write, &l.read, &l.write})
+            history[k++].push_back(median(*v));
     }
+    const bool noisy = !settled();
     const double sizeRatio = double(large.size()) / small.size();
     const double allowed = sizeRatio * 1.2;
     const double rr = median(l.read) / median(s.read), wr = median(l.write) / median(s.write);
@@ -215,7 +232,8 @@ bool comparePair(const QByteArray &small, const QByteArray &large, Memory memory
                                     .arg(large.size() / 1048576.0, 0, 'f', 1)
                                     .arg(QLatin1String(memoryName(memory)))
                                     .toUtf8();
-        bench::row(what.constData(), median(reading ? l.read : l.write), median(reading ? s.read : s.write), allowed);
+        bench::row(what.constData(), median(reading ? l.read : l.write), median(reading ? s.read : s.write), allowed,
+                   "ms", noisy);
     }
     bool ok = true;
     if (rr > allowed) {
@@ -273,13 +291,12 @@ double firstScreenQt(const QByteArray &rtf)
 
 bool screenPair(const char *measure, const QByteArray &rtf, int runs)
 {
-    std::vector<double> box, qt;
     firstScreenBox(rtf); // warm up fonts and caches
-    for (int i = 0; i < runs; ++i) {
-        qt.push_back(firstScreenQt(rtf));
-        box.push_back(firstScreenBox(rtf));
-    }
-    return bench::row(measure, median(box), median(qt), 1.5);
+    const bench::Steady s = bench::untilSteady(2, [&](std::vector<double> &v) {
+        v[1] = firstScreenQt(rtf);
+        v[0] = firstScreenBox(rtf);
+    }, runs, 3 * runs);
+    return bench::row(measure, s.medians[0], s.medians[1], 1.5, "ms", s.anyNoisy());
 }
 
 int screen(const QString &office)

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <cstdio>
 #include <vector>
 
@@ -68,15 +70,75 @@ double medianMs(int runs, F f)
 
 // One row of the table: "ROW|measure|malvorin|reference|ratio|target|verdict".
 // The ratio is malvorin / reference and must not exceed the target. Returns
-// whether it is met.
-inline bool row(const char *measure, double malvorin, double reference, double target, const char *unit = "ms")
+// whether it is met. A noisy row (its medians did not settle, see
+// untilSteady) says so in its verdict.
+inline bool row(const char *measure, double malvorin, double reference, double target, const char *unit = "ms",
+                bool noisy = false)
 {
     const double ratio = reference > 0 ? malvorin / reference : 0;
     const bool ok = reference > 0 && ratio <= target;
-    std::printf("ROW|%s|%.1f %s|%.1f %s|%.2fx|<= %.2fx|%s\n", measure, malvorin, unit, reference, unit, ratio, target,
-                ok ? "met" : "NOT MET");
+    std::printf("ROW|%s|%.1f %s|%.1f %s|%.2fx|<= %.2fx|%s%s\n", measure, malvorin, unit, reference, unit, ratio,
+                target, ok ? "met" : "NOT MET", noisy ? " (noisy)" : "");
     std::fflush(stdout);
     return ok;
+}
+
+// Measures that depend on the machine's load: runs of `sample` (which
+// fills one value per measure) repeat until the median of every measure
+// has settled: over the last `window` runs the medians so far differ by
+// less than `spread` of their size. After `maxRuns` a measure that has not
+// settled is marked noisy; its median is still the one given.
+struct Steady {
+    std::vector<double> medians;
+    std::vector<bool> noisy;
+    int runs = 0;
+    bool anyNoisy() const { return std::find(noisy.begin(), noisy.end(), true) != noisy.end(); }
+};
+
+template <typename F>
+Steady untilSteady(size_t measures, F sample, int minRuns = 5, int maxRuns = 25, double spread = 0.03,
+                   int window = 3)
+{
+    std::vector<std::vector<double>> values(measures), history(measures);
+    Steady out;
+    out.noisy.assign(measures, true);
+    out.medians.assign(measures, 0);
+    std::vector<double> v(measures);
+    for (int run = 1; run <= maxRuns; ++run) {
+        std::fill(v.begin(), v.end(), 0.0);
+        sample(v);
+        bool allSteady = true;
+        for (size_t m = 0; m < measures; ++m) {
+            values[m].push_back(v[m]);
+            history[m].push_back(median(values[m]));
+            out.medians[m] = history[m].back();
+            const auto &h = history[m];
+            bool steady = false;
+            if (run >= minRuns && int(h.size()) >= window) {
+                const auto [lo, hi] = std::minmax_element(h.end() - window, h.end());
+                steady = *hi - *lo <= spread * std::max(std::abs(*hi), 1e-9);
+            }
+            out.noisy[m] = !steady;
+            allSteady = allSteady && steady;
+        }
+        out.runs = run;
+        if (allSteady)
+            break;
+    }
+    return out;
+}
+
+// The median of runs of f() in milliseconds, repeated until steady.
+template <typename F>
+std::pair<double, bool> steadyMs(F f, int minRuns = 5, int maxRuns = 25)
+{
+    const Steady s = untilSteady(1, [&](std::vector<double> &v) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        v[0] = t.nsecsElapsed() / 1e6;
+    }, minRuns, maxRuns);
+    return {s.medians[0], s.noisy[0]};
 }
 
 } // namespace bench

@@ -23,28 +23,14 @@ QString toCellLine(QString text)
     return text;
 }
 
-QString textOf(QStringView line) { return line.toString(); }
-QString textOf(QLatin1String line) { return QString(line); }
-
-template <typename View>
-QString fromCellLine(View line)
-{
-    QString text = textOf(line);
-    // Most cells hold neither mark: no second pass over them.
-    if (text.contains(kCellBreak))
-        text.replace(kCellBreak, QChar('\n'));
-    if (text.contains(kCellReturn))
-        text.replace(kCellReturn, QChar('\r'));
-    return text;
-}
+using Span = GridModel::Span;
 
 // True when a line from `first` on holds text: the file holds more than its
 // counts line declares. Empty lines there carry nothing and are let be.
-template <typename View>
-bool hasTextAfter(const QList<View> &lines, qint64 first)
+bool hasTextAfter(const std::vector<Span> &lines, size_t first)
 {
-    for (qint64 i = first; i < lines.size(); ++i)
-        if (!lines.at(int(i)).isEmpty())
+    for (size_t i = first; i < lines.size(); ++i)
+        if (lines[i].size != 0)
             return true;
     return false;
 }
@@ -55,31 +41,46 @@ QString printForm(qint64 n)
     return (n < 0 ? QString() : QStringLiteral(" ")) + QString::number(n) + QLatin1Char(' ');
 }
 
-// The file's lines: CR LF, CR and LF each end one. One pass over the text,
+// The file's lines: CR LF, CR and LF each end one. One pass over the bytes,
 // no pattern matching and no copies: a list of many thousand rows reads at
-// start-up, and each cell's text is made once, from its view. The line end
-// of the last line leaves no empty piece behind it.
-template <typename View, typename Char>
-QList<View> splitLines(const Char *d, qsizetype n)
+// start-up, and its cells stay where they lie in the file's bytes (see
+// GridModel::setCells). The same pass tells whether every byte is ASCII and
+// whether a cell holds a line-break mark. The line end of the last line
+// leaves no empty piece behind it.
+struct Lines {
+    std::vector<Span> spans;
+    bool ascii = true;
+    bool marks = false;
+};
+
+Lines splitLines(const QByteArray &block)
 {
-    QList<View> lines;
-    qsizetype ends = 0;
-    for (qsizetype i = 0; i < n; ++i)
-        ends += d[i] == Char('\n') || (d[i] == Char('\r') && (i + 1 == n || d[i + 1] != Char('\n')));
-    lines.reserve(ends + 1);
+    const char *d = block.constData();
+    const qsizetype n = block.size();
+    Lines out;
+    out.spans.reserve(size_t(n / 24) + 16);
+    unsigned char high = 0;
+    bool marks = false;
     qsizetype start = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        const Char c = d[i];
-        if (c != Char('\n') && c != Char('\r'))
+        const unsigned char c = static_cast<unsigned char>(d[i]);
+        high |= c;
+        if (c > '\r')
             continue;
-        lines.append(View(d + start, i - start));
-        if (c == Char('\r') && i + 1 < n && d[i + 1] == Char('\n'))
+        if (c != '\n' && c != '\r') {
+            marks = marks || c == 0x0B || c == 0x0C;
+            continue;
+        }
+        out.spans.push_back({quint32(start), qint32(i - start)});
+        if (c == '\r' && i + 1 < n && d[i + 1] == '\n')
             ++i;
         start = i + 1;
     }
-    if (start < n || lines.isEmpty())
-        lines.append(View(d + start, n - start));
-    return lines;
+    if (start < n || out.spans.empty())
+        out.spans.push_back({quint32(start), qint32(n - start)});
+    out.ascii = high < 0x80;
+    out.marks = marks;
+    return out;
 }
 
 // The counts line's numbers, separated by blanks and commas.
@@ -132,18 +133,19 @@ namespace {
 // The writer ends every line, the last one too, and writes every cell it
 // declares: a file that stops short of that was cut (a full disk, a copy
 // broken off), and what is missing may have held entries.
-template <typename View>
-bool cutShort(const QList<View> &lines, qint64 cells, bool endsWithLineEnd)
+bool cutShort(const std::vector<Span> &lines, qint64 cells, bool endsWithLineEnd)
 {
-    return lines.size() - 1 < cells || (!endsWithLineEnd && lines.size() - 1 <= cells);
+    const qint64 n = qint64(lines.size());
+    return n - 1 < cells || (!endsWithLineEnd && n - 1 <= cells);
 }
 
-template <typename View>
-GridFile::Status decodeLines(const QList<View> &lines, GridModel *grid, bool endsWithLineEnd)
+// `block`: the file's text in UTF-8 (its own bytes when they are plain ASCII).
+GridFile::Status decodeBlock(QByteArray block, Lines split, GridModel *grid, bool endsWithLineEnd)
 {
-    if (lines.isEmpty())
+    std::vector<Span> &lines = split.spans;
+    if (lines.empty())
         return GridFile::Empty;
-    const QStringList counts = splitCounts(textOf(lines.first()));
+    const QStringList counts = splitCounts(QString::fromUtf8(block.constData() + lines[0].from, lines[0].size));
     qint64 rows = 0, cols = 0;
     if (counts.isEmpty() || !parseCount(counts.at(0), &rows) || rows < 1)
         return GridFile::Damaged;
@@ -153,28 +155,33 @@ GridFile::Status decodeLines(const QList<View> &lines, GridModel *grid, bool end
         qint64 cells = 1;
         if (!(counts.size() >= 2 && parseCount(counts.at(1), &cells) && cells >= 1 && cells <= GridFile::kMaxCols))
             cells = 1;
-        if (hasTextAfter(lines, 1 + cells))
+        if (hasTextAfter(lines, size_t(1 + cells)))
             return GridFile::Overlong;
         return cutShort(lines, cells, endsWithLineEnd) ? GridFile::Cut : GridFile::Ok;
     }
     if (counts.size() < 2 || !parseCount(counts.at(1), &cols) || cols < 1 || cols > GridFile::kMaxCols)
         return GridFile::Damaged;
-    const qint64 available = lines.size() - 1;
+    const qint64 available = qint64(lines.size()) - 1;
     if (rows > (available + GridFile::kSlackCells) || rows * cols > available + GridFile::kSlackCells)
         return GridFile::Damaged;
 
-    // Built aside and handed over whole: a list of many thousand rows is
-    // read at start-up.
     const qint64 total = rows * cols;
-    QStringList cells;
-    cells.reserve(total);
-    int next = 1;
-    for (qint64 i = 0; i < total; ++i, ++next)
-        cells.append(next < lines.size() ? fromCellLine(lines.at(next)) : QString());
-    grid->setCells(std::move(cells), int(rows), int(cols));
-    if (hasTextAfter(lines, next))
+    const size_t next = size_t(1 + total);
+    const bool overlong = hasTextAfter(lines, next);
+    const bool cut = cutShort(lines, total, endsWithLineEnd);
+    // The cells are the lines after the counts line; missing ones empty.
+    lines.erase(lines.begin());
+    lines.resize(size_t(total));
+    // A cell's line breaks travel as marks of one byte each: turned back in
+    // place, the cells keep their places.
+    if (split.marks) {
+        block.replace(kCellBreak.toLatin1(), '\n');
+        block.replace(kCellReturn.toLatin1(), '\r');
+    }
+    grid->setCells(std::move(block), std::move(lines), int(rows), int(cols));
+    if (overlong)
         return GridFile::Overlong;
-    return cutShort(lines, total, endsWithLineEnd) ? GridFile::Cut : GridFile::Ok;
+    return cut ? GridFile::Cut : GridFile::Ok;
 }
 } // namespace
 
@@ -184,14 +191,15 @@ GridFile::Status GridFile::decode(const QByteArray &bytes, GridModel *grid)
     if (bytes.isEmpty())
         return Empty;
     // Plain ASCII reads the same in every encoding the codec would choose:
-    // its lines are made into cells straight from the bytes, without a
-    // decoded copy of the whole file first.
+    // its bytes are the cells' text as they are, without a decoded copy.
     const bool lineEnd = bytes.endsWith('\n') || bytes.endsWith('\r');
-    if (platform::TextCodec::isAscii(bytes))
-        return decodeLines(splitLines<QLatin1String>(bytes.constData(), bytes.size()), grid, lineEnd);
+    Lines lines = splitLines(bytes);
+    if (lines.ascii)
+        return decodeBlock(bytes, std::move(lines), grid, lineEnd);
     bool mixed = false;
-    const QString text = platform::TextCodec::decode(bytes, &mixed);
-    const Status s = decodeLines(splitLines<QStringView>(text.constData(), text.size()), grid, lineEnd);
+    const QByteArray text = platform::TextCodec::decode(bytes, &mixed).toUtf8();
+    lines = splitLines(text);
+    const Status s = decodeBlock(text, std::move(lines), grid, lineEnd);
     return s == Ok && mixed ? Mixed : s;
 }
 

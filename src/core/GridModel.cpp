@@ -1,5 +1,7 @@
 #include "core/GridModel.h"
 
+#include <QStringDecoder>
+
 GridModel::GridModel(QObject *parent) : QObject(parent) { clear(); }
 
 void GridModel::setSize(int rows, int cols)
@@ -7,17 +9,29 @@ void GridModel::setSize(int rows, int cols)
     rows = qMax(0, rows);
     cols = qMax(1, cols);
     if (cols != m_cols) {
-        QStringList cells;
-        cells.reserve(qsizetype(rows) * cols);
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c)
-                cells.append(r < this->rows() && c < m_cols ? m_cells.at(qsizetype(r) * m_cols + c) : QString());
+        std::vector<Span> cells(size_t(rows) * size_t(cols));
+        for (int r = 0; r < rows && r < this->rows(); ++r)
+            for (int c = 0; c < cols; ++c) {
+                if (c < m_cols)
+                    cells[size_t(r) * size_t(cols) + size_t(c)] = cell(r, c);
+            }
+        for (int r = 0; r < this->rows(); ++r)
+            for (int c = cols; c < m_cols; ++c)
+                forget(cell(r, c));
+        for (int r = rows; r < this->rows(); ++r)
+            for (int c = 0; c < m_cols && c < cols; ++c)
+                forget(cell(r, c));
         m_cells = std::move(cells);
         m_cols = cols;
     } else {
-        m_cells.resize(qsizetype(rows) * cols);
+        for (int r = rows; r < this->rows(); ++r)
+            for (int c = 0; c < m_cols; ++c)
+                forget(cell(r, c));
+        m_cells.resize(size_t(rows) * size_t(cols));
     }
-    m_colors.resize(rows);
+    m_colors.resize(size_t(rows));
+    m_colorSet.resize(size_t(rows));
+    compactOwn();
     emit changed();
 }
 
@@ -25,33 +39,75 @@ QString GridModel::text(int row, int col) const
 {
     if (row < 0 || row >= rows() || col < 0 || col >= m_cols)
         return QString();
-    return m_cells.at(qsizetype(row) * m_cols + col);
+    const Span &s = m_cells[size_t(row) * size_t(m_cols) + size_t(col)];
+    if (s.size < 0)
+        return m_own.at(qsizetype(s.from));
+    // A text may begin with U+FEFF: kept, not taken for a byte-order mark.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8(QByteArrayView(m_block.constData() + s.from, s.size));
+}
+
+void GridModel::forget(const Span &s)
+{
+    if (s.size < 0) {
+        m_own[qsizetype(s.from)] = QString();
+        --m_ownLive;
+    }
+}
+
+void GridModel::compactOwn()
+{
+    // Texts of removed cells are dropped once they are most of the kept ones.
+    if (m_own.size() < 64 || m_ownLive * 2 >= m_own.size())
+        return;
+    QStringList own;
+    own.reserve(m_ownLive);
+    for (Span &s : m_cells)
+        if (s.size < 0) {
+            own.append(m_own.at(qsizetype(s.from)));
+            s.from = quint32(own.size() - 1);
+        }
+    m_own = std::move(own);
+    m_ownLive = int(m_own.size());
 }
 
 void GridModel::setText(int row, int col, const QString &text)
 {
     if (row < 0 || row >= rows() || col < 0 || col >= m_cols)
         return;
-    m_cells[qsizetype(row) * m_cols + col] = text;
+    Span &s = cell(row, col);
+    if (s.size < 0) {
+        m_own[qsizetype(s.from)] = text;
+    } else {
+        m_own.append(text);
+        ++m_ownLive;
+        s.from = quint32(m_own.size() - 1);
+        s.size = -1;
+    }
     emit changed();
 }
 
 QColor GridModel::rowColor(int row) const
 {
-    return (row >= 0 && row < m_colors.size()) ? m_colors.at(row) : QColor();
+    if (row < 0 || row >= rows() || !m_colorSet[size_t(row)])
+        return QColor();
+    return QColor::fromRgba(m_colors[size_t(row)]);
 }
 
 void GridModel::setRowColor(int row, const QColor &color)
 {
-    if (row >= 0 && row < m_colors.size())
-        m_colors[row] = color;
+    if (row < 0 || row >= rows())
+        return;
+    m_colorSet[size_t(row)] = color.isValid();
+    m_colors[size_t(row)] = color.isValid() ? color.rgba() : 0;
 }
 
 void GridModel::insertRow(int row)
 {
     row = qBound(0, row, rows());
-    m_cells.insert(qsizetype(row) * m_cols, m_cols, QString());
-    m_colors.insert(row, QColor());
+    m_cells.insert(m_cells.begin() + ptrdiff_t(row) * m_cols, size_t(m_cols), Span());
+    m_colors.insert(m_colors.begin() + row, 0);
+    m_colorSet.insert(m_colorSet.begin() + row, false);
     emit changed();
 }
 
@@ -59,33 +115,50 @@ void GridModel::removeRow(int row)
 {
     if (row < 0 || row >= rows())
         return;
-    m_cells.remove(qsizetype(row) * m_cols, m_cols);
-    m_colors.removeAt(row);
+    const auto first = m_cells.begin() + ptrdiff_t(row) * m_cols;
+    for (auto it = first; it != first + m_cols; ++it)
+        forget(*it);
+    m_cells.erase(first, first + m_cols);
+    m_colors.erase(m_colors.begin() + row);
+    m_colorSet.erase(m_colorSet.begin() + row);
+    compactOwn();
     emit changed();
 }
 
 void GridModel::clear()
 {
-    m_cells = QStringList{QString()};
-    m_colors = {QColor()};
+    m_block.clear();
+    m_own.clear();
+    m_ownLive = 0;
+    m_cells.assign(1, Span());
+    m_colors.assign(1, 0);
+    m_colorSet.assign(1, false);
     m_cols = 1;
     emit changed();
 }
 
-void GridModel::setCells(QStringList cells, int rows, int cols)
+void GridModel::setCells(QByteArray block, std::vector<Span> spans, int rows, int cols)
 {
     rows = qMax(1, rows);
     m_cols = qMax(1, cols);
-    cells.resize(qsizetype(rows) * m_cols);
-    m_cells = std::move(cells);
-    m_colors = QList<QColor>(rows);
+    spans.resize(size_t(rows) * size_t(m_cols));
+    m_block = std::move(block);
+    m_own.clear();
+    m_ownLive = 0;
+    m_cells = std::move(spans);
+    m_colors.assign(size_t(rows), 0);
+    m_colorSet.assign(size_t(rows), false);
     emit changed();
 }
 
 void GridModel::assign(const GridModel &other)
 {
+    m_block = other.m_block;
+    m_own = other.m_own;
+    m_ownLive = other.m_ownLive;
     m_cells = other.m_cells;
     m_colors = other.m_colors;
+    m_colorSet = other.m_colorSet;
     m_cols = other.m_cols;
     emit changed();
 }

@@ -1,8 +1,10 @@
 #pragma once
+#include <QByteArray>
 #include <QColor>
-#include <QList>
 #include <QObject>
 #include <QStringList>
+
+#include <vector>
 
 // Rows of text cells with a colour per row: the lists the program keeps
 // (the Remind List, the Priority List) without any widget behind them.
@@ -10,6 +12,13 @@
 class GridModel : public QObject {
     Q_OBJECT
 public:
+    // Where a cell's text is: bytes [from, from + size) of the block a file
+    // read gave, or (size < 0) the text set since, kept apart.
+    struct Span {
+        quint32 from = 0;
+        qint32 size = 0;
+    };
+
     explicit GridModel(QObject *parent = nullptr);
 
     int rows() const { return int(m_colors.size()); }
@@ -25,17 +34,27 @@ public:
     // One placeholder row, one column.
     void clear();
     void assign(const GridModel &other);
-    // The whole grid at once (a file read): `cells` row by row, `cols` to a
-    // row (missing ones empty), colours unset; one change told.
-    void setCells(QStringList cells, int rows, int cols);
+    // The whole grid at once (a file read): the cells' texts in UTF-8 in
+    // `block`, cell i (row by row, `cols` to a row) at spans[i], missing ones
+    // empty; colours unset; one change told. The block is kept as it is: a
+    // list of many thousand rows read at start-up costs its bytes and eight
+    // more a cell, not a string of its own per cell.
+    void setCells(QByteArray block, std::vector<Span> spans, int rows, int cols);
 
 signals:
     void changed();
 
 private:
-    // Row by row, m_cols to a row: one block for a list of many thousand
-    // rows rather than one per row.
-    QStringList m_cells;
-    QList<QColor> m_colors;
+    Span &cell(int row, int col) { return m_cells[size_t(row) * size_t(m_cols) + size_t(col)]; }
+    void forget(const Span &s);
+    void compactOwn();
+
+    QByteArray m_block;
+    QStringList m_own;  // texts set cell by cell
+    int m_ownLive = 0;  // of them, those a cell still points at
+    std::vector<Span> m_cells;
+    // Per row: the colour, and whether one is set.
+    std::vector<QRgb> m_colors;
+    std::vector<bool> m_colorSet;
     int m_cols = 1;
 };

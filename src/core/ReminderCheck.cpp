@@ -131,26 +131,16 @@ void ReminderCheck::rebuild(const GridModel &grid)
 {
     m_dirty = false;
     m_timed.clear();
-    QHash<QString, qint64> parsed;
-    parsed.reserve(grid.rows() / 2 + 1);
+    m_timed.reserve(grid.rows() / 2 + 1);
     // Key rows only: a message that reads like a key is never taken for one.
     for (int r = 1; r < grid.rows(); r += 2) {
         const QString key = grid.text(r);
-        qint64 wall = kNotAKey;
-        const auto known = m_parsed.constFind(key);
-        if (known != m_parsed.constEnd()) {
-            wall = *known;
-        } else {
-            QDate d;
-            QTime t;
-            if (ReminderKey::parseParts(key, &d, &t))
-                wall = wallClock(d, t);
-        }
-        parsed.insert(key, wall);
+        QDate d;
+        QTime t;
         // A time a clock change skips is kept too: it fires when the clock
         // goes on after the gap.
-        if (wall != kNotAKey)
-            m_timed.append({r, wall});
+        if (ReminderKey::parseParts(key, &d, &t))
+            m_timed.append({r, wallClock(d, t)});
         else if (!key.isEmpty() && !m_reported.contains(key)) {
             m_reported.insert(key);
             m_unreadable << key + QLatin1Char('\n') + grid.text(r + 1);
@@ -161,7 +151,6 @@ void ReminderCheck::rebuild(const GridModel &grid)
     // gap's end, a doubled one to its first passing: the order stays).
     std::stable_sort(m_timed.begin(), m_timed.end(),
                      [](const QPair<int, qint64> &a, const QPair<int, qint64> &b) { return a.second < b.second; });
-    m_parsed.swap(parsed);
 }
 
 void ReminderCheck::reportUnreadable()
@@ -190,6 +179,8 @@ void ReminderCheck::tick()
     frmStart *s = Forms::loaded<frmStart>();
     if (!s)
         return;
+    // Read after the hub's first paint, or here when this tick comes first.
+    s->loadStoredRemindersOnce();
     GridModel *ms2 = &s->MS2;
     if (ms2->rows() <= 1) {
         AppState::RemindPending = false;
@@ -321,7 +312,6 @@ void ReminderCheck::reset()
     m_busy = false;
     m_batch.clear();
     m_dirty = true;
-    m_parsed.clear();
     m_timed.clear();
     m_reported.clear();
     m_unreadable.clear();

@@ -101,10 +101,6 @@ private:
     // start of the Julian day count: it orders as the times do, and making
     // it asks nothing of the zone, unlike a local QDateTime).
     QVector<QPair<int, qint64>> m_timed;
-    // Keys read at the last rebuild (kNotAKey: not a key), so a change of
-    // the list reads only the keys it adds.
-    QHash<QString, qint64> m_parsed;
-    static constexpr qint64 kNotAKey = std::numeric_limits<qint64>::min();
     // Unreadable keys already told about in this run.
     QSet<QString> m_reported;
     // Those found at the last rebuild and not told yet: key and message.

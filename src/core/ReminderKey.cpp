@@ -184,7 +184,16 @@ bool parseParts(const QString &key, QDate *date, QTime *time)
     const QTime t = timeOf(timePart);
     if (!t.isValid())
         return false;
-    const QDate d = parseDate(key.left(slash));
+    // The check reads every key of a list in a row, and keys of one day
+    // follow each other: the last date read is known without a lookup.
+    static QString lastText;
+    static QDate lastDate;
+    const QStringView datePart = QStringView(key).left(slash);
+    if (lastText.isNull() || datePart != lastText) {
+        lastText = datePart.toString();
+        lastDate = parseDate(lastText);
+    }
+    const QDate d = lastDate;
     if (!d.isValid())
         return false;
     *date = d;

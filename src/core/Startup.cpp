@@ -7,6 +7,7 @@
 #include "core/frmStart.h"
 #include "core/frmnotes.h"
 #include "platform/Autostart.h"
+#include "platform/FirstPaint.h"
 #include "platform/Prompts.h"
 #include "platform/Paths.h"
 #include "platform/ProgramLocale.h"
@@ -85,6 +86,7 @@ int RunProgram(QApplication &app)
     // The program lives on in the tray with no window shown.
     app.setQuitOnLastWindowClosed(false);
     platform::keepDialogsAbove();
+    platform::FirstPaintNote::install(app);
 
     static platform::SingleInstance instance;
     if (!instance.acquire()) {

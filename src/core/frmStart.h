@@ -23,6 +23,10 @@ public:
     // Step 1 to 4 of start-up, after the single-instance check: read
     // "Start", then send the hub to the tray or show it.
     void Form_Load();
+    // Reads the stored reminders into MS2 unless done since the load: right
+    // after the hub's first paint, or at the check's first tick when that
+    // comes first (so a reminder due at start still fires on it).
+    void loadStoredRemindersOnce();
     Q_INVOKABLE void Form_Unload();
 
     // Start-up hooks that later parts of the program fill in (the hub's
@@ -30,4 +34,7 @@ public:
     static std::function<void()> showHub;
     static std::function<void()> hubToTray;
     static std::function<void()> loadStoredReminders;
+
+private:
+    bool m_remindersLoaded = true;
 };

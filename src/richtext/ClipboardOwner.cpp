@@ -17,7 +17,7 @@ namespace {
 struct Connection {
     xcb_connection_t *c = nullptr;
     xcb_window_t window = 0;
-    xcb_atom_t clipboard = 0, targets = 0, property = 0;
+    xcb_atom_t clipboard = 0, primary = XCB_ATOM_PRIMARY, targets = 0, property = 0;
     bool failed = false;
 
     xcb_atom_t atom(const char *name)
@@ -53,6 +53,8 @@ struct Connection {
         property = atom("MALVORIN_CLIPBOARD_PROBE");
         return clipboard && targets && property;
     }
+
+    xcb_atom_t selection(Which which) const { return which == Selection ? primary : clipboard; }
 };
 
 Connection &connection()
@@ -63,12 +65,13 @@ Connection &connection()
 
 } // namespace
 
-State owner()
+State owner(Which which)
 {
     Connection &x = connection();
     if (!x.open())
         return Unknown;
-    xcb_get_selection_owner_reply_t *r = xcb_get_selection_owner_reply(x.c, xcb_get_selection_owner(x.c, x.clipboard), nullptr);
+    xcb_get_selection_owner_reply_t *r =
+        xcb_get_selection_owner_reply(x.c, xcb_get_selection_owner(x.c, x.selection(which)), nullptr);
     if (!r)
         return Unknown;
     const State s = r->owner == XCB_NONE ? Nobody : Someone;
@@ -76,7 +79,7 @@ State owner()
     return s;
 }
 
-bool answers(int ms)
+bool answers(int ms, Which which)
 {
     Connection &x = connection();
     if (!x.open())
@@ -84,7 +87,7 @@ bool answers(int ms)
     // What an earlier request that was given up on left behind.
     while (xcb_generic_event_t *old = xcb_poll_for_event(x.c))
         std::free(old);
-    xcb_convert_selection(x.c, x.window, x.clipboard, x.targets, x.property, XCB_CURRENT_TIME);
+    xcb_convert_selection(x.c, x.window, x.selection(which), x.targets, x.property, XCB_CURRENT_TIME);
     xcb_flush(x.c);
     const QDeadlineTimer deadline(ms);
     for (;;) {

@@ -1,5 +1,6 @@
 #include "richtext/RichTextBox.h"
 #include "richtext/ClipboardOwner.h"
+#include "richtext/EditMenu.h"
 #include "platform/FontFamily.h"
 #include "richtext/RtfPicture.h"
 #include "richtext/RtfExtras.h"
@@ -16,7 +17,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMenu>
+#include <QMouseEvent>
 #include <QMimeData>
 #include <QSignalBlocker>
 #include <QScrollBar>
@@ -157,11 +158,6 @@ private:
     bool m_known = false;
     bool m_canPaste = false;
 };
-
-// How long a paste waits for the program holding the clipboard to list its
-// formats before it gives up: a program that answers at all answers that in
-// a moment.
-constexpr int kPasteWaitMs = 1000;
 
 // The whole document as a fragment, leaving its layout alone. A cursor moved
 // outside an edit block lays out the text as far as it goes (to keep its
@@ -792,7 +788,7 @@ void RichTextBox::Undo()
     undo();
 }
 
-bool RichTextBox::CanPaste() const
+bool RichTextBox::CanPaste()
 {
     return PasteState::instance().canPaste();
 }
@@ -811,11 +807,19 @@ void RichTextBox::Paste()
 {
     // Another program's clipboard is asked for only once it has shown that
     // it answers.
-    if (!QGuiApplication::clipboard()->ownsClipboard() && !clipboardowner::answers(kPasteWaitMs)) {
-        QApplication::beep();
+    if (editmenu::readyToPaste(QClipboard::Clipboard))
+        paste();
+}
+
+void RichTextBox::mouseReleaseEvent(QMouseEvent *e)
+{
+    // The middle button pastes the X11 selection: asked for, like the
+    // clipboard, only once its owner has shown that it answers.
+    if (e->button() == Qt::MiddleButton && !isReadOnly() && !editmenu::readyToPaste(QClipboard::Selection)) {
+        e->accept();
         return;
     }
-    paste();
+    QTextEdit::mouseReleaseEvent(e);
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent *e)
@@ -838,31 +842,22 @@ void RichTextBox::keyPressEvent(QKeyEvent *e)
 
 void RichTextBox::contextMenuEvent(QContextMenuEvent *e)
 {
-    // Our own menu: Qt's standard one asks the clipboard for its formats
-    // before it shows, which waits on the program holding it.
-    QMenu menu(this);
-    const bool editable = !isReadOnly();
-    const bool selected = textCursor().hasSelection();
-    const auto add = [&menu](const QString &text, QKeySequence::StandardKey key, bool enabled, auto slot) {
-        QAction *a = menu.addAction(text, slot);
-        a->setShortcut(QKeySequence(key));
-        a->setEnabled(enabled);
-        return a;
-    };
-    if (editable) {
-        add(tr("&Undo"), QKeySequence::Undo, document()->isUndoAvailable(), [this] { undo(); });
-        add(tr("&Redo"), QKeySequence::Redo, document()->isRedoAvailable(), [this] { redo(); });
-        menu.addSeparator();
-        add(tr("Cu&t"), QKeySequence::Cut, selected, [this] { cut(); });
-    }
-    add(tr("&Copy"), QKeySequence::Copy, selected, [this] { copy(); });
-    if (editable) {
-        add(tr("&Paste"), QKeySequence::Paste, CanPaste(), [this] { Paste(); });
-        add(tr("Delete"), QKeySequence::UnknownKey, selected, [this] { textCursor().removeSelectedText(); });
-    }
-    menu.addSeparator();
-    add(tr("Select All"), QKeySequence::SelectAll, !document()->isEmpty(), [this] { selectAll(); });
-    menu.exec(e->globalPos());
+    editmenu::State state;
+    state.editable = !isReadOnly();
+    state.canUndo = document()->isUndoAvailable();
+    state.canRedo = document()->isRedoAvailable();
+    state.selected = textCursor().hasSelection();
+    state.canPaste = CanPaste();
+    state.empty = document()->isEmpty();
+    editmenu::Actions actions;
+    actions.undo = [this] { undo(); };
+    actions.redo = [this] { redo(); };
+    actions.cut = [this] { cut(); };
+    actions.copy = [this] { copy(); };
+    actions.paste = [this] { Paste(); };
+    actions.remove = [this] { textCursor().removeSelectedText(); };
+    actions.selectAll = [this] { selectAll(); };
+    editmenu::exec(this, e->globalPos(), state, actions);
 }
 
 namespace {

@@ -72,7 +72,7 @@ public:
     void Undo();
     // Known without asking the program that holds the clipboard; a paste
     // waits on it a moment at most.
-    bool CanPaste() const;
+    static bool CanPaste();
     void Cut();
     void Copy();
     void Paste();
@@ -97,8 +97,10 @@ signals:
 protected:
     // Tab types a tab into the text; Ctrl+Tab (Ctrl+Shift+Tab) leaves the
     // box for the next (previous) control, so the controls after it can be
-    // reached from the keyboard. Paste waits only briefly on the clipboard.
+    // reached from the keyboard. Paste waits only briefly on the clipboard,
+    // the middle button's paste briefly on the X11 selection.
     void keyPressEvent(QKeyEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
     void contextMenuEvent(QContextMenuEvent *e) override;
     QMimeData *createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData *source) const override;

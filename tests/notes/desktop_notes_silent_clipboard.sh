@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A program that took the clipboard and never answers (it hung): opening
-# Notes, the editor's right-click menu and the owner's arrival while Notes is
-# open must each leave the window answering at once, and a paste gives up
-# after a short wait. How long the window did not answer is measured from
+# Notes, the editor's right-click menu, the find panel's boxes' right-click
+# menu and the owner's arrival while Notes is open must each leave the window
+# answering at once, and a paste (the paste key, or the middle button from a
+# silent owner of the X11 selection) gives up after a short wait. How long the window did not answer is measured from
 # outside: after each step the clock's right-click menu is asked for, and the
 # time until it shows is taken (a menu shows only once the program's event
 # loop runs again). The real program runs with an empty MALVORIN_HOME on a
@@ -68,10 +69,11 @@ open_notes() {
   done
   fail "Notes window not shown within two minutes"
 }
-# take_clipboard: a new silent owner; returns once it holds the clipboard.
+# take_clipboard [SELECTION]: a new silent owner of the clipboard (or of
+# SELECTION); returns once it holds it.
 take_clipboard() {
   : >"$work/owner.out"
-  "$owner_prog" >"$work/owner.out" 2>&1 &
+  "$owner_prog" "${1:-CLIPBOARD}" >"$work/owner.out" 2>&1 &
   owner=$!
   pids+=($owner)
   local _
@@ -86,6 +88,9 @@ desktop_program "$prog"
 hub=$(wait_for '^Malvorin$') || fail "hub not shown"
 # The clock's place in the Notes window (its right-click menu is the probe).
 clock_x=530 clock_y=402
+# The lower toolbar's Find button, and the find panel's two boxes.
+find_x=147 find_y=406
+find_box_x=556 find_what_y=237 replace_with_y=262
 
 # 0. The same steps with nobody holding the clipboard, to measure against:
 # Notes opened, then the probe alone, then Notes closed again.
@@ -110,16 +115,23 @@ open_notes
 echo "Notes shown after $(( $(now_ms) - start )) ms"
 answered "opening Notes" "$start" "$open_limit"
 
+# menu_at WHAT X Y: a right click there in Notes must show a menu within the
+# limit; Escape closes it.
+menu_at() {
+  local before start took
+  before=$(shown)
+  start=$(now_ms)
+  press_at "$notes" "$2" "$3" 3
+  until_shown "$before" || fail "$1 did not show within a minute"
+  took=$(( $(now_ms) - start ))
+  echo "$1: shown after $took ms"
+  [ "$took" -lt "$limit_ms" ] || fail "$1 took $took ms (limit $limit_ms ms)"
+  xdotool key Escape
+  until_count "$before" || fail "$1 did not close"
+}
+
 # 2. The editor's right-click menu.
-before=$(shown)
-start=$(now_ms)
-press_at "$notes" 150 200 3
-until_shown "$before" || fail "the editor's menu did not show within a minute"
-took=$(( $(now_ms) - start ))
-echo "editor's menu: shown after $took ms"
-[ "$took" -lt "$limit_ms" ] || fail "the editor's menu took $took ms (limit $limit_ms ms)"
-xdotool key Escape
-until_count "$before" || fail "the editor's menu did not close"
+menu_at "the editor's menu" 150 200
 answered "editor's menu closed" "$(now_ms)" "$limit_ms"
 
 # 3. Another silent program takes the clipboard while Notes is open.
@@ -132,4 +144,17 @@ press_at "$notes" 150 200 1
 start=$(now_ms)
 xdotool key ctrl+v
 answered "paste (gives up after a second)" "$start" $((limit_ms + 1000))
+
+# 5. The find panel's boxes ("Find what:", "Replace with:"): their own menu.
+press_at "$notes" "$find_x" "$find_y" 1   # Find on the lower toolbar
+menu_at "the \"Find what:\" box's menu" "$find_box_x" "$find_what_y"
+menu_at "the \"Replace with:\" box's menu" "$find_box_x" "$replace_with_y"
+answered "find panel menus closed" "$(now_ms)" "$limit_ms"
+
+# 6. The middle button pastes the X11 selection, held by another silent
+# program: it gives up after a short wait too.
+take_clipboard PRIMARY
+start=$(now_ms)
+press_at "$notes" 150 200 2
+answered "middle-button paste (gives up after a second)" "$start" $((limit_ms + 1000))
 echo "PASS"

@@ -32,6 +32,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QToolBar>
+#include <QMenu>
+#include <QTimer>
 #include <QtTest>
 
 using platform::Prompts;
@@ -94,6 +96,7 @@ private slots:
     void newLeavesDocumentUnchanged();
     void failingMailClientReported();
     void doublePageKeepsFindPanel();
+    void findPanelBoxMenus();
     void textBackAtSnapshotIsUnchanged_data();
     void textBackAtSnapshotIsUnchanged();
     void savingOverAskedWhenSomethingIsLost_data();
@@ -545,6 +548,59 @@ void TestFrmNotes2::closeAsksAboutChanges()
     QVERIFY(!Closing::askAll());
     env.prompts.messageAnswers = {Prompts::Ok};
     QVERIFY(w->confirmDiscard());
+}
+
+// The find panel's boxes pop up the program's own edit menu on a right
+// click (Qt's would ask the program holding the clipboard first), with the
+// items enabled by the box's own state, and its Paste pastes.
+void TestFrmNotes2::findPanelBoxMenus()
+{
+    TestEnv env;
+    auto *w = Forms::get<frmnotes2>();
+    QVERIFY(showForUser(w));
+    press(w->Toolbar2, w->tbFind);
+    QVERIFY(w->Frame1->isVisible());
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+    for (QLineEdit *box : {w->Text1, w->Text2}) {
+        // The window is active again once the menu before has gone.
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(typeOver(box, "word"));
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
+        QStringList enabled, all;
+        bool seen = false;
+        // The menu runs its own loop: looked at, and its Paste chosen, from
+        // inside it.
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            seen = menu->objectName() == QLatin1String("editMenu");
+            QAction *paste = nullptr;
+            for (QAction *a : menu->actions()) {
+                if (a->isSeparator())
+                    continue;
+                all << a->text();
+                if (a->isEnabled())
+                    enabled << a->text();
+                if (a->text() == QLatin1String("&Paste"))
+                    paste = a;
+            }
+            QVERIFY(paste);
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+        });
+        // A right click as the window system gives it, which makes the
+        // context menu event.
+        const QPoint at = box->mapTo(w, box->rect().center());
+        QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, at);
+        QTRY_VERIFY(seen);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(all, (QStringList{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}));
+        QCOMPARE(enabled, (QStringList{"&Undo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}));
+        QCOMPARE(box->text(), QStringLiteral("pasted"));
+    }
+    w->hide();
 }
 
 void TestFrmNotes2::findPanel()

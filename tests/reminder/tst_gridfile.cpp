@@ -224,6 +224,64 @@ private slots:
         QCOMPARE(g.text(0, 1), QString());
     }
 
+    // A list read from a file keeps its cells in the file's bytes: editing,
+    // inserting, removing, reshaping and copying it must act on the texts
+    // as on a list built cell by cell, for plain ASCII files and for ones
+    // decoded first (accents, a line break inside a cell), and many edits
+    // and removals must not lose a text.
+    void editsOfReadList_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("ascii") << QByteArray(" 5  1 \r\n\r\nk1\r\nt1\r\nk2\r\nt2\r\n")
+                               << QStringList{"", "k1", "t1", "k2", "t2"};
+        QTest::newRow("windows-1252 and a cell break")
+            << QByteArray(" 5  1 \r\n\r\ncaf\xe9\r\nline\x0bnext\r\nk2\r\nt2\r\n")
+            << QStringList{"", QStringLiteral("caf\u00e9"), "line\nnext", "k2", "t2"};
+    }
+    void editsOfReadList()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, rows);
+        GridModel g;
+        QVERIFY(GridFile::decode(bytes, &g) == GridFile::Ok);
+        QCOMPARE(texts(g), rows);
+        QStringList expect = rows;
+        g.setText(2, 0, QStringLiteral("edited"));
+        expect[2] = QStringLiteral("edited");
+        g.insertRow(1);
+        expect.insert(1, QString());
+        g.setText(1, 0, QStringLiteral("new"));
+        expect[1] = QStringLiteral("new");
+        g.removeRow(3);
+        expect.removeAt(3);
+        QCOMPARE(texts(g), expect);
+        GridModel copy;
+        copy.assign(g);
+        QCOMPARE(texts(copy), expect);
+        // Texts set and removed again and again: the ones kept survive.
+        for (int i = 0; i < 500; ++i) {
+            g.insertRow(g.rows());
+            g.setText(g.rows() - 1, 0, QString::number(i));
+            if (i % 2 == 0)
+                g.removeRow(g.rows() - 1);
+        }
+        for (int i = 1; i < 500; i += 2)
+            expect << QString::number(i);
+        QCOMPARE(texts(g), expect);
+        g.setSize(g.rows(), 2);
+        g.setText(0, 1, QStringLiteral("second column"));
+        QCOMPARE(g.text(1, 0), expect.at(1));
+        QCOMPARE(g.text(0, 1), QStringLiteral("second column"));
+        QCOMPARE(copy.text(1), QStringLiteral("new"));
+        QCOMPARE(copy.rows(), rows.size());
+        // Written and read back: the same rows.
+        GridModel back;
+        g.setSize(g.rows(), 1);
+        QVERIFY(GridFile::decode(GridFile::encode(g), &back) == GridFile::Ok);
+        QCOMPARE(texts(back), expect);
+    }
+
     // A large list still round-trips.
     void largeList()
     {

@@ -1,12 +1,13 @@
-// Takes the CLIPBOARD selection and never answers a request for it: a
-// program that hung while it held the clipboard. Prints "owner" once the
-// X server has made it the owner, then waits until it is ended.
+// Takes the CLIPBOARD selection (or, given "PRIMARY", the selection a middle
+// click pastes) and never answers a request for it: a program that hung
+// while it held the clipboard. Prints "owner" once the X server has made it
+// the owner, then waits until it is ended.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <cstdio>
 #include <unistd.h>
 
-int main(void)
+int main(int argc, char **argv)
 {
     Display *d = XOpenDisplay(nullptr);
     if (!d) {
@@ -14,7 +15,7 @@ int main(void)
         return 1;
     }
     Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
-    Atom clipboard = XInternAtom(d, "CLIPBOARD", False);
+    Atom clipboard = XInternAtom(d, argc > 1 ? argv[1] : "CLIPBOARD", False);
     // A real timestamp: a property change on our own window reports it.
     XSelectInput(d, w, PropertyChangeMask);
     XChangeProperty(d, w, XA_WM_NAME, XA_STRING, 8, PropModeReplace, reinterpret_cast<const unsigned char *>("owner"), 5);
