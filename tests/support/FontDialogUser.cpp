@@ -64,11 +64,7 @@ void pickColour(FontColorDialog *dlg, const QString &hex, const std::function<vo
 
 bool ColourOnlyPrompts::chooseFont(QWidget *, QFont *font, QColor *color)
 {
-    Shown s{QStringLiteral("font"), {}, font->family(), 0, 0};
-    s.font = *font;
-    if (color)
-        s.color = *color;
-    shown.append(s);
+    shown.append(Shown{QStringLiteral("font"), {}, font->family(), 0, 0, *font, color ? *color : QColor()});
     if (color)
         *color = m_colour;
     return true;
