@@ -195,6 +195,12 @@ RichTextBox::RichTextBox(QWidget *parent)
     setTabChangesFocus(false);
     setLineWrapMode(QTextEdit::WidgetWidth);
     connect(this, &QTextEdit::textChanged, this, &RichTextBox::Change);
+    // Hidden text takes no room, so the caret beside it looks like the caret
+    // anywhere: what is typed there is shown text.
+    connect(this, &QTextEdit::currentCharFormatChanged, this, [this](const QTextCharFormat &f) {
+        if (f.boolProperty(rtf::HiddenProperty) && !textCursor().hasSelection())
+            setCurrentCharFormat(rtf::shownFormat(f));
+    });
 }
 
 QString RichTextBox::Text() const

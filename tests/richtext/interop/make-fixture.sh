@@ -5,6 +5,9 @@
 #   libreoffice-notes-lists.rtf  from notes-lists.fodt (flat OpenDocument text:
 #     footnotes, an endnote, a two-column section, a page break, superscript,
 #     subscript, highlighting, paragraph spacing, nested and numbered lists)
+#   libreoffice-shapes.rtf       from shapes.fodt (an inline and a floating picture)
+#   libreoffice-hyperlink.rtf    from hyperlink.html (HTML import: a link)
+#   libreoffice-hidden-rtl.rtf   from hidden-rtl.fodt (hidden text, a right-to-left paragraph)
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d)
@@ -16,3 +19,9 @@ office --infilter="HTML (StarWriter)" --convert-to rtf --outdir "$tmp" "$here/fe
 cp "$tmp/features.rtf" "$here/libreoffice-features.rtf"
 office --convert-to rtf --outdir "$tmp" "$here/notes-lists.fodt"
 cp "$tmp/notes-lists.rtf" "$here/libreoffice-notes-lists.rtf"
+office --convert-to rtf --outdir "$tmp" "$here/shapes.fodt"
+cp "$tmp/shapes.rtf" "$here/libreoffice-shapes.rtf"
+office --infilter="HTML (StarWriter)" --convert-to rtf --outdir "$tmp" "$here/hyperlink.html"
+cp "$tmp/hyperlink.rtf" "$here/libreoffice-hyperlink.rtf"
+office --convert-to rtf --outdir "$tmp" "$here/hidden-rtl.fodt"
+cp "$tmp/hidden-rtl.rtf" "$here/libreoffice-hidden-rtl.rtf"
