@@ -394,17 +394,21 @@ static QString paragraphStyle(const QString &html, const QString &text)
     return html.mid(p, end - p);
 }
 
+// A length of `v` `unit`s in inches: the office writes the units of its locale.
+static double inches(double v, const QString &unit)
+{
+    return unit == QLatin1String("in") ? v : unit == QLatin1String("cm") ? v / 2.54 : unit == QLatin1String("mm") ? v / 25.4 : v / 72;
+}
+
 // A length in a style ("margin-top: 0.64cm") in inches, or -1 when the
-// property is not there: the office writes the units of its locale.
+// property is not there.
 static double styleInches(const QString &style, const QString &property)
 {
     const QRegularExpression re(QRegularExpression::escape(property) + QStringLiteral(R"(\s*:\s*([0-9.]+)(in|cm|mm|pt)\b)"));
     const QRegularExpressionMatch m = re.match(style);
     if (!m.hasMatch())
         return -1;
-    const double v = m.captured(1).toDouble();
-    const QString unit = m.captured(2);
-    return unit == QLatin1String("in") ? v : unit == QLatin1String("cm") ? v / 2.54 : unit == QLatin1String("mm") ? v / 25.4 : v / 72;
+    return inches(m.captured(1).toDouble(), m.captured(2));
 }
 // Within the rounding of the two places the office writes.
 static bool sameLength(double inches, double expected) { return qAbs(inches - expected) <= 0.006; }
@@ -607,9 +611,7 @@ static double inchesOf(const QString &length)
     const QRegularExpressionMatch m = re.match(length);
     if (!m.hasMatch())
         return -1;
-    const double v = m.captured(1).toDouble();
-    const QString unit = m.captured(2);
-    return unit == QLatin1String("in") ? v : unit == QLatin1String("cm") ? v / 2.54 : unit == QLatin1String("mm") ? v / 25.4 : v / 72;
+    return inches(m.captured(1).toDouble(), m.captured(2));
 }
 
 static OfficeView officeView(const QByteArray &fodt)
