@@ -2,6 +2,7 @@
 #include "richtext/RichTextBox.h"
 #include "richtext/RtfExtras.h"
 #include "richtext/RtfPicture.h"
+#include "richtext/RtfReader.h"
 
 #include "platform/Prompts.h"
 
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -23,6 +25,23 @@ namespace {
 constexpr double kLayoutDpi = 96.0;
 // How far (in those dots) inside a page a line must reach to be drawn on it.
 constexpr double kEdge = 0.5;
+
+// Hidden text is not printed, nor kept in the printout's text: the copy
+// that is printed goes without it.
+void removeHiddenText(QTextDocument *doc)
+{
+    QList<QPair<int, int>> spans; // position, length
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().boolProperty(rtf::HiddenProperty))
+                spans.append({it.fragment().position(), it.fragment().length()});
+    QTextCursor c(doc);
+    for (auto it = spans.crbegin(); it != spans.crend(); ++it) {
+        c.setPosition(it->first);
+        c.setPosition(it->first + it->second, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+    }
+}
 } // namespace
 
 QPrinter *CurrentPrinter()
@@ -55,6 +74,7 @@ int PrintPages(const QTextDocument *doc, QPainter *painter, const QRectF &paper,
     // print as a twelfth of an inch and pull the bullets off the page).
     std::unique_ptr<QTextDocument> copy(doc->clone());
     rtfpic::attachResources(copy.get());
+    removeHiddenText(copy.get());
     QImage layoutDevice(1, 1, QImage::Format_RGB32);
     layoutDevice.setDotsPerMeterX(qRound(kLayoutDpi / 0.0254));
     layoutDevice.setDotsPerMeterY(qRound(kLayoutDpi / 0.0254));

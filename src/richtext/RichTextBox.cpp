@@ -197,6 +197,12 @@ RichTextBox::RichTextBox(QWidget *parent)
     // is filled into it), so these hold.
     connect(document(), &QTextDocument::contentsChange, this, &RichTextBox::holdLayoutForChange);
     connect(document(), &QTextDocument::contentsChanged, this, &RichTextBox::resumeLayout);
+    // Hidden text takes no room, so the caret beside it looks like the caret
+    // anywhere: what is typed there is shown text.
+    connect(this, &QTextEdit::currentCharFormatChanged, this, [this](const QTextCharFormat &f) {
+        if (f.boolProperty(rtf::HiddenProperty) && !textCursor().hasSelection())
+            setCurrentCharFormat(rtf::shownFormat(f));
+    });
 }
 
 namespace {

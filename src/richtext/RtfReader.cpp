@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
 #include <QTextBlock>
@@ -35,8 +36,12 @@ constexpr qsizetype kMaxPictHeader = 4096;
 constexpr qsizetype kMaxLookAhead = 1 << 20;
 constexpr int kMaxLookAheads = 4096;
 constexpr qsizetype kMaxKeptHeaders = 16 << 20;
+// Bound of a field's instruction (a hyperlink's target) kept.
+constexpr qsizetype kMaxFieldInstruction = 8192;
+constexpr qsizetype kMaxLinks = 32767;
 
-enum Dest : quint8 { DText, DFontTbl, DColorTbl, DPict, DPn, DListTable, DListOverride, DIgnore };
+enum Dest : quint8 { DText, DFontTbl, DColorTbl, DPict, DPn, DListTable, DListOverride, DIgnore,
+                     DShape, DShapeName, DShapeValue, DFldinst };
 
 enum Word : int {
     WUnknown = 0, WRtf, WAnsi, WMac, WPc, WPca, WAnsicpg, WDeff, WFonttbl, WF, WFcharset, WCpg,
@@ -52,7 +57,8 @@ enum Word : int {
     WPage, WPagebb, WSect, WSectd, WSbknone, WSbkcol, WSbkpage, WSbkeven, WSbkodd, WColumn, WChftn, WFootnote, WChatn, WAnnotation, WAtnid,
     WPnlvl, WPndec, WPnucrm, WPnlcrm, WPnucltr, WPnlcltr,
     WFtnnar, WFtnnalc, WFtnnauc, WFtnnrlc, WFtnnruc, WAftnnar, WAftnnalc, WAftnnauc, WAftnnrlc, WAftnnruc,
-    WTrowd, WCellx, WClmgf, WClmrg, WClvmgf, WClvmrg, WIntbl, WItap, WTrleft, WClbrdr, WNestcell, WNestrow, WNesttableprops
+    WTrowd, WCellx, WClmgf, WClmrg, WClvmgf, WClvmrg, WIntbl, WItap, WTrleft, WClbrdr, WNestcell, WNestrow, WNesttableprops,
+    WShpinst, WSp, WSn, WSv, WShpleft, WShptop, WShpright, WShpbottom, WFldinst, WRtlpar, WLtrpar
 };
 
 // Unknown words in a picture group that other programs need to draw it.
@@ -108,6 +114,9 @@ const QHash<QByteArray, int> &words()
             {"clvmgf", WClvmgf}, {"clvmrg", WClvmrg}, {"intbl", WIntbl}, {"itap", WItap},
             {"trleft", WTrleft}, {"clbrdrt", WClbrdr}, {"clbrdrl", WClbrdr}, {"clbrdrb", WClbrdr},
             {"clbrdrr", WClbrdr}, {"nesttableprops", WNesttableprops},
+            {"shpinst", WShpinst}, {"sp", WSp}, {"sn", WSn}, {"sv", WSv}, {"shpleft", WShpleft},
+            {"shptop", WShptop}, {"shpright", WShpright}, {"shpbottom", WShpbottom}, {"fldinst", WFldinst},
+            {"rtlpar", WRtlpar}, {"ltrpar", WLtrpar},
         };
         for (const auto &e : t)
             m.insert(e.n, e.w);
@@ -115,13 +124,13 @@ const QHash<QByteArray, int> &words()
         const char *skip[] = {
             "stylesheet", "info", "header", "footer", "headerl", "headerr", "headerf", "footerl",
             "footerr", "footerf", "atnauthor", "atnref", "atndate",
-            "fldinst", "pntext", "listtext", "nonshppict", "objdata", "objclass", "xe", "tc", "txe",
+            "pntext", "listtext", "nonshppict", "objdata", "objclass", "xe", "tc", "txe",
             "rxe", "bkmkstart", "bkmkend", "themedata", "colorschememapping", "latentstyles",
-            "datastore", "generator", "rsidtbl", "xmlnstbl", "mmathPr", "shpinst", "pgdsctbl",
+            "datastore", "generator", "rsidtbl", "xmlnstbl", "mmathPr", "pgdsctbl",
             "revtbl", "private", "template", "userprops", "docvar", "filetbl", "listpicture",
             "fchars", "lchars", "pnseclvl", "panose", "falt", "blipuid", "picprop", "do",
             "pntxta", "pntxtb", "leveltext", "levelnumbers", "ftnsep", "ftnsepc", "ftncn",
-            "aftnsep", "aftnsepc", "aftncn", "wgrffmtfilter", "xmlopen", "xmlclose", "sp", "sn", "sv",
+            "aftnsep", "aftnsepc", "aftncn", "wgrffmtfilter", "xmlopen", "xmlclose",
             "nonesttables", // plain text for readers without nested tables: the cells are read instead
         };
         for (const char *s : skip)
@@ -139,19 +148,20 @@ struct CharProps {
     int cf = 0, hl = 0;
     int valign = 0; // 0 baseline, 1 superscript, 2 subscript
     bool shade = false; // the background came as shading, not highlighting
-    bool unseen() const { return hidden || deleted; }
+    int link = 0;       // in a hyperlink's shown text: its target's place in m_links, plus one
+    bool unseen() const { return deleted; }
     bool operator==(const CharProps &o) const
     {
         return font == o.font && fs == o.fs && b == o.b && i == o.i && ul == o.ul && strike == o.strike
             && hidden == o.hidden && deleted == o.deleted && cf == o.cf && hl == o.hl && valign == o.valign
-            && shade == o.shade;
+            && shade == o.shade && link == o.link;
     }
     bool operator!=(const CharProps &o) const { return !(*this == o); }
 };
 
 size_t qHash(const CharProps &c, size_t seed = 0)
 {
-    return qHashMulti(seed, c.font, c.fs, c.cf, c.hl,
+    return qHashMulti(seed, c.font, c.fs, c.cf, c.hl, c.link,
                       (c.shade << 8) | (c.valign << 6) | (c.deleted << 5) | (c.b << 4) | (c.i << 3) | (c.ul << 2) | (c.strike << 1) | c.hidden);
 }
 
@@ -165,6 +175,7 @@ struct ParaProps {
     int ls = 0;   // list-table reference
     int ilvl = 0; // list level, 0 the outermost
     bool intbl = false; // the paragraph is in a table cell
+    bool rtl = false; // right-to-left paragraph (\rtlpar)
 };
 
 constexpr int kMaxListLevels = 9;
@@ -374,6 +385,18 @@ private:
                 m_red = m_green = m_blue = 0;
             }
             return;
+        case DShapeName:
+            if (m_shapeName.size() < 64)
+                m_shapeName.append(ch);
+            return;
+        case DFldinst:
+            if (m_ucSkip > 0) {
+                --m_ucSkip;
+                return;
+            }
+            if (m_fldinstBytes.size() + m_fldinst.size() < kMaxFieldInstruction)
+                m_fldinstBytes.append(ch);
+            return;
         case DPict: {
             const int v = hexValue(ch);
             if (v < 0 || m_pict.tooBig)
@@ -479,10 +502,34 @@ private:
         }
         if (c.valign)
             f.setVerticalAlignment(c.valign == 1 ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignSubScript);
+        if (c.link > 0 && c.link <= m_links.size()) {
+            f.setAnchor(true);
+            f.setAnchorHref(m_links[c.link - 1]);
+        }
+        if (c.hidden)
+            hide(f);
         if (m_formats.size() >= kMaxCachedFormats)
             m_formats.clear();
         m_formats.insert(c, f);
         return f;
+    }
+
+    // Hidden text keeps its place and its own attributes, but takes (next to)
+    // no room and leaves no ink, on screen and on paper. Its colour keeps its
+    // value with no opacity, so it is written back as it came.
+    static void hide(QTextCharFormat &f)
+    {
+        f.setProperty(HiddenProperty, true);
+        f.setFontStretch(1);
+        f.setFontLetterSpacingType(QFont::PercentageSpacing);
+        f.setFontLetterSpacing(1);
+        if (f.hasProperty(QTextFormat::ForegroundBrush)) {
+            QColor c = f.foreground().color();
+            c.setAlpha(0);
+            f.setForeground(c);
+        } else {
+            f.setForeground(QBrush(Qt::NoBrush));
+        }
     }
 
     // The font or colour table changed: formats made before may be stale.
@@ -578,6 +625,8 @@ private:
             bf.setLineHeight(-p.sl / 15.0, QTextBlockFormat::FixedHeight);
         if (p.pagebb)
             bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        if (p.rtl)
+            bf.setLayoutDirection(Qt::RightToLeft);
         return bf;
     }
 
@@ -673,7 +722,13 @@ private:
         if (pic.tooBig || pic.bytes.isEmpty())
             return;
         const State &st = top();
-        if (st.dest != DText || st.c.unseen())
+        if (st.dest == DShapeValue) {
+            // A shape's picture: shown where the shape ends, at its size.
+            m_shape.pic = std::move(pic);
+            m_shape.hasPic = true;
+            return;
+        }
+        if (st.dest != DText || st.c.unseen() || st.c.hidden)
             return;
         const int sx = qBound(1, pic.scalex, 1000), sy = qBound(1, pic.scaley, 1000);
         for (const auto &item : pic.late)
@@ -1080,6 +1135,10 @@ private:
         }
         else if (closing.dest == DFontTbl)
             m_fontOpen = false;
+        if (closing.dest == DFldinst && top().dest != DFldinst)
+            fieldInstruction();
+        if (m_shape.depth && m_stack.size() < m_shape.depth)
+            finishShape();
         return true;
     }
 
@@ -1308,6 +1367,214 @@ private:
     }
 
     void controlWord(const QByteArray &w, bool hasParam, int param, bool groupStart);
+
+    // --- shapes and fields --------------------------------------------------
+    // Drawing shapes (\shp) carry their picture in the property "pib"; the
+    // shape's bounds give its size. One picture per shape: a shape that gave
+    // one has its fallback (\shprslt) skipped.
+    struct Shape {
+        size_t depth = 0; // the stack size inside the shape's group; 0: none open
+        int left = 0, top = 0, right = 0, bottom = 0;
+        Picture pic;
+        bool hasPic = false;
+    };
+
+    void skipNested()
+    {
+        if (m_stack.size() > 2 || m_overflow > 0)
+            skipGroup();
+    }
+
+    void flushInstruction()
+    {
+        if (!m_fldinstBytes.isEmpty())
+            m_fldinst += decode(m_fldinstBytes, m_fldinstCp);
+        m_fldinstBytes.clear();
+    }
+
+    bool shapeOrFieldWord(int id, bool hasParam, int param)
+    {
+        State &st = top();
+        switch (st.dest) {
+        case DShape:
+            switch (id) {
+            case WShpleft: m_shape.left = param; break;
+            case WShptop: m_shape.top = param; break;
+            case WShpright: m_shape.right = param; break;
+            case WShpbottom: m_shape.bottom = param; break;
+            case WSn: st.dest = DShapeName; m_shapeName.clear(); break;
+            case WSv:
+                if (m_shapeName == "pib" && !m_shape.hasPic)
+                    st.dest = DShapeValue;
+                else
+                    skipNested();
+                break;
+            case WBin: skipBinary(param); break;
+            default: break;
+            }
+            return true;
+        case DShapeValue:
+            if (id == WPict) {
+                m_pict = Picture();
+                st.dest = DPict;
+            } else if (id == WBin) {
+                skipBinary(param);
+            }
+            return true;
+        case DFldinst:
+            if (id == WU && hasParam) {
+                flushInstruction();
+                const int u = param < 0 ? param + 65536 : param;
+                if (u > 0 && u <= 0xFFFF && m_fldinst.size() < kMaxFieldInstruction)
+                    m_fldinst += QChar(char16_t(u));
+                m_ucSkip = st.uc;
+            } else if (id == WUc) {
+                st.uc = qBound(0, param, 16);
+            } else if (id == WBin) {
+                skipBinary(param);
+            }
+            return true;
+        case DShapeName:
+            if (id == WBin)
+                skipBinary(param);
+            return true;
+        default:
+            break;
+        }
+        switch (id) {
+        case WShp:
+            if (st.dest == DText && !m_shape.depth && m_overflow == 0 && m_stack.size() > 2) {
+                m_shape = Shape();
+                m_shape.depth = m_stack.size();
+            }
+            return true;
+        case WShpinst:
+            if (st.dest == DText && m_shape.depth && m_overflow == 0)
+                st.dest = DShape;
+            else
+                skipNested();
+            return true;
+        case WShprslt:
+            if (m_shape.depth && m_shape.hasPic)
+                skipNested();
+            return true; // otherwise its text is shown
+        case WSp: case WSn: case WSv:
+            skipNested();
+            return true;
+        case WField:
+            m_pendingLink = 0;
+            return true;
+        case WFldinst:
+            if (st.dest == DText && m_overflow == 0) {
+                st.dest = DFldinst;
+                m_fldinst.clear();
+                m_fldinstBytes.clear();
+                m_fldinstCp = currentCp();
+            } else {
+                skipNested();
+            }
+            return true;
+        case WFldrslt:
+            if (st.dest == DText && m_pendingLink) {
+                st.c.link = m_pendingLink;
+                m_pendingLink = 0;
+            }
+            return true;
+        case WRtlpar: case WLtrpar:
+            if (st.dest == DText)
+                st.p.rtl = id == WRtlpar;
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    void finishShape()
+    {
+        Shape shape = std::move(m_shape);
+        m_shape = Shape();
+        if (!shape.hasPic)
+            return;
+        Picture &pic = shape.pic;
+        const qint64 w = qint64(shape.right) - shape.left, h = qint64(shape.bottom) - shape.top;
+        if (w > 0 && h > 0) {
+            // The shape's size stands for the picture's own, and is saved with it.
+            static const QRegularExpression sizeWord(QStringLiteral("\\\\pic(wgoal|hgoal|scalex|scaley)-?[0-9]*"));
+            pic.header = QString::fromLatin1(pic.header).remove(sizeWord).toLatin1();
+            pic.late.erase(std::remove_if(pic.late.begin(), pic.late.end(),
+                                          [](const QPair<QByteArray, QByteArray> &p) {
+                                              return p.first.startsWith("picwgoal") || p.first.startsWith("pichgoal")
+                                                  || p.first.startsWith("picscale");
+                                          }),
+                           pic.late.end());
+            const qint64 most = qint64(rtfpic::kMaxPixels) * 15;
+            pic.goalw = int(qMin(w, most));
+            pic.goalh = int(qMin(h, most));
+            pic.scalex = pic.scaley = 100;
+            pic.late.append({"picwgoal", "\\picwgoal" + QByteArray::number(pic.goalw)});
+            pic.late.append({"pichgoal", "\\pichgoal" + QByteArray::number(pic.goalh)});
+        }
+        m_pict = std::move(pic);
+        finishPicture();
+    }
+
+    // The instruction of a field just read: a hyperlink's target is kept for
+    // the field's shown text.
+    void fieldInstruction()
+    {
+        flushInstruction();
+        const QString target = hyperlinkTarget(m_fldinst);
+        m_fldinst.clear();
+        if (target.isEmpty() || m_links.size() >= kMaxLinks)
+            return;
+        if (m_links.isEmpty() || m_links.last() != target)
+            m_links.append(target);
+        m_pendingLink = int(m_links.size());
+    }
+
+    // The target of HYPERLINK "target" [\l "place"] [\o "tip"] ...; empty for
+    // any other field. In quotes, \\ stands for \ and \" for ".
+    static QString hyperlinkTarget(const QString &instruction)
+    {
+        const QString s = instruction.trimmed();
+        if (!s.startsWith(QLatin1String("HYPERLINK"), Qt::CaseInsensitive)
+            || (s.size() > 9 && !s.at(9).isSpace() && s.at(9) != QLatin1Char('"')))
+            return QString();
+        QString target, place;
+        QChar pendingSwitch;
+        for (qsizetype i = 9; i < s.size();) {
+            if (s.at(i).isSpace()) {
+                ++i;
+                continue;
+            }
+            if (s.at(i) == QLatin1Char('\\') && i + 1 < s.size()) {
+                pendingSwitch = s.at(i + 1).toLower();
+                i += 2;
+                continue;
+            }
+            QString arg;
+            if (s.at(i) == QLatin1Char('"')) {
+                for (++i; i < s.size() && s.at(i) != QLatin1Char('"'); ++i) {
+                    if (s.at(i) == QLatin1Char('\\') && i + 1 < s.size()
+                        && (s.at(i + 1) == QLatin1Char('\\') || s.at(i + 1) == QLatin1Char('"')))
+                        ++i;
+                    arg += s.at(i);
+                }
+                ++i;
+            } else {
+                for (; i < s.size() && !s.at(i).isSpace(); ++i)
+                    arg += s.at(i);
+            }
+            if (pendingSwitch == QLatin1Char('l'))
+                place = arg;
+            else if (pendingSwitch.isNull() && target.isEmpty())
+                target = arg;
+            pendingSwitch = QChar();
+        }
+        if (!place.isEmpty())
+            target += QLatin1Char('#') + place;
+        return target;
+    }
 
     const char *m_d;
     qsizetype m_n;
@@ -1559,6 +1826,14 @@ private:
     bool m_cellEntered = false;
     bool m_forceCell = false;
     int m_joinedAt = -1;        // where a joined cell's own text would start
+
+    Shape m_shape;
+    QByteArray m_shapeName; // of the shape property being read
+    QString m_fldinst;      // the field instruction being read
+    QByteArray m_fldinstBytes; // its bytes not decoded yet
+    int m_fldinstCp = 1252;
+    int m_pendingLink = 0;  // the link the next field result shows, if any
+    QStringList m_links;    // hyperlink targets, by CharProps::link - 1
 };
 
 void Reader::run()
@@ -1727,12 +2002,15 @@ void Reader::controlWord(const QByteArray &w, bool hasParam, int param, bool gro
         // A note inside a note is read where it stands.
         if (m_note && st.dest == DText)
             return;
-        if (st.dest == DText && !st.c.unseen() && m_notes.size() < kMaxNotes)
+        if (st.dest == DText && !st.c.unseen() && !st.c.hidden && m_notes.size() < kMaxNotes)
             recordNote(id == WAnnotation ? Comment : Footnote);
         else
             skipGroup();
         return;
     }
+
+    if (shapeOrFieldWord(id, hasParam, param))
+        return;
 
     // Words that belong to a table destination.
     switch (st.dest) {
@@ -1890,7 +2168,12 @@ void Reader::controlWord(const QByteArray &w, bool hasParam, int param, bool gro
     CharProps &c = st.c;
     ParaProps &p = st.p;
     switch (id) {
-    case WPlain: c = CharProps(); return;
+    case WPlain: {
+        const int link = c.link; // still the link's text
+        c = CharProps();
+        c.link = link;
+        return;
+    }
     case WF: c.font = param; return;
     case WFs: c.fs = hasParam ? qBound(1, param, 3276) : 24; return;
     case WB: c.b = on; return;
@@ -2043,6 +2326,24 @@ void Reader::controlWord(const QByteArray &w, bool hasParam, int param, bool gro
 }
 
 } // namespace
+
+QTextCharFormat shownFormat(QTextCharFormat f)
+{
+    if (!f.boolProperty(HiddenProperty))
+        return f;
+    f.clearProperty(HiddenProperty);
+    f.clearProperty(QTextFormat::FontStretch);
+    f.clearProperty(QTextFormat::FontLetterSpacing);
+    f.clearProperty(QTextFormat::FontLetterSpacingType);
+    if (f.foreground().style() == Qt::NoBrush) {
+        f.clearForeground();
+    } else {
+        QColor c = f.foreground().color();
+        c.setAlpha(255);
+        f.setForeground(c);
+    }
+    return f;
+}
 
 bool looksLikeRtf(const QByteArray &data)
 {

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTextFormat>
+#include <QTextCharFormat>
 
 class QTextCursor;
 
@@ -14,6 +15,11 @@ constexpr int ListLevelProperty = QTextFormat::UserProperty + 0x530;
 // shading (\cb, \chcbpat), which other word processors show; it is written
 // back so. Without it the background is written as highlighting.
 constexpr int ShadingProperty = QTextFormat::UserProperty + 0x531;
+// On a character format: the text is hidden (\v). It stays in the document,
+// drawn with no width and no ink, and is written back hidden.
+constexpr int HiddenProperty = QTextFormat::UserProperty + 0x540;
+// `format` as shown text: hidden text's own attributes without the hiding.
+QTextCharFormat shownFormat(QTextCharFormat format);
 
 // True when `data` starts like an RTF document ("{\rtf", after blanks).
 bool looksLikeRtf(const QByteArray &data);

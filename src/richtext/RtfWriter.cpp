@@ -13,6 +13,7 @@
 #include <QTextFragment>
 #include <QTextList>
 #include <QTextTable>
+#include <QUrl>
 
 namespace rtf {
 namespace {
@@ -41,6 +42,7 @@ struct Run {
     int highlight = 0; // 0: none
     int valign = 0;    // 0 baseline, 1 superscript, 2 subscript
     bool shade = false; // the background is written as shading
+    bool hidden = false; // \v
 };
 
 enum ListKind { NoList, Bullet, Numbered };
@@ -259,6 +261,7 @@ private:
     struct Looked {
         Run run;
         bool image = false;
+        QString href; // the target of the link the text shows, if any
     };
 
     const Looked &lookUp(const QTextFragment &fr)
@@ -272,6 +275,8 @@ private:
         l.image = f.isImageFormat();
         if (!l.image)
             l.run = runOf(f);
+        if (f.isAnchor())
+            l.href = f.anchorHref();
         return m_runs.insert(idx, l).value();
     }
 
@@ -295,6 +300,7 @@ private:
         }
         const auto va = f.verticalAlignment();
         r.valign = va == QTextCharFormat::AlignSuperScript ? 1 : va == QTextCharFormat::AlignSubScript ? 2 : 0;
+        r.hidden = f.boolProperty(HiddenProperty);
         return r;
     }
 
@@ -482,6 +488,8 @@ private:
         }
         if (r.valign != m_cur.valign)
             word(r.valign == 1 ? "\\super" : r.valign == 2 ? "\\sub" : "\\nosupersub");
+        if (r.hidden != m_cur.hidden)
+            word(r.hidden ? "\\v" : "\\v0");
         m_cur = r;
     }
 
@@ -543,6 +551,8 @@ private:
             word("\\qj");
         else if (al & Qt::AlignRight)
             word("\\qr");
+        if (bf.layoutDirection() == Qt::RightToLeft)
+            word("\\rtlpar");
         const int fi = qRound(bf.textIndent() * 15);
         const int li = qRound(bf.leftMargin() * 15);
         const int ri = qRound(bf.rightMargin() * 15);
@@ -573,6 +583,44 @@ private:
 
 
 
+    // A link is a field around the text it shows; its group restores the
+    // character format of the text before it.
+    void openLink(const QString &href)
+    {
+        // A quote would end the target and a backslash starts a switch:
+        // both go with the field's own escape. Control characters, which no
+        // link holds as they are, go in percent form.
+        QString target;
+        for (QChar c : href) {
+            if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+                target += QLatin1Char('\\');
+            if (c.unicode() < 0x20)
+                target += QString::fromLatin1(QUrl::toPercentEncoding(QString(c)));
+            else
+                target += c;
+        }
+        bool place = false;
+        if (target.startsWith(QLatin1Char('#'))) {
+            place = true;
+            target.remove(0, 1);
+        }
+        raw(place ? "{\\field{\\*\\fldinst HYPERLINK \\\\l \"" : "{\\field{\\*\\fldinst HYPERLINK \"");
+        text(target);
+        raw("\"}{\\fldrslt");
+        m_needSpace = true;
+        m_linkOpen = href;
+        m_beforeLink = m_cur;
+    }
+
+    void closeLink()
+    {
+        if (m_linkOpen.isEmpty())
+            return;
+        raw("}}");
+        m_cur = m_beforeLink;
+        m_linkOpen.clear();
+    }
+
     // One paragraph: its format, then its runs. Returns whether it has any
     // text in the range written.
     bool block(const QTextBlock &b, int bpos, bool &pageAfter, bool inCell)
@@ -599,6 +647,11 @@ private:
                     continue;
                 any = true;
                 const Looked &l = lookUp(fr);
+                if (l.href != m_linkOpen) {
+                    closeLink();
+                    if (!l.href.isEmpty())
+                        openLink(l.href);
+                }
                 const QString t = (s == fpos && e == fpos + fr.length()) ? fr.text() : fr.text().mid(s - fpos, e - s);
                 if (l.image) {
                     const QTextImageFormat img = fr.charFormat().toImageFormat();
@@ -610,6 +663,7 @@ private:
                 setRun(l.run);
                 text(t);
             }
+            closeLink();
             // An empty paragraph's own format, but not in a cell: Qt keeps a
             // cell's spans there, and merging cells moves it about.
             if (!any && b.length() == 1 && !inCell)
@@ -773,6 +827,8 @@ private:
     QByteArray *m_out = nullptr;
     bool m_needSpace = false;
     Run m_cur;
+    QString m_linkOpen; // the target of the link being written
+    Run m_beforeLink;   // the format its group restores
 };
 
 } // namespace

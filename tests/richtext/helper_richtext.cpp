@@ -63,6 +63,8 @@ QString describeDocument(const QTextDocument *doc)
             out += QStringLiteral(" page-before");
         if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter)
             out += QStringLiteral(" page-after");
+        if (bf.layoutDirection() == Qt::RightToLeft)
+            out += QStringLiteral(" rtl");
         if (const QTextList *l = b.textList()) {
             switch (l->format().style()) {
             case QTextListFormat::ListDisc: out += QStringLiteral(" bullet"); break;
@@ -91,11 +93,14 @@ QString describeDocument(const QTextDocument *doc)
             const QTextCharFormat cf = fr.charFormat();
             if (cf.isImageFormat()) {
                 const QTextImageFormat f = cf.toImageFormat();
-                out += QStringLiteral("  PIC kind=%1 %2x%3 bytes=%4\n")
+                out += QStringLiteral("  PIC kind=%1 %2x%3 bytes=%4")
                            .arg(f.property(rtfpic::PropKind).toInt())
                            .arg(qRound(f.width() * 15))
                            .arg(qRound(f.height() * 15))
                            .arg(f.property(rtfpic::PropBytes).toByteArray().size());
+                if (f.isAnchor())
+                    out += QStringLiteral(" href=\"%1\"").arg(escaped(f.anchorHref()));
+                out += QLatin1Char('\n');
                 continue;
             }
             const QStringList fam = cf.fontFamilies().toStringList();
@@ -106,12 +111,14 @@ QString describeDocument(const QTextDocument *doc)
             if (cf.fontItalic()) attrs += QStringLiteral(" i");
             if (cf.fontUnderline()) attrs += QStringLiteral(" u");
             if (cf.fontStrikeOut()) attrs += QStringLiteral(" s");
-            if (cf.hasProperty(QTextFormat::ForegroundBrush))
+            if (cf.hasProperty(QTextFormat::ForegroundBrush) && cf.foreground().style() != Qt::NoBrush)
                 attrs += QStringLiteral(" color=") + cf.foreground().color().name();
             if (cf.hasProperty(QTextFormat::BackgroundBrush))
                 attrs += QStringLiteral(" bg=") + cf.background().color().name();
             if (cf.verticalAlignment() == QTextCharFormat::AlignSuperScript) attrs += QStringLiteral(" super");
             if (cf.verticalAlignment() == QTextCharFormat::AlignSubScript) attrs += QStringLiteral(" sub");
+            if (cf.boolProperty(rtf::HiddenProperty)) attrs += QStringLiteral(" hidden");
+            if (cf.isAnchor()) attrs += QStringLiteral(" href=\"%1\"").arg(escaped(cf.anchorHref()));
             out += QStringLiteral("  \"%1\" %2\n").arg(escaped(fr.text()), attrs);
         }
     }

@@ -35,6 +35,7 @@ private slots:
     void sectionBreaks();
     void documentsOwnPage_data();
     void documentsOwnPage();
+    void hiddenTextNotPrinted();
 };
 
 static QString paragraphs(int n, int sentences = 1)
@@ -504,6 +505,36 @@ void TestPagePrint::documentsOwnPage()
     // The printer keeps its own page for the next document.
     QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::Letter);
     QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Portrait);
+}
+
+// Hidden text is kept in the document but leaves nothing on paper: no ink,
+// no text, no gap between the words around it.
+void TestPagePrint::hiddenTextNotPrinted()
+{
+    TestEnv env;
+    const QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}{\\colortbl;\\red255\\green0\\blue0;}\\f0\\fs24\r\n"
+                           "\\pard Before{\\v\\cf1  Secretword and more secret words } After\\par\r\n}";
+    const QString pdf = printToPdf(env, rtf, 600);
+    QVERIFY(!pdf.isEmpty());
+    const QList<PdfWord> words = pdfWords(pdf);
+    QVERIFY2(!words.isEmpty(), "pdftotext (poppler-utils) read no words");
+    QStringList texts;
+    for (const PdfWord &w : words)
+        texts << w.text;
+    QCOMPARE(texts, QStringList({QStringLiteral("Before"), QStringLiteral("After")}));
+    // The gap between the two is the one blank's.
+    const PdfWord *before = findWord(words, QStringLiteral("Before"));
+    const PdfWord *after = findWord(words, QStringLiteral("After"));
+    QVERIFY2(after->box.left() - before->box.right() < 6,
+             qPrintable(QString::number(after->box.left() - before->box.right())));
+    // No red ink anywhere.
+    const QImage page = pdfPageImage(pdf, 1, 72);
+    QVERIFY(!page.isNull());
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            QVERIFY2(!(c.red() > 160 && c.green() < 120 && c.blue() < 120), qPrintable(QStringLiteral("red at %1,%2").arg(x).arg(y)));
+        }
 }
 
 QTEST_MAIN(TestPagePrint)

@@ -1,5 +1,6 @@
 #include "helper_richtext.h"
 #include "richtext/RichTextBox.h"
+#include "richtext/RtfReader.h"
 #include "TestEnv.h"
 
 #include <QDir>
@@ -15,7 +16,14 @@
 #include <QTextFragment>
 #include <QTextList>
 #include <QTextTable>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QXmlStreamReader>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QSet>
+#include <QSizeF>
 
 // Interop with a real word processor (LibreOffice Writer): its RTF opens here
 // with the same text and formatting, and RTF written here reads there with
@@ -36,6 +44,11 @@ private slots:
     void pageAndHeadersSurviveLibreOffice();
     void tableOpensAsTable();
     void editedTableSurvivesLibreOffice();
+    void officePicturesOpenAndPaste_data();
+    void officePicturesOpenAndPaste();
+    void officeLinkHiddenRtlOpen();
+    void officeDocumentsSurviveAnEdit_data();
+    void officeDocumentsSurviveAnEdit();
 };
 
 static QString interopPath(const QString &name)
@@ -388,17 +401,21 @@ static QString paragraphStyle(const QString &html, const QString &text)
     return html.mid(p, end - p);
 }
 
+// A length of `v` `unit`s in inches: the office writes the units of its locale.
+static double inches(double v, const QString &unit)
+{
+    return unit == QLatin1String("in") ? v : unit == QLatin1String("cm") ? v / 2.54 : unit == QLatin1String("mm") ? v / 25.4 : v / 72;
+}
+
 // A length in a style ("margin-top: 0.64cm") in inches, or -1 when the
-// property is not there: the office writes the units of its locale.
+// property is not there.
 static double styleInches(const QString &style, const QString &property)
 {
     const QRegularExpression re(QRegularExpression::escape(property) + QStringLiteral(R"(\s*:\s*([0-9.]+)(in|cm|mm|pt)\b)"));
     const QRegularExpressionMatch m = re.match(style);
     if (!m.hasMatch())
         return -1;
-    const double v = m.captured(1).toDouble();
-    const QString unit = m.captured(2);
-    return unit == QLatin1String("in") ? v : unit == QLatin1String("cm") ? v / 2.54 : unit == QLatin1String("mm") ? v / 25.4 : v / 72;
+    return inches(m.captured(1).toDouble(), m.captured(2));
 }
 // Within the rounding of the two places the office writes.
 static bool sameLength(double inches, double expected) { return qAbs(inches - expected) <= 0.006; }
@@ -608,12 +625,11 @@ struct OfficeTable {
 
 static double inchesOf(const QString &length)
 {
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(R"(^([0-9.]+)(in|cm|mm|pt)$)")).match(length);
+    const QRegularExpression re(QStringLiteral(R"(^([0-9.]+)(in|cm|mm|pt)$)"));
+    const QRegularExpressionMatch m = re.match(length);
     if (!m.hasMatch())
         return -1;
-    const double v = m.captured(1).toDouble();
-    const QString unit = m.captured(2);
-    return unit == QLatin1String("in") ? v : unit == QLatin1String("cm") ? v / 2.54 : unit == QLatin1String("mm") ? v / 25.4 : v / 72;
+    return inches(m.captured(1).toDouble(), m.captured(2));
 }
 
 static OfficeTable firstTable(const QByteArray &fodt)
@@ -720,6 +736,245 @@ void TestRtfInterop::editedTableSurvivesLibreOffice()
     for (int i = 0; i < before.widths.size(); ++i)
         QVERIFY2(qAbs(after.widths.at(i) - before.widths.at(i)) <= 0.02,
                  qPrintable(QStringLiteral("column %1: %2 in, was %3 in").arg(i).arg(after.widths.at(i)).arg(before.widths.at(i))));
+}
+
+// --- pictures in shapes, links, hidden text, right-to-left paragraphs ----------
+
+static const char kShapesFile[] = "libreoffice-shapes.rtf";
+static const char kLinkFile[] = "libreoffice-hyperlink.rtf";
+static const char kHiddenRtlFile[] = "libreoffice-hidden-rtl.rtf";
+
+struct Picture {
+    int widthTwips = 0, heightTwips = 0;
+    bool operator==(const Picture &o) const { return widthTwips == o.widthTwips && heightTwips == o.heightTwips; }
+};
+
+static QList<Picture> picturesOf(const QTextDocument *doc)
+{
+    QList<Picture> out;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) {
+                const QTextImageFormat f = it.fragment().charFormat().toImageFormat();
+                for (int k = 0; k < it.fragment().length(); ++k)
+                    out.append({qRound(f.width() * 15), qRound(f.height() * 15)});
+            }
+    return out;
+}
+
+void TestRtfInterop::officePicturesOpenAndPaste_data()
+{
+    QTest::addColumn<bool>("paste");
+    QTest::newRow("open") << false;
+    QTest::newRow("paste") << true;
+}
+
+// LibreOffice writes every picture, inline or floating, as a drawing shape:
+// each is shown once, at the shape's size, and saved.
+void TestRtfInterop::officePicturesOpenAndPaste()
+{
+    QFETCH(bool, paste);
+    TestEnv env;
+    RichTextBox box;
+    box.setFont(QFont(QStringLiteral("Arial"), 10));
+    if (paste) {
+        QFile f(interopPath(QLatin1String(kShapesFile)));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        auto *data = new QMimeData;
+        data->setData(QStringLiteral("text/rtf"), f.readAll());
+        QGuiApplication::clipboard()->setMimeData(data);
+        box.setFocus();
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        loadFixture(box, kShapesFile);
+    }
+    const QString pic = QString(QChar(QChar::ObjectReplacementCharacter));
+    QCOMPARE(box.Text().split(QStringLiteral("\r\n")),
+             QStringList({QStringLiteral("Inline picture ") + pic + QStringLiteral(" in a line."),
+                          pic + QStringLiteral("Floating picture beside this paragraph."), QStringLiteral("The end.")}));
+    // One inch by half an inch, and an inch and a half by one (LibreOffice
+    // gives a shape's bounds a twip short).
+    const QList<Picture> sizes = {{1439, 719}, {2159, 1439}};
+    QCOMPARE(picturesOf(box.document()), sizes);
+    // The pictures themselves, not the shapes' fill: red, then blue.
+    QStringList colours;
+    for (QTextBlock b = box.document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                colours << box.document()
+                               ->resource(QTextDocument::ImageResource, QUrl(it.fragment().charFormat().toImageFormat().name()))
+                               .value<QImage>()
+                               .pixelColor(1, 1)
+                               .name();
+    QCOMPARE(colours, QStringList({QStringLiteral("#c80000"), QStringLiteral("#0000c8")}));
+
+    const QString path = env.file(QStringLiteral("shapes.rtf"));
+    QVERIFY(box.SaveFile(path));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    QCOMPARE(int(bytes.count("{\\pict")), 2);
+    QVERIFY(bytes.contains("\\picwgoal1439\\pichgoal719"));
+    QVERIFY(bytes.contains("\\picwgoal2159\\pichgoal1439"));
+    RichTextBox again;
+    again.setFont(box.font());
+    QVERIFY(again.LoadFile(path));
+    QCOMPARE(picturesOf(again.document()), sizes);
+    QCOMPARE(again.Text(), box.Text());
+}
+
+void TestRtfInterop::officeLinkHiddenRtlOpen()
+{
+    RichTextBox link;
+    loadFixture(link, kLinkFile);
+    QCOMPARE(link.Text(), QStringLiteral("Read the example page today.\r\nThe end."));
+    const QTextCharFormat shown = formatOf(*link.document(), QStringLiteral("example page"));
+    QVERIFY(shown.isAnchor());
+    QCOMPARE(shown.anchorHref(), QStringLiteral("https://example.org/notes?a=1&b=%22x%22#part"));
+    QVERIFY(!formatOf(*link.document(), QStringLiteral("today")).isAnchor());
+
+    RichTextBox box;
+    loadFixture(box, kHiddenRtlFile);
+    // The hidden words are kept, and take no room on the line.
+    const QTextCharFormat hidden = formatOf(*box.document(), QStringLiteral("secret words"));
+    QVERIFY(hidden.boolProperty(rtf::HiddenProperty));
+    QVERIFY(!formatOf(*box.document(), QStringLiteral("Shown words")).boolProperty(rtf::HiddenProperty));
+    QFontMetricsF metrics(hidden.font());
+    QVERIFY2(metrics.horizontalAdvance(QStringLiteral("secret words ")) < 2, qPrintable(QString::number(metrics.horizontalAdvance(QStringLiteral("secret words ")))));
+    QCOMPARE(hidden.foreground().color().alpha() * int(hidden.foreground().style() != Qt::NoBrush), 0);
+    QCOMPARE(blockOf(*box.document(), QStringLiteral("\u05e9")).blockFormat().layoutDirection(), Qt::RightToLeft);
+    QVERIFY(blockOf(*box.document(), QStringLiteral("Shown")).blockFormat().layoutDirection() != Qt::RightToLeft);
+    // The caret after hidden words types shown text.
+    box.setFocus();
+    QVERIFY(box.Find(QStringLiteral("then"), 0, -1, RichTextBox::FindMatchCase) >= 0);
+    QTest::keyClick(&box, Qt::Key_Left);
+    QTest::keyClicks(&box, QStringLiteral("typed "));
+    QVERIFY(!formatOf(*box.document(), QStringLiteral("typed")).boolProperty(rtf::HiddenProperty));
+}
+
+// What LibreOffice shows of a document, read from the flat OpenDocument file
+// it converts it to.
+struct OfficeView {
+    QStringList paragraphs; // shown text
+    QList<QSizeF> pictures; // inches
+    QStringList links;
+    QStringList hidden;     // runs of hidden text
+    QStringList rtl;        // right-to-left paragraphs
+};
+
+static OfficeView officeView(const QByteArray &fodt)
+{
+    OfficeView v;
+    QSet<QString> hiddenStyles, rtlStyles;
+    QString style, para, hiddenRun;
+    bool paraRtl = false;
+    int hiddenDepth = 0;
+    QList<bool> spans;
+    QStringList open;
+    QSizeF frame;
+    QXmlStreamReader x(fodt);
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement()) {
+            const QString n = x.qualifiedName().toString();
+            const QXmlStreamAttributes a = x.attributes();
+            open.append(n);
+            if (n == QLatin1String("style:style")) {
+                style = a.value(QLatin1String("style:name")).toString();
+            } else if (n == QLatin1String("style:paragraph-properties") && a.value(QLatin1String("style:writing-mode")) == QLatin1String("rl-tb")) {
+                rtlStyles.insert(style);
+            } else if (n == QLatin1String("style:text-properties") && a.value(QLatin1String("text:display")) == QLatin1String("none")) {
+                hiddenStyles.insert(style);
+            } else if (n == QLatin1String("text:p") || n == QLatin1String("text:h")) {
+                para.clear();
+                paraRtl = rtlStyles.contains(a.value(QLatin1String("text:style-name")).toString());
+            } else if (n == QLatin1String("text:span")) {
+                const bool h = hiddenStyles.contains(a.value(QLatin1String("text:style-name")).toString());
+                spans.append(h);
+                if (h && !hiddenDepth++)
+                    hiddenRun.clear();
+            } else if (n == QLatin1String("text:a")) {
+                v.links.append(a.value(QLatin1String("xlink:href")).toString());
+            } else if (n == QLatin1String("draw:frame")) {
+                frame = QSizeF(inchesOf(a.value(QLatin1String("svg:width")).toString()),
+                               inchesOf(a.value(QLatin1String("svg:height")).toString()));
+            } else if (n == QLatin1String("draw:image")) {
+                v.pictures.append(frame);
+            } else if (n == QLatin1String("text:s")) {
+                const int count = qMax(1, a.value(QLatin1String("text:c")).toInt());
+                (hiddenDepth ? hiddenRun : para) += QString(count, QLatin1Char(' '));
+            }
+        } else if (x.isEndElement()) {
+            const QString n = open.isEmpty() ? QString() : open.takeLast();
+            if (n == QLatin1String("text:p") || n == QLatin1String("text:h")) {
+                v.paragraphs.append(para);
+                if (paraRtl)
+                    v.rtl.append(para);
+            } else if (n == QLatin1String("text:span") && !spans.isEmpty()) {
+                if (spans.takeLast() && !--hiddenDepth)
+                    v.hidden.append(hiddenRun);
+            }
+        } else if (x.isCharacters() && !open.isEmpty()
+                   && (open.last() == QLatin1String("text:p") || open.last() == QLatin1String("text:span")
+                       || open.last() == QLatin1String("text:a") || open.last() == QLatin1String("text:h"))) {
+            (hiddenDepth ? hiddenRun : para) += x.text().toString();
+        }
+    }
+    return v;
+}
+
+void TestRtfInterop::officeDocumentsSurviveAnEdit_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("inline and floating pictures") << kShapesFile << "line" << "row";
+    QTest::newRow("hyperlink") << kLinkFile << "today" << "tomorrow";
+    QTest::newRow("hidden text and right to left") << kHiddenRtlFile << "again" << "twice";
+}
+
+// LibreOffice's document opened here, a word typed over, saved, and opened in
+// LibreOffice again: it shows what it showed of its own file, but the word.
+void TestRtfInterop::officeDocumentsSurviveAnEdit()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, word);
+    QFETCH(QString, typed);
+    LibreOffice lo;
+    if (!lo.installed())
+        QSKIP("skipped: LibreOffice (soffice) is not installed");
+    QByteArray original;
+    QVERIFY2(lo.convert(QStringLiteral("fodt"), interopPath(file), &original), qPrintable(lo.log));
+    OfficeView expected = officeView(original);
+    const QRegularExpression wholeWord(QStringLiteral("\\b") + word + QStringLiteral("\\b"));
+    for (QString &p : expected.paragraphs)
+        p.replace(wholeWord, typed);
+
+    RichTextBox box;
+    loadFixture(box, file.toLatin1().constData());
+    box.setFocus();
+    QVERIFY(box.Find(word, 0, -1, RichTextBox::FindMatchCase | RichTextBox::FindWholeWord) >= 0);
+    QTest::keyClicks(&box, typed);
+    const QString ours = lo.path(QStringLiteral("edited.rtf"));
+    QVERIFY(box.SaveFile(ours));
+    QByteArray reopened;
+    QVERIFY2(lo.convert(QStringLiteral("fodt"), ours, &reopened), qPrintable(lo.log));
+    const OfficeView got = officeView(reopened);
+
+    QCOMPARE(got.paragraphs, expected.paragraphs);
+    QCOMPARE(got.links, expected.links);
+    QCOMPARE(got.hidden, expected.hidden);
+    QCOMPARE(got.rtl, expected.rtl);
+    QCOMPARE(got.pictures.size(), expected.pictures.size());
+    for (int i = 0; i < got.pictures.size(); ++i) {
+        QVERIFY2(qAbs(got.pictures[i].width() - expected.pictures[i].width()) < 0.01
+                     && qAbs(got.pictures[i].height() - expected.pictures[i].height()) < 0.01,
+                 qPrintable(QStringLiteral("picture %1: %2 x %3 in, LibreOffice's own %4 x %5 in").arg(i)
+                                .arg(got.pictures[i].width()).arg(got.pictures[i].height())
+                                .arg(expected.pictures[i].width()).arg(expected.pictures[i].height())));
+    }
+    // Each document shows what its row is about.
+    QVERIFY(!expected.pictures.isEmpty() || !expected.links.isEmpty() || (!expected.hidden.isEmpty() && !expected.rtl.isEmpty()));
 }
 
 QTEST_MAIN(TestRtfInterop)

@@ -428,6 +428,22 @@ void TestRtfRoundTrip::writesWhatOthersRead_data()
                                                     "\\ls3\\fi-360\\li720 upper A"};
     QTest::newRow("notes") << "notes" << QByteArrayList{"Body text\\super 1\\nosupersub  and more",
                                                         "\\super 1\\nosupersub  The first note.", "[JS1] Jo Smith: \\fs16 Check this."};
+    // A link is a field again; quotes and backslashes in its target go with
+    // the field's escapes, then RTF's.
+    QTest::newRow("hyperlinks") << "hyperlinks"
+                                << QByteArrayList{"Go to {\\field{\\*\\fldinst HYPERLINK \"https://example.org/a?b=1&c=%22d%22#e\"}"
+                                                  "{\\fldrslt\\ul\\cf1 the page}} now.",
+                                                  "HYPERLINK \"file:///C:\\\\\\\\Notes\\\\\\\\plan \\\\\"one\\\\\".rtf\"}",
+                                                  "HYPERLINK \\\\l \"section2\"}", "{\\fldrslt\\f1\\fs24 mail}}.\\par",
+                                                  "HYPERLINK \"http://x.org/\\u20013?\\u-29201?\"}"};
+    QTest::newRow("hidden, right to left") << "rtl-hidden"
+                                           << QByteArrayList{"right \\v hidden \\cf1 red\\cf0  part \\v0 shown.",
+                                                             "\\pard\\qr\\rtlpar\\u1513?", "\\pard\\rtlpar\\b0\\v0 Start"};
+    // A shape's picture goes out as a picture of the shape's size, and once.
+    QTest::newRow("shapes") << "shapes"
+                            << QByteArrayList{"Floating {\\pict\\pngblip\\picw12\\pich6\\picwgoal2160\\pichgoal1440\r\n",
+                                              "Inline {\\pict\\pngblip\\picw9\\pich6\\picwgoal1440\\pichgoal960\r\n",
+                                              "} beside.", "} in a line.", "box result kept"};
 }
 
 void TestRtfRoundTrip::writesWhatOthersRead()
@@ -441,6 +457,10 @@ void TestRtfRoundTrip::writesWhatOthersRead()
     const QByteArray out = rtf::write(&doc, def);
     for (const QByteArray &w : words)
         QVERIFY2(out.contains(w), qPrintable(w + " not in\n" + out));
+    if (fixture == QLatin1String("shapes")) {
+        QCOMPARE(int(out.count("{\\pict")), 3);
+        QVERIFY(!out.contains("shp") && !out.contains("fallback") && !out.contains("wmetafile"));
+    }
 }
 
 // Text read into the middle of a document (a paste) keeps its notes with it:

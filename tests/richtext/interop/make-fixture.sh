@@ -9,6 +9,9 @@
 #     with its own margins, a header and a footer)
 #   libreoffice-tables.rtf       from tables.fodt (a table of unequal column
 #     widths with a cell merged across two columns and one down two rows)
+#   libreoffice-shapes.rtf       from shapes.fodt (an inline and a floating picture)
+#   libreoffice-hyperlink.rtf    from hyperlink.html (HTML import: a link)
+#   libreoffice-hidden-rtl.rtf   from hidden-rtl.fodt (hidden text, a right-to-left paragraph)
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d)
@@ -24,3 +27,9 @@ office --convert-to rtf --outdir "$tmp" "$here/page-header.fodt"
 cp "$tmp/page-header.rtf" "$here/libreoffice-page-header.rtf"
 office --convert-to rtf --outdir "$tmp" "$here/tables.fodt"
 cp "$tmp/tables.rtf" "$here/libreoffice-tables.rtf"
+office --convert-to rtf --outdir "$tmp" "$here/shapes.fodt"
+cp "$tmp/shapes.rtf" "$here/libreoffice-shapes.rtf"
+office --infilter="HTML (StarWriter)" --convert-to rtf --outdir "$tmp" "$here/hyperlink.html"
+cp "$tmp/hyperlink.rtf" "$here/libreoffice-hyperlink.rtf"
+office --convert-to rtf --outdir "$tmp" "$here/hidden-rtl.fodt"
+cp "$tmp/hidden-rtl.rtf" "$here/libreoffice-hidden-rtl.rtf"
