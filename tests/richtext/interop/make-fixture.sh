@@ -5,6 +5,9 @@
 #   libreoffice-notes-lists.rtf  from notes-lists.fodt (flat OpenDocument text:
 #     footnotes, an endnote, a two-column section, a page break, superscript,
 #     subscript, highlighting, paragraph spacing, nested and numbered lists)
+#   libreoffice-list-numbers.rtf from list-numbers.fodt (lists that start at 5
+#     and at "c", a list going on over a plain paragraph, two lists in a row,
+#     a disc at the second level, wide hanging indents)
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d)
@@ -16,3 +19,5 @@ office --infilter="HTML (StarWriter)" --convert-to rtf --outdir "$tmp" "$here/fe
 cp "$tmp/features.rtf" "$here/libreoffice-features.rtf"
 office --convert-to rtf --outdir "$tmp" "$here/notes-lists.fodt"
 cp "$tmp/notes-lists.rtf" "$here/libreoffice-notes-lists.rtf"
+office --convert-to rtf --outdir "$tmp" "$here/list-numbers.fodt"
+cp "$tmp/list-numbers.rtf" "$here/libreoffice-list-numbers.rtf"
