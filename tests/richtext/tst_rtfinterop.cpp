@@ -474,30 +474,38 @@ void TestRtfInterop::notesAndListsSurviveLibreOffice()
 
 // --- a LibreOffice document whose lists number their own way ------------------
 
-// Rows of the list document: its paragraphs (the starts of their texts), what
-// LibreOffice shows of each in plain text, and a word the user retypes.
+// Cases of the list document: its paragraphs (the starts of their texts),
+// what LibreOffice shows of each in plain text, and a word the user retypes.
+struct ListCase {
+    const char *tag;
+    QStringList paragraphs, shown;
+    QString word, typed;
+};
+
+static const QList<ListCase> &listCases()
+{
+    static const QList<ListCase> cases = {
+        {"starts at 5", {"Fifth item", "Sixth item"}, {"5. Fifth item", "6. Sixth item"}, "Sixth", "Sixte"},
+        {"starts at c", {"Item c", "Item d"}, {"c. Item c", "d. Item d"}, "Item", "Entry"},
+        {"goes on over a plain paragraph",
+         {"Cont one", "Cont two", "A plain paragraph between.", "Cont three", "Cont four"},
+         {"1. Cont one", "2. Cont two", "A plain paragraph between.", "3. Cont three", "4. Cont four"}, "plain", "short"},
+        {"two lists in a row", {"First list one", "First list two", "Second list one", "Second list two"},
+         {"1. First list one", "2. First list two", "1. Second list one", "2. Second list two"}, "Second", "Other"},
+        {"disc at the second level", {"Outer disc", "Inner disc"}, {}, "Inner", "Deeper"},
+        {"wide hanging indents", {"Wide one", "Wide two"}, {"1. Wide one", "2. Wide two"}, "Wide", "Broad"},
+    };
+    return cases;
+}
+
 static void listRows()
 {
     QTest::addColumn<QStringList>("paragraphs");
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("starts at 5") << QStringList{"Fifth item", "Sixth item"}
-                                 << QStringList{"5. Fifth item", "6. Sixth item"} << "Sixth" << "Sixte";
-    QTest::newRow("starts at c") << QStringList{"Item c", "Item d"} << QStringList{"c. Item c", "d. Item d"}
-                                 << "Item" << "Entry";
-    QTest::newRow("goes on over a plain paragraph")
-        << QStringList{"Cont one", "Cont two", "A plain paragraph between.", "Cont three", "Cont four"}
-        << QStringList{"1. Cont one", "2. Cont two", "A plain paragraph between.", "3. Cont three", "4. Cont four"}
-        << "plain" << "short";
-    QTest::newRow("two lists in a row")
-        << QStringList{"First list one", "First list two", "Second list one", "Second list two"}
-        << QStringList{"1. First list one", "2. First list two", "1. Second list one", "2. Second list two"}
-        << "Second" << "Other";
-    QTest::newRow("disc at the second level") << QStringList{"Outer disc", "Inner disc"} << QStringList()
-                                              << "Inner" << "Deeper";
-    QTest::newRow("wide hanging indents") << QStringList{"Wide one", "Wide two"}
-                                          << QStringList{"1. Wide one", "2. Wide two"} << "Wide" << "Broad";
+    for (const ListCase &c : listCases())
+        QTest::newRow(c.tag) << c.paragraphs << c.shown << c.word << c.typed;
 }
 
 void TestRtfInterop::listNumbersOpen_data() { listRows(); }
@@ -678,29 +686,52 @@ void TestRtfInterop::listNumbersSurviveLibreOffice()
     QFETCH(QStringList, shown);
     QFETCH(QString, word);
     QFETCH(QString, typed);
-    LibreOffice lo;
-    if (!lo.installed())
+    // LibreOffice starts four times for all the rows: once for each of its
+    // two views of its own file and of ours, where every row's word is retyped.
+    struct Round {
+        QString failure;
+        QStringList theirLines, ourLines;
+        QHash<QString, OfficeParagraph> theirs, ours;
+    };
+    static const Round round = [] {
+        Round r;
+        LibreOffice lo;
+        if (!lo.installed())
+            return r;
+        const QString original = lo.path(QStringLiteral("original.rtf"));
+        QByteArray txt, fodt;
+        RichTextBox box;
+        box.setFont(QFont(QStringLiteral("Arial"), 10));
+        QString err;
+        if (!QFile::copy(interopPath(QLatin1String(kListsFile)), original)
+            || !box.LoadFile(original, RichTextBox::RtfFile, &err)) {
+            r.failure = QStringLiteral("cannot open the fixture: ") + err;
+            return r;
+        }
+        for (const ListCase &c : listCases()) {
+            if (box.Find(c.word, 0, -1, RichTextBox::FindMatchCase | RichTextBox::FindWholeWord) < 0) {
+                r.failure = QStringLiteral("no word ") + c.word;
+                return r;
+            }
+            QTest::keyClicks(&box, c.typed);
+        }
+        const QString saved = lo.path(QStringLiteral("ours.rtf"));
+        if (!lo.convert(QStringLiteral("txt:Text (encoded):UTF8"), original, &txt)
+            || (r.theirLines = officeLines(txt), !lo.convert(QStringLiteral("fodt"), original, &fodt))
+            || (r.theirs = officeParagraphs(fodt), !box.SaveFile(saved))
+            || !lo.convert(QStringLiteral("txt:Text (encoded):UTF8"), saved, &txt)
+            || (r.ourLines = officeLines(txt), !lo.convert(QStringLiteral("fodt"), saved, &fodt))) {
+            r.failure = QStringLiteral("LibreOffice failed: ") + lo.log;
+            return r;
+        }
+        r.ours = officeParagraphs(fodt);
+        return r;
+    }();
+    if (!LibreOffice().installed())
         QSKIP("skipped: LibreOffice (soffice) is not installed");
-    // What LibreOffice shows of its own file.
-    const QString original = lo.path(QStringLiteral("original.rtf"));
-    QVERIFY(QFile::copy(interopPath(QLatin1String(kListsFile)), original));
-    QByteArray txt, fodt;
-    QVERIFY2(lo.convert(QStringLiteral("txt:Text (encoded):UTF8"), original, &txt), qPrintable(lo.log));
-    QVERIFY2(lo.convert(QStringLiteral("fodt"), original, &fodt), qPrintable(lo.log));
-    const QStringList theirLines = officeLines(txt);
-    const QHash<QString, OfficeParagraph> theirs = officeParagraphs(fodt);
-
-    // Opened here, a word retyped, saved.
-    RichTextBox box;
-    loadFixture(box, kListsFile);
-    QVERIFY(box.Find(word, 0, -1, RichTextBox::FindMatchCase | RichTextBox::FindWholeWord) >= 0);
-    QTest::keyClicks(&box, typed);
-    const QString saved = lo.path(QStringLiteral("ours.rtf"));
-    QVERIFY(box.SaveFile(saved));
-    QVERIFY2(lo.convert(QStringLiteral("txt:Text (encoded):UTF8"), saved, &txt), qPrintable(lo.log));
-    QVERIFY2(lo.convert(QStringLiteral("fodt"), saved, &fodt), qPrintable(lo.log));
-    const QStringList ourLines = officeLines(txt);
-    const QHash<QString, OfficeParagraph> ours = officeParagraphs(fodt);
+    QVERIFY2(round.failure.isEmpty(), qPrintable(round.failure));
+    const QStringList &theirLines = round.theirLines, &ourLines = round.ourLines;
+    const QHash<QString, OfficeParagraph> &theirs = round.theirs, &ours = round.ours;
 
     const auto full = [](const QHash<QString, OfficeParagraph> &h, const QString &start) {
         for (auto it = h.begin(); it != h.end(); ++it)
