@@ -578,10 +578,14 @@ private:
                 }
             break;
         }
-        // A list the tables do not describe: what its marker shows.
+        // A list the tables do not describe: what its marker shows ("o" is
+        // a bullet, "o." a letter).
+        const int bullet = bulletOfMarker(m_paraMarker);
+        if (bullet && !m_paraMarker.contains(QLatin1Char('.')) && !m_paraMarker.contains(QLatin1Char(')')))
+            return bullet;
         if (const int style = markerNumber(m_paraMarker).first)
             return style;
-        if (const int bullet = bulletOfMarker(m_paraMarker))
+        if (bullet)
             return bullet;
         return bulletStyle(p.ilvl);
     }
