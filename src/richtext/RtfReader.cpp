@@ -41,7 +41,7 @@ constexpr qsizetype kMaxFieldInstruction = 8192;
 constexpr qsizetype kMaxLinks = 32767;
 
 enum Dest : quint8 { DText, DFontTbl, DColorTbl, DPict, DPn, DListTable, DListOverride, DIgnore,
-                     DShape, DShapeName, DShapeValue, DFldinst };
+                     DShape, DShapeName, DShapeValue, DFldinst, DMarker };
 
 enum Word : int {
     WUnknown = 0, WRtf, WAnsi, WMac, WPc, WPca, WAnsicpg, WDeff, WFonttbl, WF, WFcharset, WCpg,
@@ -58,7 +58,8 @@ enum Word : int {
     WPnlvl, WPndec, WPnucrm, WPnlcrm, WPnucltr, WPnlcltr,
     WFtnnar, WFtnnalc, WFtnnauc, WFtnnrlc, WFtnnruc, WAftnnar, WAftnnalc, WAftnnauc, WAftnnrlc, WAftnnruc,
     WTrowd, WCellx, WClmgf, WClmrg, WClvmgf, WClvmrg, WIntbl, WItap, WTrleft, WClbrdr, WNestcell, WNestrow, WNesttableprops,
-    WShpinst, WSp, WSn, WSv, WShpleft, WShptop, WShpright, WShpbottom, WFldinst, WRtlpar, WLtrpar
+    WShpinst, WSp, WSn, WSv, WShpleft, WShptop, WShpright, WShpbottom, WFldinst, WRtlpar, WLtrpar,
+    WLevelstartat, WPnstart
 };
 
 // Unknown words in a picture group that other programs need to draw it.
@@ -117,6 +118,7 @@ const QHash<QByteArray, int> &words()
             {"shpinst", WShpinst}, {"sp", WSp}, {"sn", WSn}, {"sv", WSv}, {"shpleft", WShpleft},
             {"shptop", WShptop}, {"shpright", WShpright}, {"shpbottom", WShpbottom}, {"fldinst", WFldinst},
             {"rtlpar", WRtlpar}, {"ltrpar", WLtrpar},
+            {"levelstartat", WLevelstartat}, {"pnstart", WPnstart},
         };
         for (const auto &e : t)
             m.insert(e.n, e.w);
@@ -176,6 +178,7 @@ struct ParaProps {
     int ilvl = 0; // list level, 0 the outermost
     bool intbl = false; // the paragraph is in a table cell
     bool rtl = false; // right-to-left paragraph (\rtlpar)
+    int pnStart = 1; // classic form: the number of its first item
 };
 
 constexpr int kMaxListLevels = 9;
@@ -188,6 +191,8 @@ struct State {
     int pnKind = 0;  // classic list in a \pn group: 0 none, 1 bullets, 2 numbers
     int pnStyle = 0; // its number style (a QTextListFormat::Style), 0 decimal
     int pnLevel = 0; // and its level
+    int pnStart = 1;  // the number its first item carries
+    int pnBullet = 0; // the bullet its text names (a QTextListFormat::Style), 0 unknown
 };
 
 struct Font {
@@ -200,6 +205,8 @@ struct ListDef {
     int id = 0;
     int levels = 0;
     int nfc[kMaxListLevels] = {-1, -1, -1, -1, -1, -1, -1, -1, -1}; // number style per level
+    int start[kMaxListLevels] = {1, 1, 1, 1, 1, 1, 1, 1, 1};      // first number per level
+    int bullet[kMaxListLevels] = {};                                // bullet shape named, 0 unknown
 };
 
 struct Override {
@@ -414,8 +421,61 @@ private:
             }
             return;
         }
+        case DMarker:
+            if (m_ucSkip > 0) {
+                --m_ucSkip;
+                return;
+            }
+            if (m_marker.size() < 8)
+                m_marker += QChar(uchar(ch));
+            return;
         default:
             return;
+        }
+    }
+
+    // --- list markers -------------------------------------------------------
+    // The text of a list level (\leveltext) or of a classic bullet (\pntxtb)
+    // names the bullet shown; the rest of these groups is not read.
+    bool markerWord(const QByteArray &w, int id, bool hasParam, int param)
+    {
+        State &st = top();
+        if (st.dest == DMarker) {
+            if (id == WU && hasParam) {
+                const int u = param < 0 ? param + 65536 : param;
+                if (m_marker.size() < 8 && u > 0 && u <= 0xFFFF)
+                    m_marker += QChar(char16_t(u));
+                m_ucSkip = st.uc;
+            }
+            return true;
+        }
+        if (id == WSkipDest && m_overflow == 0
+            && ((st.dest == DListTable && w == "leveltext") || (st.dest == DPn && w == "pntxtb")
+                || (st.dest == DText && w == "listtext" && m_stack.size() > 2))) {
+            m_marker.clear();
+            st.dest = DMarker;
+            return true;
+        }
+        return false;
+    }
+
+    void endMarker()
+    {
+        State &st = top();
+        if (st.dest == DText) {
+            m_paraMarker = m_marker; // the paragraph's own marker (\listtext)
+            m_marker.clear();
+            return;
+        }
+        const int bullet = bulletOfMarker(m_marker);
+        m_marker.clear();
+        if (st.dest == DPn) {
+            st.pnBullet = bullet;
+        } else if (st.dest == DListTable && !m_lists.isEmpty()) {
+            ListDef &l = m_lists.last();
+            const int lv = qMax(0, l.levels - 1);
+            if (lv < kMaxListLevels)
+                l.bullet[lv] = bullet;
         }
     }
 
@@ -572,11 +632,91 @@ private:
             if (o.ls != p.ls)
                 continue;
             for (const ListDef &l : m_lists)
-                if (l.id == o.listId)
-                    return styleOfNfc(l.nfc[qBound(0, p.ilvl, kMaxListLevels - 1)], p.ilvl);
-            return bulletStyle(p.ilvl);
+                if (l.id == o.listId) {
+                    const int lv = qBound(0, p.ilvl, kMaxListLevels - 1);
+                    if (l.nfc[lv] == 23 && l.bullet[lv])
+                        return l.bullet[lv];
+                    return styleOfNfc(l.nfc[lv], p.ilvl);
+                }
+            break;
         }
+        // A list the tables do not describe: what its marker shows ("o" is
+        // a bullet, "o." a letter).
+        const int bullet = bulletOfMarker(m_paraMarker);
+        if (bullet && !m_paraMarker.contains(QLatin1Char('.')) && !m_paraMarker.contains(QLatin1Char(')')))
+            return bullet;
+        if (const int style = markerNumber(m_paraMarker).first)
+            return style;
+        if (bullet)
+            return bullet;
         return bulletStyle(p.ilvl);
+    }
+
+    // The number style and number a list marker's text shows ("5.", "(c)",
+    // "iv."), or {0, 1} when it shows no number.
+    static QPair<int, int> markerNumber(const QString &marker)
+    {
+        QString t;
+        for (const QChar ch : marker)
+            if (ch.isLetterOrNumber() && ch.unicode() < 0x80)
+                t += ch;
+            else if (!t.isEmpty())
+                break;
+        if (t.isEmpty() || t.size() > 6)
+            return {0, 1};
+        bool ok = false;
+        if (const int n = t.toInt(&ok); ok)
+            return {QTextListFormat::ListDecimal, qBound(0, n, 32767)};
+        const QString roman = t.toLower();
+        if (roman.size() > 1 || roman == QLatin1String("i")) {
+            static const QString numerals = QStringLiteral("ivxlc");
+            static const int values[] = {1, 5, 10, 50, 100};
+            int n = 0, prev = 0;
+            for (int i = roman.size() - 1; i >= 0; --i) {
+                const int at = int(numerals.indexOf(roman[i]));
+                if (at < 0)
+                    return {0, 1};
+                const int v = values[at];
+                n += v < prev ? -v : v;
+                prev = qMax(prev, v);
+            }
+            return {t[0].isUpper() ? QTextListFormat::ListUpperRoman : QTextListFormat::ListLowerRoman, qMax(1, n)};
+        }
+        if (t.size() == 1 && t[0].isLetter())
+            return {t[0].isUpper() ? QTextListFormat::ListUpperAlpha : QTextListFormat::ListLowerAlpha,
+                    t[0].toLower().unicode() - 'a' + 1};
+        return {0, 1};
+    }
+
+    // The number the first item of a paragraph's list carries.
+    int listStartOf(const ParaProps &p) const
+    {
+        if (p.list)
+            return p.pnStart;
+        for (const Override &o : m_overrides) {
+            if (o.ls != p.ls)
+                continue;
+            for (const ListDef &l : m_lists)
+                if (l.id == o.listId)
+                    return l.start[qBound(0, p.ilvl, kMaxListLevels - 1)];
+            break;
+        }
+        return markerNumber(m_paraMarker).second;
+    }
+
+    // The bullet shape a list marker's text shows, 0 when it is no bullet
+    // we know (the marker's font decides what Symbol and Wingdings show).
+    static int bulletOfMarker(const QString &marker)
+    {
+        for (const QChar ch : marker) {
+            switch (ch.unicode()) {
+            case 0x2022: case 0x00B7: case 0x25CF: case 0xF0B7: return QTextListFormat::ListDisc;
+            case 0x25E6: case 0x25CB: case 'o': case 0xF06F: return QTextListFormat::ListCircle;
+            case 0x25AA: case 0x25A0: case 0x00A7: case 0xF0A7: return QTextListFormat::ListSquare;
+            default: break;
+            }
+        }
+        return 0;
     }
 
     // Bullets change shape with depth, as word processors show them.
@@ -659,7 +799,25 @@ private:
         ListLevel *at = level < m_levelCount ? &m_levels[level] : nullptr;
         bool continues = false;
         if (kind)
-            continues = at && at->list && at->kind == kind && (!isBullet(kind) || at->items < kMaxBulletsPerList);
+            continues = at && at->list && at->kind == kind && at->ls == p.ls
+                && (!isBullet(kind) || at->items < kMaxBulletsPerList);
+        // A numbered list the document interrupted (the same \ls after other
+        // paragraphs or another list) goes on counting where it stopped.
+        if (kind && !continues && p.ls && level == 0 && !isBullet(kind)) {
+            const auto known = m_lsLists.constFind(p.ls);
+            if (known != m_lsLists.constEnd() && known.value().kind == kind) {
+                m_levels[0] = known.value();
+                m_levelCount = 1;
+                at = &m_levels[0];
+                continues = true;
+            }
+        }
+        // The marker stands in the hanging room: the text starts at the
+        // left indent, as other word processors place it.
+        if (kind && p.fi < 0) {
+            bf.setTextIndent(0);
+            bf.setProperty(ListFirstIndentProperty, p.fi / 15.0);
+        }
         // Joining a list costs the list's length (Qt marks all its items
         // changed), so a long list built item by item takes the square of its
         // length. The new block is already in the list it continues (it took
@@ -671,6 +829,8 @@ private:
             bf.setObjectIndex(at->list->objectIndex());
             ++at->items;
         }
+        if (continues && level == 0 && p.ls)
+            m_lsLists.insert(p.ls, *at);
         // A new block takes the format of the block before it, and most
         // paragraphs share one format: setting it again would walk the
         // document's block tree for nothing.
@@ -690,11 +850,16 @@ private:
             lf.setIndent(level && !p.li ? level : 0);
             if (level)
                 lf.setProperty(ListLevelProperty, level);
+            if (const int start = listStartOf(p); start != 1 && !isBullet(kind))
+                lf.setProperty(ListStartProperty, start);
             for (int k = m_levelCount; k < level; ++k)
                 m_levels[k] = ListLevel(); // levels skipped over hold no list
             m_levels[level].list = m_cursor.createList(lf);
             m_levels[level].kind = kind;
             m_levels[level].items = 1;
+            m_levels[level].ls = p.ls;
+            if (p.ls && level == 0)
+                m_lsLists.insert(p.ls, m_levels[0]);
             m_levelCount = level + 1;
             m_blockFormat = m_cursor.blockFormat(); // now with the new list's index
         }
@@ -710,6 +875,7 @@ private:
         m_spaceAfterMark = false;
         ensureBlock();
         applyPara();
+        m_paraMarker.clear();
         m_parPending = true;
         m_content = false;
     }
@@ -1130,11 +1296,14 @@ private:
         else if (closing.dest == DPn && top().dest != DPn && closing.pnKind) {
             ParaProps &p = top().p;
             p.ilvl = closing.pnLevel;
-            p.list = closing.pnKind == 1 ? bulletStyle(closing.pnLevel)
+            p.list = closing.pnKind == 1 ? (closing.pnBullet ? closing.pnBullet : bulletStyle(closing.pnLevel))
                                          : closing.pnStyle ? closing.pnStyle : int(QTextListFormat::ListDecimal);
+            p.pnStart = closing.pnStart;
         }
         else if (closing.dest == DFontTbl)
             m_fontOpen = false;
+        else if (closing.dest == DMarker && top().dest != DMarker)
+            endMarker();
         if (closing.dest == DFldinst && top().dest != DFldinst)
             fieldInstruction();
         if (m_shape.depth && m_stack.size() < m_shape.depth)
@@ -1615,8 +1784,12 @@ private:
         QTextList *list = nullptr;
         int kind = 0;
         int items = 0;
+        int ls = 0; // the list-table reference it was read from
     };
     ListLevel m_levels[kMaxListLevels];
+    QHash<int, ListLevel> m_lsLists; // the outermost list read for each \ls
+    QString m_marker;                // a list marker's text being read
+    QString m_paraMarker;            // the marker the paragraph's text names
     int m_levelCount = 0;
     bool m_breakBefore = false; // the paragraph being read starts a page
     bool m_sectBefore = false;  // ... or a section
@@ -1981,6 +2154,9 @@ void Reader::controlWord(const QByteArray &w, bool hasParam, int param, bool gro
     if (keepExtra(w, id, hasParam, param, groupStart))
         return;
 
+    if (markerWord(w, id, hasParam, param))
+        return;
+
     if (id == WSkipDest || (id == WUnknown && starred)) {
         if (m_stack.size() > 2 || m_overflow > 0)
             skipGroup();
@@ -2104,6 +2280,7 @@ void Reader::controlWord(const QByteArray &w, bool hasParam, int param, bool gro
         case WPnlcrm: st.pnStyle = QTextListFormat::ListLowerRoman; break;
         case WPnucltr: st.pnStyle = QTextListFormat::ListUpperAlpha; break;
         case WPnlcltr: st.pnStyle = QTextListFormat::ListLowerAlpha; break;
+        case WPnstart: st.pnStart = qBound(0, param, 32767); break;
         default: break;
         }
         return;
@@ -2120,6 +2297,12 @@ void Reader::controlWord(const QByteArray &w, bool hasParam, int param, bool gro
         }
         else if (id == WListid && !m_lists.isEmpty())
             m_lists.last().id = param;
+        else if (id == WLevelstartat && !m_lists.isEmpty()) {
+            ListDef &l = m_lists.last();
+            const int lv = qMax(0, l.levels - 1);
+            if (lv < kMaxListLevels)
+                l.start[lv] = qBound(0, param, 32767);
+        }
         return;
     case DListOverride:
         if (id == WListoverride && m_overrides.size() < kMaxTableEntries)

@@ -20,6 +20,14 @@ constexpr int ShadingProperty = QTextFormat::UserProperty + 0x531;
 constexpr int HiddenProperty = QTextFormat::UserProperty + 0x540;
 // `format` as shown text: hidden text's own attributes without the hiding.
 QTextCharFormat shownFormat(QTextCharFormat format);
+// On a QTextListFormat: the number its first item carries when not 1. It is
+// the property Qt itself numbers from (6.6 and later).
+constexpr int ListStartProperty = 0x3004;
+// On a list paragraph's block format: its first-line indent (points,
+// negative: hanging) as the document gave it. The marker stands in that
+// room and the text starts at the left indent, so the block's own first-line
+// indent is 0.
+constexpr int ListFirstIndentProperty = QTextFormat::UserProperty + 0x532;
 
 // True when `data` starts like an RTF document ("{\rtf", after blanks).
 bool looksLikeRtf(const QByteArray &data);

@@ -54,6 +54,13 @@ int listLevel(const QTextList *l)
     return qBound(0, l->format().property(ListLevelProperty).toInt(), kListLevels - 1);
 }
 
+// The number the first item of a list carries.
+int listStart(const QTextList *l)
+{
+    const QVariant v = l->format().property(ListStartProperty);
+    return v.isValid() ? qBound(0, v.toInt(), 32767) : 1;
+}
+
 // The number style of a list level in a list table.
 int nfcOf(QTextListFormat::Style st)
 {
@@ -73,7 +80,8 @@ int nfcOf(QTextListFormat::Style st)
 bool plainList(const QTextList *l)
 {
     const auto st = l->format().style();
-    return listLevel(l) == 0 && (st == QTextListFormat::ListDecimal || nfcOf(st) == 23);
+    return listLevel(l) == 0 && (st == QTextListFormat::ListDecimal || st == QTextListFormat::ListDisc)
+        && listStart(l) == 1;
 }
 
 ListKind listKind(const QTextBlock &b)
@@ -308,33 +316,56 @@ private:
     // outermost list with the lists nested in it, each level its own style.
     struct ListUnit {
         int nfc[kListLevels] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+        int style[kListLevels] = {};                             // the QTextListFormat::Style
+        int start[kListLevels] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
         const QTextList *outer = nullptr;
     };
 
     // Consecutive list paragraphs, met in order: their lists join units
     // once the run is known to need the table.
+    // A run also needs the table when the older form cannot say where its
+    // lists begin and end: a list met again after other paragraphs goes on
+    // counting, and two lists in a row count each from its own start.
     void endListRun()
     {
         bool table = false;
-        for (const QTextList *l : m_run)
-            table = table || !plainList(l);
+        int outer = 0;
+        for (const QTextList *l : m_run) {
+            // Bullets show the same however their lists are cut.
+            const bool numbered = nfcOf(l->format().style()) != 23;
+            table = table || !plainList(l) || (numbered && m_listsMet.contains(l));
+            outer += numbered && listLevel(l) == 0;
+        }
+        table = table || outer > 1;
         if (table) {
+            int cur = -1; // the unit this run's lists join
             for (const QTextList *l : m_run) {
-                if (m_unitOf.contains(l))
-                    continue;
                 const int level = listLevel(l);
-                const int nfc = nfcOf(l->format().style());
-                if (m_units.isEmpty() || m_unitOf.value(m_run.first(), -1) < 0
-                    || (level == 0 && m_units.last().outer && m_units.last().outer != l)
-                    || (m_units.last().nfc[level] >= 0 && m_units.last().nfc[level] != nfc))
+                if (const auto known = m_unitOf.constFind(l); known != m_unitOf.constEnd()) {
+                    if (level == 0 || cur < 0)
+                        cur = known.value();
+                    continue;
+                }
+                const int style = l->format().style();
+                const int nfc = nfcOf(QTextListFormat::Style(style));
+                const int start = listStart(l);
+                if (cur < 0 || (level == 0 && m_units[cur].outer && m_units[cur].outer != l)
+                    || (m_units[cur].nfc[level] >= 0
+                        && (m_units[cur].style[level] != style || m_units[cur].start[level] != start))) {
                     m_units.append(ListUnit());
-                ListUnit &u = m_units.last();
+                    cur = int(m_units.size()) - 1;
+                }
+                ListUnit &u = m_units[cur];
                 if (level == 0 && !u.outer)
                     u.outer = l;
                 u.nfc[level] = nfc;
-                m_unitOf.insert(l, int(m_units.size()) - 1);
+                u.style[level] = style;
+                u.start[level] = start;
+                m_unitOf.insert(l, cur);
             }
         }
+        for (const QTextList *l : m_run)
+            m_listsMet.insert(l);
         m_run.clear();
     }
 
@@ -349,10 +380,16 @@ private:
             for (int level = 0; level < kListLevels; ++level) {
                 const int nfc = m_units[u].nfc[level] < 0 ? 0 : m_units[u].nfc[level];
                 const QByteArray n = QByteArray::number(nfc);
-                out += "{\\listlevel\\levelnfc" + n + "\\levelnfcn" + n + "\\leveljc0\\levelfollow0\\levelstartat1";
+                out += "{\\listlevel\\levelnfc" + n + "\\levelnfcn" + n + "\\leveljc0\\levelfollow0\\levelstartat"
+                    + QByteArray::number(m_units[u].start[level]);
                 if (nfc == 23) {
+                    // The shape the list shows; levels with no list of their
+                    // own take the shape of their depth.
                     static const char *const shapes[3] = {"\\u8226 ?", "\\u9702 ?", "\\u9642 ?"};
-                    out += QByteArray("{\\leveltext\\'01") + shapes[level % 3] + ";}{\\levelnumbers;}";
+                    const int st = m_units[u].style[level];
+                    const int shape = st == QTextListFormat::ListDisc ? 0 : st == QTextListFormat::ListCircle ? 1
+                        : st == QTextListFormat::ListSquare ? 2 : level % 3;
+                    out += QByteArray("{\\leveltext\\'01") + shapes[shape] + ";}{\\levelnumbers;}";
                 } else {
                     out += "{\\leveltext\\'02\\'0" + QByteArray::number(level) + ".;}{\\levelnumbers\\'01;}";
                 }
@@ -553,7 +590,9 @@ private:
             word("\\qr");
         if (bf.layoutDirection() == Qt::RightToLeft)
             word("\\rtlpar");
-        const int fi = qRound(bf.textIndent() * 15);
+        int fi = qRound(bf.textIndent() * 15);
+        if (!fi && b.textList() && bf.hasProperty(ListFirstIndentProperty))
+            fi = qRound(bf.doubleProperty(ListFirstIndentProperty) * 15); // the marker's room
         const int li = qRound(bf.leftMargin() * 15);
         const int ri = qRound(bf.rightMargin() * 15);
         if (fi)
@@ -821,6 +860,7 @@ private:
     QHash<int, Looked> m_runs;
     QHash<const QTextList *, int> m_itemNumbers;
     QList<const QTextList *> m_run;            // the lists of the list paragraphs just met
+    QSet<const QTextList *> m_listsMet;        // the lists of the runs before
     QList<ListUnit> m_units;                   // the list table
     QHash<const QTextList *, int> m_unitOf;    // a list's place in it
     int m_symbol = -1;

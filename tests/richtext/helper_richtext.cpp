@@ -47,7 +47,8 @@ QString describeDocument(const QTextDocument *doc)
         out += QStringLiteral("P %1 li=%2 fi=%3 ri=%4")
                    .arg(a & Qt::AlignHCenter ? "center" : a & Qt::AlignJustify ? "justify" : a & Qt::AlignRight ? "right" : "left")
                    .arg(qRound(bf.leftMargin() * 15))
-                   .arg(qRound(bf.textIndent() * 15))
+                   .arg(qRound((b.textList() && bf.hasProperty(rtf::ListFirstIndentProperty) && !bf.textIndent()
+                                    ? bf.doubleProperty(rtf::ListFirstIndentProperty) : bf.textIndent()) * 15))
                    .arg(qRound(bf.rightMargin() * 15));
         if (bf.topMargin())
             out += QStringLiteral(" sb=%1").arg(qRound(bf.topMargin() * 15));
@@ -78,6 +79,8 @@ QString describeDocument(const QTextDocument *doc)
             }
             if (const int level = l->format().property(rtf::ListLevelProperty).toInt())
                 out += QStringLiteral(" level=%1").arg(level);
+            if (l->format().hasProperty(rtf::ListStartProperty))
+                out += QStringLiteral(" start=%1").arg(l->format().intProperty(rtf::ListStartProperty));
             if (l->format().style() != QTextListFormat::ListDisc)
                 out += QStringLiteral(" item=%1").arg(l->itemNumber(b) + 1);
         }

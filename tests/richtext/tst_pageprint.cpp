@@ -245,10 +245,12 @@ void TestPagePrint::indentsAndListsAtPrinterResolution()
     QVERIFY2(!words.isEmpty(), "pdftotext (poppler-utils) read no words");
 
     // Expected left edges in points, where the screen puts them: the margin
-    // is 72, each inch of indent (left indent plus first-line indent) 72 more.
+    // is 72, each inch of indent (left indent plus first-line indent) 72 more;
+    // a list item's text starts at its left indent, its marker standing in
+    // the hanging first line's room, as other word processors place them.
     const struct { const char *word; double left; } lands[] = {
         {"Marginword", 72}, {"Inchword", 144}, {"Halfinchfirst", 108},
-        {"Bulletone", 90}, {"Bullettwo", 90}, {"Numberone", 126}, {"Lastword", 72},
+        {"Bulletone", 108}, {"Bullettwo", 108}, {"Numberone", 144}, {"Lastword", 72},
     };
     for (const auto &l : lands) {
         const PdfWord *w = findWord(words, QLatin1String(l.word));

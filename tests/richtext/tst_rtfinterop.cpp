@@ -24,6 +24,8 @@
 #include <QImage>
 #include <QSet>
 #include <QSizeF>
+#include <QTextLayout>
+#include <QAbstractTextDocumentLayout>
 
 // Interop with a real word processor (LibreOffice Writer): its RTF opens here
 // with the same text and formatting, and RTF written here reads there with
@@ -49,6 +51,10 @@ private slots:
     void officeLinkHiddenRtlOpen();
     void officeDocumentsSurviveAnEdit_data();
     void officeDocumentsSurviveAnEdit();
+    void listNumbersOpen_data();
+    void listNumbersOpen();
+    void listNumbersSurviveLibreOffice_data();
+    void listNumbersSurviveLibreOffice();
 };
 
 static QString interopPath(const QString &name)
@@ -60,6 +66,7 @@ static const char kFeaturesFile[] = "libreoffice-features.rtf";
 static const char kNotesFile[] = "libreoffice-notes-lists.rtf";
 static const char kPageFile[] = "libreoffice-page-header.rtf";
 static const char kTablesFile[] = "libreoffice-tables.rtf";
+static const char kListsFile[] = "libreoffice-list-numbers.rtf";
 
 // One of LibreOffice's files, in a box with the font it was written with.
 static void loadFixture(RichTextBox &box, const char *name = kFeaturesFile)
@@ -975,6 +982,302 @@ void TestRtfInterop::officeDocumentsSurviveAnEdit()
     }
     // Each document shows what its row is about.
     QVERIFY(!expected.pictures.isEmpty() || !expected.links.isEmpty() || (!expected.hidden.isEmpty() && !expected.rtl.isEmpty()));
+}
+
+// --- a LibreOffice document whose lists number their own way ------------------
+
+// Cases of the list document: its paragraphs (the starts of their texts),
+// what LibreOffice shows of each in plain text, and a word the user retypes.
+struct ListCase {
+    const char *tag;
+    QStringList paragraphs, shown;
+    QString word, typed;
+};
+
+static const QList<ListCase> &listCases()
+{
+    static const QList<ListCase> cases = {
+        {"starts at 5", {"Fifth item", "Sixth item"}, {"5. Fifth item", "6. Sixth item"}, "Sixth", "Sixte"},
+        {"starts at c", {"Item c", "Item d"}, {"c. Item c", "d. Item d"}, "Item", "Entry"},
+        {"goes on over a plain paragraph",
+         {"Cont one", "Cont two", "A plain paragraph between.", "Cont three", "Cont four"},
+         {"1. Cont one", "2. Cont two", "A plain paragraph between.", "3. Cont three", "4. Cont four"}, "plain", "short"},
+        {"two lists in a row", {"First list one", "First list two", "Second list one", "Second list two"},
+         {"1. First list one", "2. First list two", "1. Second list one", "2. Second list two"}, "Second", "Other"},
+        {"disc at the second level", {"Outer disc", "Inner disc"}, {}, "Inner", "Deeper"},
+        {"wide hanging indents", {"Wide one", "Wide two"}, {"1. Wide one", "2. Wide two"}, "Wide", "Broad"},
+    };
+    return cases;
+}
+
+static void listRows()
+{
+    QTest::addColumn<QStringList>("paragraphs");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("typed");
+    for (const ListCase &c : listCases())
+        QTest::newRow(c.tag) << c.paragraphs << c.shown << c.word << c.typed;
+}
+
+void TestRtfInterop::listNumbersOpen_data() { listRows(); }
+
+// The marker a list item shows: Qt numbers from the list's start where it
+// can (6.6 and later); before that the start is kept with the list.
+static QString markerOf(const QTextBlock &b)
+{
+    const QTextList *l = b.textList();
+    if (!l)
+        return QString();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    return l->itemText(b);
+#else
+    QTextDocument one;
+    QTextCursor c(&one);
+    QTextListFormat f = l->format();
+    f.setProperty(rtf::ListStartProperty, QVariant());
+    QTextList *counted = c.createList(f);
+    const int n = l->itemNumber(b) + (l->format().hasProperty(rtf::ListStartProperty)
+                                          ? l->format().intProperty(rtf::ListStartProperty) : 1);
+    for (int i = 1; i < n; ++i)
+        c.insertBlock();
+    return counted->itemText(c.block());
+#endif
+}
+
+void TestRtfInterop::listNumbersOpen()
+{
+    QFETCH(QStringList, paragraphs);
+    QFETCH(QStringList, shown);
+    RichTextBox box;
+    loadFixture(box, kListsFile);
+    box.resize(800, 600);
+    box.document()->setTextWidth(700);
+    for (int i = 0; i < paragraphs.size(); ++i) {
+        const QTextBlock b = blockOf(*box.document(), paragraphs[i]);
+        QVERIFY2(b.isValid(), qPrintable(paragraphs[i]));
+        // The number or letter LibreOffice shows (its text export writes the
+        // marker before the tab).
+        if (!shown.isEmpty() && shown[i] != paragraphs[i])
+            QCOMPARE(markerOf(b), shown[i].section(QLatin1Char(' '), 0, 0));
+        if (!b.textList())
+            continue;
+        // The text starts at the left indent (\li), the marker in the room
+        // of the hanging first line, as LibreOffice places them.
+        box.document()->documentLayout()->blockBoundingRect(b);
+        const QTextLine first = b.layout()->lineAt(0);
+        QVERIFY(first.isValid());
+        QCOMPARE(qRound(first.x()), qRound(b.blockFormat().leftMargin()));
+    }
+    const QTextDocument &doc = *box.document();
+    const QString row = QString::fromLatin1(QTest::currentDataTag());
+    if (row == QLatin1String("goes on over a plain paragraph"))
+        QCOMPARE(blockOf(doc, QStringLiteral("Cont three")).textList(), blockOf(doc, QStringLiteral("Cont two")).textList());
+    if (row == QLatin1String("two lists in a row"))
+        QVERIFY(blockOf(doc, QStringLiteral("Second list one")).textList()
+                != blockOf(doc, QStringLiteral("First list two")).textList());
+    if (row == QLatin1String("disc at the second level")) {
+        const QTextList *inner = blockOf(doc, QStringLiteral("Inner disc")).textList();
+        QVERIFY(inner);
+        QCOMPARE(inner->format().style(), QTextListFormat::ListDisc);
+        QCOMPARE(inner->format().property(rtf::ListLevelProperty).toInt(), 1);
+    }
+    if (row == QLatin1String("wide hanging indents")) {
+        const QTextBlockFormat f = blockOf(doc, QStringLiteral("Wide one")).blockFormat();
+        QCOMPARE(qRound(f.leftMargin() * 15), 1800);
+        QCOMPARE(qRound(f.doubleProperty(rtf::ListFirstIndentProperty) * 15), -720);
+    }
+}
+
+// What LibreOffice made of a paragraph: its indents (inches) and, in a
+// bullet list, the bullet.
+struct OfficeParagraph {
+    double left = 0, first = 0;
+    QString bullet;
+};
+
+static double odfInches(const QString &v)
+{
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral(R"(^(-?[0-9.]+)(in|cm|mm|pt)$)")).match(v);
+    if (!m.hasMatch())
+        return 0;
+    const double n = m.captured(1).toDouble();
+    const QString u = m.captured(2);
+    return u == QLatin1String("in") ? n : u == QLatin1String("cm") ? n / 2.54 : u == QLatin1String("mm") ? n / 25.4 : n / 72;
+}
+
+// The paragraphs of a flat OpenDocument text, by their text.
+static QHash<QString, OfficeParagraph> officeParagraphs(const QByteArray &fodt)
+{
+    struct Style { QString list; QString left, first; };
+    QHash<QString, Style> styles;
+    QHash<QString, QHash<int, QString>> bullets; // list style -> level -> bullet
+    QHash<QString, QHash<int, QPair<QString, QString>>> levelIndents;
+    struct Para { QString style, listStyle; int depth; QString text; };
+    QList<Para> paras;
+    QStringList listStack;
+    QString style, listStyle;
+    int level = 0;
+    QXmlStreamReader x(fodt);
+    while (!x.atEnd()) {
+        x.readNext();
+        const auto a = x.attributes();
+        if (x.isStartElement()) {
+            const QStringView n = x.qualifiedName();
+            if (n == u"style:style")
+                style = a.value(QLatin1String("style:name")).toString(),
+                styles[style].list = a.value(QLatin1String("style:list-style-name")).toString();
+            else if (n == u"style:paragraph-properties" && !style.isEmpty()) {
+                if (a.hasAttribute(QLatin1String("fo:margin-left")))
+                    styles[style].left = a.value(QLatin1String("fo:margin-left")).toString();
+                if (a.hasAttribute(QLatin1String("fo:text-indent")))
+                    styles[style].first = a.value(QLatin1String("fo:text-indent")).toString();
+            } else if (n == u"text:list-style")
+                listStyle = a.value(QLatin1String("style:name")).toString();
+            else if (n == u"text:list-level-style-bullet" || n == u"text:list-level-style-number") {
+                level = a.value(QLatin1String("text:level")).toInt();
+                bullets[listStyle][level] = a.value(QLatin1String("text:bullet-char")).toString();
+            } else if (n == u"style:list-level-label-alignment")
+                levelIndents[listStyle][level] = {a.value(QLatin1String("fo:margin-left")).toString(),
+                                                  a.value(QLatin1String("fo:text-indent")).toString()};
+            else if (n == u"text:list")
+                listStack.append(a.value(QLatin1String("text:style-name")).toString());
+            else if (n == u"text:p" || n == u"text:h")
+                paras.append({a.value(QLatin1String("text:style-name")).toString(), listStack.value(0),
+                              int(listStack.size()), x.readElementText(QXmlStreamReader::IncludeChildElements)});
+        } else if (x.isEndElement()) {
+            if (x.qualifiedName() == u"text:list")
+                listStack.removeLast();
+            else if (x.qualifiedName() == u"style:style")
+                style.clear();
+        }
+    }
+    QHash<QString, OfficeParagraph> out;
+    for (const Para &p : paras) {
+        const Style st = styles.value(p.style);
+        const QString list = st.list.isEmpty() ? p.listStyle : st.list;
+        const auto levelIndent = levelIndents.value(list).value(p.depth);
+        OfficeParagraph o;
+        o.left = odfInches(st.left.isEmpty() ? levelIndent.first : st.left);
+        o.first = odfInches(st.first.isEmpty() ? levelIndent.second : st.first);
+        if (p.depth)
+            o.bullet = bullets.value(list).value(p.depth);
+        out.insert(p.text, o);
+    }
+    return out;
+}
+
+// LibreOffice's plain-text export, one line a paragraph.
+static QStringList officeLines(const QByteArray &txt)
+{
+    QString text = QString::fromUtf8(txt);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lines;
+    for (const QString &l : text.split(QLatin1Char('\n')))
+        lines.append(l.trimmed());
+    return lines;
+}
+
+// The line showing the paragraph that starts with `text`.
+static QString lineOf(const QStringList &lines, const QString &text)
+{
+    const QRegularExpression re(QStringLiteral("^(\\S+\\s+)?") + QRegularExpression::escape(text));
+    for (const QString &l : lines)
+        if (re.match(l).hasMatch())
+            return l;
+    return QString();
+}
+
+void TestRtfInterop::listNumbersSurviveLibreOffice_data() { listRows(); }
+
+void TestRtfInterop::listNumbersSurviveLibreOffice()
+{
+    QFETCH(QStringList, paragraphs);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, word);
+    QFETCH(QString, typed);
+    // LibreOffice starts four times for all the rows: once for each of its
+    // two views of its own file and of ours, where every row's word is retyped.
+    struct Round {
+        QString failure;
+        QStringList theirLines, ourLines;
+        QHash<QString, OfficeParagraph> theirs, ours;
+    };
+    static const Round round = [] {
+        Round r;
+        LibreOffice lo;
+        if (!lo.installed())
+            return r;
+        const QString original = lo.path(QStringLiteral("original.rtf"));
+        QByteArray txt, fodt;
+        RichTextBox box;
+        box.setFont(QFont(QStringLiteral("Arial"), 10));
+        QString err;
+        if (!QFile::copy(interopPath(QLatin1String(kListsFile)), original)
+            || !box.LoadFile(original, RichTextBox::RtfFile, &err)) {
+            r.failure = QStringLiteral("cannot open the fixture: ") + err;
+            return r;
+        }
+        for (const ListCase &c : listCases()) {
+            if (box.Find(c.word, 0, -1, RichTextBox::FindMatchCase | RichTextBox::FindWholeWord) < 0) {
+                r.failure = QStringLiteral("no word ") + c.word;
+                return r;
+            }
+            QTest::keyClicks(&box, c.typed);
+        }
+        const QString saved = lo.path(QStringLiteral("ours.rtf"));
+        if (!lo.convert(QStringLiteral("txt:Text (encoded):UTF8"), original, &txt)
+            || (r.theirLines = officeLines(txt), !lo.convert(QStringLiteral("fodt"), original, &fodt))
+            || (r.theirs = officeParagraphs(fodt), !box.SaveFile(saved))
+            || !lo.convert(QStringLiteral("txt:Text (encoded):UTF8"), saved, &txt)
+            || (r.ourLines = officeLines(txt), !lo.convert(QStringLiteral("fodt"), saved, &fodt))) {
+            r.failure = QStringLiteral("LibreOffice failed: ") + lo.log;
+            return r;
+        }
+        r.ours = officeParagraphs(fodt);
+        return r;
+    }();
+    if (!LibreOffice().installed())
+        QSKIP("skipped: LibreOffice (soffice) is not installed");
+    QVERIFY2(round.failure.isEmpty(), qPrintable(round.failure));
+    const QStringList &theirLines = round.theirLines, &ourLines = round.ourLines;
+    const QHash<QString, OfficeParagraph> &theirs = round.theirs, &ours = round.ours;
+
+    const auto full = [](const QHash<QString, OfficeParagraph> &h, const QString &start) {
+        for (auto it = h.begin(); it != h.end(); ++it)
+            if (it.key().startsWith(start))
+                return it.value();
+        return OfficeParagraph{-1, -1, QString()};
+    };
+    bool edited = false;
+    for (int i = 0; i < paragraphs.size(); ++i) {
+        const QString para = paragraphs[i];
+        QString now = para;
+        const QRegularExpression w(QStringLiteral("\\b") + QRegularExpression::escape(word) + QStringLiteral("\\b"));
+        if (!edited && para.contains(w)) {
+            now.replace(w, typed);
+            edited = true;
+        }
+        // The same numbers and bullets as LibreOffice shows of its own file.
+        QString theirLine = lineOf(theirLines, para);
+        QVERIFY2(!theirLine.isEmpty(), qPrintable(para));
+        if (!shown.isEmpty())
+            QCOMPARE(theirLine, shown[i]);
+        theirLine.replace(theirLine.indexOf(para), para.size(), now);
+        QCOMPARE(lineOf(ourLines, now), theirLine);
+        // The same indents (within the rounding of its units) and bullets.
+        const OfficeParagraph a = full(theirs, para), b = full(ours, now);
+        QVERIFY2(a.left >= 0 && b.left >= 0, qPrintable(para));
+        QVERIFY2(qAbs(a.left - b.left) <= 0.01, qPrintable(QStringLiteral("%1: left %2 in, LibreOffice's %3 in").arg(now).arg(b.left).arg(a.left)));
+        QVERIFY2(qAbs(a.first - b.first) <= 0.01, qPrintable(QStringLiteral("%1: first line %2 in, LibreOffice's %3 in").arg(now).arg(b.first).arg(a.first)));
+        QCOMPARE(b.bullet, a.bullet);
+    }
+    QVERIFY(edited);
+    const QString row = QString::fromLatin1(QTest::currentDataTag());
+    if (row == QLatin1String("disc at the second level"))
+        QCOMPARE(full(ours, QStringLiteral("Deeper disc")).bullet, QString(QChar(0x2022)));
 }
 
 QTEST_MAIN(TestRtfInterop)

@@ -426,6 +426,10 @@ void TestRtfRoundTrip::writesWhatOthersRead_data()
                                   << QByteArrayList{"{\\*\\listtable{\\list", "\\levelnfc4", "\\levelnfc2",
                                                     "\\ls1\\fi-360\\li720 one", "\\ls1\\ilvl2\\fi-360\\li2160 three",
                                                     "\\ls3\\fi-360\\li720 upper A"};
+    QTest::newRow("list numbers") << "lists-numbering"
+                                  << QByteArrayList{"\\levelstartat5{", "\\levelnfc4\\levelnfcn4\\leveljc0\\levelfollow0\\levelstartat3{",
+                                                    "\\ls3\\fi-360\\li720 going three", "\\ls4\\fi-360\\li720 other one",
+                                                    "\\ls7\\fi-720\\li1800 wide one", "\\ls8\\fi-360\\li720 orphan seven"};
     QTest::newRow("notes") << "notes" << QByteArrayList{"Body text\\super 1\\nosupersub  and more",
                                                         "\\super 1\\nosupersub  The first note.", "[JS1] Jo Smith: \\fs16 Check this."};
     // A link is a field again; quotes and backslashes in its target go with

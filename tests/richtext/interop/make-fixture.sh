@@ -12,6 +12,9 @@
 #   libreoffice-shapes.rtf       from shapes.fodt (an inline and a floating picture)
 #   libreoffice-hyperlink.rtf    from hyperlink.html (HTML import: a link)
 #   libreoffice-hidden-rtl.rtf   from hidden-rtl.fodt (hidden text, a right-to-left paragraph)
+#   libreoffice-list-numbers.rtf from list-numbers.fodt (lists that start at 5
+#     and at "c", a list going on over a plain paragraph, two lists in a row,
+#     a disc at the second level, wide hanging indents)
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d)
@@ -33,3 +36,5 @@ office --infilter="HTML (StarWriter)" --convert-to rtf --outdir "$tmp" "$here/hy
 cp "$tmp/hyperlink.rtf" "$here/libreoffice-hyperlink.rtf"
 office --convert-to rtf --outdir "$tmp" "$here/hidden-rtl.fodt"
 cp "$tmp/hidden-rtl.rtf" "$here/libreoffice-hidden-rtl.rtf"
+office --convert-to rtf --outdir "$tmp" "$here/list-numbers.fodt"
+cp "$tmp/list-numbers.rtf" "$here/libreoffice-list-numbers.rtf"
