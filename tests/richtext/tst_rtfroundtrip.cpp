@@ -42,6 +42,7 @@ private slots:
     void notesFollowTheInsertedText();
     void tablesKeepTheirCells_data();
     void tablesKeepTheirCells();
+    void linksAndHiddenTextInCells();
 };
 
 static QString load(const QByteArray &rtf, QTextDocument *doc)
@@ -574,4 +575,34 @@ void TestRtfRoundTrip::tablesKeepTheirCells()
     QCOMPARE(rtf::write(&d2, def), w1);
     if (qEnvironmentVariableIsSet("MALVORIN_DUMP_RTF"))
         qDebug().noquote() << w1;
+}
+
+// A cell's paragraphs are written as any other: a link in a cell is a field
+// there again, hidden text stays hidden, a right-to-left paragraph keeps its
+// direction.
+void TestRtfRoundTrip::linksAndHiddenTextInCells()
+{
+    const QByteArray rtf = "{\\rtf1\\ansi\\trowd\\cellx2000\\cellx4000\\pard\\intbl See "
+                           "{\\field{\\*\\fldinst HYPERLINK \"https://example.org/a\"}{\\fldrslt here}} now\\cell"
+                           "\\pard\\intbl\\rtlpar b{\\v  secret}\\cell\\row\\pard after "
+                           "{\\field{\\*\\fldinst HYPERLINK \"https://example.org/b\"}{\\fldrslt there}}\\par}";
+    const QFont def(QStringLiteral("Arial"), 10);
+    QTextDocument d1;
+    d1.setDefaultFont(def);
+    QCOMPARE(load(rtf, &d1), QString());
+    QCOMPARE(cellTexts(d1), QStringList({"table 1x2", "0,0 1x1: See here now", "0,1 1x1: b secret"}));
+    const QString described = describeDocument(&d1);
+    QVERIFY2(described.contains(QStringLiteral("\"here\" font=Arial size=12 href=\"https://example.org/a\"")), qPrintable(described));
+    QVERIFY2(described.contains(QStringLiteral("\" secret\" font=Arial size=12 hidden")), qPrintable(described));
+    QVERIFY2(described.contains(QStringLiteral(" rtl cell=0,1")), qPrintable(described));
+
+    const QByteArray w1 = rtf::write(&d1, def);
+    QVERIFY2(w1.contains("\\intbl See {\\field{\\*\\fldinst HYPERLINK \"https://example.org/a\"}{\\fldrslt here}} now\\cell"),
+             w1.constData());
+    QVERIFY2(w1.contains("{\\field{\\*\\fldinst HYPERLINK \"https://example.org/b\"}{\\fldrslt there}}"), w1.constData());
+    QTextDocument d2;
+    d2.setDefaultFont(def);
+    QCOMPARE(load(w1, &d2), QString());
+    QCOMPARE(describeDocument(&d2), described);
+    QCOMPARE(rtf::write(&d2, def), w1);
 }
