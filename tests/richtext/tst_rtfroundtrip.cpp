@@ -544,6 +544,14 @@ void TestRtfRoundTrip::tablesKeepTheirCells_data()
     QTest::newRow("empty paragraphs before a table that ends the text")
         << QByteArray("{\\rtf1\\ansi x\\par\\par\\trowd\\cellx1000\\pard\\intbl a\\cell\\row}")
         << QStringList{"table 1x1", "0,0 1x1: a"} << "x";
+    // A list that starts at 3 in a cell, going on after the table.
+    QTest::newRow("a numbered list in a cell")
+        << QByteArray("{\\rtf1\\ansi{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc0\\levelstartat3"
+                      "{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}}\\listid7}}"
+                      "{\\*\\listoverridetable{\\listoverride\\listid7\\listoverridecount0\\ls1}}"
+                      "\\trowd\\cellx2000\\cellx4000\\pard\\intbl\\ls1\\fi-360\\li720 one\\par two\\cell\\pard\\intbl b\\cell\\row"
+                      "\\pard\\ls1\\fi-360\\li720 three\\par}")
+        << QStringList{"table 1x2", "0,0 1x1: one/two", "0,1 1x1: b"} << "three";
 }
 
 // A table read is a table in the document, each cell's text in its cell;
