@@ -39,7 +39,9 @@ wait_until settled "$hub" || fail "the hub did not come to rest"
 # Options from the hub's help picture and its menu.
 options=
 for _ in 1 2 3; do
+  before=$(shown_count)
   click_at "$hub" 302 16
+  wait_until more_shown "$before" || continue # the help picture's menu
   xdotool key o
   options=$(wait_for '^Malvorin Options$') && break
 done

@@ -47,12 +47,13 @@ echo "work area $ax,$ay ${aw}x$ah"
 
 start_program QT_SCALE_FACTOR=1.5
 hub=$(wait_for '^Malvorin$') || fail "hub not shown"
-sleep 0.5
+wait_until settled "$hub" || fail "the hub did not come to rest"
 help=
 for _ in 1 2 3; do
   read -r hx hy _ _ < <(geom "$hub")
+  before=$(shown_count)
   xdotool mousemove $((hx + $(px 302 1.5))) $((hy + $(px 16 1.5))) click 1
-  sleep 0.5
+  wait_until more_shown "$before" || continue # the help picture's menu
   xdotool key c
   help=$(wait_for '^Malvorin Help$') && break
 done

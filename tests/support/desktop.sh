@@ -126,6 +126,10 @@ settled() {
   b=$(window_geom "$1")
   [ -n "$a" ] && [ "$a" = "$b" ] && xwininfo -id "$1" 2>/dev/null | grep -q IsViewable
 }
+# shown_count: how many of the program's windows ($app) are visible (menus
+# included); more_shown N: more than N are (a menu opened).
+shown_count() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
+more_shown() { [ "$(shown_count)" -gt "$1" ]; }
 # wait_gone PATTERN: until no visible window's name matches (up to 60 s).
 wait_gone() {
   local _
