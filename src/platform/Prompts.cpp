@@ -234,7 +234,7 @@ static QVariant takeAnswer(QList<QVariant> &answers)
 Prompts::Button ScriptedPrompts::message(QWidget *, const QString &text, Icon icon, Buttons buttons,
                                          const QString &title)
 {
-    shown.append({QStringLiteral("message"), title.isEmpty() ? appTitle() : title, text, int(icon), int(buttons)});
+    shown.append({QStringLiteral("message"), title.isEmpty() ? appTitle() : title, text, int(icon), int(buttons), {}, {}});
     if (!messageAnswers.isEmpty())
         return messageAnswers.takeFirst();
     switch (buttons) {
@@ -246,7 +246,7 @@ Prompts::Button ScriptedPrompts::message(QWidget *, const QString &text, Icon ic
 
 Prompts::FileAnswer ScriptedPrompts::takeFileAnswer(const QString &kind, const FileRequest &req)
 {
-    shown.append({kind, req.title, req.filter, 0, 0});
+    shown.append({kind, req.title, req.filter, 0, 0, {}, {}});
     return fileAnswers.isEmpty() ? FileAnswer{} : fileAnswers.takeFirst();
 }
 
@@ -274,7 +274,7 @@ bool Prompts::chooseSelectionFont(QWidget *parent, FontChoice *choice)
 
 bool ScriptedPrompts::chooseFont(QWidget *, QFont *font, QColor *color)
 {
-    Shown s{QStringLiteral("font"), {}, font->family(), 0, 0};
+    Shown s{QStringLiteral("font"), {}, font->family(), 0, 0, {}, {}};
     s.font = *font;
     if (color)
         s.color = *color;
@@ -291,7 +291,7 @@ bool ScriptedPrompts::chooseFont(QWidget *, QFont *font, QColor *color)
 
 bool ScriptedPrompts::chooseColor(QWidget *, QColor *color)
 {
-    shown.append({QStringLiteral("color"), {}, {}, 0, 0});
+    shown.append({QStringLiteral("color"), {}, {}, 0, 0, {}, {}});
     const QVariant v = takeAnswer(colorAnswers);
     if (!v.isValid())
         return false;
@@ -301,7 +301,7 @@ bool ScriptedPrompts::chooseColor(QWidget *, QColor *color)
 
 bool ScriptedPrompts::choosePrinter(QWidget *, QPrinter *printer)
 {
-    shown.append({QStringLiteral("print"), {}, {}, 0, 0});
+    shown.append({QStringLiteral("print"), {}, {}, 0, 0, {}, {}});
     const bool ok = printAnswers.isEmpty() ? false : printAnswers.takeFirst();
     if (ok && onPrinter)
         onPrinter(printer);
@@ -310,7 +310,7 @@ bool ScriptedPrompts::choosePrinter(QWidget *, QPrinter *printer)
 
 bool ScriptedPrompts::askText(QWidget *, const QString &title, const QString &label, QString *text)
 {
-    shown.append({QStringLiteral("text"), title, label, 0, 0});
+    shown.append({QStringLiteral("text"), title, label, 0, 0, {}, {}});
     const QVariant v = takeAnswer(textAnswers);
     if (!v.isValid())
         return false;
