@@ -55,6 +55,7 @@ private slots:
     void listNumbersOpen();
     void listNumbersSurviveLibreOffice_data();
     void listNumbersSurviveLibreOffice();
+    void sectionBreaksSurviveLibreOffice();
 };
 
 static QString interopPath(const QString &name)
@@ -1280,5 +1281,60 @@ void TestRtfInterop::listNumbersSurviveLibreOffice()
         QCOMPARE(full(ours, QStringLiteral("Deeper disc")).bullet, QString(QChar(0x2022)));
 }
 
+// --- a LibreOffice document in sections ---------------------------------------
+
+// What LibreOffice prints of `file`: the text of each page (PDF through
+// pdftotext), in lines without the blank ones.
+static QList<QStringList> officePages(LibreOffice &lo, const QString &file)
+{
+    QList<QStringList> pages;
+    QByteArray pdf;
+    if (!lo.convert(QStringLiteral("pdf"), file, &pdf))
+        return pages;
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {lo.path(QFileInfo(file).completeBaseName() + QStringLiteral(".pdf")),
+                                             QStringLiteral("-")});
+    if (!text.waitForFinished(60000) || text.exitCode() != 0)
+        return pages;
+    QStringList all = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!all.isEmpty() && all.last().trimmed().isEmpty())
+        all.removeLast();
+    for (const QString &page : all) {
+        QStringList lines;
+        for (const QString &line : page.split(QLatin1Char('\n')))
+            if (!line.trimmed().isEmpty())
+                lines << line.trimmed();
+        pages << lines;
+    }
+    return pages;
+}
+
+// A section that starts a new page, one that runs on, and a page break: after
+// a word is retyped here and the file saved, LibreOffice prints the same pages
+// with the same text on each as it prints of its own file.
+void TestRtfInterop::sectionBreaksSurviveLibreOffice()
+{
+    LibreOffice lo;
+    if (!lo.installed())
+        QSKIP("skipped: LibreOffice (soffice) is not installed");
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("skipped: pdftotext (poppler-utils) is not installed");
+    const char *file = "libreoffice-sections.rtf";
+    QList<QStringList> expected = officePages(lo, interopPath(QLatin1String(file)));
+    QVERIFY2(expected.size() == 3, qPrintable(lo.log));
+    for (QStringList &page : expected)
+        page.replaceInStrings(QStringLiteral("report"), QStringLiteral("summary"));
+
+    RichTextBox box;
+    loadFixture(box, file);
+    box.setFocus();
+    QVERIFY(box.Find(QStringLiteral("report"), 0, -1, RichTextBox::FindMatchCase | RichTextBox::FindWholeWord) >= 0);
+    QTest::keyClicks(&box, QStringLiteral("summary"));
+    const QString ours = lo.path(QStringLiteral("edited.rtf"));
+    QVERIFY(box.SaveFile(ours));
+    QCOMPARE(officePages(lo, ours), expected);
+}
+
 QTEST_MAIN(TestRtfInterop)
 #include "tst_rtfinterop.moc"
+

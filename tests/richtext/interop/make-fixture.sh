@@ -15,6 +15,8 @@
 #   libreoffice-list-numbers.rtf from list-numbers.fodt (lists that start at 5
 #     and at "c", a list going on over a plain paragraph, two lists in a row,
 #     a disc at the second level, wide hanging indents)
+#   libreoffice-sections.rtf     from sections.fodt (a two-column section that
+#     runs on, a section that starts a new page, a page break)
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d)
@@ -38,3 +40,5 @@ office --convert-to rtf --outdir "$tmp" "$here/hidden-rtl.fodt"
 cp "$tmp/hidden-rtl.rtf" "$here/libreoffice-hidden-rtl.rtf"
 office --convert-to rtf --outdir "$tmp" "$here/list-numbers.fodt"
 cp "$tmp/list-numbers.rtf" "$here/libreoffice-list-numbers.rtf"
+office --convert-to rtf --outdir "$tmp" "$here/sections.fodt"
+cp "$tmp/sections.rtf" "$here/libreoffice-sections.rtf"
