@@ -1916,11 +1916,15 @@ private:
     }
 
     // A header or footer group: the first section's are kept as they came;
-    // another section's that differ are counted as lost.
+    // another section's that differ are counted as lost. One the file cut off
+    // is lost too: written back unclosed, it would swallow the text after it.
     void keepHeaderGroup()
     {
         const qsizetype open = m_groupOpen;
-        skipGroup();
+        if (!skipGroup()) {
+            m_extras.drop(QStringLiteral("headers and footers"));
+            return;
+        }
         const QByteArray group(m_d + open, m_pos - open);
         if (m_sections == 0 && !m_content && m_extras.headersFooters.size() + group.size() <= kMaxKeptHeaders)
             m_extras.headersFooters += group;

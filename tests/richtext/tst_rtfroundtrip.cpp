@@ -1,6 +1,7 @@
 #include "helper_richtext.h"
 #include "richtext/RichTextBox.h"
 #include "richtext/RtfPicture.h"
+#include "richtext/RtfExtras.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
 #include "TestEnv.h"
@@ -43,6 +44,8 @@ private slots:
     void tablesKeepTheirCells_data();
     void tablesKeepTheirCells();
     void linksAndHiddenTextInCells();
+    void headersKeptWhole_data();
+    void headersKeptWhole();
 };
 
 static QString load(const QByteArray &rtf, QTextDocument *doc)
@@ -380,6 +383,44 @@ void TestRtfRoundTrip::longListsKeepEveryItem()
     QVERIFY(part.contains("{\\pntext\\f0 101.\\tab}"));
     QVERIFY(part.contains("{\\pntext\\f0 120.\\tab}"));
     QVERIFY(!part.contains("{\\pntext\\f0 100.\\tab}"));
+}
+
+void TestRtfRoundTrip::headersKeptWhole_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QByteArray>("kept");   // the header bytes carried to the save
+    QTest::addColumn<QString>("dropped");   // what the question before saving names
+    QTest::newRow("whole") << QByteArray("{\\rtf1\\ansi{\\header\\pard Head {\\b line}\\par}\\pard Body\\par}")
+                           << QByteArray("{\\header\\pard Head {\\b line}\\par}") << QString();
+    QTest::newRow("cut off by the end of the file") << QByteArray("{\\rtf1\\ansi\\pard Body\\par{\\header\\pard Head {\\b")
+                                                    << QByteArray() << QStringLiteral("headers and footers");
+    QTest::newRow("cut off, nothing before it") << QByteArray("{\\rtf{\\header") << QByteArray()
+                                                << QStringLiteral("headers and footers");
+}
+
+// A header the file closes is written back as it came; one the file cut off
+// is not written (it would take in the text after it, and grow with each
+// save) and is named as lost.
+void TestRtfRoundTrip::headersKeptWhole()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QByteArray, kept);
+    QFETCH(QString, dropped);
+    const QFont def(QStringLiteral("Arial"), 10);
+    QTextDocument d1;
+    d1.setDefaultFont(def);
+    QCOMPARE(load(rtf, &d1), QString());
+    const rtf::DocumentExtras extras = rtf::documentExtras(&d1);
+    QCOMPARE(extras.headersFooters, kept);
+    QCOMPARE(rtf::describeDropped(extras.dropped), dropped);
+
+    const QByteArray w1 = rtf::write(&d1, def);
+    QVERIFY2(kept.isEmpty() ? !w1.contains("\\header") : w1.contains(kept), w1.constData());
+    QTextDocument d2;
+    d2.setDefaultFont(def);
+    QCOMPARE(load(w1, &d2), QString());
+    QCOMPARE(d2.toPlainText(), d1.toPlainText());
+    QCOMPARE(rtf::write(&d2, def), w1);
 }
 
 QTEST_MAIN(TestRtfRoundTrip)
