@@ -71,7 +71,9 @@ QImage rowsOf(RichTextBox &box, const QString &from, const QString &to)
     const QRectF top = layout->blockBoundingRect(blockWith(box.document(), from));
     const QRectF bottom = layout->blockBoundingRect(blockWith(box.document(), to));
     const QImage all = shown(box);
-    return all.copy(0, qFloor(top.top()), all.width(), qCeil(bottom.bottom()) - qFloor(top.top()));
+    const qreal ratio = all.devicePixelRatio(); // with QT_SCALE_FACTOR set
+    const int y = qFloor(top.top() * ratio);
+    return all.copy(0, y, all.width(), qCeil(bottom.bottom() * ratio) - y);
 }
 
 QStringList markerTexts(const QTextDocument *doc)
