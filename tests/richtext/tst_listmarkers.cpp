@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QImage>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -22,6 +23,7 @@ private slots:
     void numbersShownFromTheStart();
     void listsFromOneLookAsQtDrawsThem();
     void enterAddsTheNextNumber();
+    void markersScrollWithTheText();
     void copiedHtmlKeepsTheStyle();
 };
 
@@ -72,8 +74,9 @@ QImage rowsOf(RichTextBox &box, const QString &from, const QString &to)
     const QRectF bottom = layout->blockBoundingRect(blockWith(box.document(), to));
     const QImage all = shown(box);
     const qreal ratio = all.devicePixelRatio(); // with QT_SCALE_FACTOR set
-    const int y = qFloor(top.top() * ratio);
-    return all.copy(0, y, all.width(), qCeil(bottom.bottom() * ratio) - y);
+    const int scrolled = box.verticalScrollBar()->value();
+    const int y = qFloor((top.top() - scrolled) * ratio);
+    return all.copy(0, y, all.width(), qCeil((bottom.bottom() - scrolled) * ratio) - y);
 }
 
 QStringList markerTexts(const QTextDocument *doc)
@@ -242,6 +245,38 @@ void TestListMarkers::enterAddsTheNextNumber()
     QCOMPARE(markerTexts(box.document()), QStringList({"5.", "6.", "7."}));
     QTRY_VERIFY(rowsOf(box, QStringLiteral("five"), QStringLiteral("seven"))
                 == rowsOf(ref, QStringLiteral("five"), QStringLiteral("seven")));
+}
+
+// Scrolled down a long text, the markers move with their items.
+void TestListMarkers::markersScrollWithTheText()
+{
+    QStringList lead, items;
+    for (int i = 1; i <= 60; ++i) {
+        lead << QStringLiteral("-lead%1").arg(i);
+        items << QStringLiteral("lead%1").arg(i);
+    }
+    RichTextBox box, ref;
+    QVERIFY(box.loadRtfBytes(listRtf(0, 61, 0, 1, lead + QStringList{"five", "six"})));
+    QVERIFY(ref.loadRtfBytes(listRtf(0, 1, 0, 1, items + QStringList{"five", "six"})));
+    for (RichTextBox *b : {&box, &ref}) {
+        b->resize(400, 200);
+        b->show();
+        b->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b));
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key_End, Qt::ControlModifier);
+        for (int i = 0; i < 8; ++i) // "five" and "six" stay in view, at its foot
+            QTest::keyClick(b, Qt::Key_Up);
+        b->clearFocus();
+        QVERIFY(b->verticalScrollBar()->value() > 0);
+    }
+    QCOMPARE(box.verticalScrollBar()->value(), ref.verticalScrollBar()->value());
+    QAbstractTextDocumentLayout::PaintContext view;
+    view.clip = QRectF(0, box.verticalScrollBar()->value(), box.viewport()->width(), box.viewport()->height());
+    QCOMPARE(rtf::ownListMarkers(box.document(), view).size(), 2); // both in view, no other
+    QCOMPARE(markerTexts(box.document()), QStringList({"61.", "62."}));
+    QVERIFY(rowsOf(box, QStringLiteral("five"), QStringLiteral("six"))
+            == rowsOf(ref, QStringLiteral("five"), QStringLiteral("six")));
 }
 
 // The clipboard's HTML names the list's own number style.
