@@ -141,6 +141,18 @@ void TestListMarkers::numbersShownFromTheStart_data()
         << listRtf(0, 5, 0, 1, four + QStringList{"five", "-between", "six"})
         << listRtf(0, 1, 0, 1, fourItems + QStringList{"five", "-between", "six"}) << "five" << "six"
         << QStringList{"5.", "6."} << none << none << false << false;
+    {
+        // listRtf's lists, in the first cell of a table.
+        auto inCell = [](QByteArray rtf, const QByteArray &cell) {
+            rtf.chop(1);
+            return rtf + "\\trowd\\cellx4000\\cellx8000\\pard\\intbl " + cell + "\\cell\\pard\\intbl b\\cell\\row\r\n"
+                "\\pard end\\par}";
+        };
+        QTest::newRow("in a table cell")
+            << inCell(listRtf(0, 3, 0, 1, {}), "lead1\\par lead2\\par\\ls1\\fi-360\\li720 five\\par six")
+            << inCell(listRtf(0, 1, 0, 1, {}), "\\ls1\\fi-360\\li720 lead1\\par lead2\\par five\\par six") << "five"
+            << "six" << QStringList{"3.", "4."} << none << none << false << false;
+    }
     QTest::newRow("prefix and suffix") << listRtf(0, 5, 0, 1, four + two) << listRtf(0, 1, 0, 1, fourItems + two) << "five"
                                        << "six" << QStringList{"(5)", "(6)"} << "(" << ")" << false << false;
     QTest::newRow("right to left") << listRtf(4, 3, 0, 1, lead(2, "-") + two) << listRtf(4, 1, 0, 1, lead(2, "") + two)
