@@ -215,6 +215,14 @@ static const PdfWord *findWord(const QList<PdfWord> &words, const QString &text)
     return nullptr;
 }
 
+static QStringList textsOf(const QList<PdfWord> &words)
+{
+    QStringList texts;
+    for (const PdfWord &w : words)
+        texts << w.text;
+    return texts;
+}
+
 void TestPagePrint::indentsAndListsAtPrinterResolution_data()
 {
     QTest::addColumn<int>("dpi");
@@ -526,9 +534,7 @@ void TestPagePrint::hiddenTextNotPrinted()
     QVERIFY(!pdf.isEmpty());
     const QList<PdfWord> words = pdfWords(pdf);
     QVERIFY2(!words.isEmpty(), "pdftotext (poppler-utils) read no words");
-    QStringList texts;
-    for (const PdfWord &w : words)
-        texts << w.text;
+    const QStringList texts = textsOf(words);
     QCOMPARE(texts, QStringList({QStringLiteral("Before"), QStringLiteral("After")}));
     // The gap between the two is the one blank's.
     const PdfWord *before = findWord(words, QStringLiteral("Before"));
@@ -579,9 +585,7 @@ void TestPagePrint::listNumbersFromTheirStart()
     QVERIFY(!pdf.isEmpty());
     const QList<PdfWord> words = pdfWords(pdf);
     QVERIFY2(!words.isEmpty(), "pdftotext (poppler-utils) read no words");
-    QStringList texts;
-    for (const PdfWord &w : words)
-        texts << w.text;
+    const QStringList texts = textsOf(words);
     for (const QString &a : absent)
         QVERIFY2(!texts.contains(a), qPrintable(texts.join(QLatin1Char(' '))));
     const char *items[] = {"Firstitem", "Seconditem"};
