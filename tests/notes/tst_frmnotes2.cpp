@@ -360,8 +360,8 @@ void TestFrmNotes2::indentOverSelectionIsOneUndoStep()
 }
 
 // A list numbered from 5 keeps showing and saving 5 and 6 through the
-// indent buttons; the bullets button takes an item out and leaves the
-// others their numbers.
+// indent buttons; the bullets button takes an item out and back in as a
+// bullet, and leaves the others their numbers.
 void TestFrmNotes2::listFromFiveThroughIndentAndBullets()
 {
     TestEnv env;
@@ -400,8 +400,15 @@ void TestFrmNotes2::listFromFiveThroughIndentAndBullets()
     QVERIFY(w->tbBullets->isChecked());
     QTest::mouseClick(w->Toolbar2->widgetForAction(w->tbBullets), Qt::LeftButton);
     QVERIFY(!six.textList());
+    QVERIFY(!w->tbBullets->isChecked());
     QCOMPARE(markers(), before.mid(0, 1));
     QVERIFY(w->rt1->rtfBytes().contains("\\levelstartat5"));
+    // Pressed again, the button makes it a bullet.
+    QTest::mouseClick(w->Toolbar2->widgetForAction(w->tbBullets), Qt::LeftButton);
+    QVERIFY(six.textList());
+    QCOMPARE(rtf::listStyle(six.textList()->format()), QTextListFormat::ListDisc);
+    QVERIFY(w->tbBullets->isChecked());
+    QCOMPARE(markers(), before.mid(0, 1));
 }
 
 void TestFrmNotes2::wordWrapAndPageWidth()
