@@ -374,7 +374,13 @@ void frmnotes2::buildToolbars()
     connect(tbDouble, &QAction::triggered, this, &frmnotes2::doublePage);
     connect(tbSingle, &QAction::triggered, this, &frmnotes2::singlePage);
     connect(tbWrap, &QAction::triggered, this, [this](bool on) { m_tb.wordWrap = on; SetWordWrap(on ? 1 : 0); });
-    connect(tbBullets, &QAction::triggered, this, [this](bool on) { rt1->setSelBullet(on); formatted(); });
+    // The state is the button's at once: the change it makes would otherwise
+    // show the state from before it.
+    connect(tbBullets, &QAction::triggered, this, [this](bool on) {
+        m_tb.bullets = on;
+        rt1->setSelBullet(on);
+        formatted();
+    });
 }
 
 void frmnotes2::buildFindPanel()

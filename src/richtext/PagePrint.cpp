@@ -1,4 +1,5 @@
 #include "richtext/PagePrint.h"
+#include "richtext/ListMarkers.h"
 #include "richtext/RichTextBox.h"
 #include "richtext/RtfExtras.h"
 #include "richtext/RtfPicture.h"
@@ -132,6 +133,7 @@ int PrintPages(const QTextDocument *doc, QPainter *painter, const QRectF &paper,
             }
         }
         layout->draw(painter, ctx);
+        rtf::drawListMarkers(painter, copy.get(), ctx);
         for (QTextBlock &b : own) {
             b.setVisible(true);
             const QRectF r = layout->blockBoundingRect(b);

@@ -1,6 +1,7 @@
 #include "richtext/RichTextBox.h"
 #include "richtext/ClipboardOwner.h"
 #include "richtext/EditMenu.h"
+#include "richtext/ListMarkers.h"
 #include "platform/FontFamily.h"
 #include "richtext/RtfPicture.h"
 #include "richtext/RtfExtras.h"
@@ -19,6 +20,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -887,8 +889,15 @@ public:
 protected:
     QVariant retrieveData(const QString &mime, QMetaType type) const override
     {
-        if (mime == QLatin1String("text/html"))
-            return m_fragment.toHtml();
+        if (mime == QLatin1String("text/html")) {
+            // Qt's HTML says what Qt's list styles say: lists whose markers
+            // we draw get their own style back first.
+            QTextDocument doc;
+            doc.setUndoRedoEnabled(false);
+            QTextCursor(&doc).insertFragment(m_fragment);
+            rtf::restoreListStyles(&doc);
+            return QTextDocumentFragment(&doc).toHtml();
+        }
         if (mime == QLatin1String(kRtfMime) || mime == QLatin1String(kRtfMime2)) {
             if (m_rtf.isNull()) {
                 QTextDocument doc;
@@ -914,6 +923,34 @@ private:
     mutable QByteArray m_rtf;
 };
 } // namespace
+
+void RichTextBox::paintEvent(QPaintEvent *e)
+{
+    QTextEdit::paintEvent(e);
+    // The markers Qt leaves to us (lists that do not start at 1), drawn
+    // over what it drew, in the same coordinates and with the same
+    // selections as its own.
+    const int x = isRightToLeft() ? horizontalScrollBar()->maximum() - horizontalScrollBar()->value()
+                                  : horizontalScrollBar()->value();
+    const int y = verticalScrollBar()->value();
+    QAbstractTextDocumentLayout::PaintContext ctx;
+    ctx.clip = QRectF(e->rect().translated(x, y));
+    ctx.palette = palette();
+    for (const ExtraSelection &extra : extraSelections())
+        ctx.selections.append({extra.cursor, extra.format});
+    const QTextCursor c = textCursor();
+    if (c.hasSelection()) {
+        QAbstractTextDocumentLayout::Selection sel;
+        sel.cursor = c;
+        const QPalette::ColorGroup cg = hasFocus() ? QPalette::Active : QPalette::Inactive;
+        sel.format.setBackground(ctx.palette.brush(cg, QPalette::Highlight));
+        sel.format.setForeground(ctx.palette.brush(cg, QPalette::HighlightedText));
+        ctx.selections.append(sel);
+    }
+    QPainter p(viewport());
+    p.translate(-x, -y);
+    rtf::drawListMarkers(&p, document(), ctx);
+}
 
 QMimeData *RichTextBox::createMimeDataFromSelection() const
 {

@@ -100,6 +100,7 @@ protected:
     // reached from the keyboard. Paste waits only briefly on the clipboard,
     // the middle button's paste briefly on the X11 selection.
     void keyPressEvent(QKeyEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void contextMenuEvent(QContextMenuEvent *e) override;
     QMimeData *createMimeDataFromSelection() const override;

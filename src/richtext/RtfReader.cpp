@@ -1,4 +1,5 @@
 #include "richtext/RtfReader.h"
+#include "richtext/ListMarkers.h"
 #include "richtext/RtfExtras.h"
 #include "richtext/RtfPicture.h"
 
@@ -844,14 +845,13 @@ private:
             m_cursor.setBlockCharFormat(charFormat(top().c));
         if (kind && !continues) {
             QTextListFormat lf;
-            lf.setStyle(QTextListFormat::Style(kind));
+            const int start = isBullet(kind) ? 1 : listStartOf(p);
+            setListStyle(lf, QTextListFormat::Style(kind), start);
             // The paragraph's own indent places the list; a nested level
             // whose paragraph has none is indented by its depth.
             lf.setIndent(level && !p.li ? level : 0);
             if (level)
                 lf.setProperty(ListLevelProperty, level);
-            if (const int start = listStartOf(p); start != 1 && !isBullet(kind))
-                lf.setProperty(ListStartProperty, start);
             for (int k = m_levelCount; k < level; ++k)
                 m_levels[k] = ListLevel(); // levels skipped over hold no list
             m_levels[level].list = m_cursor.createList(lf);

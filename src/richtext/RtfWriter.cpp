@@ -1,4 +1,5 @@
 #include "richtext/RtfWriter.h"
+#include "richtext/ListMarkers.h"
 #include "platform/FontFamily.h"
 #include "richtext/RtfPicture.h"
 #include "richtext/RtfReader.h"
@@ -57,8 +58,7 @@ int listLevel(const QTextList *l)
 // The number the first item of a list carries.
 int listStart(const QTextList *l)
 {
-    const QVariant v = l->format().property(ListStartProperty);
-    return v.isValid() ? qBound(0, v.toInt(), 32767) : 1;
+    return qBound(0, rtf::listStart(l->format()), 32767);
 }
 
 // The number style of a list level in a list table.
@@ -79,7 +79,7 @@ int nfcOf(QTextListFormat::Style st)
 // they always were.
 bool plainList(const QTextList *l)
 {
-    const auto st = l->format().style();
+    const auto st = rtf::listStyle(l->format());
     return listLevel(l) == 0 && (st == QTextListFormat::ListDecimal || st == QTextListFormat::ListDisc)
         && listStart(l) == 1;
 }
@@ -89,7 +89,7 @@ ListKind listKind(const QTextBlock &b)
     const QTextList *l = b.textList();
     if (!l)
         return NoList;
-    const auto st = l->format().style();
+    const auto st = rtf::listStyle(l->format());
     if (st == QTextListFormat::ListDisc || st == QTextListFormat::ListCircle || st == QTextListFormat::ListSquare)
         return Bullet;
     return Numbered;
@@ -332,7 +332,7 @@ private:
         int outer = 0;
         for (const QTextList *l : m_run) {
             // Bullets show the same however their lists are cut.
-            const bool numbered = nfcOf(l->format().style()) != 23;
+            const bool numbered = nfcOf(rtf::listStyle(l->format())) != 23;
             table = table || !plainList(l) || (numbered && m_listsMet.contains(l));
             outer += numbered && listLevel(l) == 0;
         }
@@ -346,7 +346,7 @@ private:
                         cur = known.value();
                     continue;
                 }
-                const int style = l->format().style();
+                const int style = rtf::listStyle(l->format());
                 const int nfc = nfcOf(QTextListFormat::Style(style));
                 const int start = listStart(l);
                 if (cur < 0 || (level == 0 && m_units[cur].outer && m_units[cur].outer != l)

@@ -12,6 +12,7 @@
 #include "notes/NoteFinder.h"
 #include "notes/NotesDocument.h"
 #include "notes/frmnotes2.h"
+#include "richtext/ListMarkers.h"
 #include "richtext/RichTextBox.h"
 
 #include <QAction>
@@ -31,6 +32,7 @@
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextList>
 #include <QToolBar>
 #include <QMenu>
 #include <QTimer>
@@ -76,6 +78,7 @@ private slots:
     void indentStopsAtZero();
     void indentOverSelectionIsOneUndoStep_data();
     void indentOverSelectionIsOneUndoStep();
+    void listFromFiveThroughIndentAndBullets();
     void wordWrapAndPageWidth();
     void newResetsFormatting();
     void printViewer_data();
@@ -354,6 +357,58 @@ void TestFrmNotes2::indentOverSelectionIsOneUndoStep()
     QTest::keyClick(w->rt1, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(indents(), before);
     QCOMPARE(w->rt1->toPlainText(), lines.join(QLatin1Char('\n')));
+}
+
+// A list numbered from 5 keeps showing and saving 5 and 6 through the
+// indent buttons; the bullets button takes an item out and back in as a
+// bullet, and leaves the others their numbers.
+void TestFrmNotes2::listFromFiveThroughIndentAndBullets()
+{
+    TestEnv env;
+    auto *w = Forms::get<frmnotes2>();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(w->rt1->loadRtfBytes(
+        "{\\rtf1\\ansi{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc0\\levelstartat5"
+        "{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}\\fi-360\\li720}\\listid1}}"
+        "{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}}"
+        "\\pard\\ls1\\fi-360\\li720 five\\par six\\par}"));
+    const auto markers = [w] {
+        QStringList out;
+        for (const rtf::ListMarker &m : rtf::ownListMarkers(w->rt1->document(), {}))
+            out << m.text + QLatin1Char('@') + QString::number(qRound(m.rect.right()));
+        return out;
+    };
+    const QStringList before = markers();
+    QCOMPARE(before.size(), 2);
+    QVERIFY(before[0].startsWith(QLatin1String("5.@")) && before[1].startsWith(QLatin1String("6.@")));
+    w->rt1->setFocus();
+    QTest::keyClick(w->rt1, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(w->rt1, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::mouseClick(w->Toolbar2->widgetForAction(w->tbIndentMore), Qt::LeftButton);
+    const QStringList indented = markers();
+    QCOMPARE(indented.size(), 2);
+    QVERIFY2(indented[0].startsWith(QLatin1String("5.@")) && indented[0] != before[0], qPrintable(indented[0]));
+    QVERIFY(w->rt1->rtfBytes().contains("\\levelstartat5"));
+    QTest::mouseClick(w->Toolbar2->widgetForAction(w->tbIndentLess), Qt::LeftButton);
+    QCOMPARE(markers(), before);
+    // The bullets button takes "six" out of the list; "five" is still 5.
+    const QTextBlock six = w->rt1->document()->findBlockByNumber(1);
+    QCOMPARE(six.text(), QStringLiteral("six"));
+    QTest::keyClick(w->rt1, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(w->rt1, Qt::Key_Down);
+    QVERIFY(w->tbBullets->isChecked());
+    QTest::mouseClick(w->Toolbar2->widgetForAction(w->tbBullets), Qt::LeftButton);
+    QVERIFY(!six.textList());
+    QVERIFY(!w->tbBullets->isChecked());
+    QCOMPARE(markers(), before.mid(0, 1));
+    QVERIFY(w->rt1->rtfBytes().contains("\\levelstartat5"));
+    // Pressed again, the button makes it a bullet.
+    QTest::mouseClick(w->Toolbar2->widgetForAction(w->tbBullets), Qt::LeftButton);
+    QVERIFY(six.textList());
+    QCOMPARE(rtf::listStyle(six.textList()->format()), QTextListFormat::ListDisc);
+    QVERIFY(w->tbBullets->isChecked());
+    QCOMPARE(markers(), before.mid(0, 1));
 }
 
 void TestFrmNotes2::wordWrapAndPageWidth()

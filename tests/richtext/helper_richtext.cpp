@@ -1,5 +1,6 @@
 #include "helper_richtext.h"
 #include "TestEnv.h"
+#include "richtext/ListMarkers.h"
 #include "richtext/RtfPicture.h"
 #include "richtext/RtfReader.h"
 
@@ -67,7 +68,7 @@ QString describeDocument(const QTextDocument *doc)
         if (bf.layoutDirection() == Qt::RightToLeft)
             out += QStringLiteral(" rtl");
         if (const QTextList *l = b.textList()) {
-            switch (l->format().style()) {
+            switch (rtf::listStyle(l->format())) {
             case QTextListFormat::ListDisc: out += QStringLiteral(" bullet"); break;
             case QTextListFormat::ListCircle: out += QStringLiteral(" circle"); break;
             case QTextListFormat::ListSquare: out += QStringLiteral(" square"); break;
@@ -81,7 +82,7 @@ QString describeDocument(const QTextDocument *doc)
                 out += QStringLiteral(" level=%1").arg(level);
             if (l->format().hasProperty(rtf::ListStartProperty))
                 out += QStringLiteral(" start=%1").arg(l->format().intProperty(rtf::ListStartProperty));
-            if (l->format().style() != QTextListFormat::ListDisc)
+            if (rtf::listStyle(l->format()) != QTextListFormat::ListDisc)
                 out += QStringLiteral(" item=%1").arg(l->itemNumber(b) + 1);
         }
         if (table) {

@@ -36,6 +36,8 @@ private slots:
     void documentsOwnPage_data();
     void documentsOwnPage();
     void hiddenTextNotPrinted();
+    void listNumbersFromTheirStart_data();
+    void listNumbersFromTheirStart();
 };
 
 static QString paragraphs(int n, int sentences = 1)
@@ -213,6 +215,14 @@ static const PdfWord *findWord(const QList<PdfWord> &words, const QString &text)
     return nullptr;
 }
 
+static QStringList textsOf(const QList<PdfWord> &words)
+{
+    QStringList texts;
+    for (const PdfWord &w : words)
+        texts << w.text;
+    return texts;
+}
+
 void TestPagePrint::indentsAndListsAtPrinterResolution_data()
 {
     QTest::addColumn<int>("dpi");
@@ -330,11 +340,12 @@ void TestPagePrint::wrappedParagraphsPrintEveryWordOnce_data()
 {
     QTest::addColumn<int>("dpi");
     QTest::addColumn<bool>("dialog"); // through the print dialog and the box's print
-    QTest::addColumn<bool>("numbered"); // the paragraphs are numbered list items
-    QTest::newRow("300 dpi") << 300 << false << false;
-    QTest::newRow("1200 dpi") << 1200 << false << false;
-    QTest::newRow("1200 dpi, print dialog") << 1200 << true << false;
-    QTest::newRow("1200 dpi, numbered") << 1200 << false << true;
+    QTest::addColumn<int>("numbered"); // the paragraphs are list items numbered from this (0: not)
+    QTest::newRow("300 dpi") << 300 << false << 0;
+    QTest::newRow("1200 dpi") << 1200 << false << 0;
+    QTest::newRow("1200 dpi, print dialog") << 1200 << true << 0;
+    QTest::newRow("1200 dpi, numbered") << 1200 << false << 1;
+    QTest::newRow("1200 dpi, numbered from 5") << 1200 << false << 5;
 }
 
 // Paragraphs of several lines each over three A4 pages: every word, named
@@ -343,7 +354,7 @@ void TestPagePrint::wrappedParagraphsPrintEveryWordOnce()
 {
     QFETCH(int, dpi);
     QFETCH(bool, dialog);
-    QFETCH(bool, numbered);
+    QFETCH(int, numbered);
     TestEnv env;
     // Paragraphs of uneven length, so page ends fall inside paragraphs.
     const int paras = 24;
@@ -351,8 +362,8 @@ void TestPagePrint::wrappedParagraphsPrintEveryWordOnce()
     QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs24\r\n";
     for (int p = 1; p <= paras; ++p) {
         if (numbered)
-            rtf += "\\pard{\\pntext\\f0 " + QByteArray::number(p) + ".\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0"
-                   "\\pnstart1\\pndec{\\pntxta.}}\\fi-360\\li720 ";
+            rtf += "\\pard{\\pntext\\f0 " + QByteArray::number(p + numbered - 1) + ".\\tab}{\\*\\pn\\pnlvlbody\\pnf0"
+                   "\\pnindent0\\pnstart" + QByteArray::number(numbered) + "\\pndec{\\pntxta.}}\\fi-360\\li720 ";
         for (int w = 1; w <= wordsIn(p); ++w)
             rtf += QStringLiteral("p%1w%2 ").arg(p, 2, 10, QLatin1Char('0')).arg(w, 2, 10, QLatin1Char('0')).toLatin1();
         rtf += "\\par\r\n";
@@ -392,10 +403,13 @@ void TestPagePrint::wrappedParagraphsPrintEveryWordOnce()
         ++seen[it.next().captured()];
     // Each item's number once, too.
     const QRegularExpression number(QStringLiteral("(?<![\\w.])\\d+\\.(?=\\s)"));
-    int numbers = 0;
-    for (auto it = number.globalMatch(all); it.hasNext(); it.next())
-        ++numbers;
-    QCOMPARE(numbers, numbered ? paras : 0);
+    QStringList numbers;
+    for (auto it = number.globalMatch(all); it.hasNext();)
+        numbers << it.next().captured();
+    QStringList expected;
+    for (int p = 0; numbered && p < paras; ++p)
+        expected << QStringLiteral("%1.").arg(numbered + p);
+    QCOMPARE(numbers, expected);
     int total = 0;
     for (int p = 1; p <= paras; ++p)
         for (int w = 1; w <= wordsIn(p); ++w, ++total) {
@@ -520,9 +534,7 @@ void TestPagePrint::hiddenTextNotPrinted()
     QVERIFY(!pdf.isEmpty());
     const QList<PdfWord> words = pdfWords(pdf);
     QVERIFY2(!words.isEmpty(), "pdftotext (poppler-utils) read no words");
-    QStringList texts;
-    for (const PdfWord &w : words)
-        texts << w.text;
+    const QStringList texts = textsOf(words);
     QCOMPARE(texts, QStringList({QStringLiteral("Before"), QStringLiteral("After")}));
     // The gap between the two is the one blank's.
     const PdfWord *before = findWord(words, QStringLiteral("Before"));
@@ -541,3 +553,48 @@ void TestPagePrint::hiddenTextNotPrinted()
 
 QTEST_MAIN(TestPagePrint)
 #include "tst_pageprint.moc"
+
+void TestPagePrint::listNumbersFromTheirStart_data()
+{
+    QTest::addColumn<int>("nfc");   // the list table's number style
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QStringList>("markers");
+    QTest::addColumn<QStringList>("absent");
+    QTest::newRow("decimal from 5") << 0 << 5 << QStringList{"5.", "6."} << QStringList{"1.", "2."};
+    QTest::newRow("letters from c") << 4 << 3 << QStringList{"c.", "d."} << QStringList{"a.", "b."};
+    QTest::newRow("Roman from IV") << 1 << 4 << QStringList{"IV.", "V."} << QStringList{"I.", "II."};
+}
+
+// A list that starts at another number prints its own numbers, each before
+// its item on the item's line, and nothing of Qt's count from 1.
+void TestPagePrint::listNumbersFromTheirStart()
+{
+    QFETCH(int, nfc);
+    QFETCH(int, start);
+    QFETCH(QStringList, markers);
+    QFETCH(QStringList, absent);
+    TestEnv env;
+    const QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
+                           "{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc" + QByteArray::number(nfc)
+        + "\\levelstartat" + QByteArray::number(start)
+        + "{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}\\fi-360\\li720}\\listid1}}"
+          "{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}}\\f0\\fs24\r\n"
+          "\\pard Before\\par\r\n\\pard\\ls1\\fi-360\\li720 Firstitem\\par\r\n"
+          "\\pard\\ls1\\fi-360\\li720 Seconditem\\par\r\n\\pard After\\par\r\n}";
+    const QString pdf = printToPdf(env, rtf, 600);
+    QVERIFY(!pdf.isEmpty());
+    const QList<PdfWord> words = pdfWords(pdf);
+    QVERIFY2(!words.isEmpty(), "pdftotext (poppler-utils) read no words");
+    const QStringList texts = textsOf(words);
+    for (const QString &a : absent)
+        QVERIFY2(!texts.contains(a), qPrintable(texts.join(QLatin1Char(' '))));
+    const char *items[] = {"Firstitem", "Seconditem"};
+    for (int i = 0; i < 2; ++i) {
+        const PdfWord *number = findWord(words, markers[i]);
+        const PdfWord *item = findWord(words, QLatin1String(items[i]));
+        QVERIFY2(number && item, qPrintable(texts.join(QLatin1Char(' '))));
+        QVERIFY(number->box.right() <= item->box.left() + 0.5);
+        QVERIFY(number->box.left() >= 72 - 0.5);
+        QVERIFY(qAbs(number->box.center().y() - item->box.center().y()) < 3);
+    }
+}

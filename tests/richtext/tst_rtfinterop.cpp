@@ -1,4 +1,5 @@
 #include "helper_richtext.h"
+#include "richtext/ListMarkers.h"
 #include "richtext/RichTextBox.h"
 #include "richtext/RtfReader.h"
 #include "TestEnv.h"
@@ -484,7 +485,7 @@ void TestRtfInterop::notesAndListsSurviveLibreOffice()
         const QTextBlock b = blockOf(doc, QLatin1String(it.text));
         QVERIFY2(b.textList(), it.text);
         // HTML's nested bullet lists carry no shape: a bullet is enough.
-        const auto style = b.textList()->format().style();
+        const auto style = rtf::listStyle(b.textList()->format());
         if (it.style == QTextListFormat::ListCircle || it.style == QTextListFormat::ListSquare)
             QVERIFY2(style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle
                          || style == QTextListFormat::ListSquare, it.text);
@@ -1023,29 +1024,6 @@ static void listRows()
 
 void TestRtfInterop::listNumbersOpen_data() { listRows(); }
 
-// The marker a list item shows: Qt numbers from the list's start where it
-// can (6.6 and later); before that the start is kept with the list.
-static QString markerOf(const QTextBlock &b)
-{
-    const QTextList *l = b.textList();
-    if (!l)
-        return QString();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    return l->itemText(b);
-#else
-    QTextDocument one;
-    QTextCursor c(&one);
-    QTextListFormat f = l->format();
-    f.setProperty(rtf::ListStartProperty, QVariant());
-    QTextList *counted = c.createList(f);
-    const int n = l->itemNumber(b) + (l->format().hasProperty(rtf::ListStartProperty)
-                                          ? l->format().intProperty(rtf::ListStartProperty) : 1);
-    for (int i = 1; i < n; ++i)
-        c.insertBlock();
-    return counted->itemText(c.block());
-#endif
-}
-
 void TestRtfInterop::listNumbersOpen()
 {
     QFETCH(QStringList, paragraphs);
@@ -1060,7 +1038,7 @@ void TestRtfInterop::listNumbersOpen()
         // The number or letter LibreOffice shows (its text export writes the
         // marker before the tab).
         if (!shown.isEmpty() && shown[i] != paragraphs[i])
-            QCOMPARE(markerOf(b), shown[i].section(QLatin1Char(' '), 0, 0));
+            QCOMPARE(rtf::listItemText(b), shown[i].section(QLatin1Char(' '), 0, 0));
         if (!b.textList())
             continue;
         // The text starts at the left indent (\li), the marker in the room

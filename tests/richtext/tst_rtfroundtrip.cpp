@@ -1,6 +1,7 @@
 #include "helper_richtext.h"
 #include "richtext/RichTextBox.h"
 #include "richtext/RtfPicture.h"
+#include "richtext/ListMarkers.h"
 #include "richtext/RtfExtras.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
@@ -94,6 +95,17 @@ void TestRtfRoundTrip::fixtures()
     QCOMPARE(load(w1, &d2), QString());
     QCOMPARE(describeDocument(&d2), account);
     QCOMPARE(d2.toRawText(), d1.toRawText());
+    // Each list item shows the number it showed before the save.
+    auto markers = [](const QTextDocument &d) {
+        QStringList out;
+        for (QTextBlock b = d.begin(); b.isValid(); b = b.next())
+            if (b.textList())
+                out << rtf::listItemText(b);
+        return out;
+    };
+    QCOMPARE(markers(d2), markers(d1));
+    if (name == QLatin1String("lists-numbering"))
+        QCOMPARE(markers(d1).join(QLatin1Char(' ')), QStringLiteral("5. 6. c. d. 1. 2. 3. 1. 2.    1. 7. 8."));
     const QByteArray w2 = rtf::write(&d2, def);
     QCOMPARE(w2, w1);
     if (qEnvironmentVariableIsSet("MALVORIN_DUMP_RTF"))
