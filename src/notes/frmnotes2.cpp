@@ -467,6 +467,9 @@ void frmnotes2::updateTitles()
 void frmnotes2::formatted()
 {
     m_doc->markFormatted();
+    // The selection did not move, so nothing else reads its new format back
+    // into the buttons; the change signal alone would show the old one.
+    AdjustButtons2();
     rt1->setFocus();
 }
 

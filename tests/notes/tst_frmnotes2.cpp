@@ -79,6 +79,8 @@ private slots:
     void indentOverSelectionIsOneUndoStep_data();
     void indentOverSelectionIsOneUndoStep();
     void listFromFiveThroughIndentAndBullets();
+    void formatButtonsShowWhatTheySet_data();
+    void formatButtonsShowWhatTheySet();
     void wordWrapAndPageWidth();
     void newResetsFormatting();
     void printViewer_data();
@@ -362,6 +364,58 @@ void TestFrmNotes2::indentOverSelectionIsOneUndoStep()
 // A list numbered from 5 keeps showing and saving 5 and 6 through the
 // indent buttons; the bullets button takes an item out and back in as a
 // bullet, and leaves the others their numbers.
+void TestFrmNotes2::formatButtonsShowWhatTheySet_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("bold") << "Bold";
+    QTest::newRow("italic") << "Italic";
+    QTest::newRow("underline") << "Underline";
+    QTest::newRow("bullets") << "Insert Bullets";
+    QTest::newRow("centre") << "Center";
+    QTest::newRow("right") << "Right";
+}
+
+// A click on a format button over typed, selected text: the text takes the
+// format and the button shows it pressed; a second click takes both back.
+void TestFrmNotes2::formatButtonsShowWhatTheySet()
+{
+    QFETCH(QString, button);
+    TestEnv env;
+    auto *w = Forms::get<frmnotes2>();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->rt1->setFocus();
+    QTest::keyClicks(w->rt1, QStringLiteral("Hello world"));
+    QTest::keyClick(w->rt1, Qt::Key_Home, Qt::ShiftModifier);
+    QAction *action = nullptr;
+    for (QToolBar *bar : {w->Toolbar1, w->Toolbar2})
+        for (QAction *a : bar->actions())
+            if (a->text() == button)
+                action = a;
+    QVERIFY(action);
+    QToolBar *bar = w->Toolbar1->actions().contains(action) ? w->Toolbar1 : w->Toolbar2;
+    const auto formatted = [&] {
+        if (button == QLatin1String("Bold"))
+            return w->rt1->SelBold() == QVariant(true);
+        if (button == QLatin1String("Italic"))
+            return w->rt1->SelItalic() == QVariant(true);
+        if (button == QLatin1String("Underline"))
+            return w->rt1->SelUnderline() == QVariant(true);
+        if (button == QLatin1String("Insert Bullets"))
+            return w->rt1->SelBullet() == QVariant(true);
+        const int align = button == QLatin1String("Center") ? RichTextBox::AlignCenter : RichTextBox::AlignRight;
+        return w->rt1->SelAlignment() == QVariant(align);
+    };
+    // An alignment button stays pressed on a second click; the others let go.
+    const bool toggles = action->isCheckable() && !action->actionGroup();
+    for (const bool second : {false, true}) {
+        const bool on = !(second && toggles);
+        QTest::mouseClick(bar->widgetForAction(action), Qt::LeftButton);
+        QCOMPARE(formatted(), on);
+        QCOMPARE(action->isChecked(), on);
+    }
+}
+
 void TestFrmNotes2::listFromFiveThroughIndentAndBullets()
 {
     TestEnv env;
