@@ -80,12 +80,16 @@ public:
         std::vector<int> byCode(size_t(names.size()));
         std::iota(byCode.begin(), byCode.end(), 0);
         std::sort(byCode.begin(), byCode.end(), [&](int a, int b) { return codes[size_t(a)] < codes[size_t(b)]; });
+        // Keys with the same codes share a rank, as they would share a place.
         std::vector<int> rankOf(byCode.size());
-        for (size_t r = 0; r < byCode.size(); ++r)
-            rankOf[size_t(byCode[r])] = int(r);
+        for (size_t r = 0; r < byCode.size(); ++r) {
+            if (r > 0 && codes[size_t(byCode[r])] != codes[size_t(byCode[r - 1])])
+                ++m_count;
+            rankOf[size_t(byCode[r])] = m_count;
+        }
+        ++m_count;
         for (int &r : m_rank)
             r = rankOf[size_t(r)];
-        m_count = int(byCode.size());
     }
     int rank(int i) const { return m_rank[size_t(i)]; }
     int count() const { return m_count; }
