@@ -2,6 +2,8 @@
 #include "address/AddressFile.h"
 #include "platform/TextFile.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
@@ -45,141 +47,113 @@ void SwapAddresses(qint16 i, qint16 j)
 
 namespace {
 
-// The keys as the character codes they are compared by, one after another
-// in one block: the Windows-1252 code where the character has one (the
-// stored files' order), else above all of those, by its UTF-16 value.
-class SortCodes {
+// The keys' order by the character codes they are compared by: the
+// Windows-1252 code where the character has one (the stored files' order),
+// else above all of those, by its UTF-16 value. Equal codes mean equal
+// strings, so each distinct key is ranked once and the list is then sorted
+// by rank, stably, in linear time: a book holds few distinct first names.
+class KeyRanks {
 public:
-    explicit SortCodes(const QStringList &keys)
+    explicit KeyRanks(const QStringList &keys)
     {
-        qsizetype total = 0;
-        for (const QString &k : keys)
-            total += k.size();
-        m_codes.reserve(size_t(total));
-        m_start.reserve(size_t(keys.size()) + 1);
+        QHash<QString, int> distinct;
+        m_rank.reserve(size_t(keys.size()));
+        QVector<QString> names;
         for (const QString &k : keys) {
-            m_start.push_back(m_codes.size());
-            for (QChar ch : k) {
+            const auto it = distinct.constFind(k);
+            if (it != distinct.constEnd()) {
+                m_rank.push_back(*it);
+                continue;
+            }
+            distinct.insert(k, int(names.size()));
+            m_rank.push_back(int(names.size()));
+            names.append(k);
+        }
+        std::vector<std::vector<uint32_t>> codes(size_t(names.size()));
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            codes[size_t(i)].reserve(size_t(names.at(i).size()));
+            for (QChar ch : names.at(i)) {
                 const int b = platform::TextCodec::cp1252Byte(ch);
-                m_codes.push_back(b >= 0 ? uint32_t(b) : 0x100u + ch.unicode());
+                codes[size_t(i)].push_back(b >= 0 ? uint32_t(b) : 0x100u + ch.unicode());
             }
         }
-        m_start.push_back(m_codes.size());
+        std::vector<int> byCode(size_t(names.size()));
+        std::iota(byCode.begin(), byCode.end(), 0);
+        std::sort(byCode.begin(), byCode.end(), [&](int a, int b) { return codes[size_t(a)] < codes[size_t(b)]; });
+        // Keys with the same codes share a rank, as they would share a place.
+        std::vector<int> rankOf(byCode.size());
+        for (size_t r = 0; r < byCode.size(); ++r) {
+            if (r > 0 && codes[size_t(byCode[r])] != codes[size_t(byCode[r - 1])])
+                ++m_count;
+            rankOf[size_t(byCode[r])] = m_count;
+        }
+        ++m_count;
+        for (int &r : m_rank)
+            r = rankOf[size_t(r)];
     }
-    bool less(int a, int b) const
+    int rank(int i) const { return m_rank[size_t(i)]; }
+    int count() const { return m_count; }
+    // The entries by rank, equal ranks in place order.
+    std::vector<int> sorted() const
     {
-        return std::lexicographical_compare(begin(a), end(a), begin(b), end(b));
+        std::vector<int> start(size_t(m_count) + 1, 0);
+        for (int r : m_rank)
+            ++start[size_t(r) + 1];
+        std::partial_sum(start.begin(), start.end(), start.begin());
+        std::vector<int> out(m_rank.size());
+        for (size_t i = 0; i < m_rank.size(); ++i)
+            out[size_t(start[size_t(m_rank[i])]++)] = int(i);
+        return out;
     }
-    bool equal(int a, int b) const { return std::equal(begin(a), end(a), begin(b), end(b)); }
 
 private:
-    const uint32_t *begin(int i) const { return m_codes.data() + m_start[size_t(i)]; }
-    const uint32_t *end(int i) const { return m_codes.data() + m_start[size_t(i) + 1]; }
-    std::vector<uint32_t> m_codes;
-    std::vector<size_t> m_start;
+    std::vector<int> m_rank;
+    int m_count = 0;
 };
 
-// Counts marked places below a place.
-class PlaceCounter {
+// A count for each of n places (0 or more), with sums of the places below
+// one and the search for the place a running sum reaches: a tree of partial
+// sums, padded to a power of two so the search needs no bounds tests.
+class PlaceCounts {
 public:
-    explicit PlaceCounter(int n) : m_tree(size_t(n) + 1, 0) {}
-    void mark(int place)
+    // Every place counted once when `full`, else none.
+    PlaceCounts(int n, bool full)
     {
-        for (size_t i = size_t(place) + 1; i < m_tree.size(); i += i & (~i + 1))
-            ++m_tree[i];
+        while (m_top < size_t(n))
+            m_top <<= 1;
+        m_tree.assign(m_top + 1, 0);
+        if (full)
+            for (size_t i = 1; i <= m_top; ++i)
+                m_tree[i] = int(std::min(i, size_t(n)) - std::min(i - (i & (~i + 1)), size_t(n)));
     }
-    int below(int place) const // marked places < place
+    void add(int place, int delta)
+    {
+        for (size_t i = size_t(place) + 1; i <= m_top; i += i & (~i + 1))
+            m_tree[i] += delta;
+    }
+    int below(int place) const // the sum over places < place
     {
         int s = 0;
         for (size_t i = size_t(place); i > 0; i -= i & (~i + 1))
             s += m_tree[i];
         return s;
     }
+    // The place where the running sum passes k (k below the total).
+    int reach(int k) const
+    {
+        size_t pos = 0;
+        for (size_t step = m_top; step > 0; step >>= 1) {
+            const int v = m_tree[pos + step];
+            const bool take = v <= k; // no branch: the path is the data's
+            pos += take ? step : 0;
+            k -= take ? v : 0;
+        }
+        return int(pos);
+    }
 
 private:
     std::vector<int> m_tree;
-};
-
-// A sequence of entry numbers that takes appends and rotations in
-// logarithmic time: a tree ordered by position with random priorities.
-class Rope {
-public:
-    explicit Rope(int capacity) { m_nodes.reserve(size_t(capacity) + 1); m_nodes.push_back({}); }
-    void append(int value)
-    {
-        m_nodes.push_back({0, 0, nextPriority(), 1, value});
-        m_root = merge(m_root, int(m_nodes.size()) - 1);
-    }
-    // The first `count` items move behind the rest.
-    void rotateLeft(int count)
-    {
-        if (count <= 0)
-            return;
-        int a = 0, b = 0;
-        split(m_root, count, &a, &b);
-        m_root = merge(b, a);
-    }
-    void appendTo(std::vector<int> *out) const { walk(m_root, out); }
-    void clear() { m_nodes.resize(1); m_root = 0; }
-
-private:
-    struct Node { int left = 0, right = 0; uint32_t priority = 0; int size = 0; int value = 0; };
-    uint32_t nextPriority() { m_seed = m_seed * 1664525u + 1013904223u; return m_seed; }
-    int size(int t) const { return t ? m_nodes[size_t(t)].size : 0; }
-    void update(int t) { m_nodes[size_t(t)].size = 1 + size(m_nodes[size_t(t)].left) + size(m_nodes[size_t(t)].right); }
-    int merge(int a, int b)
-    {
-        if (!a || !b)
-            return a ? a : b;
-        if (m_nodes[size_t(a)].priority > m_nodes[size_t(b)].priority) {
-            m_nodes[size_t(a)].right = merge(m_nodes[size_t(a)].right, b);
-            update(a);
-            return a;
-        }
-        m_nodes[size_t(b)].left = merge(a, m_nodes[size_t(b)].left);
-        update(b);
-        return b;
-    }
-    void split(int t, int count, int *a, int *b)
-    {
-        if (!t) {
-            *a = *b = 0;
-            return;
-        }
-        Node &n = m_nodes[size_t(t)];
-        if (size(n.left) < count) {
-            int r = 0;
-            split(n.right, count - size(n.left) - 1, &r, b);
-            m_nodes[size_t(t)].right = r;
-            update(t);
-            *a = t;
-        } else {
-            int l = 0;
-            split(n.left, count, a, &l);
-            m_nodes[size_t(t)].left = l;
-            update(t);
-            *b = t;
-        }
-    }
-    void walk(int t, std::vector<int> *out) const
-    {
-        // In order, without recursion: a tree of one group may be deep.
-        std::vector<int> stack;
-        while (t || !stack.empty()) {
-            while (t) {
-                stack.push_back(t);
-                t = m_nodes[size_t(t)].left;
-            }
-            t = stack.back();
-            stack.pop_back();
-            out->push_back(m_nodes[size_t(t)].value);
-            t = m_nodes[size_t(t)].right;
-        }
-    }
-
-    std::vector<Node> m_nodes;
-    int m_root = 0;
-    uint32_t m_seed = 2463534242u;
+    size_t m_top = 1;
 };
 
 } // namespace
@@ -187,10 +161,8 @@ private:
 std::vector<int> ExchangeSortOrder(const QStringList &keys)
 {
     const int n = int(keys.size());
-    const SortCodes codes(keys);
-    std::vector<int> byKey(static_cast<size_t>(n));
-    std::iota(byKey.begin(), byKey.end(), 0);
-    std::stable_sort(byKey.begin(), byKey.end(), [&](int a, int b) { return codes.less(a, b); });
+    const KeyRanks ranks(keys);
+    const std::vector<int> byKey = ranks.sorted();
 
     // The exchanges put the keys in order; what they decide is the order of
     // equal keys. For one key, only the places of the smaller keys matter:
@@ -199,33 +171,90 @@ std::vector<int> ExchangeSortOrder(const QStringList &keys)
     // every such place receives the equal entry with the lowest place at that
     // moment. Written out, the equal entries come out as: for each of them in
     // place order, append it, then rotate the sequence left by the number of
-    // smaller keys before the next equal entry, modulo its length. The
-    // counts come from a tree of the smaller keys' places; the rotations
-    // from a sequence tree, so the whole is O(n log n).
-    std::vector<int> order;
-    order.reserve(size_t(n));
-    PlaceCounter smaller(n);
-    Rope group(n);
-    for (int g = 0; g < n;) {
-        int end = g + 1;
-        while (end < n && codes.equal(byKey[size_t(end)], byKey[size_t(g)]))
-            ++end;
-        // byKey is stable: the group's places come in ascending order.
-        if (end - g == 1) {
-            order.push_back(byKey[size_t(g)]);
-        } else {
-            group.clear();
-            for (int k = g; k < end; ++k) {
-                const int place = byKey[size_t(k)];
-                const int next = k + 1 < end ? byKey[size_t(k + 1)] : n;
-                group.append(place);
-                const int between = smaller.below(next) - smaller.below(place + 1);
-                group.rotateLeft(between % (k - g + 1));
-            }
-            group.appendTo(&order);
+    // smaller keys before the next equal entry, modulo its length.
+    //
+    // smallerBefore[p]: the entries before place p with a smaller key.
+    std::vector<int> smallerBefore(static_cast<size_t>(n));
+    {
+        PlaceCounts perRank(ranks.count(), false);
+        for (int p = 0; p < n; ++p) {
+            smallerBefore[size_t(p)] = perRank.below(ranks.rank(p));
+            perRank.add(ranks.rank(p), 1);
         }
-        for (int k = g; k < end; ++k)
-            smaller.mark(byKey[size_t(k)]);
+    }
+    // The rotations are undone from the last: after step k (k + 1 entries)
+    // entry k stands at k - r_k, and the entries before it follow it round
+    // the circle in their own order. So, taking the group's output slots as
+    // a circle, entry k takes the slot k - r_k places on from where the
+    // sequence starts, and the earlier entries start in the slot after it.
+    std::vector<int> order(static_cast<size_t>(n));
+    std::vector<int> turn, ring;
+    for (int g = 0; g < n;) {
+        const int rank = ranks.rank(byKey[size_t(g)]);
+        int end = g + 1;
+        while (end < n && ranks.rank(byKey[size_t(end)]) == rank)
+            ++end;
+        const int m = end - g;
+        if (m == 1) {
+            order[size_t(g)] = byKey[size_t(g)];
+            g = end;
+            continue;
+        }
+        // byKey is stable: the group's places come in ascending order. All
+        // g entries before the group have smaller keys.
+        turn.resize(size_t(m));
+        for (int k = 0; k < m; ++k) {
+            const int place = byKey[size_t(g + k)];
+            const int upTo = k + 1 < m ? smallerBefore[size_t(byKey[size_t(g + k + 1)])] : g;
+            turn[size_t(k)] = (upTo - smallerBefore[size_t(place)]) % (k + 1);
+        }
+        // Each entry, from the last, takes the slot (r_k + 1) back round the
+        // circle from where the sequence starts; the nearer way round is
+        // walked on a ring of the free slots when that is short (the usual
+        // case: few smaller keys between equal ones), else the slot is
+        // counted out in a tree.
+        size_t walk = 0;
+        for (int k = m - 1; k >= 0; --k) {
+            const int back = (turn[size_t(k)] + 1) % (k + 1);
+            walk += size_t(std::min(back, k + 1 - back));
+        }
+        int depth = 1;
+        while ((1 << depth) < m)
+            ++depth;
+        if (walk <= size_t(m) * size_t(2 * depth)) {
+            ring.resize(size_t(2 * m));
+            int *next = ring.data(), *prev = ring.data() + m;
+            for (int s = 0; s < m; ++s) {
+                next[s] = s + 1 < m ? s + 1 : 0;
+                prev[s] = s > 0 ? s - 1 : m - 1;
+            }
+            int at = 0; // the slot where the sequence starts
+            for (int k = m - 1; k >= 0; --k) {
+                const int left = k + 1;
+                const int back = (turn[size_t(k)] + 1) % left;
+                if (back <= left - back)
+                    for (int b = 0; b < back; ++b)
+                        at = prev[at];
+                else
+                    for (int f = back; f < left; ++f)
+                        at = next[at];
+                order[size_t(g + at)] = byKey[size_t(g + k)];
+                next[prev[at]] = next[at];
+                prev[next[at]] = prev[at];
+                at = next[at];
+            }
+        } else {
+            PlaceCounts free(m, true);
+            int start = 0;
+            for (int k = m - 1; k >= 0; --k) {
+                const int left = k + 1;
+                const int at = (start + k - turn[size_t(k)]) % left;
+                const int slot = free.reach(at);
+                free.add(slot, -1);
+                order[size_t(g + slot)] = byKey[size_t(g + k)];
+                start = left > 1 ? at % (left - 1) : 0;
+            }
+        }
         g = end;
     }
     return order;
@@ -242,14 +271,26 @@ void SortAddresses(AddressKey key)
     for (int i = 0; i < n; ++i)
         keys << Addresses.at(i)[field];
     const std::vector<int> order = ExchangeSortOrder(keys);
+    // The entries move along the permutation's cycles within the list: a
+    // second list of a full book would be megabytes of fresh memory.
     Addresses.detach(); // once, not at the first move
-    QVector<AddressRecord> sorted;
-    sorted.reserve(Addresses.size());
-    for (int i = 0; i < n; ++i)
-        sorted.append(std::move(Addresses[order[size_t(i)]]));
-    for (int i = n; i < Addresses.size(); ++i)
-        sorted.append(std::move(Addresses[i]));
-    Addresses.swap(sorted);
+    AddressRecord *entries = Addresses.data();
+    std::vector<bool> placed(size_t(n), false);
+    for (int i = 0; i < n; ++i) {
+        if (placed[size_t(i)] || order[size_t(i)] == i)
+            continue;
+        AddressRecord held = std::move(entries[i]);
+        int j = i;
+        for (;;) {
+            placed[size_t(j)] = true;
+            const int from = order[size_t(j)];
+            if (from == i)
+                break;
+            entries[j] = std::move(entries[from]);
+            j = from;
+        }
+        entries[j] = std::move(held);
+    }
 }
 
 bool AddressNamesTaken(const QString &first, const QString &second)

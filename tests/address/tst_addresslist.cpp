@@ -159,6 +159,15 @@ void TestAddressList::sortRepeatedKeysInExchangeOrder_data()
     for (int i = 0; i < 120; ++i)
         staircase << QStringLiteral("k%1").arg(999 - i / 3);
     QTest::newRow("groups of three descending") << staircase;
+    // Ever more smaller keys between equal ones: the exchanges carry each
+    // equal entry far round its group.
+    QStringList widening;
+    for (int k = 0; k < 60; ++k) {
+        widening << QStringLiteral("b");
+        for (int a = 0; a < k / 2; ++a)
+            widening << QStringLiteral("a");
+    }
+    QTest::newRow("equal keys ever further apart") << widening;
 }
 
 void TestAddressList::sortRepeatedKeysInExchangeOrder()
