@@ -222,6 +222,10 @@ struct Picture {
     // long run of other words cannot push them out.
     QList<QPair<QByteArray, QByteArray>> late;
     QByteArray bytes;
+    // Characters of type words in the header: they do not count to its
+    // bound, so a type word a save writes in front (found from the bytes)
+    // leaves the same words kept when the file is read again.
+    qsizetype typeChars = 0;
     int kind = 0; // 0 unknown, 1 png, 2 jpeg, 3 metafile, 4 dib
     int picw = 0, pich = 0, goalw = 0, goalh = 0, scalex = 100, scaley = 100;
     bool tooBig = false;
@@ -971,6 +975,7 @@ private:
             word = "\\dibitmap0";
         }
         pic.header.prepend(word);
+        pic.typeChars += word.size();
     }
 
     static QImage dibToImage(const QByteArray &dib)
@@ -2262,8 +2267,10 @@ void Reader::controlWord(const QByteArray &w, bool hasParam, int param, bool gro
             QByteArray item = '\\' + w;
             if (hasParam)
                 item += QByteArray::number(param);
-            if (m_pict.header.size() < kMaxPictHeader) {
+            if (m_pict.header.size() - m_pict.typeChars < kMaxPictHeader) {
                 m_pict.header += item;
+                if (id >= WPngblip && id <= WPmmetafile)
+                    m_pict.typeChars += item.size();
             } else if ((id >= WPngblip && id <= WPicscaley) || keptPictWords().contains(w)) {
                 auto it = std::find_if(m_pict.late.begin(), m_pict.late.end(),
                                        [&w](const QPair<QByteArray, QByteArray> &p) { return p.first == w; });

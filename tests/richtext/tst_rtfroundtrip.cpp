@@ -309,6 +309,8 @@ void TestRtfRoundTrip::picturesSurviveSaves_data()
         << "\\jpegblip" + padding + "\\picwgoal450\\pichgoal300" << jpeg << int(rtfpic::Jpeg) << QSize(30, 20);
     QTest::newRow("no type word, PNG") << QByteArray() << png << int(rtfpic::Png) << QSize(6, 4);
     QTest::newRow("no type word, JPEG") << QByteArray() << jpeg << int(rtfpic::Jpeg) << QSize(6, 4);
+    QTest::newRow("long header, no type word")
+        << QByteArray("\\picwgoal450\\pichgoal300\\bliptag7") + padding << jpeg << int(rtfpic::Jpeg) << QSize(30, 20);
     QTest::newRow("no type word, PNG with a size")
         << QByteArray("\\picwgoal1500\\pichgoal1000") << png << int(rtfpic::Png) << QSize(100, 67);
 }
