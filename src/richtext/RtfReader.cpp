@@ -1126,8 +1126,12 @@ private:
         std::vector<int> ends;
         if (m_edges.size() == size_t(m_table->columns()) || m_row < 0) {
             int prev = m_left;
+            // The edges are bounded as a whole (88 in from the table's left),
+            // not each from the one before: a merged cell written back as one
+            // wider cell then reads to the same edge.
+            const qint64 most = qint64(m_left) + 31680 * 4;
             for (const CellDef &d : m_defs) {
-                const int x = int(qBound<qint64>(qint64(prev) + 1, d.right, qint64(prev) + 31680 * 4));
+                const int x = int(qBound<qint64>(qint64(prev) + 1, d.right, qMax(most, qint64(prev) + 1)));
                 prev = x;
                 ends.push_back(edgeColumn(x));
             }

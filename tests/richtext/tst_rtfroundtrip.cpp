@@ -584,6 +584,10 @@ void TestRtfRoundTrip::tablesKeepTheirCells_data()
         << QByteArray("{\\rtf1\\ansi x\\par\\trowd\\cellx1000\\pard\\intbl one\\cell\\row\\pard\\par"
                       "\\trowd\\cellx1500\\pard\\intbl two\\cell\\row\\pard y\\par}")
         << QStringList{"table 1x1", "0,0 1x1: one", "table 1x1", "0,0 1x1: two"} << "x||y";
+    QTest::newRow("wider than any page, a merged row")
+        << QByteArray("{\\rtf1\\ansi\\trowd\\cellx1000\\cellx601803\\pard\\intbl a\\cell b\\cell\\row"
+                      "\\trowd\\clmgf\\cellx1000\\clmrg\\cellx601803\\pard\\intbl wide\\cell\\cell\\row}")
+        << QStringList{"table 2x2", "0,0 1x1: a", "0,1 1x1: b", "1,0 1x2: wide"} << "";
     QTest::newRow("cells without widths, empty cells")
         << QByteArray("{\\rtf1\\ansi\\pard\\intbl a\\cell\\cell c\\cell\\row\\pard\\intbl d\\cell\\row\\pard after}")
         << QStringList{"table 2x3", "0,0 1x1: a", "0,1 1x1: ", "0,2 1x1: c", "1,0 1x1: d", "1,1 1x1: ", "1,2 1x1: "}
