@@ -705,7 +705,15 @@ private:
                             picture(img);
                     continue;
                 }
-                setRun(l.run);
+                if (m_cellShade && l.run.highlight == m_cellShade && !l.run.shade) {
+                    // Text typed into an empty cell takes the cell's format,
+                    // its background too: that is the cell's, not the text's.
+                    Run r = l.run;
+                    r.highlight = 0;
+                    setRun(r);
+                } else {
+                    setRun(l.run);
+                }
                 text(t);
             }
             closeLink();
@@ -823,12 +831,14 @@ private:
                     raw("\\cell\r\n");
                     continue;
                 }
+                m_cellShade = cellShading(cell.format());
                 QTextBlock b = m_doc->findBlock(cell.firstPosition());
                 for (bool first = true; b.isValid() && b.position() <= cell.lastPosition(); b = b.next(), first = false) {
                     if (!first)
                         raw("\\par\r\n");
                     block(b, b.position(), pageAfter, true);
                 }
+                m_cellShade = 0;
                 raw("\\cell\r\n");
             }
             raw("\\row\r\n");
@@ -894,6 +904,7 @@ private:
     int m_from, m_to;
     QStringList m_fonts;
     QList<QColor> m_colors;
+    int m_cellShade = 0; // the colour number of the cell being written's background
     QHash<int, Looked> m_runs;
     QHash<const QTextList *, int> m_itemNumbers;
     QList<const QTextList *> m_run;            // the lists of the list paragraphs just met
