@@ -713,6 +713,18 @@ static OfficeTable firstTable(const QByteArray &fodt)
     return t;
 }
 
+// `word` in the box typed over with `typed`, saved, and what LibreOffice
+// makes of the saved file (flat ODF).
+static void typeOverAndReopen(LibreOffice &lo, RichTextBox &box, const QString &word, const QString &typed, QByteArray *fodt)
+{
+    box.setFocus();
+    QVERIFY(box.Find(word, 0, -1, RichTextBox::FindMatchCase | RichTextBox::FindWholeWord) >= 0);
+    QTest::keyClicks(&box, typed);
+    const QString rtfPath = lo.path(QStringLiteral("edited.rtf"));
+    QVERIFY(box.SaveFile(rtfPath));
+    QVERIFY2(lo.convert(QStringLiteral("fodt"), rtfPath, fodt), qPrintable(lo.log));
+}
+
 void TestRtfInterop::tableOpensAsTable()
 {
     RichTextBox box;
@@ -745,13 +757,10 @@ void TestRtfInterop::editedTableSurvivesLibreOffice()
     // Opened here, a word typed over, saved.
     RichTextBox box;
     loadFixture(box, kTablesFile);
-    QVERIFY(box.Find(QStringLiteral("Plum"), 0, -1, RichTextBox::FindMatchCase | RichTextBox::FindWholeWord) >= 0);
-    QTest::keyClicks(&box, QStringLiteral("Peach"));
-    const QString rtfPath = lo.path(QStringLiteral("edited.rtf"));
-    QVERIFY(box.SaveFile(rtfPath));
-
     QByteArray fodt;
-    QVERIFY2(lo.convert(QStringLiteral("fodt"), rtfPath, &fodt), qPrintable(lo.log));
+    typeOverAndReopen(lo, box, QStringLiteral("Plum"), QStringLiteral("Peach"), &fodt);
+    if (QTest::currentTestFailed())
+        return;
     const OfficeTable after = firstTable(fodt);
     QStringList expected = before.cells;
     expected.replaceInStrings(QStringLiteral(": Plum"), QStringLiteral(": Peach"));
@@ -782,13 +791,10 @@ void TestRtfInterop::cellLooksSurviveLibreOffice()
     box.setFont(QFont(QStringLiteral("Arial"), 10));
     QString err;
     QVERIFY2(box.LoadFile(source, RichTextBox::RtfFile, &err), qPrintable(err));
-    QVERIFY(box.Find(QStringLiteral("middle"), 0, -1, RichTextBox::FindMatchCase | RichTextBox::FindWholeWord) >= 0);
-    QTest::keyClicks(&box, QStringLiteral("centre"));
-    const QString saved = lo.path(QStringLiteral("looks-saved.rtf"));
-    QVERIFY(box.SaveFile(saved));
-
     QByteArray fodt;
-    QVERIFY2(lo.convert(QStringLiteral("fodt"), saved, &fodt), qPrintable(lo.log));
+    typeOverAndReopen(lo, box, QStringLiteral("middle"), QStringLiteral("centre"), &fodt);
+    if (QTest::currentTestFailed())
+        return;
     const OfficeTable t = firstTable(fodt);
     QCOMPARE(t.cells, QStringList({"0,0 1x1: red", "0,1 1x1: centre", "0,2 1x1: bottom"}));
     QCOMPARE(t.looks, QStringList({"0,0 bg=#ff0000", "0,1 valign=middle", "0,2 bg=#0000ff valign=bottom"}));
@@ -1008,13 +1014,10 @@ void TestRtfInterop::officeDocumentsSurviveAnEdit()
 
     RichTextBox box;
     loadFixture(box, file.toLatin1().constData());
-    box.setFocus();
-    QVERIFY(box.Find(word, 0, -1, RichTextBox::FindMatchCase | RichTextBox::FindWholeWord) >= 0);
-    QTest::keyClicks(&box, typed);
-    const QString ours = lo.path(QStringLiteral("edited.rtf"));
-    QVERIFY(box.SaveFile(ours));
     QByteArray reopened;
-    QVERIFY2(lo.convert(QStringLiteral("fodt"), ours, &reopened), qPrintable(lo.log));
+    typeOverAndReopen(lo, box, word, typed, &reopened);
+    if (QTest::currentTestFailed())
+        return;
     const OfficeView got = officeView(reopened);
 
     QCOMPARE(got.paragraphs, expected.paragraphs);
