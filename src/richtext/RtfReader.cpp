@@ -58,7 +58,7 @@ enum Word : int {
     WPage, WPagebb, WSect, WSectd, WSbknone, WSbkcol, WSbkpage, WSbkeven, WSbkodd, WColumn, WChftn, WFootnote, WChatn, WAnnotation, WAtnid,
     WPnlvl, WPndec, WPnucrm, WPnlcrm, WPnucltr, WPnlcltr,
     WFtnnar, WFtnnalc, WFtnnauc, WFtnnrlc, WFtnnruc, WAftnnar, WAftnnalc, WAftnnauc, WAftnnrlc, WAftnnruc,
-    WTrowd, WCellx, WClmgf, WClmrg, WClvmgf, WClvmrg, WIntbl, WItap, WTrleft, WClbrdr, WNestcell, WNestrow, WNesttableprops,
+    WTrowd, WCellx, WClmgf, WClmrg, WClvmgf, WClvmrg, WIntbl, WItap, WTrleft, WClbrdr, WClcbpat, WClcfpat, WClshdng, WClvertal, WTrrh, WNestcell, WNestrow, WNesttableprops,
     WShpinst, WSp, WSn, WSv, WShpleft, WShptop, WShpright, WShpbottom, WFldinst, WRtlpar, WLtrpar,
     WLevelstartat, WPnstart
 };
@@ -116,6 +116,8 @@ const QHash<QByteArray, int> &words()
             {"clvmgf", WClvmgf}, {"clvmrg", WClvmrg}, {"intbl", WIntbl}, {"itap", WItap},
             {"trleft", WTrleft}, {"clbrdrt", WClbrdr}, {"clbrdrl", WClbrdr}, {"clbrdrb", WClbrdr},
             {"clbrdrr", WClbrdr}, {"nesttableprops", WNesttableprops},
+            {"clcbpat", WClcbpat}, {"clcfpat", WClcfpat}, {"clshdng", WClshdng}, {"clvertalt", WClvertal},
+            {"clvertalc", WClvertal}, {"clvertalb", WClvertal}, {"trrh", WTrrh},
             {"shpinst", WShpinst}, {"sp", WSp}, {"sn", WSn}, {"sv", WSv}, {"shpleft", WShpleft},
             {"shptop", WShptop}, {"shpright", WShpright}, {"shpbottom", WShpbottom}, {"fldinst", WFldinst},
             {"rtlpar", WRtlpar}, {"ltrpar", WLtrpar},
@@ -1035,6 +1037,9 @@ private:
     struct CellDef {
         int right = 0;
         quint8 merge = 0;
+        quint8 valign = 0;       // 0 top, 1 centre, 2 bottom
+        int cbpat = 0, cfpat = 0; // shading colours (colour table; 0: none)
+        int shading = 0;          // of the pattern colour, hundredths of a percent
     };
     static constexpr int kMaxCells = 64;       // RTF allows 63 a row
     static constexpr int kMaxTableRows = 2000; // a longer table goes on in another
@@ -1122,6 +1127,8 @@ private:
         m_cellEntered = false;
         m_rowCols.clear();
         m_tableBorder = m_tableBorder || m_defBorder;
+        if (m_rowHeight)
+            m_extras.drop(QStringLiteral("row height")); // Qt's tables have none
         // The grid first, the rows before this one spanning new columns.
         std::vector<int> ends;
         if (m_edges.size() == size_t(m_table->columns()) || m_row < 0) {
@@ -1236,14 +1243,66 @@ private:
             endCell(); // text after the last cell's mark
         flushBytes();
         flushRun();
+        applyCellLooks();
         m_rowDone = true;
         m_cellEntered = false;
         m_parPending = false;
         m_content = false;
     }
 
+    // A cell's shading from its colour words: the background, with the
+    // pattern colour mixed in by its share (white and black when unnamed).
+    QColor cellShading(const CellDef &d) const
+    {
+        auto color = [this](int i) { return i > 0 && i < m_colors.size() ? m_colors[i] : QColor(); };
+        const QColor back = color(d.cbpat);
+        if (d.shading <= 0)
+            return back;
+        const QColor bg = back.isValid() ? back : QColor(Qt::white);
+        const QColor fg = color(d.cfpat).isValid() ? color(d.cfpat) : QColor(Qt::black);
+        const double p = qMin(d.shading, 10000) / 10000.0;
+        return QColor(qRound(fg.red() * p + bg.red() * (1 - p)), qRound(fg.green() * p + bg.green() * (1 - p)),
+                      qRound(fg.blue() * p + bg.blue() * (1 - p)));
+    }
+
+    // The row's cells take their shading and vertical alignment once their
+    // text is in (a cell's first paragraph shares the cell's format). A cell
+    // Qt made by copying another loses what it copied.
+    void applyCellLooks()
+    {
+        if (!m_table || m_row < 0)
+            return;
+        for (size_t i = 0; i < m_rowCols.size(); ++i) {
+            if (i && m_rowCols[i] == m_rowCols[i - 1])
+                continue; // joined to the cell before
+            QTextTableCell cell = m_table->cellAt(m_row, m_rowCols[i]);
+            if (!cell.isValid() || cell.row() != m_row)
+                continue; // joined to the cell above
+            const CellDef d = i < m_defs.size() ? m_defs[i] : CellDef();
+            const QColor shade = cellShading(d);
+            const auto valign = d.valign == 1 ? QTextCharFormat::AlignMiddle
+                : d.valign == 2 ? QTextCharFormat::AlignBottom : QTextCharFormat::AlignNormal;
+            QTextTableCellFormat f = cell.format().toTableCellFormat();
+            const bool hasShade = f.hasProperty(QTextFormat::BackgroundBrush);
+            if (hasShade == shade.isValid() && (!hasShade || f.background().color() == shade)
+                && f.verticalAlignment() == valign)
+                continue;
+            if (shade.isValid())
+                f.setBackground(shade);
+            else
+                f.clearBackground();
+            if (valign == QTextCharFormat::AlignNormal)
+                f.clearProperty(QTextFormat::TextVerticalAlignment);
+            else
+                f.setVerticalAlignment(valign);
+            cell.setFormat(f);
+        }
+    }
+
     void leaveTable()
     {
+        if (!m_rowDone)
+            applyCellLooks();
         QTextTableFormat tf = m_table->format();
         if (m_edges.size() == size_t(m_table->columns())) {
             QList<QTextLength> widths;
@@ -1262,6 +1321,12 @@ private:
             tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
             tf.setBorderBrush(Qt::black);
             tf.setBorderCollapse(true);
+        }
+        if (m_left) {
+            // Shown where it stands when right of the margin; written back as it came.
+            tf.setProperty(TableLeftProperty, m_left);
+            if (m_left > 0)
+                tf.setLeftMargin(m_left / 15.0);
         }
         m_table->setFormat(tf);
         m_cursor.setPosition(m_table->lastPosition() + 1);
@@ -2001,6 +2066,7 @@ private:
     std::vector<CellDef> m_defs;
     CellDef m_def;              // of the cell whose \cellx comes next
     int m_trleft = 0;
+    int m_rowHeight = 0;        // \trrh: Qt's tables have no row heights
     bool m_defBorder = false;   // the row's cells have borders
     std::vector<int> m_edges;   // the grid's column right edges, twips
     int m_left = 0;             // the table's left edge
@@ -2472,6 +2538,7 @@ void Reader::controlWord(const QByteArray &w, bool hasParam, int param, bool gro
         m_defs.clear();
         m_def = CellDef();
         m_trleft = 0;
+        m_rowHeight = 0;
         m_defBorder = false;
         return;
     case WCellx:
@@ -2486,6 +2553,11 @@ void Reader::controlWord(const QByteArray &w, bool hasParam, int param, bool gro
     case WClmgf: case WClvmgf: return; // the first cell of a merge is a cell as any
     case WTrleft: m_trleft = qBound(-31680, param, 31680); return;
     case WClbrdr: m_defBorder = true; return;
+    case WClcbpat: m_def.cbpat = qMax(0, param); return;
+    case WClcfpat: m_def.cfpat = qMax(0, param); return;
+    case WClshdng: m_def.shading = qBound(0, param, 10000); return;
+    case WClvertal: m_def.valign = w == "clvertalc" ? 1 : w == "clvertalb" ? 2 : 0; return;
+    case WTrrh: m_rowHeight = param; return;
     case WIntbl: p.intbl = on; return;
     case WItap: p.intbl = param > 0; return;
     case WCell:

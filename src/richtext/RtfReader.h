@@ -28,6 +28,10 @@ constexpr int ListStartProperty = 0x3004;
 // room and the text starts at the left indent, so the block's own first-line
 // indent is 0.
 constexpr int ListFirstIndentProperty = QTextFormat::UserProperty + 0x532;
+// On a QTextTableFormat: the table's left edge from the margin (twips,
+// \trleft) as the document gave it; the table is shown there when it is
+// right of the margin.
+constexpr int TableLeftProperty = QTextFormat::UserProperty + 0x534;
 
 // True when `data` starts like an RTF document ("{\rtf", after blanks).
 bool looksLikeRtf(const QByteArray &data);

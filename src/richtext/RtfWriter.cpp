@@ -407,6 +407,8 @@ private:
     // First pass: font and colour tables in order of first use.
     void collect()
     {
+        const bool tables = !m_doc->rootFrame()->childFrames().isEmpty();
+        QSet<const QTextTable *> shadesMet;
         QTextBlock b = m_doc->findBlock(m_from);
         // Positions are counted along: asking a block for its position walks
         // the document's block tree every time.
@@ -421,6 +423,10 @@ private:
             }
             if (listKind(b) != NoList && m_symbol < 0)
                 m_symbol = -2; // placed after the text fonts
+            if (const QTextTable *t = tables ? tableAt(bpos) : nullptr; t && !shadesMet.contains(t)) {
+                shadesMet.insert(t);
+                collectShading(t);
+            }
             if (b.length() == 1 && !emptyInTable(bpos))
                 runOf(b.charFormat());
             int pos = bpos;
@@ -699,7 +705,15 @@ private:
                             picture(img);
                     continue;
                 }
-                setRun(l.run);
+                if (m_cellShade && l.run.highlight == m_cellShade && !l.run.shade) {
+                    // Text typed into an empty cell takes the cell's format,
+                    // its background too: that is the cell's, not the text's.
+                    Run r = l.run;
+                    r.highlight = 0;
+                    setRun(r);
+                } else {
+                    setRun(l.run);
+                }
                 text(t);
             }
             closeLink();
@@ -742,6 +756,25 @@ private:
         return t;
     }
 
+    // The cells' background colours, row by row.
+    void collectShading(const QTextTable *t)
+    {
+        for (int r = 0; r < t->rows(); ++r)
+            for (int c = 0; c < t->columns(); ++c) {
+                const QTextTableCell cell = t->cellAt(r, c);
+                if (cell.row() == r && cell.column() == c)
+                    cellShading(cell.format());
+            }
+    }
+
+    // \clcbpat's colour number for a cell's background; 0 for none.
+    int cellShading(const QTextCharFormat &f)
+    {
+        if (!f.hasProperty(QTextFormat::BackgroundBrush) || f.background().style() == Qt::NoBrush)
+            return 0;
+        return colorIndex(f.background().color());
+    }
+
     // A table as RTF rows: each row defines its cells (right edges from the
     // column widths, vertical merges), then gives their paragraphs. A cell
     // spanning columns is written as one wider cell, as LibreOffice does.
@@ -750,7 +783,10 @@ private:
         const int cols = t->columns();
         const QList<QTextLength> widths = t->format().columnWidthConstraints();
         QList<int> edges;
-        int x = 0;
+        const QTextTableFormat tf = t->format();
+        const int left = tf.hasProperty(TableLeftProperty) ? tf.intProperty(TableLeftProperty)
+                                                             : qRound(tf.leftMargin() * 15);
+        int x = left;
         for (int c = 0; c < cols; ++c) {
             const QTextLength w = c < widths.size() ? widths.at(c) : QTextLength();
             int tw = 0;
@@ -764,6 +800,8 @@ private:
         const bool borders = t->format().border() > 0;
         for (int r = 0; r < t->rows(); ++r) {
             raw("\\trowd\\trgaph108");
+            if (left)
+                word("\\trleft" + QByteArray::number(left));
             for (int c = 0; c < cols;) {
                 const QTextTableCell cell = t->cellAt(r, c);
                 const int span = qMax(1, cell.columnSpan());
@@ -771,8 +809,15 @@ private:
                     raw("\\clvmrg");
                 else if (cell.rowSpan() > 1)
                     raw("\\clvmgf");
+                const QTextCharFormat look = cell.format();
+                if (look.verticalAlignment() == QTextCharFormat::AlignMiddle)
+                    raw("\\clvertalc");
+                else if (look.verticalAlignment() == QTextCharFormat::AlignBottom)
+                    raw("\\clvertalb");
                 if (borders)
                     raw("\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10");
+                if (const int shade = cellShading(look))
+                    word("\\clcbpat" + QByteArray::number(shade));
                 word("\\cellx" + QByteArray::number(edges.at(qMin(c + span, cols) - 1)));
                 c += span;
             }
@@ -786,12 +831,14 @@ private:
                     raw("\\cell\r\n");
                     continue;
                 }
+                m_cellShade = cellShading(cell.format());
                 QTextBlock b = m_doc->findBlock(cell.firstPosition());
                 for (bool first = true; b.isValid() && b.position() <= cell.lastPosition(); b = b.next(), first = false) {
                     if (!first)
                         raw("\\par\r\n");
                     block(b, b.position(), pageAfter, true);
                 }
+                m_cellShade = 0;
                 raw("\\cell\r\n");
             }
             raw("\\row\r\n");
@@ -857,6 +904,7 @@ private:
     int m_from, m_to;
     QStringList m_fonts;
     QList<QColor> m_colors;
+    int m_cellShade = 0; // the colour number of the cell being written's background
     QHash<int, Looked> m_runs;
     QHash<const QTextList *, int> m_itemNumbers;
     QList<const QTextList *> m_run;            // the lists of the list paragraphs just met

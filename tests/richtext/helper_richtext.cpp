@@ -24,6 +24,19 @@ static QString escaped(const QString &s)
     return out;
 }
 
+QString cellLooks(const QTextTableCell &cell)
+{
+    QString out;
+    const QTextCharFormat f = cell.format();
+    if (f.hasProperty(QTextFormat::BackgroundBrush))
+        out += QStringLiteral(" bg=") + f.background().color().name();
+    if (f.verticalAlignment() == QTextCharFormat::AlignMiddle)
+        out += QStringLiteral(" valign=middle");
+    else if (f.verticalAlignment() == QTextCharFormat::AlignBottom)
+        out += QStringLiteral(" valign=bottom");
+    return out;
+}
+
 QString describeDocument(const QTextDocument *doc)
 {
     QString out;
@@ -41,6 +54,8 @@ QString describeDocument(const QTextDocument *doc)
                        .arg(table->columns())
                        .arg(widths.join(QLatin1Char(',')))
                        .arg(table->format().border());
+            if (table->format().hasProperty(rtf::TableLeftProperty))
+                out.insert(out.size() - 1, QStringLiteral(" left=%1").arg(table->format().intProperty(rtf::TableLeftProperty)));
         }
         lastTable = table;
         const QTextBlockFormat bf = b.blockFormat();
@@ -90,6 +105,7 @@ QString describeDocument(const QTextDocument *doc)
             out += QStringLiteral(" cell=%1,%2").arg(cell.row()).arg(cell.column());
             if (cell.rowSpan() > 1 || cell.columnSpan() > 1)
                 out += QStringLiteral(" span=%1x%2").arg(cell.rowSpan()).arg(cell.columnSpan());
+            out += cellLooks(cell);
         }
         out += QLatin1Char('\n');
         for (auto it = b.begin(); !it.atEnd(); ++it) {

@@ -47,6 +47,7 @@ private slots:
     void pageAndHeadersSurviveLibreOffice();
     void tableOpensAsTable();
     void editedTableSurvivesLibreOffice();
+    void cellLooksSurviveLibreOffice();
     void officePicturesOpenAndPaste_data();
     void officePicturesOpenAndPaste();
     void officeLinkHiddenRtlOpen();
@@ -630,6 +631,7 @@ void TestRtfInterop::pageAndHeadersSurviveLibreOffice()
 struct OfficeTable {
     QList<double> widths;
     QStringList cells;
+    QStringList looks; // "0,1 bg=#ff0000 valign=middle": cells with a background or vertical alignment
 };
 
 static double inchesOf(const QString &length)
@@ -645,6 +647,7 @@ static OfficeTable firstTable(const QByteArray &fodt)
 {
     OfficeTable t;
     QHash<QString, double> columnStyles;
+    QHash<QString, QString> cellStyles;
     QXmlStreamReader x(fodt);
     QString style;
     int row = -1, col = 0, tables = 0;
@@ -660,6 +663,16 @@ static OfficeTable firstTable(const QByteArray &fodt)
                 style = a.value(QLatin1String("style:name")).toString();
             else if (name == QLatin1String("style:table-column-properties"))
                 columnStyles.insert(style, inchesOf(a.value(QLatin1String("style:column-width")).toString()));
+            else if (name == QLatin1String("style:table-cell-properties")) {
+                QString looks;
+                const QString bg = a.value(QLatin1String("fo:background-color")).toString();
+                if (bg.startsWith(QLatin1Char('#')))
+                    looks += QStringLiteral(" bg=") + bg.toLower();
+                const QString va = a.value(QLatin1String("style:vertical-align")).toString();
+                if (va == QLatin1String("middle") || va == QLatin1String("bottom"))
+                    looks += QStringLiteral(" valign=") + va;
+                cellStyles.insert(style, looks);
+            }
             else if (name == QLatin1String("table:table") && ++tables > 1)
                 break;
             else if (name == QLatin1String("table:table-column")) {
@@ -675,6 +688,9 @@ static OfficeTable firstTable(const QByteArray &fodt)
                 const int rows = qMax(1, a.value(QLatin1String("table:number-rows-spanned")).toInt());
                 const int cols = qMax(1, a.value(QLatin1String("table:number-columns-spanned")).toInt());
                 cell = QStringLiteral("%1,%2 %3x%4: ").arg(row).arg(col).arg(rows).arg(cols);
+                const QString looks = cellStyles.value(a.value(QLatin1String("table:style-name")).toString());
+                if (!looks.isEmpty())
+                    t.looks.append(QStringLiteral("%1,%2").arg(row).arg(col) + looks);
                 paragraphs.clear();
                 ++col;
             } else if (name == QLatin1String("text:p") && tables == 1 && row >= 0) {
@@ -695,6 +711,18 @@ static OfficeTable firstTable(const QByteArray &fodt)
         }
     }
     return t;
+}
+
+// `word` in the box typed over with `typed`, saved, and what LibreOffice
+// makes of the saved file (flat ODF).
+static void typeOverAndReopen(LibreOffice &lo, RichTextBox &box, const QString &word, const QString &typed, QByteArray *fodt)
+{
+    box.setFocus();
+    QVERIFY(box.Find(word, 0, -1, RichTextBox::FindMatchCase | RichTextBox::FindWholeWord) >= 0);
+    QTest::keyClicks(&box, typed);
+    const QString rtfPath = lo.path(QStringLiteral("edited.rtf"));
+    QVERIFY(box.SaveFile(rtfPath));
+    QVERIFY2(lo.convert(QStringLiteral("fodt"), rtfPath, fodt), qPrintable(lo.log));
 }
 
 void TestRtfInterop::tableOpensAsTable()
@@ -729,13 +757,10 @@ void TestRtfInterop::editedTableSurvivesLibreOffice()
     // Opened here, a word typed over, saved.
     RichTextBox box;
     loadFixture(box, kTablesFile);
-    QVERIFY(box.Find(QStringLiteral("Plum"), 0, -1, RichTextBox::FindMatchCase | RichTextBox::FindWholeWord) >= 0);
-    QTest::keyClicks(&box, QStringLiteral("Peach"));
-    const QString rtfPath = lo.path(QStringLiteral("edited.rtf"));
-    QVERIFY(box.SaveFile(rtfPath));
-
     QByteArray fodt;
-    QVERIFY2(lo.convert(QStringLiteral("fodt"), rtfPath, &fodt), qPrintable(lo.log));
+    typeOverAndReopen(lo, box, QStringLiteral("Plum"), QStringLiteral("Peach"), &fodt);
+    if (QTest::currentTestFailed())
+        return;
     const OfficeTable after = firstTable(fodt);
     QStringList expected = before.cells;
     expected.replaceInStrings(QStringLiteral(": Plum"), QStringLiteral(": Peach"));
@@ -745,6 +770,34 @@ void TestRtfInterop::editedTableSurvivesLibreOffice()
     for (int i = 0; i < before.widths.size(); ++i)
         QVERIFY2(qAbs(after.widths.at(i) - before.widths.at(i)) <= 0.02,
                  qPrintable(QStringLiteral("column %1: %2 in, was %3 in").arg(i).arg(after.widths.at(i)).arg(before.widths.at(i))));
+}
+
+// Cells shaded and aligned in another program's file, opened here, a word
+// typed over and saved: LibreOffice shows the same shading and alignment.
+void TestRtfInterop::cellLooksSurviveLibreOffice()
+{
+    LibreOffice lo;
+    if (!lo.installed())
+        QSKIP("skipped: LibreOffice (soffice) is not installed");
+    const QString source = lo.path(QStringLiteral("looks.rtf"));
+    {
+        QFile f(source);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}"
+                "\\trowd\\trgaph108\\trleft360\\clcbpat1\\cellx2000\\clvertalc\\cellx4000\\clvertalb\\clcbpat2\\cellx6000"
+                "\\pard\\intbl\\f0 red\\cell middle\\cell bottom\\cell\\row\\pard after\\par}");
+    }
+    RichTextBox box;
+    box.setFont(QFont(QStringLiteral("Arial"), 10));
+    QString err;
+    QVERIFY2(box.LoadFile(source, RichTextBox::RtfFile, &err), qPrintable(err));
+    QByteArray fodt;
+    typeOverAndReopen(lo, box, QStringLiteral("middle"), QStringLiteral("centre"), &fodt);
+    if (QTest::currentTestFailed())
+        return;
+    const OfficeTable t = firstTable(fodt);
+    QCOMPARE(t.cells, QStringList({"0,0 1x1: red", "0,1 1x1: centre", "0,2 1x1: bottom"}));
+    QCOMPARE(t.looks, QStringList({"0,0 bg=#ff0000", "0,1 valign=middle", "0,2 bg=#0000ff valign=bottom"}));
 }
 
 // --- pictures in shapes, links, hidden text, right-to-left paragraphs ----------
@@ -961,13 +1014,10 @@ void TestRtfInterop::officeDocumentsSurviveAnEdit()
 
     RichTextBox box;
     loadFixture(box, file.toLatin1().constData());
-    box.setFocus();
-    QVERIFY(box.Find(word, 0, -1, RichTextBox::FindMatchCase | RichTextBox::FindWholeWord) >= 0);
-    QTest::keyClicks(&box, typed);
-    const QString ours = lo.path(QStringLiteral("edited.rtf"));
-    QVERIFY(box.SaveFile(ours));
     QByteArray reopened;
-    QVERIFY2(lo.convert(QStringLiteral("fodt"), ours, &reopened), qPrintable(lo.log));
+    typeOverAndReopen(lo, box, word, typed, &reopened);
+    if (QTest::currentTestFailed())
+        return;
     const OfficeView got = officeView(reopened);
 
     QCOMPARE(got.paragraphs, expected.paragraphs);

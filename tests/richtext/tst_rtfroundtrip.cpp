@@ -44,6 +44,8 @@ private slots:
     void notesFollowTheInsertedText();
     void tablesKeepTheirCells_data();
     void tablesKeepTheirCells();
+    void tableLooksKept_data();
+    void tableLooksKept();
     void linksAndHiddenTextInCells();
     void headersKeptWhole_data();
     void headersKeptWhole();
@@ -639,6 +641,109 @@ void TestRtfRoundTrip::tablesKeepTheirCells()
     QCOMPARE(load(w1, &d2), QString());
     QCOMPARE(cellTexts(d2), cells);
     QCOMPARE(describeDocument(&d2), describeDocument(&d1));
+    QCOMPARE(rtf::write(&d2, def), w1);
+    if (qEnvironmentVariableIsSet("MALVORIN_DUMP_RTF"))
+        qDebug().noquote() << w1;
+}
+
+// Each table's left edge (as given, and as shown) and each cell's shading
+// and vertical alignment.
+static QStringList tableLooks(const QTextDocument &doc)
+{
+    QStringList out;
+    for (QTextFrame *f : doc.rootFrame()->childFrames()) {
+        const auto *t = qobject_cast<QTextTable *>(f);
+        if (!t)
+            continue;
+        out.append(QStringLiteral("left=%1 shown=%2").arg(t->format().intProperty(rtf::TableLeftProperty))
+                       .arg(qRound(t->format().leftMargin() * 15)));
+        for (int r = 0; r < t->rows(); ++r)
+            for (int c = 0; c < t->columns(); ++c) {
+                const QTextTableCell cell = t->cellAt(r, c);
+                const QString looks = cellLooks(cell);
+                if (cell.row() == r && cell.column() == c && !looks.isEmpty())
+                    out.append(QStringLiteral("%1,%2").arg(r).arg(c) + looks);
+            }
+    }
+    return out;
+}
+
+void TestRtfRoundTrip::tableLooksKept_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QStringList>("looks");
+    QTest::addColumn<QByteArrayList>("words"); // in the bytes written
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<QString>("edit"); // the word the user changes; none: types into the first cell
+    const QByteArray colors = "{\\rtf1\\ansi{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}";
+    // The second row names nothing: nothing of the first row's cells runs on.
+    QTest::newRow("shaded, centred, bottom, row heights, left offset")
+        << colors + "\\trowd\\trgaph108\\trleft360\\trrh400\\clcbpat1\\cellx2000\\clvertalc\\cellx4000"
+                    "\\clvertalb\\clcbpat2\\cellx6000\\pard\\intbl a\\cell b\\cell c\\cell\\row"
+                    "\\trowd\\trgaph108\\trleft360\\trrh-300\\cellx2000\\cellx4000\\cellx6000\\pard\\intbl d\\cell e\\cell f\\cell\\row"
+                    "\\pard after\\par}"
+        << QStringList{"left=360 shown=360", "0,0 bg=#ff0000", "0,1 valign=middle", "0,2 bg=#0000ff valign=bottom"}
+        << QByteArrayList{"\\trleft360\\clcbpat", "\\cellx2000\\clvertalc\\cellx4000\\clvertalb\\clcbpat", "\\trleft360\\cellx2000\\cellx4000\\cellx6000"}
+        << "2 row heights" << "b";
+    // Pattern shading: the pattern colour over the background by its share.
+    QTest::newRow("pattern shading, automatic colours, top named")
+        << colors + "\\trowd\\clcfpat1\\clcbpat2\\clshdng2500\\cellx1000\\clshdng5000\\cellx2000\\clcbpat2\\clshdng0\\cellx3000"
+                    "\\clvertalt\\clcbpat0\\cellx4000\\pard\\intbl a\\cell b\\cell c\\cell d\\cell\\row}"
+        << QStringList{"left=0 shown=0", "0,0 bg=#4000bf", "0,1 bg=#808080", "0,2 bg=#0000ff"}
+        << QByteArrayList{"\\clcbpat", "\\cellx3000\\cellx4000"} << "" << "b";
+    // A cell joined to the one above keeps the top cell's looks; a table left
+    // of the margin is shown at the margin and written where it was.
+    QTest::newRow("merged cells, negative offset")
+        << colors + "\\trowd\\trleft-108\\clvmgf\\clvertalb\\clcbpat1\\cellx1000\\cellx2000\\pard\\intbl top\\cell x\\cell\\row"
+                    "\\trowd\\trleft-108\\clvmrg\\clcbpat2\\cellx1000\\clcbpat2\\cellx2000\\pard\\intbl\\cell y\\cell\\row}"
+        << QStringList{"left=-108 shown=0", "0,0 bg=#ff0000 valign=bottom", "1,1 bg=#0000ff"}
+        << QByteArrayList{"\\trleft-108\\clvmrg\\clvertalb\\clcbpat1\\cellx1000\\clcbpat2\\cellx2000"} << "" << "x";
+    // Text typed into an empty cell is plain text, not shaded by the cell.
+    QTest::newRow("typed into an empty shaded cell")
+        << colors + "\\trowd\\clvertalc\\clcbpat1\\cellx2000\\pard\\intbl\\cell\\row}"
+        << QStringList{"left=0 shown=0", "0,0 bg=#ff0000 valign=middle"}
+        << QByteArrayList{"\\clvertalc\\clcbpat1\\cellx2000\r\n\\pard\\intbl typed\\cell"} << "" << "";
+}
+
+// A table's cell shading, vertical alignment and left edge are shown and
+// written back, and a second save writes the same bytes; row heights are
+// named as lost before the save.
+void TestRtfRoundTrip::tableLooksKept()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QStringList, looks);
+    QFETCH(QByteArrayList, words);
+    QFETCH(QString, dropped);
+    QFETCH(QString, edit);
+    const QFont def(QStringLiteral("Arial"), 10);
+    QTextDocument d1;
+    d1.setDefaultFont(def);
+    QCOMPARE(load(rtf, &d1), QString());
+    QCOMPARE(tableLooks(d1), looks);
+    QCOMPARE(rtf::describeDropped(rtf::documentExtras(&d1).dropped), dropped);
+
+    // The user changes a word in a cell, or types into an empty one.
+    if (!edit.isEmpty()) {
+        QTextCursor word = d1.find(edit);
+        QVERIFY(!word.isNull());
+        word.insertText(QStringLiteral("changed"));
+    } else {
+        QTextCursor c(&d1);
+        c.movePosition(QTextCursor::NextBlock);
+        QVERIFY(c.currentTable());
+        c.insertText(QStringLiteral("typed"));
+    }
+
+    const QByteArray w1 = rtf::write(&d1, def);
+    for (const QByteArray &w : words)
+        QVERIFY2(w1.contains(w), (w + " not in " + w1).constData());
+    QTextDocument d2;
+    d2.setDefaultFont(def);
+    QCOMPARE(load(w1, &d2), QString());
+    QCOMPARE(tableLooks(d2), looks);
+    if (!edit.isEmpty()) // typed text carries its cell's format in Qt, written without it
+        QCOMPARE(describeDocument(&d2), describeDocument(&d1));
+    QVERIFY(rtf::documentExtras(&d2).dropped.isEmpty());
     QCOMPARE(rtf::write(&d2, def), w1);
     if (qEnvironmentVariableIsSet("MALVORIN_DUMP_RTF"))
         qDebug().noquote() << w1;
