@@ -41,7 +41,7 @@ for _ in $(seq 600); do # up to 60 s: trayer starts slowly on a loaded machine
   [ "$(echo "$area" | awk '{print $4}')" = 708 ] && break
   sleep 0.1
 done
-[ "$(echo "$area" | awk '{print $4}')" = 708 ] || fail "the panel did not reserve its strip (work area $area)"
+[ "$(echo "$area" | awk '{print $4}')" = 708 ] || fail "the panel did not reserve its strip (work area $area; panel: $(tr '\n' ' ' <"$work/trayer.log"); manager: $(tr '\n' ' ' <"$work/openbox.log"))"
 read -r ax ay aw ah <<<"$area"
 echo "work area $ax,$ay ${aw}x$ah"
 

@@ -56,22 +56,35 @@ fail() {
 
 desktop_start() {
   local size=${1:-1280x1024}
-  exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  local _
-  for _ in $(seq 600); do [ -s "$work/display" ] && break; sleep 0.1; done
-  [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-  export DISPLAY=:$(head -n1 "$work/display")
+  # start_server: a new virtual screen; returns once it takes connections.
+  start_server() {
+    : >"$work/display"
+    exec 3>"$work/display"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    pids+=($xvfb)
+    exec 3>&-
+    local _
+    for _ in $(seq 600); do [ -s "$work/display" ] && break; sleep 0.1; done
+    [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start: $(tr '\n' ' ' <"$work/xvfb.log")"; exit 1; }
+    export DISPLAY=:$(head -n1 "$work/display")
+  }
+  start_server
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM
   # Until the window manager runs: it says so on the root window. A window
   # mapped before it would go unmanaged (a panel's strip not reserved). A
   # manager that ended before it did is started once more (what it said is
-  # shown). A test that needs the manager fails on its own checks when it
-  # never says so; the others go on as on a bare server.
+  # shown); when the screen itself has gone (seen once on a loaded machine:
+  # the manager could not open the display), a new screen is started first.
+  # A test that needs the manager fails on its own checks when it never says
+  # so; the others go on as on a bare server.
   wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-  local wm try
-  for try in 1 2; do
+  local wm try _
+  for try in 1 2 3; do
+    if ! kill -0 "$xvfb" 2>/dev/null; then
+      echo "note: the virtual screen ended: $(tr '\n' ' ' <"$work/xvfb.log")"
+      start_server
+    fi
     openbox >"$work/openbox.log" 2>&1 &
     wm=$!
     pids+=($wm)
