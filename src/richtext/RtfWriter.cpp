@@ -114,6 +114,10 @@ public:
         m_fonts.append(family(QTextCharFormat()));
         collect(); // the tables are complete before any text is written
         const QByteArray page = pageAndHeaders(); // may add fonts and colours
+        // The bullets' font is numbered after every other, the headers' too:
+        // a header's font given the same number would read back as Symbol.
+        if (m_symbol == -2)
+            m_symbol = int(m_fonts.size());
         QByteArray out;
         // One buffer for the whole file, grown in place: a second buffer
         // for the body and a copy at the end would touch twice the memory.
@@ -441,8 +445,6 @@ private:
             }
         }
         endListRun();
-        if (m_symbol == -2)
-            m_symbol = int(m_fonts.size());
     }
 
     void word(const QByteArray &w)

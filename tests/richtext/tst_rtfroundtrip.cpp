@@ -410,6 +410,10 @@ void TestRtfRoundTrip::headersKeptWhole_data()
                            << QByteArray("{\\header\\pard Head {\\b line}\\par}") << QString();
     QTest::newRow("cut off by the end of the file") << QByteArray("{\\rtf1\\ansi\\pard Body\\par{\\header\\pard Head {\\b")
                                                     << QByteArray() << QStringLiteral("headers and footers");
+    QTest::newRow("a footer's own font beside a bullet")
+        << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}{\\footer\\f1 Foot\\par}"
+                      "\\pard{\\pntext\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf0\\pnindent0{\\pntxtb\\'B7}}\\fi-360\\li720 item\\par}")
+        << QByteArray("{\\footer\\f1 Foot\\par}") << QString();
     QTest::newRow("cut off, nothing before it") << QByteArray("{\\rtf{\\header") << QByteArray()
                                                 << QStringLiteral("headers and footers");
 }
@@ -432,6 +436,14 @@ void TestRtfRoundTrip::headersKeptWhole()
 
     const QByteArray w1 = rtf::write(&d1, def);
     QVERIFY2(kept.isEmpty() ? !w1.contains("\\header") : w1.contains(kept), w1.constData());
+    // Every font of the table has a number of its own.
+    QSet<QByteArray> numbers;
+    const QRegularExpression fontEntry(QStringLiteral("\\{\\\\f(\\d+)\\\\f"));
+    for (auto it = fontEntry.globalMatch(QString::fromLatin1(w1)); it.hasNext();) {
+        const QByteArray number = it.next().captured(1).toLatin1();
+        QVERIFY2(!numbers.contains(number), w1.constData());
+        numbers.insert(number);
+    }
     QTextDocument d2;
     d2.setDefaultFont(def);
     QCOMPARE(load(w1, &d2), QString());
