@@ -1043,7 +1043,7 @@ private:
     };
     static constexpr int kMaxCells = 64;       // RTF allows 63 a row
     static constexpr int kMaxTableRows = 2000; // a longer table goes on in another
-    static constexpr int kEdgeSlack = 4;       // twips: edges this close are one
+    static constexpr int kEdgeSlack = kTableEdgeSlack;
 
     // Brings the cursor where the paragraph being read belongs: into the
     // table's current cell, or out of the table after it.
@@ -1138,7 +1138,8 @@ private:
             // wider cell then reads to the same edge.
             const qint64 most = qint64(m_left) + 31680 * 4;
             for (const CellDef &d : m_defs) {
-                const int x = int(qBound<qint64>(qint64(prev) + 1, d.right, qMax(most, qint64(prev) + 1)));
+                // Past the bound, an edge still stands apart from the one before.
+                const int x = int(qBound<qint64>(qint64(prev) + 1, d.right, qMax(most, qint64(prev) + kEdgeSlack + 1)));
                 prev = x;
                 ends.push_back(edgeColumn(x));
             }

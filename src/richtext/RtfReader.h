@@ -8,6 +8,8 @@ class QTextCursor;
 
 namespace rtf {
 
+// Table cell edges (twips) this close are one edge, when read and when written.
+constexpr int kTableEdgeSlack = 4;
 // On a QTextListFormat: the level of a nested list, 1 the first below the
 // outermost (the outermost leaves it unset).
 constexpr int ListLevelProperty = QTextFormat::UserProperty + 0x530;

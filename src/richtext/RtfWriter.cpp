@@ -797,6 +797,10 @@ private:
             else if (w.type() == QTextLength::PercentageLength)
                 tw = qRound(w.rawValue() * 9360 / 100);
             x += tw > 0 ? tw : 9360 / cols; // a page's text width shared out
+            // The reader's bound (88 in from the table's left; past it, an
+            // edge just apart from the one before), so the file reads back
+            // to these same edges.
+            x = qMin(x, qMax(left + 31680 * 4, edges.isEmpty() ? left + 1 : edges.last() + kTableEdgeSlack + 1));
             edges.append(x);
         }
         const bool borders = t->format().border() > 0;

@@ -47,6 +47,7 @@ private slots:
     void tableLooksKept_data();
     void tableLooksKept();
     void linksAndHiddenTextInCells();
+    void cellPastTheWidestEdge();
     void headersKeptWhole_data();
     void headersKeptWhole();
 };
@@ -759,6 +760,26 @@ void TestRtfRoundTrip::tableLooksKept()
     QCOMPARE(rtf::write(&d2, def), w1);
     if (qEnvironmentVariableIsSet("MALVORIN_DUMP_RTF"))
         qDebug().noquote() << w1;
+}
+
+// A cell past the row's edges in a table already at the widest edge (88 in):
+// it keeps its text and its place, squeezed to a column just past the edge
+// before; the first save reads back to the same file.
+void TestRtfRoundTrip::cellPastTheWidestEdge()
+{
+    const QFont def(QStringLiteral("Arial"), 10);
+    QTextDocument d1;
+    d1.setDefaultFont(def);
+    QCOMPARE(load("{\\rtf1\\ansi\\trowd\\cellx200008\\pard\\intbl a\\cell b\\cell\\row}", &d1), QString());
+    const QStringList cells{"table 1x2", "0,0 1x1: a", "0,1 1x1: b"};
+    QCOMPARE(cellTexts(d1), cells);
+    const QByteArray w1 = rtf::write(&d1, def);
+    QVERIFY2(w1.contains("\\cellx126720\\cellx126725"), w1.constData());
+    QTextDocument d2;
+    d2.setDefaultFont(def);
+    QCOMPARE(load(w1, &d2), QString());
+    QCOMPARE(cellTexts(d2), cells);
+    QCOMPARE(rtf::write(&d2, def), w1);
 }
 
 // A cell's paragraphs are written as any other: a link in a cell is a field
