@@ -641,7 +641,11 @@ private:
         for (QChar c : href) {
             if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
                 target += QLatin1Char('\\');
-            if (c.unicode() < 0x20)
+            // Characters the text would write as control symbols (a no-break
+            // space as \~) are not read back inside the instruction: they go
+            // percent-encoded, as in any address.
+            const char16_t u = c.unicode();
+            if (u < 0x20 || u == 0x00A0 || u == 0x00AD || u == 0x2011 || u == 0x2028 || u == 0x2029 || u == 0xFFFC)
                 target += QString::fromLatin1(QUrl::toPercentEncoding(QString(c)));
             else
                 target += c;

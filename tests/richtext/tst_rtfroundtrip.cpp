@@ -48,6 +48,7 @@ private slots:
     void tableLooksKept();
     void linksAndHiddenTextInCells();
     void cellPastTheWidestEdge();
+    void linkTargetWithANoBreakSpace();
     void headersKeptWhole_data();
     void headersKeptWhole();
 };
@@ -779,6 +780,23 @@ void TestRtfRoundTrip::cellPastTheWidestEdge()
     d2.setDefaultFont(def);
     QCOMPARE(load(w1, &d2), QString());
     QCOMPARE(cellTexts(d2), cells);
+    QCOMPARE(rtf::write(&d2, def), w1);
+}
+
+// A no-break space in a link's target is written percent-encoded: as the
+// text's \~ it would not be read back inside the field's instruction.
+void TestRtfRoundTrip::linkTargetWithANoBreakSpace()
+{
+    const QFont def(QStringLiteral("Arial"), 10);
+    QTextDocument d1;
+    d1.setDefaultFont(def);
+    QCOMPARE(load("{\\rtf1\\ansi{\\field{\\*\\fldinst HYPERLINK \"http://x.org/a\\'a0b\"}{\\fldrslt go}}\\par}", &d1),
+             QString());
+    const QByteArray w1 = rtf::write(&d1, def);
+    QVERIFY2(w1.contains("HYPERLINK \"http://x.org/a%C2%A0b\""), w1.constData());
+    QTextDocument d2;
+    d2.setDefaultFont(def);
+    QCOMPARE(load(w1, &d2), QString());
     QCOMPARE(rtf::write(&d2, def), w1);
 }
 
