@@ -330,12 +330,17 @@ void frmnotes2::buildToolbars()
     Toolbar1->addSeparator();
     tbUndo = Toolbar1->addAction(drawnIcon(QStringLiteral("undo")), QStringLiteral("Undo"));
 
-    connect(tbLeft, &QAction::triggered, this, [this] { rt1->setSelAlignment(RichTextBox::AlignLeft); formatted(); });
-    connect(tbCenter, &QAction::triggered, this, [this] { rt1->setSelAlignment(RichTextBox::AlignCenter); formatted(); });
-    connect(tbRight, &QAction::triggered, this, [this] { rt1->setSelAlignment(RichTextBox::AlignRight); formatted(); });
-    connect(tbBold, &QAction::triggered, this, [this](bool on) { rt1->setSelBold(on); formatted(); });
-    connect(tbItalic, &QAction::triggered, this, [this](bool on) { rt1->setSelItalic(on); formatted(); });
-    connect(tbUnderline, &QAction::triggered, this, [this](bool on) { rt1->setSelUnderline(on); formatted(); });
+    // Each button keeps the state it sets: the text change that follows
+    // shows the buttons from that state, and the selection (whose other
+    // attributes may be mixed) is not read again.
+    const auto setAlign = [this](RichTextBox::Alignment a) { m_tb.alignment = a; rt1->setSelAlignment(a); formatted(); };
+    connect(tbLeft, &QAction::triggered, this, [setAlign] { setAlign(RichTextBox::AlignLeft); });
+    connect(tbCenter, &QAction::triggered, this, [setAlign] { setAlign(RichTextBox::AlignCenter); });
+    connect(tbRight, &QAction::triggered, this, [setAlign] { setAlign(RichTextBox::AlignRight); });
+    connect(tbBold, &QAction::triggered, this, [this](bool on) { m_tb.bold = on; rt1->setSelBold(on); formatted(); });
+    connect(tbItalic, &QAction::triggered, this, [this](bool on) { m_tb.italic = on; rt1->setSelItalic(on); formatted(); });
+    connect(tbUnderline, &QAction::triggered, this,
+            [this](bool on) { m_tb.underline = on; rt1->setSelUnderline(on); formatted(); });
     connect(tbCut, &QAction::triggered, this, &frmnotes2::Cut);
     connect(tbCopy, &QAction::triggered, this, &frmnotes2::Copy);
     connect(tbPaste, &QAction::triggered, this, &frmnotes2::Paste);
@@ -374,13 +379,7 @@ void frmnotes2::buildToolbars()
     connect(tbDouble, &QAction::triggered, this, &frmnotes2::doublePage);
     connect(tbSingle, &QAction::triggered, this, &frmnotes2::singlePage);
     connect(tbWrap, &QAction::triggered, this, [this](bool on) { m_tb.wordWrap = on; SetWordWrap(on ? 1 : 0); });
-    // The state is the button's at once: the change it makes would otherwise
-    // show the state from before it.
-    connect(tbBullets, &QAction::triggered, this, [this](bool on) {
-        m_tb.bullets = on;
-        rt1->setSelBullet(on);
-        formatted();
-    });
+    connect(tbBullets, &QAction::triggered, this, [this](bool on) { m_tb.bullets = on; rt1->setSelBullet(on); formatted(); });
 }
 
 void frmnotes2::buildFindPanel()
@@ -467,9 +466,6 @@ void frmnotes2::updateTitles()
 void frmnotes2::formatted()
 {
     m_doc->markFormatted();
-    // The selection did not move, so nothing else reads its new format back
-    // into the buttons; the change signal alone would show the old one.
-    AdjustButtons2();
     rt1->setFocus();
 }
 

@@ -336,7 +336,7 @@ void TestFrmNotes2::indentOverSelectionIsOneUndoStep()
         for (int d = 0; d < i; ++d)
             QTest::keyClick(w->rt1, Qt::Key_Down);
         for (int s = 0; s < before.at(i); ++s)
-            QTest::mouseClick(w->Toolbar2->widgetForAction(w->tbIndentMore), Qt::LeftButton);
+            press(w->Toolbar2, w->tbIndentMore);
     }
     const auto indents = [w] {
         QList<int> steps;
@@ -350,7 +350,7 @@ void TestFrmNotes2::indentOverSelectionIsOneUndoStep()
         QTest::keyClick(w->rt1, Qt::Key_Up, Qt::ShiftModifier);
     const int selStart = w->rt1->SelStart(), selLength = w->rt1->SelLength();
     QVERIFY(selLength > 0);
-    QTest::mouseClick(w->Toolbar2->widgetForAction(more ? w->tbIndentMore : w->tbIndentLess), Qt::LeftButton);
+    press(w->Toolbar2, more ? w->tbIndentMore : w->tbIndentLess);
     QCOMPARE(indents(), after);
     // The selection is still the one the user made.
     QCOMPARE(w->rt1->SelStart(), selStart);
@@ -367,12 +367,16 @@ void TestFrmNotes2::indentOverSelectionIsOneUndoStep()
 void TestFrmNotes2::formatButtonsShowWhatTheySet_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::newRow("bold") << "Bold";
-    QTest::newRow("italic") << "Italic";
-    QTest::newRow("underline") << "Underline";
-    QTest::newRow("bullets") << "Insert Bullets";
-    QTest::newRow("centre") << "Center";
-    QTest::newRow("right") << "Right";
+    QTest::addColumn<bool>("mixed"); // the selection's last word italic, the rest not
+    QTest::newRow("bold") << "Bold" << false;
+    QTest::newRow("italic") << "Italic" << false;
+    QTest::newRow("underline") << "Underline" << false;
+    QTest::newRow("bullets") << "Insert Bullets" << false;
+    QTest::newRow("centre") << "Center" << false;
+    QTest::newRow("right") << "Right" << false;
+    QTest::newRow("bold, italic mixed") << "Bold" << true;
+    QTest::newRow("underline, italic mixed") << "Underline" << true;
+    QTest::newRow("centre, italic mixed") << "Center" << true;
 }
 
 // A click on a format button over typed, selected text: the text takes the
@@ -380,20 +384,27 @@ void TestFrmNotes2::formatButtonsShowWhatTheySet_data()
 void TestFrmNotes2::formatButtonsShowWhatTheySet()
 {
     QFETCH(QString, button);
+    QFETCH(bool, mixed);
     TestEnv env;
     auto *w = Forms::get<frmnotes2>();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     w->rt1->setFocus();
     QTest::keyClicks(w->rt1, QStringLiteral("Hello world"));
+    if (mixed) {
+        QTest::keyClick(w->rt1, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+        press(w->Toolbar1, w->tbItalic);
+        QTest::keyClick(w->rt1, Qt::Key_End);
+    }
     QTest::keyClick(w->rt1, Qt::Key_Home, Qt::ShiftModifier);
+    QCOMPARE(w->rt1->SelItalic().isValid(), !mixed);
     QAction *action = nullptr;
-    for (QToolBar *bar : {w->Toolbar1, w->Toolbar2})
-        for (QAction *a : bar->actions())
+    QToolBar *bar = nullptr;
+    for (QToolBar *b : {w->Toolbar1, w->Toolbar2})
+        for (QAction *a : b->actions())
             if (a->text() == button)
-                action = a;
+                action = a, bar = b;
     QVERIFY(action);
-    QToolBar *bar = w->Toolbar1->actions().contains(action) ? w->Toolbar1 : w->Toolbar2;
     const auto formatted = [&] {
         if (button == QLatin1String("Bold"))
             return w->rt1->SelBold() == QVariant(true);
@@ -410,7 +421,7 @@ void TestFrmNotes2::formatButtonsShowWhatTheySet()
     const bool toggles = action->isCheckable() && !action->actionGroup();
     for (const bool second : {false, true}) {
         const bool on = !(second && toggles);
-        QTest::mouseClick(bar->widgetForAction(action), Qt::LeftButton);
+        press(bar, action);
         QCOMPARE(formatted(), on);
         QCOMPARE(action->isChecked(), on);
     }
@@ -439,12 +450,12 @@ void TestFrmNotes2::listFromFiveThroughIndentAndBullets()
     w->rt1->setFocus();
     QTest::keyClick(w->rt1, Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClick(w->rt1, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
-    QTest::mouseClick(w->Toolbar2->widgetForAction(w->tbIndentMore), Qt::LeftButton);
+    press(w->Toolbar2, w->tbIndentMore);
     const QStringList indented = markers();
     QCOMPARE(indented.size(), 2);
     QVERIFY2(indented[0].startsWith(QLatin1String("5.@")) && indented[0] != before[0], qPrintable(indented[0]));
     QVERIFY(w->rt1->rtfBytes().contains("\\levelstartat5"));
-    QTest::mouseClick(w->Toolbar2->widgetForAction(w->tbIndentLess), Qt::LeftButton);
+    press(w->Toolbar2, w->tbIndentLess);
     QCOMPARE(markers(), before);
     // The bullets button takes "six" out of the list; "five" is still 5.
     const QTextBlock six = w->rt1->document()->findBlockByNumber(1);
@@ -452,13 +463,13 @@ void TestFrmNotes2::listFromFiveThroughIndentAndBullets()
     QTest::keyClick(w->rt1, Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClick(w->rt1, Qt::Key_Down);
     QVERIFY(w->tbBullets->isChecked());
-    QTest::mouseClick(w->Toolbar2->widgetForAction(w->tbBullets), Qt::LeftButton);
+    press(w->Toolbar2, w->tbBullets);
     QVERIFY(!six.textList());
     QVERIFY(!w->tbBullets->isChecked());
     QCOMPARE(markers(), before.mid(0, 1));
     QVERIFY(w->rt1->rtfBytes().contains("\\levelstartat5"));
     // Pressed again, the button makes it a bullet.
-    QTest::mouseClick(w->Toolbar2->widgetForAction(w->tbBullets), Qt::LeftButton);
+    press(w->Toolbar2, w->tbBullets);
     QVERIFY(six.textList());
     QCOMPARE(rtf::listStyle(six.textList()->format()), QTextListFormat::ListDisc);
     QVERIFY(w->tbBullets->isChecked());
