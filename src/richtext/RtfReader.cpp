@@ -60,7 +60,8 @@ enum Word : int {
     WFtnnar, WFtnnalc, WFtnnauc, WFtnnrlc, WFtnnruc, WAftnnar, WAftnnalc, WAftnnauc, WAftnnrlc, WAftnnruc,
     WTrowd, WCellx, WClmgf, WClmrg, WClvmgf, WClvmrg, WIntbl, WItap, WTrleft, WClbrdr, WClcbpat, WClcfpat, WClshdng, WClvertal, WTrrh, WNestcell, WNestrow, WNesttableprops,
     WShpinst, WSp, WSn, WSv, WShpleft, WShptop, WShpright, WShpbottom, WFldinst, WRtlpar, WLtrpar,
-    WLevelstartat, WPnstart
+    WLevelstartat, WPnstart,
+    WDocPage, WSectPage // page size and margins, of the document and of its first section
 };
 
 // Unknown words in a picture group that other programs need to draw it.
@@ -125,6 +126,12 @@ const QHash<QByteArray, int> &words()
         };
         for (const auto &e : t)
             m.insert(e.n, e.w);
+        // Looked up with the rest, so a word no one knows costs one lookup.
+        for (const char *s : {"paperw", "paperh", "margl", "margr", "margt", "margb", "landscape", "facingp", "gutter"})
+            m.insert(s, WDocPage);
+        for (const char *s : {"pgwsxn", "pghsxn", "marglsxn", "margrsxn", "margtsxn", "margbsxn", "lndscpsxn",
+                              "headery", "footery", "titlepg", "guttersxn"})
+            m.insert(s, WSectPage);
         // Destinations whose content is not part of the text.
         const char *skip[] = {
             "stylesheet", "info", "header", "footer", "headerl", "headerr", "headerf", "footerl",
@@ -1917,6 +1924,13 @@ public:
     }
 
 private:
+    // Text and formatting words, most of a file, are none of keepExtra's.
+    static bool maybeExtra(int id)
+    {
+        return id == WSkipDest || id == WSect || id == WObject || id == WShp || id == WField
+            || id == WDocPage || id == WSectPage;
+    }
+
     // Page words and the first section's headers and footers are kept for
     // the writer and the printer; objects, drawings, shapes without a
     // picture and fields other than links, which are read as their text or
@@ -1925,33 +1939,27 @@ private:
     {
         if (m_note)
             return false;
-        // Text and formatting words, most of a file, are none of these.
-        if (id != WUnknown && id != WSkipDest && id != WSect && id != WObject && id != WShp && id != WField)
-            return false;
         const bool inGroup = m_stack.size() > 2 || m_overflow > 0;
-        static const QSet<QByteArray> headerWords = {"header", "footer", "headerl", "headerr", "headerf",
-                                                     "footerl", "footerr", "footerf"};
-        if (groupStart && inGroup && headerWords.contains(w)) {
-            keepHeaderGroup();
-            return true;
-        }
-        if (groupStart && inGroup && w == "atnauthor") {
-            QByteArray name;
-            while (m_pos < m_n && name.size() < 256 && m_d[m_pos] != '}' && m_d[m_pos] != '{' && m_d[m_pos] != '\\')
-                name += m_d[m_pos++];
-            m_atnAuthor = fromCp1252(name).trimmed();
-            skipGroup();
-            return true;
+        if (groupStart && inGroup && id == WSkipDest) {
+            static const QSet<QByteArray> headerWords = {"header", "footer", "headerl", "headerr", "headerf",
+                                                         "footerl", "footerr", "footerf"};
+            if (headerWords.contains(w)) {
+                keepHeaderGroup();
+                return true;
+            }
+            if (w == "atnauthor") {
+                QByteArray name;
+                while (m_pos < m_n && name.size() < 256 && m_d[m_pos] != '}' && m_d[m_pos] != '{' && m_d[m_pos] != '\\')
+                    name += m_d[m_pos++];
+                m_atnAuthor = fromCp1252(name).trimmed();
+                skipGroup();
+                return true;
+            }
         }
         if (top().dest != DText)
             return false;
-        static const QSet<QByteArray> documentWords = {"paperw", "paperh", "margl", "margr", "margt", "margb",
-                                                       "landscape", "facingp", "gutter"};
-        static const QSet<QByteArray> sectionWords = {"pgwsxn", "pghsxn", "marglsxn", "margrsxn", "margtsxn",
-                                                      "margbsxn", "lndscpsxn", "headery", "footery", "titlepg",
-                                                      "guttersxn"};
-        const bool page = documentWords.contains(w);
-        if (page || sectionWords.contains(w)) {
+        if (id == WDocPage || id == WSectPage) {
+            const bool page = id == WDocPage;
             if (page || m_sections == 0)
                 setPageWord(page ? m_extras.documentPage : m_extras.sectionPage, w,
                             hasParam ? qBound(0, param, 169344) : 1);
@@ -1972,7 +1980,7 @@ private:
                 m_extras.drop(QStringLiteral("field"));
             break;
         default:
-            if (w == "do" && groupStart)
+            if (id == WSkipDest && groupStart && w == "do")
                 m_extras.drop(QStringLiteral("drawing"));
             break;
         }
@@ -2231,13 +2239,13 @@ void Reader::controlWord(const QByteArray &w, bool hasParam, int param, bool gro
         m_ucSkip = 0;
     }
 
-    if (keepExtra(w, id, hasParam, param, groupStart))
+    if (maybeExtra(id) && keepExtra(w, id, hasParam, param, groupStart))
         return;
 
     if (markerWord(w, id, hasParam, param))
         return;
 
-    if (id == WSkipDest || (id == WUnknown && starred)) {
+    if (id == WSkipDest || (starred && (id == WUnknown || id == WDocPage || id == WSectPage))) {
         if (m_stack.size() > 2 || m_overflow > 0)
             skipGroup();
         return;
