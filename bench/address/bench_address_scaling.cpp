@@ -8,8 +8,8 @@
 //   - Replace All in that text (every "Street", one undo step): 12x.
 // Each is a median of runs repeated until it settles (a row whose medians do
 // not settle says "noisy"). Exit 1 when a target is missed.
-//   bench_address_scaling [replace N]   (replace N: only Replace All over N
-//   entries, for a profiler)
+//   bench_address_scaling [replace N | print N]   (only Replace All or only
+//   Print All over N entries, for a profiler)
 #include "../support/BenchAddresses.h"
 #include "../support/BenchSupport.h"
 #include "address/AddressFile.h"
@@ -134,6 +134,28 @@ int main(int argc, char **argv)
         int replaced = 0;
         const Timed t = replaceAllMs(atoi(argv[2]), &replaced);
         std::printf("Replace All over %s entries: %.1f ms, %d replaced\n", argv[2], t.first, replaced);
+        return 0;
+    }
+    // "print N": three runs of Print All of N entries, each timed (profiling).
+    if (argc > 2 && QByteArray(argv[1]) == "print") {
+        const QVector<AddressRecord> list = addressBook(atoi(argv[2]));
+        for (int run = 0; run < 3; ++run) {
+            ShownBox shown;
+            QElapsedTimer t;
+            t.start();
+            LayoutAllEntries(&shown.box, list, int(list.size()), [](int) {});
+            const double written = t.nsecsElapsed() / 1e6;
+            QApplication::processEvents();
+            const double events = t.nsecsElapsed() / 1e6;
+            shown.box.viewport()->repaint();
+            const double all = t.nsecsElapsed() / 1e6;
+            // The monotonic clock's seconds at the start and the end, for a
+            // profiler's time filter (perf record -k CLOCK_MONOTONIC, perf
+            // report --time from,to).
+            const double from = t.msecsSinceReference() / 1e3;
+            std::printf("Print All of %s entries: %.1f ms (written %.1f, events %.1f, painted %.1f), from %.6f to %.6f s\n",
+                        argv[2], all, written, events - written, all - events, from, from + all / 1e3);
+        }
         return 0;
     }
 
