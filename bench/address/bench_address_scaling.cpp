@@ -4,12 +4,13 @@
 //   - the sort by first name (many entries share one): n log n, so 10x the
 //     entries in at most 1.1 x 10 x log(32,767) / log(3,276) = 14.1x the
 //     time, and within 4x of a plain std::sort of the same keys;
-//   - Print All into the Print window's box, shown and painted: 12x;
+//   - Print All into the Print window's box, shown and painted: 12x (the two
+//     sizes run in turn, so the machine's load sways both alike);
 //   - Replace All in that text (every "Street", one undo step): 12x.
 // Each is a median of runs repeated until it settles (a row whose medians do
 // not settle says "noisy"). Exit 1 when a target is missed.
-//   bench_address_scaling [replace N]   (replace N: only Replace All over N
-//   entries, for a profiler)
+//   bench_address_scaling [replace N | print N]   (only Replace All or only
+//   Print All over N entries, for a profiler)
 #include "../support/BenchAddresses.h"
 #include "../support/BenchSupport.h"
 #include "address/AddressFile.h"
@@ -81,17 +82,25 @@ void printAll(RichTextBox *box, const QVector<AddressRecord> &list)
     box->viewport()->repaint();
 }
 
-Timed printAllMs(int n)
+// Print All of the small and of the large book, the two in turn (which goes
+// first alternates), so a change in the machine's load over the minute the
+// runs take sways both alike: {small, large}.
+std::pair<Timed, Timed> printAllMs(int small, int large)
 {
-    const QVector<AddressRecord> list = addressBook(n);
-    const bench::Steady s = bench::untilSteady(1, [&](std::vector<double> &v) {
-        ShownBox shown;
-        QElapsedTimer t;
-        t.start();
-        printAll(&shown.box, list);
-        v[0] = t.nsecsElapsed() / 1e6;
+    const QVector<AddressRecord> lists[2] = {addressBook(small), addressBook(large)};
+    int run = 0;
+    const bench::Steady s = bench::untilSteady(2, [&](std::vector<double> &v) {
+        for (int k = 0; k < 2; ++k) {
+            const int which = run % 2 ? 1 - k : k;
+            ShownBox shown;
+            QElapsedTimer t;
+            t.start();
+            printAll(&shown.box, lists[which]);
+            v[which] = t.nsecsElapsed() / 1e6;
+        }
+        ++run;
     }, 3, 15);
-    return {s.medians[0], s.noisy[0]};
+    return {{s.medians[0], s.noisy[0]}, {s.medians[1], s.noisy[1]}};
 }
 
 Timed replaceAllMs(int n, int *replaced)
@@ -136,13 +145,36 @@ int main(int argc, char **argv)
         std::printf("Replace All over %s entries: %.1f ms, %d replaced\n", argv[2], t.first, replaced);
         return 0;
     }
+    // "print N": three runs of Print All of N entries, each timed (profiling).
+    if (argc > 2 && QByteArray(argv[1]) == "print") {
+        const QVector<AddressRecord> list = addressBook(atoi(argv[2]));
+        for (int run = 0; run < 3; ++run) {
+            ShownBox shown;
+            QElapsedTimer t;
+            t.start();
+            LayoutAllEntries(&shown.box, list, int(list.size()), [](int) {});
+            const double written = t.nsecsElapsed() / 1e6;
+            QApplication::processEvents();
+            const double events = t.nsecsElapsed() / 1e6;
+            shown.box.viewport()->repaint();
+            const double all = t.nsecsElapsed() / 1e6;
+            // The monotonic clock's seconds at the start and the end, for a
+            // profiler's time filter (perf record -k CLOCK_MONOTONIC, perf
+            // report --time from,to).
+            const double from = t.msecsSinceReference() / 1e3;
+            std::printf("Print All of %s entries: %.1f ms (written %.1f, events %.1f, painted %.1f), from %.6f to %.6f s\n",
+                        argv[2], all, written, events - written, all - events, from, from + all / 1e3);
+        }
+        return 0;
+    }
 
     ok = pair("address file read, 3,276 -> 32,767 entries", readMs(large), readMs(small), 12.0) && ok;
     const Timed sortSmall = sortMs(small), sortLarge = sortMs(large);
     const double nLogN = 1.1 * double(large) / small * std::log2(double(large)) / std::log2(double(small));
     ok = pair("address sort, 3,276 -> 32,767 entries", sortLarge, sortSmall, nLogN) && ok;
     ok = pair("address sort vs std::sort, 32,767", sortLarge, plainSortMs(large), 4.0) && ok;
-    ok = pair("Print All, 3,276 -> 32,767 entries", printAllMs(large), printAllMs(small), 12.0) && ok;
+    const auto [printSmall, printLarge] = printAllMs(small, large);
+    ok = pair("Print All, 3,276 -> 32,767 entries", printLarge, printSmall, 12.0) && ok;
     int replacedSmall = 0, replacedLarge = 0;
     const Timed rs = replaceAllMs(small, &replacedSmall);
     const Timed rl = replaceAllMs(large, &replacedLarge);

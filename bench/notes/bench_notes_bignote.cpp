@@ -8,7 +8,10 @@
 //   - Increase Indent over the whole note (Ctrl+A, then the button).
 // Each side runs in a child process of its own, which the parent ends when it
 // gives no sign of life for longer than a bound: a side that freezes for
-// good is shown as "> bound", not waited for.
+// good is shown as "> bound", not waited for. The first screen, which the
+// machine's load sways by a third from one run to the next, is taken again
+// in short children of both sides in turn until its medians settle (a row
+// whose medians do not settle says "noisy").
 //   bench_notes_bignote [sizes in MB, default "5 20 50"]
 //   MALVORIN_BENCH_SKIP_50MB=1 leaves the 50 MB note out.
 #include "../support/BenchRichText.h"
@@ -79,7 +82,8 @@ double timed(QTextEdit *edit, const std::function<void()> &step)
     return t.nsecsElapsed() / 1e6;
 }
 
-int child(const QString &side, int mb)
+// `firstOnly`: the first screen alone.
+int child(const QString &side, int mb, bool firstOnly)
 {
     QTemporaryDir home;
     platform::Paths::setDataDir(home.path());
@@ -113,6 +117,8 @@ int child(const QString &side, int mb)
     QApplication::processEvents();
     edit->viewport()->repaint();
     say("first", t.nsecsElapsed() / 1e6);
+    if (firstOnly)
+        return 0;
 
     say("stall", watchStalls(kWatchMs));
 
@@ -142,12 +148,13 @@ int child(const QString &side, int mb)
 
 // Runs one side in a child process; its measures by name. A measure it never
 // reached is missing; "frozen" holds how long it was silent when ended.
-QMap<QString, double> runSide(const QString &side, int mb)
+QMap<QString, double> runSide(const QString &side, int mb, bool firstOnly = false)
 {
     QMap<QString, double> got;
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), side, QString::number(mb)});
+    p.start(QCoreApplication::applicationFilePath(),
+            {firstOnly ? QStringLiteral("--child-first") : QStringLiteral("--child"), side, QString::number(mb)});
     p.waitForStarted();
     QElapsedTimer silence;
     silence.start();
@@ -180,7 +187,7 @@ QMap<QString, double> runSide(const QString &side, int mb)
 }
 
 bool sideRow(const QString &measure, const QMap<QString, double> &ours, const QMap<QString, double> &qt,
-             const QString &key, double target)
+             const QString &key, double target, bool noisy = false)
 {
     const auto text = [](const QMap<QString, double> &m, const QString &k) {
         if (m.contains(k))
@@ -195,10 +202,58 @@ bool sideRow(const QString &measure, const QMap<QString, double> &ours, const QM
     const double ref = qt.contains(key) ? qt.value(key) : qt.value(QStringLiteral("frozen"), 0);
     const double ratio = have && ref > 0 ? ours.value(key) / ref : 0;
     const bool ok = have && ref > 0 && ratio <= target;
-    std::printf("ROW|%s|%s|%s|%.2fx|<= %.2fx|%s\n", qPrintable(measure), qPrintable(text(ours, key)),
-                qPrintable(text(qt, key)), ratio, target, ok ? "met" : "NOT MET");
+    std::printf("ROW|%s|%s|%s|%.2fx|<= %.2fx|%s%s\n", qPrintable(measure), qPrintable(text(ours, key)),
+                qPrintable(text(qt, key)), ratio, target, ok ? "met" : "NOT MET", noisy ? " (noisy)" : "");
     std::fflush(stdout);
     return ok;
+}
+
+// The first screen of both sides as the median of the full runs' values and
+// of short runs, the two sides in turn (which goes first alternates), until
+// the medians settle. Written into the full runs' measures; returns whether
+// they did not settle. A side that never showed its first screen is left as
+// its full run found it.
+bool settleFirstScreen(int mb, QMap<QString, double> *ours, QMap<QString, double> *qt)
+{
+    const QString key = QStringLiteral("first");
+    if (!ours->contains(key) || !qt->contains(key))
+        return false;
+    std::vector<std::vector<double>> values(2);
+    values[0].push_back(ours->value(key));
+    values[1].push_back(qt->value(key));
+    bool first = true;
+    const bench::Steady s = bench::untilSteady(2, [&](std::vector<double> &v) {
+        if (first) { // the full runs' values
+            first = false;
+            v[0] = values[0].front();
+            v[1] = values[1].front();
+            return;
+        }
+        const bool qtFirst = values[0].size() % 2 == 1;
+        QMap<QString, double> a, b;
+        if (qtFirst) {
+            b = runSide(QStringLiteral("qt"), mb, true);
+            a = runSide(QStringLiteral("notes"), mb, true);
+        } else {
+            a = runSide(QStringLiteral("notes"), mb, true);
+            b = runSide(QStringLiteral("qt"), mb, true);
+        }
+        // A short run that did not get there counts as the full run did.
+        v[0] = a.value(key, values[0].front());
+        v[1] = b.value(key, values[1].front());
+        values[0].push_back(v[0]);
+        values[1].push_back(v[1]);
+    }, 5, 9, 0.05);
+    ours->insert(key, s.medians[0]);
+    qt->insert(key, s.medians[1]);
+    std::fprintf(stderr, "%d MB first screen over %d runs a side, ours:", mb, s.runs);
+    for (double v : values[0])
+        std::fprintf(stderr, " %.0f", v);
+    std::fprintf(stderr, "; Qt:");
+    for (double v : values[1])
+        std::fprintf(stderr, " %.0f", v);
+    std::fprintf(stderr, "\n");
+    return s.anyNoisy();
 }
 
 } // namespace
@@ -210,7 +265,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.size() == 3 && args[0] == QLatin1String("--child"))
-        return child(args[1], args[2].toInt());
+        return child(args[1], args[2].toInt(), false);
+    if (args.size() == 3 && args[0] == QLatin1String("--child-first"))
+        return child(args[1], args[2].toInt(), true);
 
     QList<int> sizes;
     for (const QString &a : args)
@@ -222,10 +279,11 @@ int main(int argc, char **argv)
     }
     bool ok = true;
     for (int mb : sizes) {
-        const QMap<QString, double> ours = runSide(QStringLiteral("notes"), mb);
-        const QMap<QString, double> qt = runSide(QStringLiteral("qt"), mb);
+        QMap<QString, double> ours = runSide(QStringLiteral("notes"), mb);
+        QMap<QString, double> qt = runSide(QStringLiteral("qt"), mb);
+        const bool firstNoisy = settleFirstScreen(mb, &ours, &qt);
         const QString n = QStringLiteral("%1 MB note, narrow box: ").arg(mb);
-        ok = sideRow(n + QStringLiteral("first screen"), ours, qt, QStringLiteral("first"), 1.3) && ok;
+        ok = sideRow(n + QStringLiteral("first screen"), ours, qt, QStringLiteral("first"), 1.3, firstNoisy) && ok;
         ok = sideRow(n + QStringLiteral("longest stall over 30 s"), ours, qt, QStringLiteral("stall"), 1.0) && ok;
         ok = sideRow(n + QStringLiteral("keystroke"), ours, qt, QStringLiteral("key"), 1.3) && ok;
         ok = sideRow(n + QStringLiteral("Ctrl+End"), ours, qt, QStringLiteral("end"), 1.3) && ok;
