@@ -63,7 +63,9 @@ run reminder-check "$build/bench/reminder_check/reminder_check" 10000
 run reminder-check-100k "$build/bench/reminder_check/reminder_check" 100000
 run check "$build/bench/check/bench_check"
 if [ -x "$build/bench/startup/startup" ]; then
-  run startup env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bench/startup/startup" 5
+  # -noreset: a start right after the last one ended would meet the server
+  # resetting (dropped, or timed with the reset).
+  run startup env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$build/bench/startup/startup" 5
 fi
 # The startup benchmark's yardstick is run by it, not on its own.
 ran+=(startup/bare_window)

@@ -21,6 +21,6 @@ for s in "$root"/tools/shots.d/*.sh; do
   echo "shots at 200 %: $s"
   MALVORIN_SHOTS_SCALE=2 bash "$s" "$build" "$out/200"
   echo "shots with QT_SCALE_FACTOR=2: $s"
-  QT_SCALE_FACTOR=2 MALVORIN_SHOTS_SCALE=2 MALVORIN_SHOTS_DPI=96 bash "$s" "$build" "$out/qt200"
+  MALVORIN_SHOTS_QT_SCALE=2 MALVORIN_SHOTS_SCALE=2 MALVORIN_SHOTS_DPI=96 bash "$s" "$build" "$out/qt200"
 done
 echo "saved in $out"

@@ -18,9 +18,13 @@ source "$root/tests/support/desktop.sh"
 
 # MALVORIN_SHOTS_SCALE=2: a 200 % desktop (Xft.dpi 192 on a screen twice
 # as large); sc turns the design's pixels into the screen's.
-# MALVORIN_SHOTS_DPI overrides the Xft.dpi written (96 with QT_SCALE_FACTOR).
+# MALVORIN_SHOTS_DPI overrides the Xft.dpi written (96 with a Qt factor).
+# MALVORIN_SHOTS_QT_SCALE: the QT_SCALE_FACTOR the program runs with; the
+# caller's own QT_SCALE_FACTOR is cleared with the rest of its toolkit
+# settings above, so the plain shots stay at 100 %.
 scale=${MALVORIN_SHOTS_SCALE:-1}
 dpi=${MALVORIN_SHOTS_DPI:-$((96 * scale))}
+qt_scale=${MALVORIN_SHOTS_QT_SCALE:-}
 sc() { echo $(($1 * scale)); }
 
 shots_start() { # starts the program on a fresh virtual screen
@@ -28,17 +32,15 @@ shots_start() { # starts the program on a fresh virtual screen
   xsetroot -solid '#5a6b78' 2>/dev/null || true
   # What a desktop's settings write for the toolkits to read.
   xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s\n' "$dpi")"
-  MALVORIN_HOME="$work/home" XDG_RUNTIME_DIR="$work" "$prog" >"$work/app.log" 2>&1 &
-  pids+=($!)
+  env ${qt_scale:+QT_SCALE_FACTOR="$qt_scale"} MALVORIN_HOME="$work/home" XDG_RUNTIME_DIR="$work" "$prog" \
+    >"$work/app.log" 2>&1 &
+  app=$!
+  pids+=($app)
 }
 mkdir -p "$work/home"
 
-window() { # name -> id of the visible window, waiting for it
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
+window() { # name -> id of the visible window, waiting for it as the desktop tests do
+  wait_for "^$1\$" && return 0
   echo "$shots_name shots: window $1 did not show" >&2
   return 1
 }

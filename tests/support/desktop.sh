@@ -57,10 +57,14 @@ fail() {
 desktop_start() {
   local size=${1:-1280x1024}
   # start_server: a new virtual screen; returns once it takes connections.
+  # -noreset: else the server resets whenever its last client leaves (a
+  # check such as xprop -root before the manager is up) and drops a client
+  # that connects meanwhile: the manager or a panel then "cannot open
+  # display" although the server runs on.
   start_server() {
     : >"$work/display"
     exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     xvfb=$!
     pids+=($xvfb)
     exec 3>&-
@@ -74,8 +78,7 @@ desktop_start() {
   # Until the window manager runs: it says so on the root window. A window
   # mapped before it would go unmanaged (a panel's strip not reserved). A
   # manager that ended before it did is started once more (what it said is
-  # shown); when the screen itself has gone (seen once on a loaded machine:
-  # the manager could not open the display), a new screen is started first.
+  # shown); should the screen itself have gone, a new one is started first.
   # A test that needs the manager fails on its own checks when it never says
   # so; the others go on as on a bare server.
   wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }

@@ -13,32 +13,15 @@
 set -uo pipefail
 
 program=${1:?program path}
-for tool in Xvfb openbox trayer xdotool xwininfo xprop; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "skipped: $tool is not installed"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local p
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    p=${pids[i]}
-    kill "$p" 2>/dev/null
-  done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/../support/desktop.sh"
+desktop_need Xvfb openbox trayer xdotool xwininfo xprop
 
 fail() {
   echo "FAIL: $*"
   for f in "$work"/*.log; do
     [[ -s $f ]] && { echo "--- $f"; tail -20 "$f"; }
   done
-  exit 1
+  desktop_failed
 }
 
 # No X tool may hang the test (xwininfo without a window waits for a click).
@@ -49,8 +32,8 @@ xwininfo() { timeout 5 "$xwininfo_bin" "$@" </dev/null; }
 xdotool() { timeout 10 "$xdotool_bin" "$@" </dev/null; }
 xprop() { timeout 5 "$xprop_bin" "$@" </dev/null; }
 
-# wait_for SECONDS COMMAND...: retries the command until it succeeds.
-wait_for() {
+# within SECONDS COMMAND...: retries the command until it succeeds.
+within() {
   local limit=$1
   shift
   local end=$((SECONDS + limit))
@@ -61,27 +44,17 @@ wait_for() {
   return 1
 }
 
-# A display number nobody uses.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-wait_for 10 test -s "$work/display" || fail "the X server did not start"
-export DISPLAY=":$(head -1 "$work/display")"
+desktop_start 1024x768
 unset DBUS_SESSION_BUS_ADDRESS
 export XDG_RUNTIME_DIR="$work/run"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-wait_for 10 xwininfo -root || fail "the X server does not answer"
-
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
 
 start_tray() {
   trayer --edge top --align right --widthtype request --height 24 --transparent false \
     >"$work/trayer.log" 2>&1 &
   tray_pid=$!
   pids+=($tray_pid)
-  wait_for 10 panel || fail "the tray did not start"
+  within 10 panel || fail "the tray did not start"
 }
 panel() { xdotool search --classname '^panel$' | head -1 | grep .; }
 # The program's icon in the tray: "X Y" of its top left corner.
@@ -133,7 +106,7 @@ choose_from_icon_menu() {
   xdotool mousemove $((x + 11)) $((y + 11)) click 3
   # The keys go to the menu once it shows: a new window of the program's.
   new_window() { [ -n "$(comm -13 <(echo "$before") <(ours))" ]; }
-  wait_for 10 new_window || fail "the icon's menu did not open"
+  within 10 new_window || fail "the icon's menu did not open"
   case $1 in
     first) xdotool key Down Return ;;
     sticker) xdotool key Down Down Return ;;
@@ -149,23 +122,23 @@ mini_y=${MALVORIN_HUB_MINI_Y:-429}
 start_tray
 mkdir -p "$work/data"
 start_program
-wait_for 20 hub_viewable || fail "the hub did not open"
+within 20 hub_viewable || fail "the hub did not open"
 no_icon || fail "an icon before going to the tray"
 sleep 0.5
 xdotool mousemove --window "$(hub)" "$mini_x" "$mini_y" click 1
-wait_for 10 icon_at || fail "no icon in the tray after Minimize to Tray"
-wait_for 5 hub_hidden || fail "the hub stayed on screen"
+within 10 icon_at || fail "no icon in the tray after Minimize to Tray"
+within 5 hub_hidden || fail "the hub stayed on screen"
 echo "ok: the hub went to the tray"
 
 choose_from_icon_menu first
-wait_for 10 hub_viewable || fail "Show Malvorin did not bring the hub back"
-wait_for 5 no_icon || fail "the icon stayed after Show Malvorin"
+within 10 hub_viewable || fail "Show Malvorin did not bring the hub back"
+within 5 no_icon || fail "the icon stayed after Show Malvorin"
 echo "ok: Show Malvorin brought the hub back and the icon went"
 
 xdotool mousemove --window "$(hub)" "$mini_x" "$mini_y" click 1
-wait_for 10 icon_at || fail "no icon the second time"
+within 10 icon_at || fail "no icon the second time"
 choose_from_icon_menu last
-wait_for 10 ended || fail "Exit did not end the program"
+within 10 ended || fail "Exit did not end the program"
 wait "$prog_pid"
 code=$?
 ((code == 0)) || fail "the program ended with code $code"
@@ -183,40 +156,40 @@ sticker_shown() {
   return 1
 }
 start_program
-wait_for 20 hub_viewable || fail "the hub did not open"
+within 20 hub_viewable || fail "the hub did not open"
 sleep 0.5
 xdotool mousemove --window "$(hub)" "$mini_x" "$mini_y" click 1
-wait_for 10 icon_at || fail "no icon in the tray after Minimize to Tray"
+within 10 icon_at || fail "no icon in the tray after Minimize to Tray"
 choose_from_icon_menu sticker
-wait_for 10 sticker_shown || fail "Create Sticker showed no sticker"
+within 10 sticker_shown || fail "Create Sticker showed no sticker"
 choose_from_icon_menu first
-wait_for 10 hub_viewable || fail "Show Malvorin did not bring the hub back"
+within 10 hub_viewable || fail "Show Malvorin did not bring the hub back"
 sleep 0.5
 xdotool windowactivate --sync "$(hub)" 2>/dev/null
 sleep 0.3
 xdotool key alt+F4
-wait_for 10 hub_hidden || fail "Alt+F4 on the hub with a sticker open did not send it to the tray"
-wait_for 10 icon_at || fail "no icon after Alt+F4 with a sticker open"
+within 10 hub_hidden || fail "Alt+F4 on the hub with a sticker open did not send it to the tray"
+within 10 icon_at || fail "no icon after Alt+F4 with a sticker open"
 running || fail "Alt+F4 on the hub with a sticker open ended the program"
 sticker_shown || fail "the sticker went"
 echo "ok: with a sticker open, Alt+F4 on the hub went to the tray"
 
 kill "$tray_pid"
 wait "$tray_pid" 2>/dev/null
-wait_for 10 hub_minimised || fail "the tray went away and the hub stayed hidden"
+within 10 hub_minimised || fail "the tray went away and the hub stayed hidden"
 running || fail "the program ended with the tray"
 echo "ok: the tray went away and the hub came back minimised"
 start_tray
-wait_for 15 icon_at || fail "the icon did not return with a new tray"
+within 15 icon_at || fail "the icon did not return with a new tray"
 echo "ok: the icon returned with a new tray"
 choose_from_icon_menu last
 stickers_question() { xdotool search --onlyvisible --name '^Exit Malvorin$' | head -1 | grep .; }
-wait_for 10 stickers_question || fail "Exit with a sticker open did not ask"
+within 10 stickers_question || fail "Exit with a sticker open did not ask"
 q=$(stickers_question)
 xdotool windowactivate --sync "$q" 2>/dev/null
 sleep 0.3
 xdotool key Return
-wait_for 10 ended || fail "Yes on the sticker question did not end the program"
+within 10 ended || fail "Yes on the sticker question did not end the program"
 wait "$prog_pid"
 code=$?
 ((code == 0)) || fail "the program ended with code $code"
@@ -225,18 +198,18 @@ echo "ok: Exit with a sticker open asked, Yes ended the program"
 # ---- Start 1 on a desktop whose tray comes later
 kill "$tray_pid"
 wait "$tray_pid" 2>/dev/null
-wait_for 5 no_icon || fail "an icon stayed after the tray ended"
+within 5 no_icon || fail "an icon stayed after the tray ended"
 mkdir -p "$work/data"
 printf '[SOFTWARE]\nMalvorin\\Reg\\Start=1\n' >"$work/data/settings.ini"
 start_program
-wait_for 20 hub || fail "the hub was not made"
-wait_for 10 hub_minimised || fail "without a tray the hub did not start minimised"
+within 20 hub || fail "the hub was not made"
+within 10 hub_minimised || fail "without a tray the hub did not start minimised"
 echo "ok: without a tray, Start 1 starts minimised"
 start_tray
-wait_for 15 icon_at || fail "the icon did not show when the tray turned up"
+within 15 icon_at || fail "the icon did not show when the tray turned up"
 echo "ok: the icon showed when the tray turned up"
 choose_from_icon_menu last
-wait_for 10 ended || fail "Exit did not end the program"
+within 10 ended || fail "Exit did not end the program"
 echo "ok: Exit ended it"
 echo "10 passed, 0 failed"
 exit 0
