@@ -10,6 +10,7 @@
 
 #include "platform/TextFile.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QClipboard>
@@ -199,6 +200,10 @@ RichTextBox::RichTextBox(QWidget *parent)
     // is filled into it), so these hold.
     connect(document(), &QTextDocument::contentsChange, this, &RichTextBox::holdLayoutForChange);
     connect(document(), &QTextDocument::contentsChanged, this, &RichTextBox::resumeLayout);
+    m_slicer = new QTimer(this);
+    m_slicer->setInterval(0);
+    connect(m_slicer, &QTimer::timeout, this, &RichTextBox::layoutSlice);
+    watchLayout();
     // Hidden text takes no room, so the caret beside it looks like the caret
     // anywhere: what is typed there is shown text.
     connect(this, &QTextEdit::currentCharFormatChanged, this, [this](const QTextCharFormat &f) {
@@ -261,6 +266,84 @@ void RichTextBox::resumeLayout()
     }
 }
 
+namespace {
+// The most text one slice lays out. Qt stops a slice at its next resting
+// point, a screenful or so further, so a slice stays short at any width and
+// any length of text.
+constexpr int kLayoutSliceChars = 16 * 1024;
+// The slices that may be passed over in one go, where the text is laid out
+// already (the part in view, or what a cursor move laid out).
+constexpr int kLaidOutSkips = 4096;
+
+// The interval a timer of `object` was started with, or -1.
+int timerInterval(QObject *object, int id)
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(object->thread());
+    if (!dispatcher)
+        return -1;
+    for (const QAbstractEventDispatcher::TimerInfo &t : dispatcher->registeredTimers(object))
+        if (t.timerId == id)
+            return t.interval;
+    return -1;
+}
+} // namespace
+
+void RichTextBox::watchLayout()
+{
+    document()->documentLayout()->installEventFilter(this);
+}
+
+bool RichTextBox::eventFilter(QObject *watched, QEvent *e)
+{
+    QTextDocument *doc = document();
+    // Qt's layout goes on through a text in steps on a timer of 10 ms, each
+    // step twice as long as the one before, up to some 200,000 characters;
+    // over a long text at a narrow width such a step can run for minutes.
+    // Its other timer (interval 0) only tells the view of the grown size and
+    // is left to it. So over a long text its steps are held and the slices
+    // lay the text out instead, from where it is laid out so far.
+    if (e->type() == QEvent::Timer && doc && watched == doc->documentLayout()
+        && doc->characterCount() > kBackgroundLayoutChars && !doc->pageSize().isNull()
+        && timerInterval(watched, static_cast<QTimerEvent *>(e)->timerId()) > 0) {
+        if (!m_slicer->isActive()) {
+            m_slicedTo = 0;
+            m_slicer->start();
+        }
+        return true;
+    }
+    return QTextEdit::eventFilter(watched, e);
+}
+
+void RichTextBox::layoutSlice()
+{
+    QTextDocument *doc = document();
+    const int end = doc->characterCount() - 1;
+    if (doc->pageSize().isNull() || end <= 0) {
+        m_slicer->stop(); // the layout starts again when it is given back
+        return;
+    }
+    // Laid out anew from the top meanwhile (a new width, a change over much
+    // of the text): the slices start again there.
+    if (m_slicedTo > 0) {
+        const QTextBlock last = doc->findBlock(qMin(m_slicedTo, end) - 1);
+        if (!last.layout() || last.layout()->lineCount() == 0)
+            m_slicedTo = 0;
+    }
+    // Past what is laid out already, then one slice further: asking where a
+    // paragraph stands lays the text out up to it, and no further.
+    QTextBlock target;
+    for (int skips = 0; skips <= kLaidOutSkips; ++skips) {
+        m_slicedTo = qMin(end, m_slicedTo + kLayoutSliceChars);
+        target = doc->findBlock(m_slicedTo);
+        if (m_slicedTo >= end || !target.layout() || target.layout()->lineCount() == 0)
+            break;
+    }
+    doc->documentLayout()->blockBoundingRect(target);
+    m_slicedTo = target.position() + target.length() - 1;
+    if (m_slicedTo >= end)
+        m_slicer->stop(); // the whole text is laid out; Qt tells the view its size
+}
+
 QString RichTextBox::Text() const
 {
     QString s = document()->toRawText();
@@ -319,6 +402,7 @@ void RichTextBox::replaceContent(const QTextCharFormat &format, const std::funct
             setDocument(doc);
             doc->setParent(owner);
         }
+        watchLayout();
         // What the view tells when its document changes in place.
         emit textChanged();
         emit cursorPositionChanged();

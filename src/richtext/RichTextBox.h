@@ -2,6 +2,7 @@
 #include "richtext/PlainTextFile.h"
 
 #include <QColor>
+#include <QTimer>
 #include <QTextEdit>
 #include <QVariant>
 #include <functional>
@@ -107,6 +108,7 @@ protected:
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
     QVariant loadResource(int type, const QUrl &name) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     QTextCharFormat charFormatAt(int pos) const;
@@ -122,11 +124,18 @@ private:
     // the background, instead of all at once as it is applied.
     void holdLayoutForChange(int from, int removed, int added);
     void resumeLayout();
+    // A long text is laid out in slices of bounded length between events,
+    // in place of Qt's own steps, which grow and at a narrow width can stall
+    // the window for good.
+    void watchLayout();
+    void layoutSlice();
 
     WrapMode m_wrap = WrapWindow;
     bool m_layoutHeld = false; // while a big change is applied
     QSizeF m_heldPageSize;
     int m_heldTop = -1;      // the positions shown at the top and the bottom of the view then
     int m_heldBottom = -1;
+    QTimer *m_slicer = nullptr;
+    int m_slicedTo = 0;      // the slices have laid the text out up to here
     plaintext::Form m_textForm;
 };

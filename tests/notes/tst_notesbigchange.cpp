@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
 #include <QToolBar>
 #include <QtTest>
 
@@ -52,6 +54,16 @@ QList<qreal> margins(QTextDocument *doc)
 int topParagraph(RichTextBox *box)
 {
     return box->cursorForPosition(QPoint(4, 4)).block().blockNumber();
+}
+
+// Characters of the paragraphs laid out so far.
+int laidOut(QTextDocument *doc)
+{
+    int n = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        if (b.layout() && b.layout()->lineCount() > 0)
+            n += b.length();
+    return n;
 }
 
 // The caret is in view.
@@ -123,6 +135,51 @@ private slots:
         QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(box, "xy");
         QVERIFY(box->Text().endsWith(QLatin1String(".xy")));
+        QVERIFY(caretShown(box));
+    }
+
+    // A long note just opened is laid out in the background a bounded slice
+    // at a time, between events, also when a new width starts it again from
+    // the top; in the end all of it, the scroll bar reaching its end.
+    void aLongNoteIsLaidOutInSlices()
+    {
+        QTextDocument *doc = box->document();
+        QVERIFY(box->loadRtfBytes(longNote()));
+        const int total = doc->characterCount();
+        QVERIFY(total > 300000);
+        int last = laidOut(doc);
+        QVERIFY(last < total / 4);
+        int most = 0;
+        bool widened = false;
+        const qreal narrow = doc->pageSize().width();
+        QTimer probe;
+        probe.setInterval(0);
+        connect(&probe, &QTimer::timeout, this, [&] {
+            const int now = laidOut(doc);
+            most = qMax(most, now - last);
+            last = now;
+            // Half way, the editor made twice as wide: laid out anew from
+            // the top.
+            if (!widened && now > total / 2) {
+                widened = true;
+                QTest::mouseClick(w->Toolbar2->widgetForAction(w->tbDouble), Qt::LeftButton);
+                last = laidOut(doc);
+            }
+        });
+        probe.start();
+        QTRY_VERIFY_WITH_TIMEOUT(laidOut(doc) == total, 120000);
+        probe.stop();
+        QVERIFY(widened);
+        QVERIFY(doc->pageSize().width() > narrow * 1.5);
+        // A slice and the few paragraphs to the layout's next resting place.
+        QVERIFY2(most <= 64 * 1024, qPrintable(QStringLiteral("%1 characters laid out at once").arg(most)));
+
+        // The scroll bar spans the whole text.
+        QScrollBar *bar = box->verticalScrollBar();
+        const qreal height = doc->documentLayout()->documentSize().height();
+        QTRY_VERIFY(qAbs(bar->maximum() - (height - box->viewport()->height())) <= 1);
+        QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(box->textCursor().position(), total - 1);
         QVERIFY(caretShown(box));
     }
 
