@@ -270,7 +270,7 @@ namespace {
 // The most text one slice lays out. Qt stops a slice at its next resting
 // point, a screenful or so further, so a slice stays short at any width and
 // any length of text.
-constexpr int kLayoutSliceChars = 16 * 1024;
+constexpr int kLayoutSliceChars = 8 * 1024;
 // The slices that may be passed over in one go, where the text is laid out
 // already (the part in view, or what a cursor move laid out).
 constexpr int kLaidOutSkips = 4096;
