@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QScrollBar>
+#include <QtMath>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextFragment>
@@ -255,6 +256,11 @@ void RichTextBox::resumeLayout()
     const QTextBlock top = blockAt(m_heldTop);
     const QTextBlock bottom = blockAt(m_heldBottom);
     m_heldTop = m_heldBottom = -1;
+    // A move to the end waits on the slices, whatever the text's length now.
+    if (m_endPending != EndPending::None && !m_slicer->isActive()) {
+        m_slicedTo = 0;
+        m_slicer->start();
+    }
     if (top.isValid() && top.position() > 0) {
         QAbstractTextDocumentLayout *layout = doc->documentLayout();
         const qreal end = layout->blockBoundingRect(bottom.isValid() ? bottom : top).bottom();
@@ -274,6 +280,13 @@ constexpr int kLayoutSliceChars = 8 * 1024;
 // The slices that may be passed over in one go, where the text is laid out
 // already (the part in view, or what a cursor move laid out).
 constexpr int kLaidOutSkips = 4096;
+
+// A key that only changes what the next key does.
+bool isModifierKey(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta
+        || key == Qt::Key_AltGr;
+}
 
 // The interval a timer of `object` was started with, or -1.
 int timerInterval(QObject *object, int id)
@@ -340,8 +353,35 @@ void RichTextBox::layoutSlice()
     }
     doc->documentLayout()->blockBoundingRect(target);
     m_slicedTo = target.position() + target.length() - 1;
-    if (m_slicedTo >= end)
+    if (m_slicedTo >= end) {
         m_slicer->stop(); // the whole text is laid out; Qt tells the view its size
+        finishMoveToEnd();
+    }
+}
+
+bool RichTextBox::laidOutToEnd() const
+{
+    const QTextDocument *doc = document();
+    if (doc->characterCount() <= kBackgroundLayoutChars || doc->pageSize().isNull())
+        return true; // laid out at once, or not at all yet
+    const QTextLayout *last = doc->lastBlock().layout();
+    return last && last->lineCount() > 0;
+}
+
+void RichTextBox::finishMoveToEnd()
+{
+    if (m_endPending == EndPending::None)
+        return;
+    const bool select = m_endPending == EndPending::Select;
+    m_endPending = EndPending::None;
+    QTextCursor c = textCursor();
+    c.movePosition(QTextCursor::End, select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    setTextCursor(c);
+    // The scroll bar hears of the grown layout only at the next event.
+    QScrollBar *bar = verticalScrollBar();
+    const int height = qCeil(document()->documentLayout()->documentSize().height());
+    bar->setMaximum(qMax(bar->maximum(), height - viewport()->height()));
+    ensureCursorVisible();
 }
 
 QString RichTextBox::Text() const
@@ -359,6 +399,7 @@ void RichTextBox::replaceContent(const QTextCharFormat &format, const std::funct
     QTextDocument *doc = document();
     // New content is not an edit the user can undo.
     doc->setUndoRedoEnabled(false);
+    m_endPending = EndPending::None;
     // The caret and any selection leave the old text while the view still
     // shows it, so the caret's and the selection's signals tell of it as
     // usual.
@@ -903,6 +944,12 @@ void RichTextBox::Paste()
         paste();
 }
 
+void RichTextBox::mousePressEvent(QMouseEvent *e)
+{
+    m_endPending = EndPending::None; // the click places the caret
+    QTextEdit::mousePressEvent(e);
+}
+
 void RichTextBox::mouseReleaseEvent(QMouseEvent *e)
 {
     // The middle button pastes the X11 selection: asked for, like the
@@ -923,6 +970,24 @@ void RichTextBox::keyPressEvent(QKeyEvent *e)
         // QTextEdit's own step keeps the focus in an editable box.
         QWidget::focusNextPrevChild(!back);
         return;
+    }
+    // Moving to the end of a long text not yet laid out to its end would
+    // lay out all of it at once, a freeze of seconds: the move is carried
+    // out once the slices reach the end. Any other key meanwhile cancels it
+    // and acts from where the caret stands, as shown.
+    const bool toEnd = e == QKeySequence::MoveToEndOfDocument;
+    if (toEnd || e == QKeySequence::SelectEndOfDocument) {
+        if (!laidOutToEnd()) {
+            m_endPending = toEnd ? EndPending::Move : EndPending::Select;
+            if (!m_slicer->isActive()) {
+                m_slicedTo = 0;
+                m_slicer->start();
+            }
+            e->accept();
+            return;
+        }
+    } else if (!isModifierKey(e->key())) {
+        m_endPending = EndPending::None;
     }
     if (e == QKeySequence::Paste && !isReadOnly()) {
         Paste();

@@ -98,9 +98,11 @@ private slots:
         const QList<qreal> before = margins(doc);
         QCOMPARE(blockTops(reference.get()), blockTops(doc));
 
-        // Near the end, the view a few pages up from it.
+        // Near the end, the view a few pages up from it (the move waits
+        // for the note to be laid out to its end).
         QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
-        QVERIFY(caretShown(box));
+        QTRY_COMPARE_WITH_TIMEOUT(box->textCursor().position(), doc->characterCount() - 1, 120000);
+        QTRY_VERIFY(caretShown(box));
         for (int i = 0; i < 20; ++i)
             QTest::keyClick(box, Qt::Key_PageUp);
         const int shownFirst = topParagraph(box);
@@ -181,6 +183,62 @@ private slots:
         QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
         QCOMPARE(box->textCursor().position(), total - 1);
         QVERIFY(caretShown(box));
+    }
+
+    // Ctrl+End (Shift+Ctrl+End) pressed in a long note just opened waits
+    // for the layout to reach the end, which goes on a bounded slice at a
+    // time between events; then the caret is at the end, in view, the Shift
+    // form selecting from where the caret stood. A key pressed meanwhile
+    // cancels the move and acts where the caret stands.
+    void moveToTheEndWhileLaidOut_data()
+    {
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("thenRight");
+        QTest::newRow("move") << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+        QTest::newRow("select") << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier) << false;
+        QTest::newRow("another key after it") << Qt::KeyboardModifiers(Qt::ControlModifier) << true;
+    }
+    void moveToTheEndWhileLaidOut()
+    {
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, thenRight);
+        QTextDocument *doc = box->document();
+        QVERIFY(box->loadRtfBytes(longNote()));
+        const int total = doc->characterCount();
+        QVERIFY(total > 300000);
+        QCOMPARE(box->textCursor().position(), 0);
+        int last = laidOut(doc);
+        QVERIFY(last < total / 4);
+        int most = 0;
+        QTimer probe;
+        probe.setInterval(0);
+        connect(&probe, &QTimer::timeout, this, [&] {
+            const int now = laidOut(doc);
+            most = qMax(most, now - last);
+            last = now;
+        });
+        probe.start();
+        QTest::keyClick(box, Qt::Key_End, modifiers);
+        if (thenRight)
+            QTest::keyClick(box, Qt::Key_Right);
+        // Nothing laid out at once by the keys themselves.
+        const int now = laidOut(doc);
+        most = qMax(most, now - last);
+        last = now;
+        QTRY_VERIFY_WITH_TIMEOUT(laidOut(doc) == total, 120000);
+        probe.stop();
+        QVERIFY2(most <= 64 * 1024, qPrintable(QStringLiteral("%1 characters laid out at once").arg(most)));
+
+        if (thenRight) {
+            // The layout done (the last slice would have moved the caret),
+            // the caret stays where the later key put it.
+            QCOMPARE(box->textCursor().position(), 1);
+            QVERIFY(!box->textCursor().hasSelection());
+            return;
+        }
+        QTRY_COMPARE(box->textCursor().position(), total - 1);
+        QCOMPARE(box->textCursor().anchor(), modifiers & Qt::ShiftModifier ? 0 : total - 1);
+        QTRY_VERIFY(caretShown(box));
     }
 
     void deleteAllAndUndo()
