@@ -16,6 +16,8 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 // Paragraphs of mixed length, some bold, about 400,000 characters: over
@@ -65,6 +67,38 @@ int laidOut(QTextDocument *doc)
             n += b.length();
     return n;
 }
+
+// Counts, between events, the most characters laid out at once.
+class LayoutProbe {
+public:
+    explicit LayoutProbe(QTextDocument *doc) : m_doc(doc), m_last(laidOut(doc))
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { step(); });
+        m_timer.start();
+    }
+    // Counts what is laid out since the last step; `onStep` is told how
+    // much is laid out now.
+    void step()
+    {
+        const int now = laidOut(m_doc);
+        m_most = qMax(m_most, now - m_last);
+        m_last = now;
+        if (onStep)
+            onStep(now);
+    }
+    // The next step counts from what is laid out now.
+    void rebase() { m_last = laidOut(m_doc); }
+    void stop() { m_timer.stop(); }
+    int most() const { return m_most; }
+    std::function<void(int)> onStep;
+
+private:
+    QTextDocument *m_doc;
+    int m_last;
+    int m_most = 0;
+    QTimer m_timer;
+};
 
 // The caret is in view.
 bool caretShown(RichTextBox *box)
@@ -149,32 +183,25 @@ private slots:
         QVERIFY(box->loadRtfBytes(longNote()));
         const int total = doc->characterCount();
         QVERIFY(total > 300000);
-        int last = laidOut(doc);
-        QVERIFY(last < total / 4);
-        int most = 0;
+        QVERIFY(laidOut(doc) < total / 4);
         bool widened = false;
         const qreal narrow = doc->pageSize().width();
-        QTimer probe;
-        probe.setInterval(0);
-        connect(&probe, &QTimer::timeout, this, [&] {
-            const int now = laidOut(doc);
-            most = qMax(most, now - last);
-            last = now;
+        LayoutProbe probe(doc);
+        probe.onStep = [&](int now) {
             // Half way, the editor made twice as wide: laid out anew from
             // the top.
             if (!widened && now > total / 2) {
                 widened = true;
                 QTest::mouseClick(w->Toolbar2->widgetForAction(w->tbDouble), Qt::LeftButton);
-                last = laidOut(doc);
+                probe.rebase();
             }
-        });
-        probe.start();
+        };
         QTRY_VERIFY_WITH_TIMEOUT(laidOut(doc) == total, 120000);
         probe.stop();
         QVERIFY(widened);
         QVERIFY(doc->pageSize().width() > narrow * 1.5);
         // A slice and the few paragraphs to the layout's next resting place.
-        QVERIFY2(most <= 64 * 1024, qPrintable(QStringLiteral("%1 characters laid out at once").arg(most)));
+        QVERIFY2(probe.most() <= 64 * 1024, qPrintable(QStringLiteral("%1 characters laid out at once").arg(probe.most())));
 
         // The scroll bar spans the whole text.
         QScrollBar *bar = box->verticalScrollBar();
@@ -207,27 +234,15 @@ private slots:
         const int total = doc->characterCount();
         QVERIFY(total > 300000);
         QCOMPARE(box->textCursor().position(), 0);
-        int last = laidOut(doc);
-        QVERIFY(last < total / 4);
-        int most = 0;
-        QTimer probe;
-        probe.setInterval(0);
-        connect(&probe, &QTimer::timeout, this, [&] {
-            const int now = laidOut(doc);
-            most = qMax(most, now - last);
-            last = now;
-        });
-        probe.start();
+        QVERIFY(laidOut(doc) < total / 4);
+        LayoutProbe probe(doc);
         QTest::keyClick(box, Qt::Key_End, modifiers);
         if (thenRight)
             QTest::keyClick(box, Qt::Key_Right);
-        // Nothing laid out at once by the keys themselves.
-        const int now = laidOut(doc);
-        most = qMax(most, now - last);
-        last = now;
+        probe.step(); // nothing laid out at once by the keys themselves
         QTRY_VERIFY_WITH_TIMEOUT(laidOut(doc) == total, 120000);
         probe.stop();
-        QVERIFY2(most <= 64 * 1024, qPrintable(QStringLiteral("%1 characters laid out at once").arg(most)));
+        QVERIFY2(probe.most() <= 64 * 1024, qPrintable(QStringLiteral("%1 characters laid out at once").arg(probe.most())));
 
         if (thenRight) {
             // The layout done (the last slice would have moved the caret),
