@@ -10,6 +10,7 @@
 
 #include "platform/TextFile.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QClipboard>
@@ -23,6 +24,7 @@
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QScrollBar>
+#include <QtMath>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextFragment>
@@ -199,6 +201,10 @@ RichTextBox::RichTextBox(QWidget *parent)
     // is filled into it), so these hold.
     connect(document(), &QTextDocument::contentsChange, this, &RichTextBox::holdLayoutForChange);
     connect(document(), &QTextDocument::contentsChanged, this, &RichTextBox::resumeLayout);
+    m_slicer = new QTimer(this);
+    m_slicer->setInterval(0);
+    connect(m_slicer, &QTimer::timeout, this, &RichTextBox::layoutSlice);
+    watchLayout();
     // Hidden text takes no room, so the caret beside it looks like the caret
     // anywhere: what is typed there is shown text.
     connect(this, &QTextEdit::currentCharFormatChanged, this, [this](const QTextCharFormat &f) {
@@ -250,6 +256,11 @@ void RichTextBox::resumeLayout()
     const QTextBlock top = blockAt(m_heldTop);
     const QTextBlock bottom = blockAt(m_heldBottom);
     m_heldTop = m_heldBottom = -1;
+    // A move to the end waits on the slices, whatever the text's length now.
+    if (m_endPending != EndPending::None && !m_slicer->isActive()) {
+        m_slicedTo = 0;
+        m_slicer->start();
+    }
     if (top.isValid() && top.position() > 0) {
         QAbstractTextDocumentLayout *layout = doc->documentLayout();
         const qreal end = layout->blockBoundingRect(bottom.isValid() ? bottom : top).bottom();
@@ -259,6 +270,118 @@ void RichTextBox::resumeLayout()
         bar->setMaximum(qMax(bar->maximum(), qMin(y, qRound(end) - viewport()->height())));
         bar->setValue(y);
     }
+}
+
+namespace {
+// The most text one slice lays out. Qt stops a slice at its next resting
+// point, a screenful or so further, so a slice stays short at any width and
+// any length of text.
+constexpr int kLayoutSliceChars = 8 * 1024;
+// The slices that may be passed over in one go, where the text is laid out
+// already (the part in view, or what a cursor move laid out).
+constexpr int kLaidOutSkips = 4096;
+
+// A key that only changes what the next key does.
+bool isModifierKey(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta
+        || key == Qt::Key_AltGr;
+}
+
+// The interval a timer of `object` was started with, or -1.
+int timerInterval(QObject *object, int id)
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(object->thread());
+    if (!dispatcher)
+        return -1;
+    for (const QAbstractEventDispatcher::TimerInfo &t : dispatcher->registeredTimers(object))
+        if (t.timerId == id)
+            return t.interval;
+    return -1;
+}
+} // namespace
+
+void RichTextBox::watchLayout()
+{
+    document()->documentLayout()->installEventFilter(this);
+}
+
+bool RichTextBox::eventFilter(QObject *watched, QEvent *e)
+{
+    QTextDocument *doc = document();
+    // Qt's layout goes on through a text in steps on a timer of 10 ms, each
+    // step twice as long as the one before, up to some 200,000 characters;
+    // over a long text at a narrow width such a step can run for minutes.
+    // Its other timer (interval 0) only tells the view of the grown size and
+    // is left to it. So over a long text its steps are held and the slices
+    // lay the text out instead, from where it is laid out so far.
+    if (e->type() == QEvent::Timer && doc && watched == doc->documentLayout()
+        && doc->characterCount() > kBackgroundLayoutChars && !doc->pageSize().isNull()
+        && timerInterval(watched, static_cast<QTimerEvent *>(e)->timerId()) > 0) {
+        if (!m_slicer->isActive()) {
+            m_slicedTo = 0;
+            m_slicer->start();
+        }
+        return true;
+    }
+    return QTextEdit::eventFilter(watched, e);
+}
+
+void RichTextBox::layoutSlice()
+{
+    QTextDocument *doc = document();
+    const int end = doc->characterCount() - 1;
+    if (doc->pageSize().isNull() || end <= 0) {
+        m_slicer->stop(); // the layout starts again when it is given back
+        return;
+    }
+    // Laid out anew from the top meanwhile (a new width, a change over much
+    // of the text): the slices start again there.
+    if (m_slicedTo > 0) {
+        const QTextBlock last = doc->findBlock(qMin(m_slicedTo, end) - 1);
+        if (!last.layout() || last.layout()->lineCount() == 0)
+            m_slicedTo = 0;
+    }
+    // Past what is laid out already, then one slice further: asking where a
+    // paragraph stands lays the text out up to it, and no further.
+    QTextBlock target;
+    for (int skips = 0; skips <= kLaidOutSkips; ++skips) {
+        m_slicedTo = qMin(end, m_slicedTo + kLayoutSliceChars);
+        target = doc->findBlock(m_slicedTo);
+        if (m_slicedTo >= end || !target.layout() || target.layout()->lineCount() == 0)
+            break;
+    }
+    doc->documentLayout()->blockBoundingRect(target);
+    m_slicedTo = target.position() + target.length() - 1;
+    if (m_slicedTo >= end) {
+        m_slicer->stop(); // the whole text is laid out; Qt tells the view its size
+        finishMoveToEnd();
+    }
+}
+
+bool RichTextBox::laidOutToEnd() const
+{
+    const QTextDocument *doc = document();
+    if (doc->characterCount() <= kBackgroundLayoutChars || doc->pageSize().isNull())
+        return true; // laid out at once, or not at all yet
+    const QTextLayout *last = doc->lastBlock().layout();
+    return last && last->lineCount() > 0;
+}
+
+void RichTextBox::finishMoveToEnd()
+{
+    if (m_endPending == EndPending::None)
+        return;
+    const bool select = m_endPending == EndPending::Select;
+    m_endPending = EndPending::None;
+    QTextCursor c = textCursor();
+    c.movePosition(QTextCursor::End, select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    setTextCursor(c);
+    // The scroll bar hears of the grown layout only at the next event.
+    QScrollBar *bar = verticalScrollBar();
+    const int height = qCeil(document()->documentLayout()->documentSize().height());
+    bar->setMaximum(qMax(bar->maximum(), height - viewport()->height()));
+    ensureCursorVisible();
 }
 
 QString RichTextBox::Text() const
@@ -276,6 +399,7 @@ void RichTextBox::replaceContent(const QTextCharFormat &format, const std::funct
     QTextDocument *doc = document();
     // New content is not an edit the user can undo.
     doc->setUndoRedoEnabled(false);
+    m_endPending = EndPending::None;
     // The caret and any selection leave the old text while the view still
     // shows it, so the caret's and the selection's signals tell of it as
     // usual.
@@ -319,6 +443,7 @@ void RichTextBox::replaceContent(const QTextCharFormat &format, const std::funct
             setDocument(doc);
             doc->setParent(owner);
         }
+        watchLayout();
         // What the view tells when its document changes in place.
         emit textChanged();
         emit cursorPositionChanged();
@@ -819,6 +944,12 @@ void RichTextBox::Paste()
         paste();
 }
 
+void RichTextBox::mousePressEvent(QMouseEvent *e)
+{
+    m_endPending = EndPending::None; // the click places the caret
+    QTextEdit::mousePressEvent(e);
+}
+
 void RichTextBox::mouseReleaseEvent(QMouseEvent *e)
 {
     // The middle button pastes the X11 selection: asked for, like the
@@ -839,6 +970,24 @@ void RichTextBox::keyPressEvent(QKeyEvent *e)
         // QTextEdit's own step keeps the focus in an editable box.
         QWidget::focusNextPrevChild(!back);
         return;
+    }
+    // Moving to the end of a long text not yet laid out to its end would
+    // lay out all of it at once, a freeze of seconds: the move is carried
+    // out once the slices reach the end. Any other key meanwhile cancels it
+    // and acts from where the caret stands, as shown.
+    const bool toEnd = e == QKeySequence::MoveToEndOfDocument;
+    if (toEnd || e == QKeySequence::SelectEndOfDocument) {
+        if (!laidOutToEnd()) {
+            m_endPending = toEnd ? EndPending::Move : EndPending::Select;
+            if (!m_slicer->isActive()) {
+                m_slicedTo = 0;
+                m_slicer->start();
+            }
+            e->accept();
+            return;
+        }
+    } else if (!isModifierKey(e->key())) {
+        m_endPending = EndPending::None;
     }
     if (e == QKeySequence::Paste && !isReadOnly()) {
         Paste();

@@ -2,6 +2,7 @@
 #include "richtext/PlainTextFile.h"
 
 #include <QColor>
+#include <QTimer>
 #include <QTextEdit>
 #include <QVariant>
 #include <functional>
@@ -98,15 +99,19 @@ protected:
     // Tab types a tab into the text; Ctrl+Tab (Ctrl+Shift+Tab) leaves the
     // box for the next (previous) control, so the controls after it can be
     // reached from the keyboard. Paste waits only briefly on the clipboard,
-    // the middle button's paste briefly on the X11 selection.
+    // the middle button's paste briefly on the X11 selection. Ctrl+End
+    // (Shift+Ctrl+End) in a long text not yet laid out waits for the layout
+    // to reach the end; a later key or click cancels it.
     void keyPressEvent(QKeyEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void contextMenuEvent(QContextMenuEvent *e) override;
     QMimeData *createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
     QVariant loadResource(int type, const QUrl &name) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
     QTextCharFormat charFormatAt(int pos) const;
@@ -122,11 +127,24 @@ private:
     // the background, instead of all at once as it is applied.
     void holdLayoutForChange(int from, int removed, int added);
     void resumeLayout();
+    // A long text is laid out in slices of bounded length between events,
+    // in place of Qt's own steps, which grow and at a narrow width can stall
+    // the window for good.
+    void watchLayout();
+    void layoutSlice();
+    // The whole text is laid out (or is laid out at once when asked).
+    bool laidOutToEnd() const;
+    // Carries out a move to the end that waited for the layout.
+    void finishMoveToEnd();
 
     WrapMode m_wrap = WrapWindow;
     bool m_layoutHeld = false; // while a big change is applied
     QSizeF m_heldPageSize;
     int m_heldTop = -1;      // the positions shown at the top and the bottom of the view then
     int m_heldBottom = -1;
+    QTimer *m_slicer = nullptr;
+    int m_slicedTo = 0;      // the slices have laid the text out up to here
+    enum class EndPending { None, Move, Select };
+    EndPending m_endPending = EndPending::None; // a move to the end waiting for the layout
     plaintext::Form m_textForm;
 };

@@ -11,8 +11,12 @@
 #include <QAction>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
 #include <QToolBar>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -54,6 +58,48 @@ int topParagraph(RichTextBox *box)
     return box->cursorForPosition(QPoint(4, 4)).block().blockNumber();
 }
 
+// Characters of the paragraphs laid out so far.
+int laidOut(QTextDocument *doc)
+{
+    int n = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        if (b.layout() && b.layout()->lineCount() > 0)
+            n += b.length();
+    return n;
+}
+
+// Counts, between events, the most characters laid out at once.
+class LayoutProbe {
+public:
+    explicit LayoutProbe(QTextDocument *doc) : m_doc(doc), m_last(laidOut(doc))
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { step(); });
+        m_timer.start();
+    }
+    // Counts what is laid out since the last step; `onStep` is told how
+    // much is laid out now.
+    void step()
+    {
+        const int now = laidOut(m_doc);
+        m_most = qMax(m_most, now - m_last);
+        m_last = now;
+        if (onStep)
+            onStep(now);
+    }
+    // The next step counts from what is laid out now.
+    void rebase() { m_last = laidOut(m_doc); }
+    void stop() { m_timer.stop(); }
+    int most() const { return m_most; }
+    std::function<void(int)> onStep;
+
+private:
+    QTextDocument *m_doc;
+    int m_last;
+    int m_most = 0;
+    QTimer m_timer;
+};
+
 // The caret is in view.
 bool caretShown(RichTextBox *box)
 {
@@ -86,9 +132,11 @@ private slots:
         const QList<qreal> before = margins(doc);
         QCOMPARE(blockTops(reference.get()), blockTops(doc));
 
-        // Near the end, the view a few pages up from it.
+        // Near the end, the view a few pages up from it (the move waits
+        // for the note to be laid out to its end).
         QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
-        QVERIFY(caretShown(box));
+        QTRY_COMPARE_WITH_TIMEOUT(box->textCursor().position(), doc->characterCount() - 1, 120000);
+        QTRY_VERIFY(caretShown(box));
         for (int i = 0; i < 20; ++i)
             QTest::keyClick(box, Qt::Key_PageUp);
         const int shownFirst = topParagraph(box);
@@ -124,6 +172,88 @@ private slots:
         QTest::keyClicks(box, "xy");
         QVERIFY(box->Text().endsWith(QLatin1String(".xy")));
         QVERIFY(caretShown(box));
+    }
+
+    // A long note just opened is laid out in the background a bounded slice
+    // at a time, between events, also when a new width starts it again from
+    // the top; in the end all of it, the scroll bar reaching its end.
+    void aLongNoteIsLaidOutInSlices()
+    {
+        QTextDocument *doc = box->document();
+        QVERIFY(box->loadRtfBytes(longNote()));
+        const int total = doc->characterCount();
+        QVERIFY(total > 300000);
+        QVERIFY(laidOut(doc) < total / 4);
+        bool widened = false;
+        const qreal narrow = doc->pageSize().width();
+        LayoutProbe probe(doc);
+        probe.onStep = [&](int now) {
+            // Half way, the editor made twice as wide: laid out anew from
+            // the top.
+            if (!widened && now > total / 2) {
+                widened = true;
+                QTest::mouseClick(w->Toolbar2->widgetForAction(w->tbDouble), Qt::LeftButton);
+                probe.rebase();
+            }
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(laidOut(doc) == total, 120000);
+        probe.stop();
+        QVERIFY(widened);
+        QVERIFY(doc->pageSize().width() > narrow * 1.5);
+        // A slice and the few paragraphs to the layout's next resting place.
+        QVERIFY2(probe.most() <= 64 * 1024, qPrintable(QStringLiteral("%1 characters laid out at once").arg(probe.most())));
+
+        // The scroll bar spans the whole text.
+        QScrollBar *bar = box->verticalScrollBar();
+        const qreal height = doc->documentLayout()->documentSize().height();
+        QTRY_VERIFY(qAbs(bar->maximum() - (height - box->viewport()->height())) <= 1);
+        QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(box->textCursor().position(), total - 1);
+        QVERIFY(caretShown(box));
+    }
+
+    // Ctrl+End (Shift+Ctrl+End) pressed in a long note just opened waits
+    // for the layout to reach the end, which goes on a bounded slice at a
+    // time between events; then the caret is at the end, in view, the Shift
+    // form selecting from where the caret stood. A key pressed meanwhile
+    // cancels the move and acts where the caret stands.
+    void moveToTheEndWhileLaidOut_data()
+    {
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("thenRight");
+        QTest::newRow("move") << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+        QTest::newRow("select") << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier) << false;
+        QTest::newRow("another key after it") << Qt::KeyboardModifiers(Qt::ControlModifier) << true;
+    }
+    void moveToTheEndWhileLaidOut()
+    {
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, thenRight);
+        QTextDocument *doc = box->document();
+        QVERIFY(box->loadRtfBytes(longNote()));
+        const int total = doc->characterCount();
+        QVERIFY(total > 300000);
+        QCOMPARE(box->textCursor().position(), 0);
+        QVERIFY(laidOut(doc) < total / 4);
+        LayoutProbe probe(doc);
+        QTest::keyClick(box, Qt::Key_End, modifiers);
+        if (thenRight)
+            QTest::keyClick(box, Qt::Key_Right);
+        probe.step(); // nothing laid out at once by the keys themselves
+        QTRY_VERIFY_WITH_TIMEOUT(laidOut(doc) == total, 120000);
+        probe.stop();
+        QVERIFY2(probe.most() <= 64 * 1024, qPrintable(QStringLiteral("%1 characters laid out at once").arg(probe.most())));
+
+        if (thenRight) {
+            // The layout done (the last slice would have moved the caret),
+            // the caret stays where the later key put it.
+            QCOMPARE(box->textCursor().position(), 1);
+            QVERIFY(!box->textCursor().hasSelection());
+            return;
+        }
+        QTRY_COMPARE(box->textCursor().position(), total - 1);
+        QCOMPARE(box->textCursor().anchor(), modifiers & Qt::ShiftModifier ? 0 : total - 1);
+        QTRY_VERIFY(caretShown(box));
     }
 
     void deleteAllAndUndo()
