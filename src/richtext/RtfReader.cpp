@@ -1069,9 +1069,22 @@ private:
             enterCell();
     }
 
+    // A paragraph a table cuts off before its mark keeps the format it has
+    // and is written back with a mark: the lists go on after it as they do
+    // after that paragraph read back, so only when it is in one of them.
+    void endOpenBlock()
+    {
+        QTextList *list = m_cursor.currentList();
+        m_prevInList = list && m_levelCount > 0 && m_levels[m_levelCount - 1].list == list;
+        if (m_prevInList)
+            ++m_levels[m_levelCount - 1].items;
+    }
+
     void startTable()
     {
         flushRun();
+        if (!m_parPending)
+            endOpenBlock();
         QTextTableFormat tf;
         tf.setCellSpacing(0);
         tf.setCellPadding(4);
@@ -1302,6 +1315,8 @@ private:
 
     void leaveTable()
     {
+        if (m_cellEntered && !m_parPending)
+            endOpenBlock();
         if (!m_rowDone)
             applyCellLooks();
         QTextTableFormat tf = m_table->format();

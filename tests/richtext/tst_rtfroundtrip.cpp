@@ -627,6 +627,15 @@ void TestRtfRoundTrip::tablesKeepTheirCells_data()
                       "\\trowd\\cellx2000\\cellx4000\\pard\\intbl\\ls1\\fi-360\\li720 one\\par two\\cell\\pard\\intbl b\\cell\\row"
                       "\\pard\\ls1\\fi-360\\li720 three\\par}")
         << QStringList{"table 1x2", "0,0 1x1: one/two", "0,1 1x1: b"} << "three";
+    // A cell the text leaves without its mark, and a paragraph a table cuts
+    // off before its mark, end a nested list as they do once written with
+    // their marks: the list item after them starts a list of its own.
+    QTest::newRow("a nested list around a cell left without its mark")
+        << QByteArray("{\\rtf1\\ansi\\ls1\\ilvl1 a\\par b{\\intbl c}d\\par}")
+        << QStringList{"table 1x1", "0,0 1x1: c"} << "a|b|d";
+    QTest::newRow("a nested list in a cell after a paragraph cut off by the table")
+        << QByteArray("{\\rtf1\\ansi\\ls1\\ilvl1 a\\par\\pard b{\\intbl\\ls1\\ilvl1 c\\cell\\row}\\ls1\\ilvl1 d\\par}")
+        << QStringList{"table 1x1", "0,0 1x1: c"} << "a|b|d";
 }
 
 // A table read is a table in the document, each cell's text in its cell;
