@@ -845,10 +845,20 @@ private:
             m_cursor.setBlockFormat(bf);
             m_blockFormat = bf;
         }
-        if (!m_content && m_table)
-            m_cursor.mergeBlockCharFormat(charFormat(top().c)); // a cell's first block holds its spans
-        else if (!m_content)
+        if (!m_content && m_table) {
+            // A cell's first block holds its spans, and its format is the
+            // cell's: the shading and alignment there are the row's alone
+            // (one read into a cell joined to the one above would stay).
+            QTextCharFormat cf = charFormat(top().c);
+            const QTextTableCell cell = m_table->cellAt(m_cursor);
+            if (cell.isValid() && cell.firstPosition() == m_cursor.block().position()) {
+                cf.clearProperty(QTextFormat::BackgroundBrush);
+                cf.clearProperty(QTextFormat::TextVerticalAlignment);
+            }
+            m_cursor.mergeBlockCharFormat(cf);
+        } else if (!m_content) {
             m_cursor.setBlockCharFormat(charFormat(top().c));
+        }
         if (kind && !continues) {
             QTextListFormat lf;
             const int start = isBullet(kind) ? 1 : listStartOf(p);
@@ -1069,22 +1079,17 @@ private:
             enterCell();
     }
 
-    // A paragraph a table cuts off before its mark keeps the format it has
-    // and is written back with a mark: the lists go on after it as they do
-    // after that paragraph read back, so only when it is in one of them.
-    void endOpenBlock()
-    {
-        QTextList *list = m_cursor.currentList();
-        m_prevInList = list && m_levelCount > 0 && m_levels[m_levelCount - 1].list == list;
-        if (m_prevInList)
-            ++m_levels[m_levelCount - 1].items;
-    }
+    // Lists do not run into a table, from cell to cell, or out of it (a
+    // numbered list goes on counting by its list-table reference): which
+    // paragraphs lie between two cells' items changes as cells and columns
+    // are added, and a paragraph the table cut off or a cell left without
+    // its mark is written back with one.
+    void endListsAtTable() { m_prevInList = false; }
 
     void startTable()
     {
         flushRun();
-        if (!m_parPending)
-            endOpenBlock();
+        endListsAtTable();
         QTextTableFormat tf;
         tf.setCellSpacing(0);
         tf.setCellPadding(4);
@@ -1219,6 +1224,7 @@ private:
         m_parPending = c.firstPosition() != c.lastPosition();
         m_joinedAt = m_parPending ? m_cursor.position() : -1;
         m_cellEntered = true;
+        endListsAtTable();
         cursorMoved();
     }
 
@@ -1315,8 +1321,7 @@ private:
 
     void leaveTable()
     {
-        if (m_cellEntered && !m_parPending)
-            endOpenBlock();
+        endListsAtTable();
         if (!m_rowDone)
             applyCellLooks();
         QTextTableFormat tf = m_table->format();

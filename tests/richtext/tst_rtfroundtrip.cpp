@@ -627,15 +627,18 @@ void TestRtfRoundTrip::tablesKeepTheirCells_data()
                       "\\trowd\\cellx2000\\cellx4000\\pard\\intbl\\ls1\\fi-360\\li720 one\\par two\\cell\\pard\\intbl b\\cell\\row"
                       "\\pard\\ls1\\fi-360\\li720 three\\par}")
         << QStringList{"table 1x2", "0,0 1x1: one/two", "0,1 1x1: b"} << "three";
-    // A cell the text leaves without its mark, and a paragraph a table cuts
-    // off before its mark, end a nested list as they do once written with
-    // their marks: the list item after them starts a list of its own.
+    // Lists do not run into a table, from cell to cell or out of it, also
+    // where a cell is left without its mark, a paragraph is cut off by the
+    // table, or a row's cells come later than the rows after it.
     QTest::newRow("a nested list around a cell left without its mark")
         << QByteArray("{\\rtf1\\ansi\\ls1\\ilvl1 a\\par b{\\intbl c}d\\par}")
         << QStringList{"table 1x1", "0,0 1x1: c"} << "a|b|d";
     QTest::newRow("a nested list in a cell after a paragraph cut off by the table")
         << QByteArray("{\\rtf1\\ansi\\ls1\\ilvl1 a\\par\\pard b{\\intbl\\ls1\\ilvl1 c\\cell\\row}\\ls1\\ilvl1 d\\par}")
         << QStringList{"table 1x1", "0,0 1x1: c"} << "a|b|d";
+    QTest::newRow("a nested list in cells, a row's cell added by the row after")
+        << QByteArray("{\\rtf\\ls2\\ilvl1\\intbl a\\row\\cell b}")
+        << QStringList{"table 2x2", "0,0 1x1: a", "0,1 1x1: ", "1,0 1x1: ", "1,1 1x1: b"} << "";
 }
 
 // A table read is a table in the document, each cell's text in its cell;
@@ -726,6 +729,12 @@ void TestRtfRoundTrip::tableLooksKept_data()
         << colors + "\\trowd\\clvertalc\\clcbpat1\\cellx2000\\pard\\intbl\\cell\\row}"
         << QStringList{"left=0 shown=0", "0,0 bg=#ff0000 valign=middle"}
         << QByteArrayList{"\\clvertalc\\clcbpat1\\cellx2000\r\n\\pard\\intbl typed\\cell"} << "" << "";
+    // A text background does not shade the cell whose empty paragraph takes
+    // it, here one joined to the cell above that the file leaves unmarked.
+    QTest::newRow("text background, a joined cell left without its mark")
+        << colors + "\\chcbpat1 x\\par\\trowd\\cellx1000\\clvmgf\\cellx2000\\pard\\intbl a\\cell\\cell\\row"
+                    "\\trowd\\cellx1000\\clvmrg\\cellx2000\\pard\\intbl b\\cell\\row}"
+        << QStringList{"left=0 shown=0"} << QByteArrayList{"\\cellx1000\\clvmgf\\cellx2000"} << "" << "b";
 }
 
 // A table's cell shading, vertical alignment and left edge are shown and
