@@ -705,6 +705,13 @@ private:
                 }
                 const QString t = (s == fpos && e == fpos + fr.length()) ? fr.text() : fr.text().mid(s - fpos, e - s);
                 if (l.image) {
+                    // Hidden text's pictures are not read: one shown goes
+                    // out after the hidden text has ended.
+                    if (m_cur.hidden) {
+                        Run r = m_cur;
+                        r.hidden = false;
+                        setRun(r);
+                    }
                     const QTextImageFormat img = fr.charFormat().toImageFormat();
                     for (QChar c : t)
                         if (c == QChar::ObjectReplacementCharacter)

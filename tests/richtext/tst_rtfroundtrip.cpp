@@ -36,6 +36,7 @@ private slots:
     void cutOffBitmapReadsBlack();
     void picturesSurviveSaves_data();
     void picturesSurviveSaves();
+    void pictureAfterHiddenText();
     void longListsKeepEveryItem();
     void ourOwnFilesKeepTheirBytes_data();
     void ourOwnFilesKeepTheirBytes();
@@ -354,6 +355,26 @@ void TestRtfRoundTrip::picturesSurviveSaves()
 // Long lists are built and written in pieces (see the reader and writer):
 // every item stays a bullet or keeps its number, also when only a part of
 // the list is written, and the file round-trips.
+// A picture shown after hidden text stays shown through saves: hidden
+// text's pictures are not read, so it goes out after the hidden text ends.
+void TestRtfRoundTrip::pictureAfterHiddenText()
+{
+    const QByteArray png = pictureBytes("PNG");
+    QByteArray file = "{\\rtf1\\ansi{\\v secret}{\\pict\\pngblip\\picw6\\pich4\r\n" + png.toHex() + "} after\\par}";
+    const QFont def(QStringLiteral("Arial"), 10);
+    QByteArray saved[2];
+    for (QByteArray &out : saved) {
+        QTextDocument doc;
+        doc.setDefaultFont(def);
+        QCOMPARE(load(file, &doc), QString());
+        QVERIFY2(onlyPicture(doc).property(rtfpic::PropBytes).toByteArray() == png, file.constData());
+        QCOMPARE(doc.toPlainText(), QStringLiteral("secret") + QChar(0xFFFC) + QStringLiteral(" after"));
+        out = rtf::write(&doc, def);
+        file = out;
+    }
+    QCOMPARE(saved[1], saved[0]);
+}
+
 void TestRtfRoundTrip::longListsKeepEveryItem()
 {
     const QByteArray bullet = "\\pard{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'B7}}\\fi-360\\li720 ";
