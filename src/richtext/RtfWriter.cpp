@@ -414,11 +414,19 @@ private:
         const bool tables = !m_doc->rootFrame()->childFrames().isEmpty();
         QSet<const QTextTable *> shadesMet;
         QTextBlock b = m_doc->findBlock(m_from);
+        int cellAt = -1; // the first position of the cell the block before is in
         // Positions are counted along: asking a block for its position walks
         // the document's block tree every time.
         for (int bpos = b.isValid() ? b.position() : 0; b.isValid() && bpos <= m_to; bpos += b.length(), b = b.next()) {
             if (besideTable(b, bpos))
                 continue;
+            // A list read does not run into a table, from cell to cell or out
+            // of it: one that does goes on after a break.
+            const QTextTable *inTable = tables ? tableAt(bpos) : nullptr;
+            const int cell = inTable ? inTable->cellAt(bpos).firstPosition() : -1;
+            if (cell != cellAt && !m_run.isEmpty())
+                endListRun();
+            cellAt = cell;
             if (const QTextList *l = b.textList()) {
                 if (m_run.isEmpty() || m_run.last() != l)
                     m_run.append(l);
@@ -427,9 +435,9 @@ private:
             }
             if (listKind(b) != NoList && m_symbol < 0)
                 m_symbol = -2; // placed after the text fonts
-            if (const QTextTable *t = tables ? tableAt(bpos) : nullptr; t && !shadesMet.contains(t)) {
-                shadesMet.insert(t);
-                collectShading(t);
+            if (inTable && !shadesMet.contains(inTable)) {
+                shadesMet.insert(inTable);
+                collectShading(inTable);
             }
             if (b.length() == 1 && !emptyInTable(bpos))
                 runOf(b.charFormat());
@@ -745,7 +753,7 @@ private:
         if (b.length() != 1 || m_doc->rootFrame()->childFrames().isEmpty())
             return false;
         if (bpos <= m_from && tableAt(bpos + 1))
-            return true;
+            return !b.textList(); // an empty list item has its number: it is the text's
         return bpos + 1 >= m_doc->characterCount() && b.previous().isValid() && tableAt(b.previous().position());
     }
 
@@ -898,7 +906,7 @@ private:
             }
             const bool firstOfAll = opening;
             opening = false;
-            if (firstOfAll && b.length() == 1 && tables && tableAt(bpos + 1)) {
+            if (firstOfAll && b.length() == 1 && tables && !b.textList() && tableAt(bpos + 1)) {
                 first = false;
                 afterTable = true; // no paragraph mark before the table either
                 continue;

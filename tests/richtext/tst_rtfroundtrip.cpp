@@ -657,6 +657,17 @@ void TestRtfRoundTrip::tablesKeepTheirCells_data()
     QTest::newRow("a nested list in a cell after a paragraph cut off by the table")
         << QByteArray("{\\rtf1\\ansi\\ls1\\ilvl1 a\\par\\pard b{\\intbl\\ls1\\ilvl1 c\\cell\\row}\\ls1\\ilvl1 d\\par}")
         << QStringList{"table 1x1", "0,0 1x1: c"} << "a|b|d";
+    // A numbered list going on from the text into a cell keeps counting,
+    // also from an empty item before a table that starts the text.
+    const QByteArray numbered = "{\\rtf1\\ansi{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc0\\levelstartat1"
+                                "{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}}\\listid7}}"
+                                "{\\*\\listoverridetable{\\listoverride\\listid7\\listoverridecount0\\ls1}}";
+    QTest::newRow("a numbered list going on in a cell")
+        << numbered + "\\pard\\ls1\\fi-360\\li720 one\\par\\trowd\\cellx2000\\pard\\intbl\\ls1\\fi-360\\li720 two\\cell\\row}"
+        << QStringList{"table 1x1", "0,0 1x1: two"} << "one";
+    QTest::newRow("a numbered list going on in a cell from an empty item")
+        << numbered + "\\pard\\ls1\\fi-360\\li720\\par\\trowd\\cellx2000\\pard\\intbl\\ls1\\fi-360\\li720 two\\cell\\row}"
+        << QStringList{"table 1x1", "0,0 1x1: two"} << "";
     QTest::newRow("a nested list in cells, a row's cell added by the row after")
         << QByteArray("{\\rtf\\ls2\\ilvl1\\intbl a\\row\\cell b}")
         << QStringList{"table 2x2", "0,0 1x1: a", "0,1 1x1: ", "1,0 1x1: ", "1,1 1x1: b"} << "";
