@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
@@ -812,7 +813,7 @@ private:
         // paragraphs or another list) goes on counting where it stopped.
         if (kind && !continues && p.ls && level == 0 && !isBullet(kind)) {
             const auto known = m_lsLists.constFind(p.ls);
-            if (known != m_lsLists.constEnd() && known.value().kind == kind) {
+            if (known != m_lsLists.constEnd() && known.value().list && known.value().kind == kind) {
                 m_levels[0] = known.value();
                 m_levelCount = 1;
                 at = &m_levels[0];
@@ -1876,7 +1877,7 @@ private:
     bool m_cellPending = false;
     // The lists open at each level (the first m_levelCount are current).
     struct ListLevel {
-        QTextList *list = nullptr;
+        QPointer<QTextList> list; // Qt deletes a list whose last item a later format took out
         int kind = 0;
         int items = 0;
         int ls = 0; // the list-table reference it was read from

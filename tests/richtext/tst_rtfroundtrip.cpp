@@ -226,6 +226,10 @@ void TestRtfRoundTrip::hostileInputStaysBounded_data()
         << head + "a{\\pict\\dibitmap0 28000000ffffff7fffffff7f01002000" + QByteArray(48, '0') + "}b}"
         << QStringLiteral("a") + QChar(QChar::ObjectReplacementCharacter) + QStringLiteral("b");
     QTest::newRow("nul bytes") << head + QByteArray("a\0b", 3) + "}" << QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    // The note's list item is taken out of its list again (Qt then deletes
+    // the list), and a later item of that list reference must not join it.
+    QTest::newRow("a list gone in a note") << QByteArray("{\\rtf{\\footnote\\intbl{\\listtext 1}\\ls2{\\cell\\pard\\row\\listtext 1}\\}")
+                                           << QString(QChar(QChar::ParagraphSeparator)) + QStringLiteral("}");
 }
 
 void TestRtfRoundTrip::hostileInputStaysBounded()
