@@ -1210,8 +1210,12 @@ private:
             if (col >= m_table->columns()) {
                 if (m_table->columns() < kMaxCells) {
                     m_table->appendColumns(1);
-                    if (m_edges.size() + 1 == size_t(m_table->columns()))
-                        m_edges.push_back((m_edges.empty() ? m_left : m_edges.back()) + 1440);
+                    if (m_edges.size() + 1 == size_t(m_table->columns())) {
+                        // An inch wide, within the widest edge as a row's edges are.
+                        const int prev = m_edges.empty() ? m_left : m_edges.back();
+                        m_edges.push_back(int(qMin<qint64>(qint64(prev) + 1440,
+                                                           qMax(qint64(m_left) + 31680 * 4, qint64(prev) + kEdgeSlack + 1))));
+                    }
                 }
                 col = qMin(col, m_table->columns() - 1);
             }

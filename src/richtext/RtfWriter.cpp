@@ -799,6 +799,12 @@ private:
     // A table as RTF rows: each row defines its cells (right edges from the
     // column widths, vertical merges), then gives their paragraphs. A cell
     // spanning columns is written as one wider cell, as LibreOffice does.
+    // A cell spanning columns whose right edge lies past the widest edge.
+    static bool pastBound(const QList<int> &edges, int left, int c, int span)
+    {
+        return span > 1 && edges.at(qMin(c + span, int(edges.size())) - 1) > left + 31680 * 4;
+    }
+
     void table(const QTextTable *t, bool &pageAfter)
     {
         const int cols = t->columns();
@@ -843,17 +849,28 @@ private:
                     raw("\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10");
                 if (const int shade = cellShading(look))
                     word("\\clcbpat" + QByteArray::number(shade));
-                word("\\cellx" + QByteArray::number(edges.at(qMin(c + span, cols) - 1)));
+                if (pastBound(edges, left, c, span)) {
+                    // Past the widest edge one wider cell would read back
+                    // narrower: the columns it spans go out joined.
+                    word("\\clmgf\\cellx" + QByteArray::number(edges.at(c)));
+                    for (int k = c + 1; k < qMin(c + span, cols); ++k)
+                        word("\\clmrg\\cellx" + QByteArray::number(edges.at(k)));
+                } else {
+                    word("\\cellx" + QByteArray::number(edges.at(qMin(c + span, cols) - 1)));
+                }
                 c += span;
             }
             raw("\r\n");
             for (int c = 0; c < cols;) {
                 const QTextTableCell cell = t->cellAt(r, c);
                 const int span = qMax(1, cell.columnSpan());
+                const int joined = pastBound(edges, left, c, span) ? qMin(c + span, cols) - c - 1 : 0;
                 c += span;
                 if (cell.row() < r) {
                     word("\\pard\\intbl");
                     raw("\\cell\r\n");
+                    for (int k = 0; k < joined; ++k)
+                        raw("\\pard\\intbl\\cell\r\n");
                     continue;
                 }
                 m_cellShade = cellShading(cell.format());
@@ -865,6 +882,8 @@ private:
                 }
                 m_cellShade = 0;
                 raw("\\cell\r\n");
+                for (int k = 0; k < joined; ++k)
+                    raw("\\pard\\intbl\\cell\r\n");
             }
             raw("\\row\r\n");
         }

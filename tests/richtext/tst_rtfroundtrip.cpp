@@ -226,6 +226,12 @@ void TestRtfRoundTrip::hostileInputStaysBounded_data()
         << head + "a{\\pict\\dibitmap0 28000000ffffff7fffffff7f01002000" + QByteArray(48, '0') + "}b}"
         << QStringLiteral("a") + QChar(QChar::ObjectReplacementCharacter) + QStringLiteral("b");
     QTest::newRow("nul bytes") << head + QByteArray("a\0b", 3) + "}" << QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    // Cells past the widest edge, one spanning columns a later row made:
+    // written joined, not as one wider cell, and read back to the same edges.
+    QTest::newRow("a joined cell past the widest edge")
+        << QByteArray("{\\rtf1\\f\\cellx200004000\\cellx6\\cellx4lx6000\n\\pard\\intbl Tall\\cell x\\cellx2000\\cellx4000"
+                      "\\cellx6000\\pa\\cell widd para\\cell ell\\row\n\\pird Afte\n")
+        << QStringLiteral("lx6000\uFDD0Tall\u2029x\u2029widd para\uFDD0ell\uFDD0Afte\uFDD0\uFDD1");
     // The note's list item is taken out of its list again (Qt then deletes
     // the list), and a later item of that list reference must not join it.
     QTest::newRow("a list gone in a note") << QByteArray("{\\rtf{\\footnote\\intbl{\\listtext 1}\\ls2{\\cell\\pard\\row\\listtext 1}\\}")
