@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
@@ -819,7 +820,7 @@ private:
         // paragraphs or another list) goes on counting where it stopped.
         if (kind && !continues && p.ls && level == 0 && !isBullet(kind)) {
             const auto known = m_lsLists.constFind(p.ls);
-            if (known != m_lsLists.constEnd() && known.value().kind == kind) {
+            if (known != m_lsLists.constEnd() && known.value().list && known.value().kind == kind) {
                 m_levels[0] = known.value();
                 m_levelCount = 1;
                 at = &m_levels[0];
@@ -852,10 +853,20 @@ private:
             m_cursor.setBlockFormat(bf);
             m_blockFormat = bf;
         }
-        if (!m_content && m_table)
-            m_cursor.mergeBlockCharFormat(charFormat(top().c)); // a cell's first block holds its spans
-        else if (!m_content)
+        if (!m_content && m_table) {
+            // A cell's first block holds its spans, and its format is the
+            // cell's: the shading and alignment there are the row's alone
+            // (one read into a cell joined to the one above would stay).
+            QTextCharFormat cf = charFormat(top().c);
+            const QTextTableCell cell = m_table->cellAt(m_cursor);
+            if (cell.isValid() && cell.firstPosition() == m_cursor.block().position()) {
+                cf.clearProperty(QTextFormat::BackgroundBrush);
+                cf.clearProperty(QTextFormat::TextVerticalAlignment);
+            }
+            m_cursor.mergeBlockCharFormat(cf);
+        } else if (!m_content) {
             m_cursor.setBlockCharFormat(charFormat(top().c));
+        }
         if (kind && !continues) {
             QTextListFormat lf;
             const int start = isBullet(kind) ? 1 : listStartOf(p);
@@ -1076,9 +1087,17 @@ private:
             enterCell();
     }
 
+    // Lists do not run into a table, from cell to cell, or out of it (a
+    // numbered list goes on counting by its list-table reference): which
+    // paragraphs lie between two cells' items changes as cells and columns
+    // are added, and a paragraph the table cut off or a cell left without
+    // its mark is written back with one.
+    void endListsAtTable() { m_prevInList = false; }
+
     void startTable()
     {
         flushRun();
+        endListsAtTable();
         QTextTableFormat tf;
         tf.setCellSpacing(0);
         tf.setCellPadding(4);
@@ -1198,8 +1217,12 @@ private:
             if (col >= m_table->columns()) {
                 if (m_table->columns() < kMaxCells) {
                     m_table->appendColumns(1);
-                    if (m_edges.size() + 1 == size_t(m_table->columns()))
-                        m_edges.push_back((m_edges.empty() ? m_left : m_edges.back()) + 1440);
+                    if (m_edges.size() + 1 == size_t(m_table->columns())) {
+                        // An inch wide, within the widest edge as a row's edges are.
+                        const int prev = m_edges.empty() ? m_left : m_edges.back();
+                        m_edges.push_back(int(qMin<qint64>(qint64(prev) + 1440,
+                                                           qMax(qint64(m_left) + 31680 * 4, qint64(prev) + kEdgeSlack + 1))));
+                    }
                 }
                 col = qMin(col, m_table->columns() - 1);
             }
@@ -1213,6 +1236,7 @@ private:
         m_parPending = c.firstPosition() != c.lastPosition();
         m_joinedAt = m_parPending ? m_cursor.position() : -1;
         m_cellEntered = true;
+        endListsAtTable();
         cursorMoved();
     }
 
@@ -1309,6 +1333,7 @@ private:
 
     void leaveTable()
     {
+        endListsAtTable();
         if (!m_rowDone)
             applyCellLooks();
         QTextTableFormat tf = m_table->format();
@@ -1863,7 +1888,7 @@ private:
     bool m_cellPending = false;
     // The lists open at each level (the first m_levelCount are current).
     struct ListLevel {
-        QTextList *list = nullptr;
+        QPointer<QTextList> list; // Qt deletes a list whose last item a later format took out
         int kind = 0;
         int items = 0;
         int ls = 0; // the list-table reference it was read from

@@ -414,11 +414,19 @@ private:
         const bool tables = !m_doc->rootFrame()->childFrames().isEmpty();
         QSet<const QTextTable *> shadesMet;
         QTextBlock b = m_doc->findBlock(m_from);
+        int cellAt = -1; // the first position of the cell the block before is in
         // Positions are counted along: asking a block for its position walks
         // the document's block tree every time.
         for (int bpos = b.isValid() ? b.position() : 0; b.isValid() && bpos <= m_to; bpos += b.length(), b = b.next()) {
             if (besideTable(b, bpos))
                 continue;
+            // A list read does not run into a table, from cell to cell or out
+            // of it: one that does goes on after a break.
+            const QTextTable *inTable = tables ? tableAt(bpos) : nullptr;
+            const int cell = inTable ? inTable->cellAt(bpos).firstPosition() : -1;
+            if (cell != cellAt && !m_run.isEmpty())
+                endListRun();
+            cellAt = cell;
             if (const QTextList *l = b.textList()) {
                 if (m_run.isEmpty() || m_run.last() != l)
                     m_run.append(l);
@@ -427,9 +435,9 @@ private:
             }
             if (listKind(b) != NoList && m_symbol < 0)
                 m_symbol = -2; // placed after the text fonts
-            if (const QTextTable *t = tables ? tableAt(bpos) : nullptr; t && !shadesMet.contains(t)) {
-                shadesMet.insert(t);
-                collectShading(t);
+            if (inTable && !shadesMet.contains(inTable)) {
+                shadesMet.insert(inTable);
+                collectShading(inTable);
             }
             if (b.length() == 1 && !emptyInTable(bpos))
                 runOf(b.charFormat());
@@ -705,6 +713,13 @@ private:
                 }
                 const QString t = (s == fpos && e == fpos + fr.length()) ? fr.text() : fr.text().mid(s - fpos, e - s);
                 if (l.image) {
+                    // Hidden text's pictures are not read: one shown goes
+                    // out after the hidden text has ended.
+                    if (m_cur.hidden) {
+                        Run r = m_cur;
+                        r.hidden = false;
+                        setRun(r);
+                    }
                     const QTextImageFormat img = fr.charFormat().toImageFormat();
                     for (QChar c : t)
                         if (c == QChar::ObjectReplacementCharacter)
@@ -738,7 +753,7 @@ private:
         if (b.length() != 1 || m_doc->rootFrame()->childFrames().isEmpty())
             return false;
         if (bpos <= m_from && tableAt(bpos + 1))
-            return true;
+            return !b.textList(); // an empty list item has its number: it is the text's
         return bpos + 1 >= m_doc->characterCount() && b.previous().isValid() && tableAt(b.previous().position());
     }
 
@@ -784,6 +799,12 @@ private:
     // A table as RTF rows: each row defines its cells (right edges from the
     // column widths, vertical merges), then gives their paragraphs. A cell
     // spanning columns is written as one wider cell, as LibreOffice does.
+    // A cell spanning columns whose right edge lies past the widest edge.
+    static bool pastBound(const QList<int> &edges, int left, int c, int span)
+    {
+        return span > 1 && edges.at(qMin(c + span, int(edges.size())) - 1) > left + 31680 * 4;
+    }
+
     void table(const QTextTable *t, bool &pageAfter)
     {
         const int cols = t->columns();
@@ -828,17 +849,28 @@ private:
                     raw("\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10");
                 if (const int shade = cellShading(look))
                     word("\\clcbpat" + QByteArray::number(shade));
-                word("\\cellx" + QByteArray::number(edges.at(qMin(c + span, cols) - 1)));
+                if (pastBound(edges, left, c, span)) {
+                    // Past the widest edge one wider cell would read back
+                    // narrower: the columns it spans go out joined.
+                    word("\\clmgf\\cellx" + QByteArray::number(edges.at(c)));
+                    for (int k = c + 1; k < qMin(c + span, cols); ++k)
+                        word("\\clmrg\\cellx" + QByteArray::number(edges.at(k)));
+                } else {
+                    word("\\cellx" + QByteArray::number(edges.at(qMin(c + span, cols) - 1)));
+                }
                 c += span;
             }
             raw("\r\n");
             for (int c = 0; c < cols;) {
                 const QTextTableCell cell = t->cellAt(r, c);
                 const int span = qMax(1, cell.columnSpan());
+                const int joined = pastBound(edges, left, c, span) ? qMin(c + span, cols) - c - 1 : 0;
                 c += span;
                 if (cell.row() < r) {
                     word("\\pard\\intbl");
                     raw("\\cell\r\n");
+                    for (int k = 0; k < joined; ++k)
+                        raw("\\pard\\intbl\\cell\r\n");
                     continue;
                 }
                 m_cellShade = cellShading(cell.format());
@@ -850,6 +882,8 @@ private:
                 }
                 m_cellShade = 0;
                 raw("\\cell\r\n");
+                for (int k = 0; k < joined; ++k)
+                    raw("\\pard\\intbl\\cell\r\n");
             }
             raw("\\row\r\n");
         }
@@ -891,7 +925,7 @@ private:
             }
             const bool firstOfAll = opening;
             opening = false;
-            if (firstOfAll && b.length() == 1 && tables && tableAt(bpos + 1)) {
+            if (firstOfAll && b.length() == 1 && tables && !b.textList() && tableAt(bpos + 1)) {
                 first = false;
                 afterTable = true; // no paragraph mark before the table either
                 continue;

@@ -36,6 +36,7 @@ private slots:
     void cutOffBitmapReadsBlack();
     void picturesSurviveSaves_data();
     void picturesSurviveSaves();
+    void pictureAfterHiddenText();
     void longListsKeepEveryItem();
     void ourOwnFilesKeepTheirBytes_data();
     void ourOwnFilesKeepTheirBytes();
@@ -225,6 +226,16 @@ void TestRtfRoundTrip::hostileInputStaysBounded_data()
         << head + "a{\\pict\\dibitmap0 28000000ffffff7fffffff7f01002000" + QByteArray(48, '0') + "}b}"
         << QStringLiteral("a") + QChar(QChar::ObjectReplacementCharacter) + QStringLiteral("b");
     QTest::newRow("nul bytes") << head + QByteArray("a\0b", 3) + "}" << QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    // Cells past the widest edge, one spanning columns a later row made:
+    // written joined, not as one wider cell, and read back to the same edges.
+    QTest::newRow("a joined cell past the widest edge")
+        << QByteArray("{\\rtf1\\f\\cellx200004000\\cellx6\\cellx4lx6000\n\\pard\\intbl Tall\\cell x\\cellx2000\\cellx4000"
+                      "\\cellx6000\\pa\\cell widd para\\cell ell\\row\n\\pird Afte\n")
+        << QStringLiteral("lx6000\uFDD0Tall\u2029x\u2029widd para\uFDD0ell\uFDD0Afte\uFDD0\uFDD1");
+    // The note's list item is taken out of its list again (Qt then deletes
+    // the list), and a later item of that list reference must not join it.
+    QTest::newRow("a list gone in a note") << QByteArray("{\\rtf{\\footnote\\intbl{\\listtext 1}\\ls2{\\cell\\pard\\row\\listtext 1}\\}")
+                                           << QString(QChar(QChar::ParagraphSeparator)) + QStringLiteral("}");
 }
 
 void TestRtfRoundTrip::hostileInputStaysBounded()
@@ -354,6 +365,26 @@ void TestRtfRoundTrip::picturesSurviveSaves()
 // Long lists are built and written in pieces (see the reader and writer):
 // every item stays a bullet or keeps its number, also when only a part of
 // the list is written, and the file round-trips.
+// A picture shown after hidden text stays shown through saves: hidden
+// text's pictures are not read, so it goes out after the hidden text ends.
+void TestRtfRoundTrip::pictureAfterHiddenText()
+{
+    const QByteArray png = pictureBytes("PNG");
+    QByteArray file = "{\\rtf1\\ansi{\\v secret}{\\pict\\pngblip\\picw6\\pich4\r\n" + png.toHex() + "} after\\par}";
+    const QFont def(QStringLiteral("Arial"), 10);
+    QByteArray saved[2];
+    for (QByteArray &out : saved) {
+        QTextDocument doc;
+        doc.setDefaultFont(def);
+        QCOMPARE(load(file, &doc), QString());
+        QVERIFY2(onlyPicture(doc).property(rtfpic::PropBytes).toByteArray() == png, file.constData());
+        QCOMPARE(doc.toPlainText(), QStringLiteral("secret") + QChar(0xFFFC) + QStringLiteral(" after"));
+        out = rtf::write(&doc, def);
+        file = out;
+    }
+    QCOMPARE(saved[1], saved[0]);
+}
+
 void TestRtfRoundTrip::longListsKeepEveryItem()
 {
     const QByteArray bullet = "\\pard{\\pntext\\f1\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'B7}}\\fi-360\\li720 ";
@@ -627,6 +658,29 @@ void TestRtfRoundTrip::tablesKeepTheirCells_data()
                       "\\trowd\\cellx2000\\cellx4000\\pard\\intbl\\ls1\\fi-360\\li720 one\\par two\\cell\\pard\\intbl b\\cell\\row"
                       "\\pard\\ls1\\fi-360\\li720 three\\par}")
         << QStringList{"table 1x2", "0,0 1x1: one/two", "0,1 1x1: b"} << "three";
+    // Lists do not run into a table, from cell to cell or out of it, also
+    // where a cell is left without its mark, a paragraph is cut off by the
+    // table, or a row's cells come later than the rows after it.
+    QTest::newRow("a nested list around a cell left without its mark")
+        << QByteArray("{\\rtf1\\ansi\\ls1\\ilvl1 a\\par b{\\intbl c}d\\par}")
+        << QStringList{"table 1x1", "0,0 1x1: c"} << "a|b|d";
+    QTest::newRow("a nested list in a cell after a paragraph cut off by the table")
+        << QByteArray("{\\rtf1\\ansi\\ls1\\ilvl1 a\\par\\pard b{\\intbl\\ls1\\ilvl1 c\\cell\\row}\\ls1\\ilvl1 d\\par}")
+        << QStringList{"table 1x1", "0,0 1x1: c"} << "a|b|d";
+    // A numbered list going on from the text into a cell keeps counting,
+    // also from an empty item before a table that starts the text.
+    const QByteArray numbered = "{\\rtf1\\ansi{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc0\\levelstartat1"
+                                "{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}}\\listid7}}"
+                                "{\\*\\listoverridetable{\\listoverride\\listid7\\listoverridecount0\\ls1}}";
+    QTest::newRow("a numbered list going on in a cell")
+        << numbered + "\\pard\\ls1\\fi-360\\li720 one\\par\\trowd\\cellx2000\\pard\\intbl\\ls1\\fi-360\\li720 two\\cell\\row}"
+        << QStringList{"table 1x1", "0,0 1x1: two"} << "one";
+    QTest::newRow("a numbered list going on in a cell from an empty item")
+        << numbered + "\\pard\\ls1\\fi-360\\li720\\par\\trowd\\cellx2000\\pard\\intbl\\ls1\\fi-360\\li720 two\\cell\\row}"
+        << QStringList{"table 1x1", "0,0 1x1: two"} << "";
+    QTest::newRow("a nested list in cells, a row's cell added by the row after")
+        << QByteArray("{\\rtf\\ls2\\ilvl1\\intbl a\\row\\cell b}")
+        << QStringList{"table 2x2", "0,0 1x1: a", "0,1 1x1: ", "1,0 1x1: ", "1,1 1x1: b"} << "";
 }
 
 // A table read is a table in the document, each cell's text in its cell;
@@ -717,6 +771,12 @@ void TestRtfRoundTrip::tableLooksKept_data()
         << colors + "\\trowd\\clvertalc\\clcbpat1\\cellx2000\\pard\\intbl\\cell\\row}"
         << QStringList{"left=0 shown=0", "0,0 bg=#ff0000 valign=middle"}
         << QByteArrayList{"\\clvertalc\\clcbpat1\\cellx2000\r\n\\pard\\intbl typed\\cell"} << "" << "";
+    // A text background does not shade the cell whose empty paragraph takes
+    // it, here one joined to the cell above that the file leaves unmarked.
+    QTest::newRow("text background, a joined cell left without its mark")
+        << colors + "\\chcbpat1 x\\par\\trowd\\cellx1000\\clvmgf\\cellx2000\\pard\\intbl a\\cell\\cell\\row"
+                    "\\trowd\\cellx1000\\clvmrg\\cellx2000\\pard\\intbl b\\cell\\row}"
+        << QStringList{"left=0 shown=0"} << QByteArrayList{"\\cellx1000\\clvmgf\\cellx2000"} << "" << "b";
 }
 
 // A table's cell shading, vertical alignment and left edge are shown and
