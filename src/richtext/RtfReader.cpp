@@ -941,13 +941,18 @@ private:
             kind = rtfpic::Jpeg;
         } else if (pic.kind == 4) {
             // A device-independent bitmap: shown and kept as PNG. One that
-            // cannot be decoded stays a box and is written back as it came.
+            // cannot be decoded, or not encoded as PNG (too wide for it),
+            // stays a box and is written back as it came.
             const QImage img = dibToImage(pic.bytes);
+            QByteArray png;
             if (!img.isNull()) {
-                QBuffer buf(&bytes);
-                bytes.clear();
+                QBuffer buf(&png);
                 buf.open(QIODevice::WriteOnly);
-                img.save(&buf, "PNG");
+                if (!img.save(&buf, "PNG") || png.size() > rtfpic::kMaxBytes)
+                    png.clear();
+            }
+            if (!png.isEmpty()) {
+                bytes = png;
                 header = "\\pngblip\\picw" + QByteArray::number(img.width()) + "\\pich"
                     + QByteArray::number(img.height()) + "\\picwgoal" + QByteArray::number(wt ? wt : img.width() * 15)
                     + "\\pichgoal" + QByteArray::number(ht ? ht : img.height() * 15);

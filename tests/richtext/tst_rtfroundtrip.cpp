@@ -225,6 +225,12 @@ void TestRtfRoundTrip::hostileInputStaysBounded_data()
     QTest::newRow("bitmap claiming a giant size") // 2^31 x 2^31 pixels, 32 bits each
         << head + "a{\\pict\\dibitmap0 28000000ffffff7fffffff7f01002000" + QByteArray(48, '0') + "}b}"
         << QStringLiteral("a") + QChar(QChar::ObjectReplacementCharacter) + QStringLiteral("b");
+    // Decoded, but too wide for a PNG: kept as it came, not written as
+    // nothing (which split the link around it on the first save only).
+    QTest::newRow("bitmap too wide for PNG, in a link")
+        << head + "{\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt ab{\\pict\\dibitmap0 2800000041420f00010000000100180000"
+                  + QByteArray(46, '0') + "}cd}}}"
+        << QStringLiteral("ab") + QChar(QChar::ObjectReplacementCharacter) + QStringLiteral("cd");
     QTest::newRow("nul bytes") << head + QByteArray("a\0b", 3) + "}" << QStringLiteral("a") + QChar(0) + QStringLiteral("b");
     // Cells past the widest edge, one spanning columns a later row made:
     // written joined, not as one wider cell, and read back to the same edges.
