@@ -257,10 +257,8 @@ void RichTextBox::resumeLayout()
     const QTextBlock bottom = blockAt(m_heldBottom);
     m_heldTop = m_heldBottom = -1;
     // A move to the end waits on the slices, whatever the text's length now.
-    if (m_endPending != EndPending::None && !m_slicer->isActive()) {
-        m_slicedTo = 0;
-        m_slicer->start();
-    }
+    if (m_endPending != EndPending::None)
+        startSlices();
     if (top.isValid() && top.position() > 0) {
         QAbstractTextDocumentLayout *layout = doc->documentLayout();
         const qreal end = layout->blockBoundingRect(bottom.isValid() ? bottom : top).bottom();
@@ -306,6 +304,20 @@ void RichTextBox::watchLayout()
     document()->documentLayout()->installEventFilter(this);
 }
 
+bool RichTextBox::layoutSliced() const
+{
+    const QTextDocument *doc = document();
+    return doc->characterCount() > kBackgroundLayoutChars && !doc->pageSize().isNull();
+}
+
+void RichTextBox::startSlices()
+{
+    if (m_slicer->isActive())
+        return;
+    m_slicedTo = 0;
+    m_slicer->start();
+}
+
 bool RichTextBox::eventFilter(QObject *watched, QEvent *e)
 {
     QTextDocument *doc = document();
@@ -315,13 +327,9 @@ bool RichTextBox::eventFilter(QObject *watched, QEvent *e)
     // Its other timer (interval 0) only tells the view of the grown size and
     // is left to it. So over a long text its steps are held and the slices
     // lay the text out instead, from where it is laid out so far.
-    if (e->type() == QEvent::Timer && doc && watched == doc->documentLayout()
-        && doc->characterCount() > kBackgroundLayoutChars && !doc->pageSize().isNull()
+    if (e->type() == QEvent::Timer && doc && watched == doc->documentLayout() && layoutSliced()
         && timerInterval(watched, static_cast<QTimerEvent *>(e)->timerId()) > 0) {
-        if (!m_slicer->isActive()) {
-            m_slicedTo = 0;
-            m_slicer->start();
-        }
+        startSlices();
         return true;
     }
     return QTextEdit::eventFilter(watched, e);
@@ -361,10 +369,9 @@ void RichTextBox::layoutSlice()
 
 bool RichTextBox::laidOutToEnd() const
 {
-    const QTextDocument *doc = document();
-    if (doc->characterCount() <= kBackgroundLayoutChars || doc->pageSize().isNull())
+    if (!layoutSliced())
         return true; // laid out at once, or not at all yet
-    const QTextLayout *last = doc->lastBlock().layout();
+    const QTextLayout *last = document()->lastBlock().layout();
     return last && last->lineCount() > 0;
 }
 
@@ -979,10 +986,7 @@ void RichTextBox::keyPressEvent(QKeyEvent *e)
     if (toEnd || e == QKeySequence::SelectEndOfDocument) {
         if (!laidOutToEnd()) {
             m_endPending = toEnd ? EndPending::Move : EndPending::Select;
-            if (!m_slicer->isActive()) {
-                m_slicedTo = 0;
-                m_slicer->start();
-            }
+            startSlices();
             e->accept();
             return;
         }

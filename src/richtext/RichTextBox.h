@@ -131,6 +131,8 @@ private:
     // in place of Qt's own steps, which grow and at a narrow width can stall
     // the window for good.
     void watchLayout();
+    bool layoutSliced() const; // a long text, laid out in slices
+    void startSlices();        // from the top, unless they are going on
     void layoutSlice();
     // The whole text is laid out (or is laid out at once when asked).
     bool laidOutToEnd() const;

@@ -1066,7 +1066,6 @@ private:
     };
     static constexpr int kMaxCells = 64;       // RTF allows 63 a row
     static constexpr int kMaxTableRows = 2000; // a longer table goes on in another
-    static constexpr int kEdgeSlack = kTableEdgeSlack;
 
     // Brings the cursor where the paragraph being read belongs: into the
     // table's current cell, or out of the table after it.
@@ -1123,7 +1122,7 @@ private:
     int edgeColumn(int x)
     {
         for (int j = 0; j < int(m_edges.size()); ++j) {
-            if (qAbs(m_edges[j] - x) <= kEdgeSlack)
+            if (qAbs(m_edges[j] - x) <= kTableEdgeSlack)
                 return j;
             if (m_edges[j] > x) {
                 if (m_table->columns() >= kMaxCells)
@@ -1167,10 +1166,8 @@ private:
             // The edges are bounded as a whole (88 in from the table's left),
             // not each from the one before: a merged cell written back as one
             // wider cell then reads to the same edge.
-            const qint64 most = qint64(m_left) + 31680 * 4;
             for (const CellDef &d : m_defs) {
-                // Past the bound, an edge still stands apart from the one before.
-                const int x = int(qBound<qint64>(qint64(prev) + 1, d.right, qMax(most, qint64(prev) + kEdgeSlack + 1)));
+                const int x = tableEdge(m_left, prev, d.right);
                 prev = x;
                 ends.push_back(edgeColumn(x));
             }
@@ -1225,8 +1222,7 @@ private:
                     if (m_edges.size() + 1 == size_t(m_table->columns())) {
                         // An inch wide, within the widest edge as a row's edges are.
                         const int prev = m_edges.empty() ? m_left : m_edges.back();
-                        m_edges.push_back(int(qMin<qint64>(qint64(prev) + 1440,
-                                                           qMax(qint64(m_left) + 31680 * 4, qint64(prev) + kEdgeSlack + 1))));
+                        m_edges.push_back(tableEdge(m_left, prev, qint64(prev) + 1440));
                     }
                 }
                 col = qMin(col, m_table->columns() - 1);

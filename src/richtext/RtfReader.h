@@ -10,6 +10,16 @@ namespace rtf {
 
 // Table cell edges (twips) this close are one edge, when read and when written.
 constexpr int kTableEdgeSlack = 4;
+// The farthest a table's cell edges reach from its left edge (twips, 88 in).
+constexpr int kTableWidest = 31680 * 4;
+// Where a cell's right edge that would stand at `want` is placed, after the
+// edge `prev` of a table whose left edge is `left`: past `prev`, and within
+// the widest edge; past that, just apart from the one before. Read and
+// written alike, so a table reads back to the edges it was written with.
+inline int tableEdge(qint64 left, qint64 prev, qint64 want)
+{
+    return int(qBound<qint64>(prev + 1, want, qMax(left + kTableWidest, prev + kTableEdgeSlack + 1)));
+}
 // On a QTextListFormat: the level of a nested list, 1 the first below the
 // outermost (the outermost leaves it unset).
 constexpr int ListLevelProperty = QTextFormat::UserProperty + 0x530;

@@ -796,15 +796,15 @@ private:
         return colorIndex(f.background().color());
     }
 
-    // A table as RTF rows: each row defines its cells (right edges from the
-    // column widths, vertical merges), then gives their paragraphs. A cell
-    // spanning columns is written as one wider cell, as LibreOffice does.
     // A cell spanning columns whose right edge lies past the widest edge.
     static bool pastBound(const QList<int> &edges, int left, int c, int span)
     {
-        return span > 1 && edges.at(qMin(c + span, int(edges.size())) - 1) > left + 31680 * 4;
+        return span > 1 && edges.at(qMin(c + span, int(edges.size())) - 1) > left + kTableWidest;
     }
 
+    // A table as RTF rows: each row defines its cells (right edges from the
+    // column widths, vertical merges), then gives their paragraphs. A cell
+    // spanning columns is written as one wider cell, as LibreOffice does.
     void table(const QTextTable *t, bool &pageAfter)
     {
         const int cols = t->columns();
@@ -822,10 +822,8 @@ private:
             else if (w.type() == QTextLength::PercentageLength)
                 tw = qRound(w.rawValue() * 9360 / 100);
             x += tw > 0 ? tw : 9360 / cols; // a page's text width shared out
-            // The reader's bound (88 in from the table's left; past it, an
-            // edge just apart from the one before), so the file reads back
-            // to these same edges.
-            x = qMin(x, qMax(left + 31680 * 4, edges.isEmpty() ? left + 1 : edges.last() + kTableEdgeSlack + 1));
+            // The reader's bound, so the file reads back to these same edges.
+            x = tableEdge(left, edges.isEmpty() ? left : edges.last(), x);
             edges.append(x);
         }
         const bool borders = t->format().border() > 0;
