@@ -278,6 +278,62 @@ int charsetToCodePage(int cs)
     }
 }
 
+// The last paragraph of a table cell and how many the cell holds.
+QTextBlock lastBlockOfCell(const QTextTable *table, const QTextTableCell &cell, int *count)
+{
+    const QTextDocument *doc = table->document();
+    const QTextBlock last = doc->findBlock(cell.lastPosition());
+    *count = last.blockNumber() - doc->findBlock(cell.firstPosition()).blockNumber() + 1;
+    return last;
+}
+
+// Joins cells as QTextTable::mergeCells does, but the first cell keeps the
+// looks of its last paragraph: where that paragraph is empty, Qt takes the
+// joined cell's first paragraph in its place. The cells the reader joins
+// are the empty ones of a new row or column, so the joined cell holds as
+// many paragraphs as the first did.
+void mergeKeepingFirst(QTextTable *table, int row, int column, int rows, int columns)
+{
+    int before = 0;
+    const QTextBlock last = lastBlockOfCell(table, table->cellAt(row, column), &before);
+    const QTextBlockFormat looks = last.blockFormat();
+    const QTextCharFormat font = last.charFormat();
+    QPointer<QTextList> list = last.textList();
+    table->mergeCells(row, column, rows, columns);
+    int after = 0;
+    QTextCursor c(lastBlockOfCell(table, table->cellAt(row, column), &after));
+    if (after != before)
+        return;
+    if (c.blockFormat() != looks)
+        c.setBlockFormat(looks);
+    // A cell's first paragraph takes its font from the cell's own format.
+    if (after > 1 && c.blockCharFormat() != font)
+        c.setBlockCharFormat(font);
+    if (list && c.currentList() != list)
+        list->add(c.block());
+}
+
+// Adds columns as QTextTable::insertColumns does. In a table of one column
+// with a cell spanning three rows or more, Qt's own call leaves holes in
+// the grid and adds rows: such cells are split first and joined again after.
+void insertColumnsKeepingSpans(QTextTable *table, int pos, int count)
+{
+    std::vector<std::pair<int, int>> spans; // first row, rows
+    if (table->columns() == 1) {
+        for (int r = 0; r < table->rows();) {
+            const int rows = qMax(1, table->cellAt(r, 0).rowSpan());
+            if (rows > 1) {
+                spans.emplace_back(r, rows);
+                table->splitCell(r, 0, 1, 1);
+            }
+            r += rows;
+        }
+    }
+    table->insertColumns(pos, count);
+    for (const auto &[row, rows] : spans)
+        mergeKeepingFirst(table, row, pos == 0 ? count : 0, rows, 1);
+}
+
 class Reader {
 public:
     Reader(const QByteArray &data, QTextCursor &cursor, const ReadOptions &opt)
@@ -1129,11 +1185,11 @@ private:
                     return j;
                 // Split column j: its cells so far span both halves (the
                 // new one on the right, so each cell keeps its text first).
-                m_table->insertColumns(j + 1, 1);
+                insertColumnsKeepingSpans(m_table, j + 1, 1);
                 for (int r = 0; r < m_table->rows(); ++r) {
                     const QTextTableCell c = m_table->cellAt(r, j);
                     if (c.isValid() && c.row() == r && c.column() + c.columnSpan() - 1 == j)
-                        m_table->mergeCells(r, c.column(), c.rowSpan(), c.columnSpan() + 1);
+                        mergeKeepingFirst(m_table, r, c.column(), c.rowSpan(), c.columnSpan() + 1);
                 }
                 m_edges.insert(m_edges.begin() + j, x);
                 return j;
@@ -1145,7 +1201,7 @@ private:
         }
         if (m_table->columns() >= kMaxCells)
             return m_table->columns() - 1;
-        m_table->appendColumns(1);
+        insertColumnsKeepingSpans(m_table, m_table->columns(), 1);
         m_edges.push_back(x);
         return m_table->columns() - 1;
     }
@@ -1183,12 +1239,12 @@ private:
                 continue;
             }
             if ((m_defs[i].merge & MergeNext) && !m_rowCols.empty()) {
-                m_table->mergeCells(m_row, m_rowCols.back(), 1, end - m_rowCols.back() + 1);
+                mergeKeepingFirst(m_table, m_row, m_rowCols.back(), 1, end - m_rowCols.back() + 1);
                 m_rowCols.push_back(m_rowCols.back());
                 continue;
             }
             if (end > start)
-                m_table->mergeCells(m_row, start, 1, end - start + 1);
+                mergeKeepingFirst(m_table, m_row, start, 1, end - start + 1);
             m_rowCols.push_back(start);
         }
         if (m_row > 0) {
@@ -1199,7 +1255,7 @@ private:
                 const QTextTableCell above = m_table->cellAt(m_row - 1, m_rowCols[i]);
                 if (cur.isValid() && above.isValid() && above.column() == cur.column()
                     && above.columnSpan() == cur.columnSpan() && cur.row() == m_row)
-                    m_table->mergeCells(above.row(), cur.column(), m_row - above.row() + 1, cur.columnSpan());
+                    mergeKeepingFirst(m_table, above.row(), cur.column(), m_row - above.row() + 1, cur.columnSpan());
             }
         }
     }
@@ -1218,7 +1274,7 @@ private:
             }
             if (col >= m_table->columns()) {
                 if (m_table->columns() < kMaxCells) {
-                    m_table->appendColumns(1);
+                    insertColumnsKeepingSpans(m_table, m_table->columns(), 1);
                     if (m_edges.size() + 1 == size_t(m_table->columns())) {
                         // An inch wide, within the widest edge as a row's edges are.
                         const int prev = m_edges.empty() ? m_left : m_edges.back();
@@ -1235,7 +1291,10 @@ private:
         // A cell that holds text already (one joined to the cell above or
         // before) takes what follows as paragraphs of its own.
         m_parPending = c.firstPosition() != c.lastPosition();
-        m_joinedAt = m_parPending ? m_cursor.position() : -1;
+        // A mark of a cell joined to the one above or before, with nothing
+        // of its own, leaves that cell's paragraph as it is, also an empty one.
+        const bool joined = c.row() != m_row || (m_cell > 0 && m_rowCols[m_cell] == m_rowCols[m_cell - 1]);
+        m_joinedAt = m_parPending || joined ? m_cursor.position() : -1;
         m_cellEntered = true;
         endListsAtTable();
         cursorMoved();
@@ -1259,10 +1318,11 @@ private:
         syncTable();
         // The cell's mark ends a paragraph, an empty one after a paragraph
         // mark too; a cell joined to another adds none unless it has text.
-        if (!(m_parPending && m_joinedAt == m_cursor.position())) {
+        if (m_joinedAt != m_cursor.position()) {
             ensureBlock();
             applyPara();
         }
+        m_joinedAt = -1;
         m_forceCell = false;
         m_parPending = false;
         m_content = false;

@@ -687,6 +687,13 @@ void TestRtfRoundTrip::tablesKeepTheirCells_data()
     QTest::newRow("a nested list in cells, a row's cell added by the row after")
         << QByteArray("{\\rtf\\ls2\\ilvl1\\intbl a\\row\\cell b}")
         << QStringList{"table 2x2", "0,0 1x1: a", "0,1 1x1: ", "1,0 1x1: ", "1,1 1x1: b"} << "";
+    // A column added to a table of one column whose cell spans three rows.
+    QTest::newRow("a column added beside a cell over three rows")
+        << QByteArray("{\\rtf1\\ansi\\trowd\\cellx1000\\pard\\intbl a\\cell\\row\\trowd\\clvmgf\\cellx1000\\pard\\intbl b\\cell\\row"
+                      "\\trowd\\clvmrg\\cellx1000\\pard\\intbl\\cell\\row\\trowd\\clvmrg\\cellx1000\\pard\\intbl\\cell\\row"
+                      "\\trowd\\cellx1000\\cellx2000\\pard\\intbl c\\cell d\\cell\\row}")
+        << QStringList{"table 5x2", "0,0 1x1: a", "0,1 1x1: ", "1,0 3x1: b", "1,1 1x1: ", "2,1 1x1: ", "3,1 1x1: ",
+                       "4,0 1x1: c", "4,1 1x1: d"} << "";
 }
 
 // A table read is a table in the document, each cell's text in its cell;
@@ -783,6 +790,20 @@ void TestRtfRoundTrip::tableLooksKept_data()
         << colors + "\\chcbpat1 x\\par\\trowd\\cellx1000\\clvmgf\\cellx2000\\pard\\intbl a\\cell\\cell\\row"
                     "\\trowd\\cellx1000\\clvmrg\\cellx2000\\pard\\intbl b\\cell\\row}"
         << QStringList{"left=0 shown=0"} << QByteArrayList{"\\cellx1000\\clvmgf\\cellx2000"} << "" << "b";
+    // An empty cell keeps its paragraph's indent when a later row splits its
+    // column, or when the cell below is joined to it.
+    QTest::newRow("an empty cell's indent, its column split by the next row")
+        << QByteArray("{\\rtf1\\ansi\\trowd\\cellx2000\\pard\\li720\\intbl\\cell\\row"
+                      "\\trowd\\cellx1000\\cellx2000\\pard\\intbl a\\cell b\\cell\\row}")
+        << QStringList{"left=0 shown=0"} << QByteArrayList{"\\cellx2000\r\n\\pard\\li720\\intbl\\cell"} << "" << "a";
+    QTest::newRow("a cell's last empty paragraph, the cell below joined to it")
+        << QByteArray("{\\rtf1\\ansi\\trowd\\clvmgf\\cellx2000\\pard\\intbl l\\par\\pard\\fi360\\intbl\\cell\\row"
+                      "\\trowd\\clvmrg\\cellx2000\\pard\\intbl\\cell\\row}")
+        << QStringList{"left=0 shown=0"} << QByteArrayList{"\\pard\\fi360\\intbl\\cell"} << "" << "l";
+    QTest::newRow("an empty cell's indent, the cell below joined to it")
+        << QByteArray("{\\rtf1\\ansi\\trowd\\clvmgf\\cellx1000\\cellx2000\\pard\\li720\\intbl\\cell\\pard\\intbl x\\cell\\row"
+                      "\\trowd\\clvmrg\\cellx1000\\cellx2000\\pard\\intbl\\cell y\\cell\\row}")
+        << QStringList{"left=0 shown=0"} << QByteArrayList{"\\clvmgf\\cellx1000\\cellx2000\r\n\\pard\\li720\\intbl\\cell"} << "" << "x";
 }
 
 // A table's cell shading, vertical alignment and left edge are shown and
