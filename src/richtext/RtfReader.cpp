@@ -278,39 +278,46 @@ int charsetToCodePage(int cs)
     }
 }
 
-// The last paragraph of a table cell and how many the cell holds.
-QTextBlock lastBlockOfCell(const QTextTable *table, const QTextTableCell &cell, int *count)
-{
-    const QTextDocument *doc = table->document();
-    const QTextBlock last = doc->findBlock(cell.lastPosition());
-    *count = last.blockNumber() - doc->findBlock(cell.firstPosition()).blockNumber() + 1;
-    return last;
-}
-
-// Joins cells as QTextTable::mergeCells does, but the first cell keeps the
-// looks of its last paragraph: where that paragraph is empty, Qt takes the
-// joined cell's first paragraph in its place. The cells the reader joins
-// are the empty ones of a new row or column, so the joined cell holds as
-// many paragraphs as the first did.
+// Joins cells as QTextTable::mergeCells does, but every paragraph keeps its
+// looks: for each empty cell it joins, Qt gives the paragraph before that
+// cell (the first cell's last one, or the last one of the cell before in
+// the row above) the empty cell's looks. The cells the reader joins are the
+// empty ones of a new row or column.
 void mergeKeepingFirst(QTextTable *table, int row, int column, int rows, int columns)
 {
-    int before = 0;
-    const QTextBlock last = lastBlockOfCell(table, table->cellAt(row, column), &before);
-    const QTextBlockFormat looks = last.blockFormat();
-    const QTextCharFormat font = last.charFormat();
-    QPointer<QTextList> list = last.textList();
+    struct Kept {
+        QTextCursor at; // moves with the text as Qt takes the cells' marks out
+        QTextBlockFormat looks;
+        QTextCharFormat font;
+        QPointer<QTextList> list;
+    };
+    std::vector<Kept> kept;
+    std::vector<int> joined; // where each empty cell joined starts
+    for (int r = row; r < row + rows; ++r) {
+        for (int c = column; c < column + columns; ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            if (cell.isValid() && cell.row() == r && cell.column() == c && (r != row || c != column)
+                && cell.firstPosition() == cell.lastPosition())
+                joined.push_back(cell.firstPosition());
+        }
+    }
+    const QTextDocument *doc = table->document();
+    for (int at : joined) {
+        const QTextBlock before = doc->findBlock(at - 1);
+        // Before a cell that goes too, the looks of the one before both count.
+        if (std::find(joined.begin(), joined.end(), before.position()) == joined.end())
+            kept.push_back({QTextCursor(before), before.blockFormat(), before.charFormat(), before.textList()});
+    }
     table->mergeCells(row, column, rows, columns);
-    int after = 0;
-    QTextCursor c(lastBlockOfCell(table, table->cellAt(row, column), &after));
-    if (after != before)
-        return;
-    if (c.blockFormat() != looks)
-        c.setBlockFormat(looks);
-    // A cell's first paragraph takes its font from the cell's own format.
-    if (after > 1 && c.blockCharFormat() != font)
-        c.setBlockCharFormat(font);
-    if (list && c.currentList() != list)
-        list->add(c.block());
+    for (Kept &k : kept) {
+        if (k.at.blockFormat() != k.looks)
+            k.at.setBlockFormat(k.looks);
+        // A cell's first paragraph takes its font from the cell's own format.
+        if (!k.font.isTableCellFormat() && k.at.blockCharFormat() != k.font)
+            k.at.setBlockCharFormat(k.font);
+        if (k.list && k.at.currentList() != k.list)
+            k.list->add(k.at.block());
+    }
 }
 
 // Adds columns as QTextTable::insertColumns does. In a table of one column

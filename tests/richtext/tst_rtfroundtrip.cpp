@@ -800,6 +800,10 @@ void TestRtfRoundTrip::tableLooksKept_data()
         << QByteArray("{\\rtf1\\ansi\\trowd\\clvmgf\\cellx2000\\pard\\intbl l\\par\\pard\\fi360\\intbl\\cell\\row"
                       "\\trowd\\clvmrg\\cellx2000\\pard\\intbl\\cell\\row}")
         << QStringList{"left=0 shown=0"} << QByteArrayList{"\\pard\\fi360\\intbl\\cell"} << "" << "l";
+    QTest::newRow("an empty cell's indent beside a cell the row below joins")
+        << QByteArray("{\\rtf1\\ansi\\trowd\\clvmgf\\cellx1000\\cellx2000\\pard\\intbl a\\cell\\pard\\fi360\\intbl\\cell\\row"
+                      "\\trowd\\clvmrg\\cellx1000\\cellx2000\\pard\\intbl\\cell\\pard\\intbl b\\cell\\row}")
+        << QStringList{"left=0 shown=0"} << QByteArrayList{"\\pard\\fi360\\intbl\\cell"} << "" << "a";
     QTest::newRow("an empty cell's indent, the cell below joined to it")
         << QByteArray("{\\rtf1\\ansi\\trowd\\clvmgf\\cellx1000\\cellx2000\\pard\\li720\\intbl\\cell\\pard\\intbl x\\cell\\row"
                       "\\trowd\\clvmrg\\cellx1000\\cellx2000\\pard\\intbl\\cell y\\cell\\row}")
