@@ -181,9 +181,11 @@ int child(const QString &side, int mb, Run run)
     return 0;
 }
 
+// The argument a child is started with, by its Run.
+const char *const kRunArgs[] = {"--child", "--child-first", "--child-short"};
+
 // Runs one side in a child process; its measures by name. A measure it never
 // reached is missing; "frozen" holds how long it was silent when ended.
-const char *const kRunArgs[] = {"--child", "--child-first", "--child-short"};
 
 QMap<QString, double> runSide(const QString &side, int mb, Run run = Run::Full)
 {
