@@ -10,11 +10,11 @@
 // Each side runs in a child process of its own, which the parent ends when it
 // gives no sign of life for longer than a bound: a side that freezes for
 // good is shown as "> bound", not waited for. The machine's load sways these
-// measures by a third from one run to the next, so every row both full runs
-// reached but the 30 s stall is taken again in short children of both sides
-// in turn (which goes first alternates) until its medians settle; a row
-// whose medians do not settle says "noisy". A short child waits for the text
-// to be laid out to its end instead of watching for 30 s.
+// measures by a third from one run to the next, so each row but the two
+// stalls that both full runs reached is taken again in short children of
+// both sides in turn (which goes first alternates) until its medians settle;
+// a row whose medians do not settle says "noisy". A short child waits for the
+// text to be laid out to its end instead of watching for 30 s.
 //   bench_notes_bignote [sizes in MB, default "5 20 50"]
 //   MALVORIN_BENCH_SKIP_50MB=1 leaves the 50 MB note out.
 #include "../support/BenchRichText.h"
@@ -112,7 +112,8 @@ void waitForLayout(QTextEdit *edit)
 enum class Run {
     Full,  // all, the steps after the 30 s watch
     First, // the first screen alone
-    Short, // all but the 30 s watch: the steps once the text is laid out
+    Short, // the first screen and the steps, once the text is laid out,
+           // without the watches for stalls
 };
 
 int child(const QString &side, int mb, Run run)
@@ -174,7 +175,8 @@ int child(const QString &side, int mb, Run run)
         }
     }));
     // Whatever the change left to lay out in the background counts too.
-    say("after-indent-stall", watchStalls(3000));
+    if (run == Run::Full)
+        say("after-indent-stall", watchStalls(3000));
     std::printf("done\n");
     std::fflush(stdout);
     Forms::unloadAll();
@@ -330,21 +332,24 @@ int main(int argc, char **argv)
     for (int mb : sizes) {
         QMap<QString, double> ours = runSide(QStringLiteral("notes"), mb);
         QMap<QString, double> qt = runSide(QStringLiteral("qt"), mb);
+        // The stall rows are taken once: their watches (30 s and 3 s) would
+        // more than double a short run, and a stall counts whole ticks.
         struct Row {
             const char *key, *measure;
             double target;
+            bool repeated;
         };
         static const Row rows[] = {
-            {"first", "first screen", 1.3},
-            {"stall", "longest stall over 30 s", 1.0},
-            {"key", "keystroke", 1.3},
-            {"end", "Ctrl+End", 1.3},
-            {"indent", "Increase Indent, whole note", 1.3},
-            {"after-indent-stall", "longest stall after Increase Indent", 1.0},
+            {"first", "first screen", 1.3, true},
+            {"stall", "longest stall over 30 s", 1.0, false},
+            {"key", "keystroke", 1.3, true},
+            {"end", "Ctrl+End", 1.3, true},
+            {"indent", "Increase Indent, whole note", 1.3, true},
+            {"after-indent-stall", "longest stall after Increase Indent", 1.0, false},
         };
         QStringList keys;
         for (const Row &r : rows)
-            if (qstrcmp(r.key, "stall") != 0) // 30 s a run: one is enough
+            if (r.repeated)
                 keys << QLatin1String(r.key);
         const QSet<QString> noisy = settle(mb, keys, &ours, &qt);
         const QString n = QStringLiteral("%1 MB note, narrow box: ").arg(mb);
