@@ -47,9 +47,11 @@ constexpr int kWatchMs = 30000;
 // A child silent this long is taken as frozen for good.
 constexpr int kSilentLimitMs = 90000;
 
+// Finer than the table shows: a median near 1 ms moving in steps of 0.1 ms
+// could never settle within 5%.
 void say(const char *key, double value)
 {
-    std::printf("%s %.1f\n", key, value);
+    std::printf("%s %.3f\n", key, value);
     std::fflush(stdout);
 }
 
