@@ -10,11 +10,11 @@
 // Each side runs in a child process of its own, which the parent ends when it
 // gives no sign of life for longer than a bound: a side that freezes for
 // good is shown as "> bound", not waited for. The machine's load sways these
-// measures by a third from one run to the next, so each row but the two
-// stalls that both full runs reached is taken again in short children of
-// both sides in turn (which goes first alternates) until its medians settle;
-// a row whose medians do not settle says "noisy". A short child waits for the
-// text to be laid out to its end instead of watching for 30 s.
+// measures by a third from one run to the next, so each row but the 30 s
+// stall that both full runs reached is taken again in short children of both
+// sides in turn (which goes first alternates) until its medians settle; a row
+// whose medians do not settle says "noisy". A short child waits for the text
+// to be laid out to its end instead of watching for 30 s.
 //   bench_notes_bignote [sizes in MB, default "5 20 50"]
 //   MALVORIN_BENCH_SKIP_50MB=1 leaves the 50 MB note out.
 #include "../support/BenchRichText.h"
@@ -114,8 +114,7 @@ void waitForLayout(QTextEdit *edit)
 enum class Run {
     Full,  // all, the steps after the 30 s watch
     First, // the first screen alone
-    Short, // the first screen and the steps, once the text is laid out,
-           // without the watches for stalls
+    Short, // all but the 30 s watch: the steps once the text is laid out
 };
 
 int child(const QString &side, int mb, Run run)
@@ -177,8 +176,7 @@ int child(const QString &side, int mb, Run run)
         }
     }));
     // Whatever the change left to lay out in the background counts too.
-    if (run == Run::Full)
-        say("after-indent-stall", watchStalls(3000));
+    say("after-indent-stall", watchStalls(3000));
     std::printf("done\n");
     std::fflush(stdout);
     Forms::unloadAll();
@@ -334,8 +332,9 @@ int main(int argc, char **argv)
     for (int mb : sizes) {
         QMap<QString, double> ours = runSide(QStringLiteral("notes"), mb);
         QMap<QString, double> qt = runSide(QStringLiteral("qt"), mb);
-        // The stall rows are taken once: their watches (30 s and 3 s) would
-        // more than double a short run, and a stall counts whole ticks.
+        // The 30 s watch is taken once: it would make a short run long. The
+        // stall after Increase Indent, whole ticks of 10 ms against a target
+        // of 1.0, is taken again like the rest.
         struct Row {
             const char *key, *measure;
             double target;
@@ -347,7 +346,7 @@ int main(int argc, char **argv)
             {"key", "keystroke", 1.3, true},
             {"end", "Ctrl+End", 1.3, true},
             {"indent", "Increase Indent, whole note", 1.3, true},
-            {"after-indent-stall", "longest stall after Increase Indent", 1.0, false},
+            {"after-indent-stall", "longest stall after Increase Indent", 1.0, true},
         };
         QStringList keys;
         for (const Row &r : rows)
