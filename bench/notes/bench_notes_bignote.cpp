@@ -5,13 +5,16 @@
 //     10 ms; the gap between two of its ticks),
 //   - a keystroke in the middle of the note,
 //   - Ctrl+End (the end of the note shown),
-//   - Increase Indent over the whole note (Ctrl+A, then the button).
+//   - Increase Indent over the whole note (Ctrl+A, then the button),
+//   - the longest stall in the 3 s after it.
 // Each side runs in a child process of its own, which the parent ends when it
 // gives no sign of life for longer than a bound: a side that freezes for
-// good is shown as "> bound", not waited for. The first screen, which the
-// machine's load sways by a third from one run to the next, is taken again
-// in short children of both sides in turn until its medians settle (a row
-// whose medians do not settle says "noisy").
+// good is shown as "> bound", not waited for. The machine's load sways these
+// measures by a third from one run to the next, so each row but the 30 s
+// stall that both full runs reached is taken again in short children of both
+// sides in turn (which goes first alternates) until its medians settle; a row
+// whose medians do not settle says "noisy". A short child waits for the text
+// to be laid out to its end instead of watching for 30 s.
 //   bench_notes_bignote [sizes in MB, default "5 20 50"]
 //   MALVORIN_BENCH_SKIP_50MB=1 leaves the 50 MB note out.
 #include "../support/BenchRichText.h"
@@ -28,9 +31,11 @@
 #include <QMap>
 #include <QProcess>
 #include <QScrollBar>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
 
@@ -42,19 +47,23 @@ constexpr int kWatchMs = 30000;
 // A child silent this long is taken as frozen for good.
 constexpr int kSilentLimitMs = 90000;
 
+// Finer than the table shows: a median near 1 ms moving in steps of 0.1 ms
+// could never settle within 5%.
 void say(const char *key, double value)
 {
-    std::printf("%s %.1f\n", key, value);
+    std::printf("%s %.3f\n", key, value);
     std::fflush(stdout);
 }
 
 // Runs the event loop for `ms`, giving a sign of life every tick and the
-// longest gap between ticks.
-double watchStalls(int ms)
+// longest gap between ticks. With `until`, it ends as soon as that holds
+// at a tick.
+double watchStalls(int ms, const std::function<bool()> &until = {})
 {
     QElapsedTimer clock;
     clock.start();
     qint64 last = 0, worst = 0;
+    QEventLoop loop;
     QTimer tick;
     tick.setTimerType(Qt::PreciseTimer);
     tick.setInterval(10);
@@ -64,9 +73,10 @@ double watchStalls(int ms)
         last = now;
         std::printf("alive\n");
         std::fflush(stdout);
+        if (until && until())
+            loop.quit();
     });
     tick.start();
-    QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
     return double(worst);
@@ -82,8 +92,32 @@ double timed(QTextEdit *edit, const std::function<void()> &step)
     return t.nsecsElapsed() / 1e6;
 }
 
-// `firstOnly`: the first screen alone.
-int child(const QString &side, int mb, bool firstOnly)
+// Runs the event loop until the whole text is laid out and the loop has then
+// kept to its ticks for a while (the view has heard of the size): the state
+// the full run's steps meet after their 30 s watch.
+void waitForLayout(QTextEdit *edit)
+{
+    QElapsedTimer laidOut;
+    watchStalls(kSilentLimitMs, [&] {
+        const QTextLayout *last = edit->document()->lastBlock().layout();
+        if (!last || last->lineCount() == 0) {
+            laidOut.invalidate();
+            return false;
+        }
+        if (!laidOut.isValid())
+            laidOut.start();
+        return laidOut.elapsed() >= 500;
+    });
+}
+
+// How much a child measures.
+enum class Run {
+    Full,  // all, the steps after the 30 s watch
+    First, // the first screen alone
+    Short, // all but the 30 s watch: the steps once the text is laid out
+};
+
+int child(const QString &side, int mb, Run run)
 {
     QTemporaryDir home;
     platform::Paths::setDataDir(home.path());
@@ -117,10 +151,13 @@ int child(const QString &side, int mb, bool firstOnly)
     QApplication::processEvents();
     edit->viewport()->repaint();
     say("first", t.nsecsElapsed() / 1e6);
-    if (firstOnly)
+    if (run == Run::First)
         return 0;
 
-    say("stall", watchStalls(kWatchMs));
+    if (run == Run::Full)
+        say("stall", watchStalls(kWatchMs));
+    else
+        waitForLayout(edit);
 
     edit->setFocus();
     QTextCursor mid(edit->document());
@@ -146,15 +183,19 @@ int child(const QString &side, int mb, bool firstOnly)
     return 0;
 }
 
+// The argument a child is started with, by its Run.
+const char *const kRunArgs[] = {"--child", "--child-first", "--child-short"};
+
 // Runs one side in a child process; its measures by name. A measure it never
 // reached is missing; "frozen" holds how long it was silent when ended.
-QMap<QString, double> runSide(const QString &side, int mb, bool firstOnly = false)
+
+QMap<QString, double> runSide(const QString &side, int mb, Run run = Run::Full)
 {
     QMap<QString, double> got;
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(QCoreApplication::applicationFilePath(),
-            {firstOnly ? QStringLiteral("--child-first") : QStringLiteral("--child"), side, QString::number(mb)});
+            {QLatin1String(kRunArgs[int(run)]), side, QString::number(mb)});
     p.waitForStarted();
     QElapsedTimer silence;
     silence.start();
@@ -208,52 +249,63 @@ bool sideRow(const QString &measure, const QMap<QString, double> &ours, const QM
     return ok;
 }
 
-// The first screen of both sides as the median of the full runs' values and
-// of short runs, the two sides in turn (which goes first alternates), until
-// the medians settle. Written into the full runs' measures; returns whether
-// they did not settle. A side that never showed its first screen is left as
-// its full run found it.
-bool settleFirstScreen(int mb, QMap<QString, double> *ours, QMap<QString, double> *qt)
+// `keys` of both sides as the medians of the full runs' values and of short
+// runs, the two sides in turn (which goes first alternates), until the
+// medians settle; written into the full runs' measures. Only keys both full
+// runs reached are taken again (a side that froze is not waited for a second
+// time). Returns the keys whose medians did not settle.
+QSet<QString> settle(int mb, const QStringList &keys, QMap<QString, double> *ours, QMap<QString, double> *qt)
 {
-    const QString key = QStringLiteral("first");
-    if (!ours->contains(key) || !qt->contains(key))
-        return false;
-    std::vector<std::vector<double>> values(2);
-    values[0].push_back(ours->value(key));
-    values[1].push_back(qt->value(key));
-    bool first = true;
-    const bench::Steady s = bench::untilSteady(2, [&](std::vector<double> &v) {
-        if (first) { // the full runs' values
-            first = false;
-            v[0] = values[0].front();
-            v[1] = values[1].front();
+    // After a side froze, only its first screen is taken again.
+    const bool froze = ours->contains(QStringLiteral("frozen")) || qt->contains(QStringLiteral("frozen"));
+    QStringList k;
+    for (const QString &key : keys)
+        if (ours->contains(key) && qt->contains(key) && (!froze || key == QLatin1String("first")))
+            k << key;
+    if (k.isEmpty())
+        return {};
+    const bool firstOnly = k == QStringList{QStringLiteral("first")};
+    const Run run = firstOnly ? Run::First : Run::Short;
+    const int n = int(k.size());
+    QMap<QString, double> *sides[2] = {ours, qt};
+    const QString sideName[2] = {QStringLiteral("notes"), QStringLiteral("qt")};
+    // Measure m: key m % n of side m / n.
+    std::vector<std::vector<double>> values(2 * n);
+    for (int m = 0; m < 2 * n; ++m)
+        values[m].push_back(sides[m / n]->value(k[m % n]));
+    int runs = 0;
+    const bench::Steady s = bench::untilSteady(size_t(2 * n), [&](std::vector<double> &v) {
+        if (++runs == 1) { // the full runs' values
+            for (int m = 0; m < 2 * n; ++m)
+                v[m] = values[m].front();
             return;
         }
-        const bool qtFirst = values[0].size() % 2 == 1;
-        QMap<QString, double> a, b;
-        if (qtFirst) {
-            b = runSide(QStringLiteral("qt"), mb, true);
-            a = runSide(QStringLiteral("notes"), mb, true);
-        } else {
-            a = runSide(QStringLiteral("notes"), mb, true);
-            b = runSide(QStringLiteral("qt"), mb, true);
-        }
+        QMap<QString, double> got[2];
+        const int firstSide = runs % 2; // ours first in the full runs, so Qt first next
+        got[firstSide] = runSide(sideName[firstSide], mb, run);
+        got[1 - firstSide] = runSide(sideName[1 - firstSide], mb, run);
         // A short run that did not get there counts as the full run did.
-        v[0] = a.value(key, values[0].front());
-        v[1] = b.value(key, values[1].front());
-        values[0].push_back(v[0]);
-        values[1].push_back(v[1]);
+        for (int m = 0; m < 2 * n; ++m) {
+            v[m] = got[m / n].value(k[m % n], values[m].front());
+            values[m].push_back(v[m]);
+        }
     }, 5, 9, 0.05);
-    ours->insert(key, s.medians[0]);
-    qt->insert(key, s.medians[1]);
-    std::fprintf(stderr, "%d MB first screen over %d runs a side, ours:", mb, s.runs);
-    for (double v : values[0])
-        std::fprintf(stderr, " %.0f", v);
-    std::fprintf(stderr, "; Qt:");
-    for (double v : values[1])
-        std::fprintf(stderr, " %.0f", v);
-    std::fprintf(stderr, "\n");
-    return s.anyNoisy();
+    QSet<QString> noisy;
+    for (int m = 0; m < 2 * n; ++m) {
+        sides[m / n]->insert(k[m % n], s.medians[m]);
+        if (s.noisy[m])
+            noisy << k[m % n];
+    }
+    for (int i = 0; i < n; ++i) {
+        std::fprintf(stderr, "%d MB %s over %d runs a side, ours:", mb, qPrintable(k[i]), s.runs);
+        for (double v : values[i])
+            std::fprintf(stderr, " %.1f", v);
+        std::fprintf(stderr, "; Qt:");
+        for (double v : values[n + i])
+            std::fprintf(stderr, " %.1f", v);
+        std::fprintf(stderr, "\n");
+    }
+    return noisy;
 }
 
 } // namespace
@@ -264,10 +316,9 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    if (args.size() == 3 && args[0] == QLatin1String("--child"))
-        return child(args[1], args[2].toInt(), false);
-    if (args.size() == 3 && args[0] == QLatin1String("--child-first"))
-        return child(args[1], args[2].toInt(), true);
+    for (int r = 0; r < 3; ++r)
+        if (args.size() == 3 && args[0] == QLatin1String(kRunArgs[r]))
+            return child(args[1], args[2].toInt(), Run(r));
 
     QList<int> sizes;
     for (const QString &a : args)
@@ -281,15 +332,31 @@ int main(int argc, char **argv)
     for (int mb : sizes) {
         QMap<QString, double> ours = runSide(QStringLiteral("notes"), mb);
         QMap<QString, double> qt = runSide(QStringLiteral("qt"), mb);
-        const bool firstNoisy = settleFirstScreen(mb, &ours, &qt);
+        // The 30 s watch is taken once: it would make a short run long. The
+        // stall after Increase Indent, whole ticks of 10 ms against a target
+        // of 1.0, is taken again like the rest.
+        struct Row {
+            const char *key, *measure;
+            double target;
+            bool repeated;
+        };
+        static const Row rows[] = {
+            {"first", "first screen", 1.3, true},
+            {"stall", "longest stall over 30 s", 1.0, false},
+            {"key", "keystroke", 1.3, true},
+            {"end", "Ctrl+End", 1.3, true},
+            {"indent", "Increase Indent, whole note", 1.3, true},
+            {"after-indent-stall", "longest stall after Increase Indent", 1.0, true},
+        };
+        QStringList keys;
+        for (const Row &r : rows)
+            if (r.repeated)
+                keys << QLatin1String(r.key);
+        const QSet<QString> noisy = settle(mb, keys, &ours, &qt);
         const QString n = QStringLiteral("%1 MB note, narrow box: ").arg(mb);
-        ok = sideRow(n + QStringLiteral("first screen"), ours, qt, QStringLiteral("first"), 1.3, firstNoisy) && ok;
-        ok = sideRow(n + QStringLiteral("longest stall over 30 s"), ours, qt, QStringLiteral("stall"), 1.0) && ok;
-        ok = sideRow(n + QStringLiteral("keystroke"), ours, qt, QStringLiteral("key"), 1.3) && ok;
-        ok = sideRow(n + QStringLiteral("Ctrl+End"), ours, qt, QStringLiteral("end"), 1.3) && ok;
-        ok = sideRow(n + QStringLiteral("Increase Indent, whole note"), ours, qt, QStringLiteral("indent"), 1.3) && ok;
-        ok = sideRow(n + QStringLiteral("longest stall after Increase Indent"), ours, qt,
-                     QStringLiteral("after-indent-stall"), 1.0) && ok;
+        for (const Row &r : rows)
+            ok = sideRow(n + QLatin1String(r.measure), ours, qt, QLatin1String(r.key), r.target,
+                         noisy.contains(QLatin1String(r.key))) && ok;
     }
     return ok ? 0 : 1;
 }

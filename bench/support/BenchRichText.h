@@ -1,9 +1,14 @@
 #pragma once
 // What the rich-text benchmarks hold the program against: a plain QTextEdit
 // given the same document, read by our reader into a document of its own
-// and set as a whole, so Qt lays it out lazily.
+// and set as a whole, so Qt lays it out lazily. It lays out for the view as
+// a QTextEdit's own document does: setDocument() leaves a new document's
+// layout without the view as its paint device, which spares it asking the
+// widget for its resolution (some 15% of a keystroke in a long text), a
+// cost no QTextEdit showing its own document escapes.
 #include "richtext/RtfReader.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QByteArray>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -20,6 +25,7 @@ inline void setReferenceDocument(QTextEdit *edit, const QByteArray &rtf)
     QTextCursor c(doc);
     rtf::read(rtf, c);
     doc->setUndoRedoEnabled(true);
+    doc->documentLayout()->setPaintDevice(edit->viewport());
     edit->setDocument(doc);
 }
 
