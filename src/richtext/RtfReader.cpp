@@ -283,7 +283,7 @@ int charsetToCodePage(int cs)
 // cell (the first cell's last one, or the last one of the cell before in
 // the row above) the empty cell's looks. The cells the reader joins are the
 // empty ones of a new row or column.
-void mergeKeepingFirst(QTextTable *table, int row, int column, int rows, int columns)
+void mergeKeepingLooks(QTextTable *table, int row, int column, int rows, int columns)
 {
     struct Kept {
         QTextCursor at; // moves with the text as Qt takes the cells' marks out
@@ -304,7 +304,8 @@ void mergeKeepingFirst(QTextTable *table, int row, int column, int rows, int col
     const QTextDocument *doc = table->document();
     for (int at : joined) {
         const QTextBlock before = doc->findBlock(at - 1);
-        // Before a cell that goes too, the looks of the one before both count.
+        // A paragraph that is itself an empty cell going goes with it: the
+        // one before both is the one that keeps its looks.
         if (std::find(joined.begin(), joined.end(), before.position()) == joined.end())
             kept.push_back({QTextCursor(before), before.blockFormat(), before.charFormat(), before.textList()});
     }
@@ -338,7 +339,7 @@ void insertColumnsKeepingSpans(QTextTable *table, int pos, int count)
     }
     table->insertColumns(pos, count);
     for (const auto &[row, rows] : spans)
-        mergeKeepingFirst(table, row, pos == 0 ? count : 0, rows, 1);
+        mergeKeepingLooks(table, row, pos == 0 ? count : 0, rows, 1);
 }
 
 class Reader {
@@ -1196,7 +1197,7 @@ private:
                 for (int r = 0; r < m_table->rows(); ++r) {
                     const QTextTableCell c = m_table->cellAt(r, j);
                     if (c.isValid() && c.row() == r && c.column() + c.columnSpan() - 1 == j)
-                        mergeKeepingFirst(m_table, r, c.column(), c.rowSpan(), c.columnSpan() + 1);
+                        mergeKeepingLooks(m_table, r, c.column(), c.rowSpan(), c.columnSpan() + 1);
                 }
                 m_edges.insert(m_edges.begin() + j, x);
                 return j;
@@ -1246,12 +1247,12 @@ private:
                 continue;
             }
             if ((m_defs[i].merge & MergeNext) && !m_rowCols.empty()) {
-                mergeKeepingFirst(m_table, m_row, m_rowCols.back(), 1, end - m_rowCols.back() + 1);
+                mergeKeepingLooks(m_table, m_row, m_rowCols.back(), 1, end - m_rowCols.back() + 1);
                 m_rowCols.push_back(m_rowCols.back());
                 continue;
             }
             if (end > start)
-                mergeKeepingFirst(m_table, m_row, start, 1, end - start + 1);
+                mergeKeepingLooks(m_table, m_row, start, 1, end - start + 1);
             m_rowCols.push_back(start);
         }
         if (m_row > 0) {
@@ -1262,7 +1263,7 @@ private:
                 const QTextTableCell above = m_table->cellAt(m_row - 1, m_rowCols[i]);
                 if (cur.isValid() && above.isValid() && above.column() == cur.column()
                     && above.columnSpan() == cur.columnSpan() && cur.row() == m_row)
-                    mergeKeepingFirst(m_table, above.row(), cur.column(), m_row - above.row() + 1, cur.columnSpan());
+                    mergeKeepingLooks(m_table, above.row(), cur.column(), m_row - above.row() + 1, cur.columnSpan());
             }
         }
     }
