@@ -40,6 +40,7 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -188,7 +189,6 @@ const char *const kRunArgs[] = {"--child", "--child-first", "--child-short"};
 
 // Runs one side in a child process; its measures by name. A measure it never
 // reached is missing; "frozen" holds how long it was silent when ended.
-
 QMap<QString, double> runSide(const QString &side, int mb, Run run = Run::Full)
 {
     QMap<QString, double> got;
@@ -316,7 +316,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    for (int r = 0; r < 3; ++r)
+    for (int r = 0; r < int(std::size(kRunArgs)); ++r)
         if (args.size() == 3 && args[0] == QLatin1String(kRunArgs[r]))
             return child(args[1], args[2].toInt(), Run(r));
 

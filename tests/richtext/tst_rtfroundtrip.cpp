@@ -790,8 +790,8 @@ void TestRtfRoundTrip::tableLooksKept_data()
         << colors + "\\chcbpat1 x\\par\\trowd\\cellx1000\\clvmgf\\cellx2000\\pard\\intbl a\\cell\\cell\\row"
                     "\\trowd\\cellx1000\\clvmrg\\cellx2000\\pard\\intbl b\\cell\\row}"
         << QStringList{"left=0 shown=0"} << QByteArrayList{"\\cellx1000\\clvmgf\\cellx2000"} << "" << "b";
-    // An empty cell keeps its paragraph's indent when a later row splits its
-    // column, or when the cell below is joined to it.
+    // Cells joined as a later row asks keep every paragraph's looks: an empty
+    // cell's, a cell's last empty one, and one in the cell beside.
     QTest::newRow("an empty cell's indent, its column split by the next row")
         << QByteArray("{\\rtf1\\ansi\\trowd\\cellx2000\\pard\\li720\\intbl\\cell\\row"
                       "\\trowd\\cellx1000\\cellx2000\\pard\\intbl a\\cell b\\cell\\row}")
