@@ -1,6 +1,7 @@
 #include "notes/NoteFinder.h"
 
 #include "platform/Prompts.h"
+#include "richtext/RichTextBox.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -110,6 +111,12 @@ void NoteSearch::follow()
 
 void NoteSearch::select(int pos, int len)
 {
+    // The box shows a match far into a long note once its layout gets
+    // there, so the window does not stall laying out all before it.
+    if (auto *box = qobject_cast<RichTextBox *>(m_editor)) {
+        box->showSelection(pos, pos + len);
+        return;
+    }
     QTextCursor c = m_editor->textCursor();
     c.setPosition(pos);
     c.setPosition(pos + len, QTextCursor::KeepAnchor);
@@ -153,15 +160,28 @@ bool NoteSearch::next(const QString &what, int options)
 bool NoteSearch::replace(const QString &what, const QString &with, int options)
 {
     follow();
+    // The selection as shown, or as the box will show it once laid out.
+    auto *box = qobject_cast<RichTextBox *>(m_editor);
     const QTextCursor sel = m_editor->textCursor();
-    const bool onMatch = m_findPos >= 0 && sel.hasSelection() && sel.selectionStart() == m_findPos
-                         && sel.selectionEnd() - sel.selectionStart() == what.size()
+    const int anchor = box ? box->targetAnchor() : sel.anchor();
+    const int position = box ? box->targetPosition() : sel.position();
+    const int start = qMin(anchor, position);
+    const bool onMatch = m_findPos >= 0 && start == m_findPos && qAbs(position - anchor) == what.size()
                          && m_finder.isMatchAt(m_findPos, what, options);
     if (!onMatch)
         return next(what, options);
-    QTextCursor c = sel;
+    QTextCursor c(m_editor->document());
+    // In one edit block the cursor is placed without laying the text out
+    // up to it first.
+    c.beginEditBlock();
+    c.setPosition(start);
+    c.setPosition(start + what.size(), QTextCursor::KeepAnchor);
     c.insertText(with);
-    m_editor->setTextCursor(c);
+    c.endEditBlock();
+    if (box)
+        box->showSelection(c.position(), c.position());
+    else
+        m_editor->setTextCursor(c);
     // Go on after the text just put in, so it is never matched again.
     return searchFrom(what, m_findPos + with.size(), options);
 }
@@ -171,11 +191,8 @@ int NoteSearch::replaceAll(const QString &what, const QString &with, int options
     follow();
     const int caret = m_editor->textCursor().position();
     const int n = m_finder.replaceAll(what, with, options);
-    if (n > 0) {
-        QTextCursor c = m_editor->textCursor();
-        c.setPosition(qMin(caret, m_editor->document()->characterCount() - 1));
-        m_editor->setTextCursor(c);
-    }
+    if (n > 0)
+        select(qMin(caret, m_editor->document()->characterCount() - 1), 0);
     m_findPos = -1;
     m_buttons = false;
     platform::Prompts::current().message(m_parent, QStringLiteral("Replacing done."));

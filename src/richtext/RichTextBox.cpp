@@ -201,6 +201,12 @@ RichTextBox::RichTextBox(QWidget *parent)
     // is filled into it), so these hold.
     connect(document(), &QTextDocument::contentsChange, this, &RichTextBox::holdLayoutForChange);
     connect(document(), &QTextDocument::contentsChanged, this, &RichTextBox::resumeLayout);
+    // A selection waiting for the layout is of positions the change may
+    // have moved; the user has done something else meanwhile anyway.
+    connect(document(), &QTextDocument::contentsChange, this, [this] {
+        if (m_pending == Pending::Select)
+            cancelPendingMove();
+    });
     m_slicer = new QTimer(this);
     m_slicer->setInterval(0);
     connect(m_slicer, &QTimer::timeout, this, &RichTextBox::layoutSlice);
@@ -225,9 +231,13 @@ constexpr int kBackgroundLayoutChars = 256 * 1024;
 
 void RichTextBox::holdLayoutForChange(int from, int removed, int added)
 {
-    Q_UNUSED(from);
     QTextDocument *doc = document();
-    if (qMax(removed, added) < kBackgroundLayoutChars || m_layoutHeld || doc->pageSize().isNull())
+    if (m_layoutHeld || doc->pageSize().isNull())
+        return;
+    // Qt lays out all the text before a change at once, so a change past the
+    // part of a long text laid out so far (a Replace at a match not yet
+    // shown) is laid out in the background too.
+    if (qMax(removed, added) < kBackgroundLayoutChars && laidOutTo(from))
         return;
     // Called as the change is applied, before the layout hears of it: with
     // no page size the layout leaves it alone (as while the box is filled).
@@ -257,7 +267,7 @@ void RichTextBox::resumeLayout()
     const QTextBlock bottom = blockAt(m_heldBottom);
     m_heldTop = m_heldBottom = -1;
     // A move to the end waits on the slices, whatever the text's length now.
-    if (m_endPending != EndPending::None)
+    if (m_pending != Pending::None)
         startSlices();
     if (top.isValid() && top.position() > 0) {
         QAbstractTextDocumentLayout *layout = doc->documentLayout();
@@ -363,31 +373,83 @@ void RichTextBox::layoutSlice()
     m_slicedTo = target.position() + target.length() - 1;
     if (m_slicedTo >= end) {
         m_slicer->stop(); // the whole text is laid out; Qt tells the view its size
-        finishMoveToEnd();
+        finishPendingMove();
+    } else if (m_pending == Pending::Select && laidOutTo(qMax(m_pendingAnchor, m_pendingPosition))) {
+        finishPendingMove();
     }
 }
 
-bool RichTextBox::laidOutToEnd() const
+bool RichTextBox::laidOutTo(int pos) const
 {
     if (!layoutSliced())
         return true; // laid out at once, or not at all yet
-    const QTextLayout *last = document()->lastBlock().layout();
-    return last && last->lineCount() > 0;
+    const QTextBlock block = document()->findBlock(pos);
+    return !block.isValid() || (block.layout() && block.layout()->lineCount() > 0);
 }
 
-void RichTextBox::finishMoveToEnd()
+void RichTextBox::showSelection(int anchor, int position)
 {
-    if (m_endPending == EndPending::None)
+    cancelPendingMove();
+    // Only plain positions are kept: a cursor put there would lay the text
+    // out up to them at once.
+    if (!laidOutTo(qMax(anchor, position))) {
+        m_pending = Pending::Select;
+        m_pendingAnchor = anchor;
+        m_pendingPosition = position;
+        startSlices();
         return;
-    const bool select = m_endPending == EndPending::Select;
-    m_endPending = EndPending::None;
+    }
     QTextCursor c = textCursor();
-    c.movePosition(QTextCursor::End, select ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    c.setPosition(anchor);
+    c.setPosition(position, QTextCursor::KeepAnchor);
     setTextCursor(c);
-    // The scroll bar hears of the grown layout only at the next event.
+    showCaret();
+}
+
+int RichTextBox::targetAnchor() const
+{
+    return m_pending == Pending::Select ? m_pendingAnchor : textCursor().anchor();
+}
+
+int RichTextBox::targetPosition() const
+{
+    return m_pending == Pending::Select ? m_pendingPosition : textCursor().position();
+}
+
+void RichTextBox::cancelPendingMove()
+{
+    m_pending = Pending::None;
+}
+
+void RichTextBox::finishPendingMove()
+{
+    const Pending pending = m_pending;
+    if (pending == Pending::None)
+        return;
+    m_pending = Pending::None;
+    QTextCursor c = textCursor();
+    if (pending == Pending::Select) {
+        const int last = document()->characterCount() - 1;
+        c.setPosition(qBound(0, m_pendingAnchor, last));
+        c.setPosition(qBound(0, m_pendingPosition, last), QTextCursor::KeepAnchor);
+    } else {
+        c.movePosition(QTextCursor::End,
+                       pending == Pending::SelectToEnd ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    }
+    setTextCursor(c);
+    showCaret();
+}
+
+void RichTextBox::showCaret()
+{
+    // The scroll bar hears of the grown layout only at the next event. The
+    // whole size is asked for only once it is known: asking lays it all out.
+    QAbstractTextDocumentLayout *layout = document()->documentLayout();
+    const qreal height = laidOutTo(document()->characterCount() - 1)
+        ? layout->documentSize().height()
+        : layout->blockBoundingRect(textCursor().block()).bottom();
     QScrollBar *bar = verticalScrollBar();
-    const int height = qCeil(document()->documentLayout()->documentSize().height());
-    bar->setMaximum(qMax(bar->maximum(), height - viewport()->height()));
+    bar->setMaximum(qMax(bar->maximum(), qCeil(height) - viewport()->height()));
     ensureCursorVisible();
 }
 
@@ -406,7 +468,7 @@ void RichTextBox::replaceContent(const QTextCharFormat &format, const std::funct
     QTextDocument *doc = document();
     // New content is not an edit the user can undo.
     doc->setUndoRedoEnabled(false);
-    m_endPending = EndPending::None;
+    cancelPendingMove();
     // The caret and any selection leave the old text while the view still
     // shows it, so the caret's and the selection's signals tell of it as
     // usual.
@@ -953,7 +1015,7 @@ void RichTextBox::Paste()
 
 void RichTextBox::mousePressEvent(QMouseEvent *e)
 {
-    m_endPending = EndPending::None; // the click places the caret
+    cancelPendingMove(); // the click places the caret
     QTextEdit::mousePressEvent(e);
 }
 
@@ -981,17 +1043,16 @@ void RichTextBox::keyPressEvent(QKeyEvent *e)
     // Moving to the end of a long text not yet laid out to its end would
     // lay out all of it at once, a freeze of seconds: the move is carried
     // out once the slices reach the end. Any other key meanwhile cancels it
-    // and acts from where the caret stands, as shown.
+    // (or a selection waiting the same way) and acts from where the caret
+    // stands, as shown.
+    if (!isModifierKey(e->key()))
+        cancelPendingMove();
     const bool toEnd = e == QKeySequence::MoveToEndOfDocument;
-    if (toEnd || e == QKeySequence::SelectEndOfDocument) {
-        if (!laidOutToEnd()) {
-            m_endPending = toEnd ? EndPending::Move : EndPending::Select;
-            startSlices();
-            e->accept();
-            return;
-        }
-    } else if (!isModifierKey(e->key())) {
-        m_endPending = EndPending::None;
+    if ((toEnd || e == QKeySequence::SelectEndOfDocument) && !laidOutTo(document()->characterCount() - 1)) {
+        m_pending = toEnd ? Pending::End : Pending::SelectToEnd;
+        startSlices();
+        e->accept();
+        return;
     }
     if (e == QKeySequence::Paste && !isReadOnly()) {
         Paste();

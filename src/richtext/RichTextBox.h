@@ -68,6 +68,14 @@ public:
     // Find `text` between start and end (end -1: the end of the document);
     // selects the match and returns its position, or -1.
     int Find(const QString &text, int start = 0, int end = -1, int options = 0);
+    // Selects from `anchor` to `position` and shows it. In a long text not
+    // yet laid out as far as that, the selection waits for the layout to get
+    // there, instead of laying out all the text before it at once; a key, a
+    // click or a change meanwhile cancels it.
+    void showSelection(int anchor, int position);
+    // The selection's ends as they stand, or as a waiting one will put them.
+    int targetAnchor() const;
+    int targetPosition() const;
 
     bool CanUndo() const;
     void Undo();
@@ -123,8 +131,9 @@ private:
     // Empties the document and fills it anew, outside the undo history; the
     // document stays the same object.
     void replaceContent(const QTextCharFormat &format, const std::function<void(QTextCursor &)> &fill);
-    // A change over much of a long text is laid out anew from the top, in
-    // the background, instead of all at once as it is applied.
+    // A change over much of a long text, or past the part laid out so far,
+    // is laid out anew from the top, in the background, instead of all at
+    // once as it is applied.
     void holdLayoutForChange(int from, int removed, int added);
     void resumeLayout();
     // A long text is laid out in slices of bounded length between events,
@@ -134,10 +143,13 @@ private:
     bool layoutSliced() const; // a long text, laid out in slices
     void startSlices();        // from the top, unless they are going on
     void layoutSlice();
-    // The whole text is laid out (or is laid out at once when asked).
-    bool laidOutToEnd() const;
-    // Carries out a move to the end that waited for the layout.
-    void finishMoveToEnd();
+    // The text is laid out as far as `pos`.
+    bool laidOutTo(int pos) const;
+    // Carries out a move that waited for the layout, once it got that far.
+    void finishPendingMove();
+    void cancelPendingMove();
+    // The caret in view, the scroll bar told of a layout grown just now.
+    void showCaret();
 
     WrapMode m_wrap = WrapWindow;
     bool m_layoutHeld = false; // while a big change is applied
@@ -146,7 +158,11 @@ private:
     int m_heldBottom = -1;
     QTimer *m_slicer = nullptr;
     int m_slicedTo = 0;      // the slices have laid the text out up to here
-    enum class EndPending { None, Move, Select };
-    EndPending m_endPending = EndPending::None; // a move to the end waiting for the layout
+    // A move waiting for the layout: to the end (Ctrl+End, Shift+Ctrl+End),
+    // or a selection of positions.
+    enum class Pending { None, End, SelectToEnd, Select };
+    Pending m_pending = Pending::None;
+    int m_pendingAnchor = 0;
+    int m_pendingPosition = 0;
     plaintext::Form m_textForm;
 };

@@ -3,12 +3,15 @@
 // Once laid out, the text stands where laying it out at once puts it, the
 // view stays on the text it showed, and each change undoes in one step.
 #include "TestEnv.h"
+#include "components/QvCommand.h"
 #include "core/Forms.h"
 #include "notes/frmnotes2.h"
 #include "richtext/RichTextBox.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QFrame>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -253,6 +256,64 @@ private slots:
         }
         QTRY_COMPARE(box->textCursor().position(), total - 1);
         QCOMPARE(box->textCursor().anchor(), modifiers & Qt::ShiftModifier ? 0 : total - 1);
+        QTRY_VERIFY(caretShown(box));
+    }
+
+    // Find (and Replace) of a word near the end of a long note just opened:
+    // the match is shown once the layout, going on a bounded slice at a time
+    // between events, gets there, instead of all the text before it being
+    // laid out at once; the replacement is laid out the same way. A key
+    // pressed meanwhile cancels the wait and acts where the caret stands.
+    void findFarWhileLaidOut_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("find") << "find";
+        QTest::newRow("replace") << "replace";
+        QTest::newRow("a key after it") << "key";
+    }
+    void findFarWhileLaidOut()
+    {
+        QFETCH(QString, step);
+        QTextDocument *doc = box->document();
+        QVERIFY(box->loadRtfBytes(longNote()));
+        const int total = doc->characterCount();
+        QVERIFY(laidOut(doc) < total / 4);
+        const QString what = QStringLiteral("Paragraph 2990 ");
+        const QString with = QStringLiteral("Paragraph two thousand nine hundred and ninety ");
+        const int at = doc->toPlainText().indexOf(what);
+        QVERIFY(at > total * 9 / 10);
+
+        QTest::mouseClick(buttonFor(w->tbFind), Qt::LeftButton);
+        QVERIFY(w->Frame1->isVisible());
+        QVERIFY(typeOver(w->Text1, what));
+        QVERIFY(typeOver(w->Text2, with));
+        LayoutProbe probe(doc);
+        QTest::mouseClick(w->FindButton, Qt::LeftButton);
+        probe.step(); // nothing laid out at once by the Find itself
+        if (step == QLatin1String("replace")) {
+            QTest::mouseClick(w->ReplaceButton, Qt::LeftButton);
+            probe.step();
+            // The replaced text, then no other match.
+            QCOMPARE(doc->toPlainText().mid(at, with.size()), with);
+            QCOMPARE(env.prompts.messages(), QStringList{"String not found."});
+        } else if (step == QLatin1String("key")) {
+            QTest::keyClick(box, Qt::Key_Right);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(laidOut(doc) == doc->characterCount(), 120000);
+        probe.stop();
+        QVERIFY2(probe.most() <= 64 * 1024, qPrintable(QStringLiteral("%1 characters laid out at once").arg(probe.most())));
+
+        if (step == QLatin1String("key")) {
+            QCOMPARE(box->textCursor().position(), 1);
+            QVERIFY(!box->textCursor().hasSelection());
+            return;
+        }
+        if (step == QLatin1String("find")) {
+            QTRY_COMPARE(box->textCursor().selectionStart(), at);
+            QCOMPARE(box->textCursor().selectionEnd(), at + what.size());
+        } else {
+            QTRY_COMPARE(box->textCursor().position(), at + with.size());
+        }
         QTRY_VERIFY(caretShown(box));
     }
 
