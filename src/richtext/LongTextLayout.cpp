@@ -90,12 +90,17 @@ LongTextLayout::LongTextLayout(QTextDocument *doc)
     m_blockCount = doc->blockCount();
 }
 
-bool LongTextLayout::suits(const QTextDocument *doc)
+bool LongTextLayout::stillSuits(const QTextDocument *doc)
 {
     const QTextFrame *root = doc->rootFrame();
     const QTextFrameFormat f = root->frameFormat();
-    if (!root->childFrames().isEmpty() || !qFuzzyIsNull(f.border()) || f.width().type() != QTextLength::VariableLength
-        || f.height().type() != QTextLength::VariableLength)
+    return root->childFrames().isEmpty() && qFuzzyIsNull(f.border()) && f.width().type() == QTextLength::VariableLength
+        && f.height().type() == QTextLength::VariableLength;
+}
+
+bool LongTextLayout::suits(const QTextDocument *doc)
+{
+    if (!stillSuits(doc))
         return false;
     // Qt's layout finds a click beside the text in the empty layout of a
     // hidden paragraph anywhere further on; that is not worth copying.

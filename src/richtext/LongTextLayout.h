@@ -29,6 +29,8 @@ public:
 
     // Whether this layout can show `doc` as Qt's layout shows it.
     static bool suits(const QTextDocument *doc);
+    // The part of suits() an edit can change (a table inserted), at once.
+    static bool stillSuits(const QTextDocument *doc);
 
     void draw(QPainter *painter, const PaintContext &context) override;
     int hitTest(const QPointF &point, Qt::HitTestAccuracy accuracy) const override;
@@ -47,6 +49,7 @@ public:
     void setViewport(const QRectF &viewport) { m_viewport = viewport; }
     qreal idealWidth() const;
     bool laidOutToEnd() const;
+    bool isLaidOut(const QTextBlock &block) const { return block.blockNumber() < m_count; }
 
 protected:
     void documentChanged(int from, int oldLength, int length) override;
