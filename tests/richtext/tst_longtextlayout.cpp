@@ -1,11 +1,16 @@
 // The long-text layout against Qt's own: the same document laid out by both
 // at the same width on the same paint device must give the same sizes,
 // paragraph rectangles, hit positions and pixels, also after edits.
+#include "TestEnv.h"
 #include "helper_richtext.h"
 #include "richtext/LongTextLayout.h"
+#include "richtext/RichTextBox.h"
 #include "richtext/RtfReader.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QScrollBar>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -219,6 +224,51 @@ QString difference(QTextDocument *qt, QTextDocument *own, int viewWidth)
     return QString();
 }
 
+// What the box shows against Qt's layout of a copy of its document at the
+// same width and scroll position: the paragraphs in view in the same places,
+// the same pixels with the caret and selection, a click's position the same.
+QString viewDifference(RichTextBox *box)
+{
+    QTextDocument *doc = box->document();
+    if (!qobject_cast<LongTextLayout *>(doc->documentLayout()))
+        return QStringLiteral("the box does not use the long-text layout");
+    std::unique_ptr<QTextDocument> copy(doc->clone());
+    copy->documentLayout()->setPaintDevice(box->viewport());
+    copy->setPageSize(doc->pageSize());
+    QAbstractTextDocumentLayout *a = copy->documentLayout();
+    QAbstractTextDocumentLayout *b = doc->documentLayout();
+    // Laid out to the end: while Qt's layout is on its way, a point above
+    // the first line hits the first paragraph it has not reached.
+    a->documentSize();
+    const int top = box->verticalScrollBar()->value();
+    const QSize view = box->viewport()->size();
+    const int first = b->hitTest(QPointF(0, top), Qt::FuzzyHit);
+    const int last = b->hitTest(QPointF(view.width(), top + view.height()), Qt::FuzzyHit);
+    for (QTextBlock x = copy->findBlock(first), y = doc->findBlock(first); x.isValid() && x.position() <= last;
+         x = x.next(), y = y.next()) {
+        const QRectF ra = a->blockBoundingRect(x);
+        const QRectF rb = b->blockBoundingRect(y);
+        if (ra != rb)
+            return QStringLiteral("block %1: %2 against %3").arg(x.blockNumber()).arg(rectText(ra), rectText(rb));
+    }
+    for (int y = 0; y < view.height(); y += 4) {
+        for (int x = 0; x < view.width(); x += 6) {
+            const QPointF pt(x, top + y);
+            if (a->hitTest(pt, Qt::FuzzyHit) != b->hitTest(pt, Qt::FuzzyHit))
+                return QStringLiteral("hitTest(%1,%2): %3 against %4").arg(x).arg(top + y).arg(a->hitTest(pt, Qt::FuzzyHit)).arg(b->hitTest(pt, Qt::FuzzyHit));
+        }
+    }
+    const QTextCursor c = box->textCursor();
+    QTextCursor copied(copy.get());
+    copied.setPosition(c.anchor());
+    copied.setPosition(c.position(), QTextCursor::KeepAnchor);
+    const QImage ia = drawn(copy.get(), top, view.width(), view.height(), c.position(), copied);
+    const QImage ib = drawn(doc, top, view.width(), view.height(), c.position(), c);
+    if (ia != ib)
+        return QStringLiteral("pixels at %1").arg(top);
+    return QString();
+}
+
 } // namespace
 
 class TestLongTextLayout : public QObject {
@@ -229,6 +279,8 @@ private slots:
     void editsSameAsQt_data();
     void editsSameAsQt();
     void suitsOnlyFlowDocuments();
+    void boxEditsShowAsQt();
+    void boxTableBringsQtLayoutBack();
 };
 
 void TestLongTextLayout::sameAsQt_data()
@@ -352,6 +404,89 @@ void TestLongTextLayout::suitsOnlyFlowDocuments()
     QVERIFY(LongTextLayout::suits(&doc));
     c.insertTable(2, 2);
     QVERIFY(!LongTextLayout::suits(&doc));
+}
+
+// A long note edited with real keys and clicks shows, after every step,
+// what Qt's layout would show.
+void TestLongTextLayout::boxEditsShowAsQt()
+{
+    TestEnv env;
+    RichTextBox box;
+    box.resize(261, 293);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(box.loadRtfBytes(mixedRtf(1500)));
+    QVERIFY(box.document()->characterCount() > 256 * 1024);
+    QVERIFY(qobject_cast<LongTextLayout *>(box.document()->documentLayout()));
+    box.setFocus();
+    QCOMPARE(viewDifference(&box), QString());
+
+    // Down into the text, then a click: the caret goes where Qt's layout puts it.
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(&box, Qt::Key_PageDown);
+    QTRY_VERIFY(box.verticalScrollBar()->value() > 2000);
+    const QPoint at(97, 141);
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    {
+        std::unique_ptr<QTextDocument> copy(box.document()->clone());
+        copy->documentLayout()->setPaintDevice(box.viewport());
+        copy->setPageSize(box.document()->pageSize());
+        copy->documentLayout()->documentSize(); // laid out to the end, as above
+        const QPointF inDoc(at.x() + box.horizontalScrollBar()->value(), at.y() + box.verticalScrollBar()->value());
+        QCOMPARE(box.textCursor().position(), copy->documentLayout()->hitTest(inDoc, Qt::FuzzyHit));
+    }
+    QCOMPARE(viewDifference(&box), QString());
+
+    QApplication::clipboard()->clear();
+    const QList<QPair<const char *, std::function<void()>>> steps = {
+        {"type letters", [&] { QTest::keyClicks(&box, QStringLiteral("typed")); }},
+        {"enter", [&] { QTest::keyClick(&box, Qt::Key_Return); }},
+        {"backspace joins", [&] { QTest::keyClick(&box, Qt::Key_Home); QTest::keyClick(&box, Qt::Key_Backspace); }},
+        {"delete joins", [&] { QTest::keyClick(&box, Qt::Key_End); QTest::keyClick(&box, Qt::Key_Delete); }},
+        {"type until the line wraps", [&] { QTest::keyClicks(&box, QStringLiteral(" and a good many more words until the line wraps")); }},
+        {"select and copy", [&] {
+             QTest::keyClick(&box, Qt::Key_Up, Qt::ShiftModifier);
+             QTest::keyClick(&box, Qt::Key_Up, Qt::ShiftModifier);
+             QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+         }},
+        {"paste", [&] {
+             QTest::keyClick(&box, Qt::Key_Down);
+             QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"undo", [&] { QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier); }},
+        {"undo again", [&] { QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier); }},
+    };
+    for (const auto &step : steps) {
+        const QString before = box.Text();
+        step.second();
+        QApplication::processEvents();
+        const QString diff = viewDifference(&box);
+        QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("after %1: %2").arg(QLatin1String(step.first), diff)));
+        if (QByteArray(step.first) != "select and copy")
+            QVERIFY2(box.Text() != before, step.first);
+    }
+}
+
+// A table pasted into a long note: Qt's layout takes over and shows it.
+void TestLongTextLayout::boxTableBringsQtLayoutBack()
+{
+    TestEnv env;
+    RichTextBox box;
+    box.resize(261, 293);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(box.loadRtfBytes(mixedRtf(1500)));
+    QVERIFY(qobject_cast<LongTextLayout *>(box.document()->documentLayout()));
+    box.setFocus();
+    auto *data = new QMimeData;
+    data->setHtml(QStringLiteral("<table border=1><tr><td>one</td><td>two</td></tr></table>"));
+    QApplication::clipboard()->setMimeData(data);
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    QTRY_VERIFY(!box.document()->rootFrame()->childFrames().isEmpty());
+    QVERIFY(!qobject_cast<LongTextLayout *>(box.document()->documentLayout()));
+    // Typing goes on, laid out and shown by Qt's layout.
+    QTest::keyClicks(&box, QStringLiteral("after"));
+    QVERIFY(box.document()->documentLayout()->blockBoundingRect(box.textCursor().block()).isValid());
 }
 
 QTEST_MAIN(TestLongTextLayout)
