@@ -545,7 +545,11 @@ void LongTextLayout::documentChanged(int from, int oldLength, int length)
                 m_reportedSize = after;
                 emit documentSizeChanged(after);
             }
-            emit update(QRectF(0, real(top) - 1, qreal(INT_MAX), qreal(INT_MAX)));
+            // From the changed paragraphs down (their heights may move the
+            // rest), the bottom where Qt's layout keeps it.
+            QRectF changed(0, 0, qreal(INT_MAX), qreal(INT_MAX));
+            changed.setTop(qMax(qreal(0), real(top) - 1));
+            emit update(changed);
             return;
         }
     }
