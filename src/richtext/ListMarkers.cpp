@@ -12,8 +12,7 @@
 
 namespace rtf {
 
-namespace {
-bool numbered(QTextListFormat::Style style)
+bool numberedStyle(int style)
 {
     switch (style) {
     case QTextListFormat::ListDecimal:
@@ -26,6 +25,8 @@ bool numbered(QTextListFormat::Style style)
         return false;
     }
 }
+
+namespace {
 
 // The number as Qt writes it in each style (letters after z go on as
 // aa, ab; Roman numerals up to 4999, then "?").
@@ -88,7 +89,7 @@ int listStart(const QTextListFormat &format)
 
 void setListStyle(QTextListFormat &format, QTextListFormat::Style style, int start)
 {
-    if (!numbered(style))
+    if (!numberedStyle(style))
         start = 1;
     // ListStartProperty is the property Qt 6.6 and later number from.
     if (start != 1)
@@ -130,7 +131,7 @@ QString listItemText(const QTextBlock &block)
         return QString();
     const QTextListFormat f = l->format();
     const QTextListFormat::Style style = listStyle(f);
-    if (!numbered(style))
+    if (!numberedStyle(style))
         return QString();
     if (!ownMarker(l))
         return l->itemText(block);

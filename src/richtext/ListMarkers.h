@@ -13,6 +13,9 @@ class QTextDocument;
 
 namespace rtf {
 
+// Decimal, letters or roman numbers (not a bullet).
+bool numberedStyle(int style);
+
 // Qt before 6.6 numbers every list from 1. A numbered list whose first
 // number is another keeps its number style in this property and Qt's own
 // style is ListStyleUndefined, for which Qt draws no marker: drawListMarkers

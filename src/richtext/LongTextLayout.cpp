@@ -1,4 +1,5 @@
 #include "richtext/LongTextLayout.h"
+#include "richtext/ListMarkers.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -851,25 +852,19 @@ void LongTextLayout::drawListItem(QPainter *painter, const PaintContext &context
     if (dir == Qt::RightToLeft)
         pos.rx() += textRect.width();
 
+    const bool numbered = rtf::numberedStyle(style);
+    const bool bullet = style == QTextListFormat::ListSquare || style == QTextListFormat::ListCircle
+        || style == QTextListFormat::ListDisc;
+    if (!numbered && !bullet)
+        return;
     QString itemText;
     QSizeF size;
-    switch (style) {
-    case QTextListFormat::ListDecimal:
-    case QTextListFormat::ListLowerAlpha:
-    case QTextListFormat::ListUpperAlpha:
-    case QTextListFormat::ListLowerRoman:
-    case QTextListFormat::ListUpperRoman:
+    if (numbered) {
         itemText = list->itemText(block);
         size = QSizeF(fm.horizontalAdvance(itemText), fm.height());
-        break;
-    case QTextListFormat::ListSquare:
-    case QTextListFormat::ListCircle:
-    case QTextListFormat::ListDisc:
+    } else {
         size.setWidth(fm.lineSpacing() / 3);
         size.setHeight(size.width());
-        break;
-    default:
-        return;
     }
 
     QRectF r(pos, size);
@@ -908,12 +903,7 @@ void LongTextLayout::drawListItem(QPainter *painter, const PaintContext &context
         painter->drawRect(outer);
     }
 
-    switch (style) {
-    case QTextListFormat::ListDecimal:
-    case QTextListFormat::ListLowerAlpha:
-    case QTextListFormat::ListUpperAlpha:
-    case QTextListFormat::ListLowerRoman:
-    case QTextListFormat::ListUpperRoman: {
+    if (numbered) {
         QTextLayout layout(itemText, font, paintDevice());
         layout.setCacheEnabled(true);
         QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
@@ -925,27 +915,15 @@ void LongTextLayout::drawListItem(QPainter *painter, const PaintContext &context
             line.setLeadingIncluded(true);
         layout.endLayout();
         layout.draw(painter, QPointF(r.left(), pos.y()));
-        break;
-    }
-    case QTextListFormat::ListSquare:
-        if (!marker)
-            painter->fillRect(r, brush);
-        break;
-    case QTextListFormat::ListCircle:
-        if (!marker) {
-            painter->setPen(QPen(brush, 0));
-            painter->drawEllipse(r.translated(0.5, 0.5)); // on the pixel grid, sharper
-        }
-        break;
-    case QTextListFormat::ListDisc:
-        if (!marker) {
-            painter->setBrush(brush);
-            painter->setPen(Qt::NoPen);
-            painter->drawEllipse(r);
-        }
-        break;
-    default:
-        break;
+    } else if (!marker && style == QTextListFormat::ListSquare) {
+        painter->fillRect(r, brush);
+    } else if (!marker && style == QTextListFormat::ListCircle) {
+        painter->setPen(QPen(brush, 0));
+        painter->drawEllipse(r.translated(0.5, 0.5)); // on the pixel grid, sharper
+    } else if (!marker) {
+        painter->setBrush(brush);
+        painter->setPen(Qt::NoPen);
+        painter->drawEllipse(r);
     }
     painter->restore();
 }

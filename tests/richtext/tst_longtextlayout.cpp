@@ -269,6 +269,15 @@ QString viewDifference(RichTextBox *box)
     return QString();
 }
 
+// The box at the Notes window's size, a long note in it.
+void showLongNote(RichTextBox &box)
+{
+    box.resize(261, 293);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(box.loadRtfBytes(mixedRtf(1500)));
+}
+
 } // namespace
 
 class TestLongTextLayout : public QObject {
@@ -412,10 +421,9 @@ void TestLongTextLayout::boxEditsShowAsQt()
 {
     TestEnv env;
     RichTextBox box;
-    box.resize(261, 293);
-    box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QVERIFY(box.loadRtfBytes(mixedRtf(1500)));
+    showLongNote(box);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(box.document()->characterCount() > 256 * 1024);
     QVERIFY(qobject_cast<LongTextLayout *>(box.document()->documentLayout()));
     box.setFocus();
@@ -472,10 +480,9 @@ void TestLongTextLayout::boxTableBringsQtLayoutBack()
 {
     TestEnv env;
     RichTextBox box;
-    box.resize(261, 293);
-    box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QVERIFY(box.loadRtfBytes(mixedRtf(1500)));
+    showLongNote(box);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(qobject_cast<LongTextLayout *>(box.document()->documentLayout()));
     box.setFocus();
     auto *data = new QMimeData;
