@@ -12,6 +12,22 @@
 
 namespace rtf {
 
+void drawMarkerText(QPainter *painter, const QString &text, const QFont &font, QPaintDevice *device,
+                    Qt::LayoutDirection direction, const QPointF &origin)
+{
+    QTextLayout layout(text, font, device);
+    layout.setCacheEnabled(true);
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setTextDirection(direction);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setLeadingIncluded(true);
+    layout.endLayout();
+    layout.draw(painter, origin);
+}
+
 bool numberedStyle(int style)
 {
     switch (style) {
@@ -234,17 +250,7 @@ void drawListMarkers(QPainter *painter, const QTextDocument *doc,
         painter->setPen(QPen(m.brush, 0));
         if (m.background.style() != Qt::NoBrush)
             painter->fillRect(m.rect, m.background);
-        QTextLayout layout(m.text, m.font, doc->documentLayout()->paintDevice());
-        layout.setCacheEnabled(true);
-        QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-        option.setTextDirection(m.direction);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        if (line.isValid())
-            line.setLeadingIncluded(true);
-        layout.endLayout();
-        layout.draw(painter, m.origin);
+        drawMarkerText(painter, m.text, m.font, doc->documentLayout()->paintDevice(), m.direction, m.origin);
         painter->restore();
     }
 }

@@ -904,17 +904,7 @@ void LongTextLayout::drawListItem(QPainter *painter, const PaintContext &context
     }
 
     if (numbered) {
-        QTextLayout layout(itemText, font, paintDevice());
-        layout.setCacheEnabled(true);
-        QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-        option.setTextDirection(dir);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        if (line.isValid())
-            line.setLeadingIncluded(true);
-        layout.endLayout();
-        layout.draw(painter, QPointF(r.left(), pos.y()));
+        rtf::drawMarkerText(painter, itemText, font, paintDevice(), dir, QPointF(r.left(), pos.y()));
     } else if (!marker && style == QTextListFormat::ListSquare) {
         painter->fillRect(r, brush);
     } else if (!marker && style == QTextListFormat::ListCircle) {
