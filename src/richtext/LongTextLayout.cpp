@@ -127,6 +127,7 @@ void LongTextLayout::computeGeometry() const
 {
     const QTextDocument *doc = document();
     const QTextFrameFormat ff = doc->rootFrame()->frameFormat();
+    m_rootFormat = ff;
     const QPaintDevice *pd = paintDevice();
     const auto scaled = [pd](qreal v) { return pd ? v * pd->logicalDpiY() / qreal(qt_defaultDpi()) : v; };
     Geometry &g = m_geometry;
@@ -508,7 +509,8 @@ void LongTextLayout::documentChanged(int from, int oldLength, int length)
     m_blockCount = doc->blockCount();
     const int oldEnd = n1 - delta + 1; // one past the old entries they replace
 
-    const bool whole = oldLength == 0 && length == docLength;
+    // New margins of the root frame (the document margin) move everything.
+    const bool whole = (oldLength == 0 && length == docLength) || doc->rootFrame()->frameFormat() != m_rootFormat;
     if (whole || !m_geometry.valid) {
         reset();
     } else if (n0 < m_count) {

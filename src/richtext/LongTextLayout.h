@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QTextBlock>
+#include <QTextFormat>
 #include <vector>
 
 // The layout of a long text: the root frame's flow of paragraphs, drawn as
@@ -116,6 +117,7 @@ private:
     mutable int m_widest = 0;
     mutable int m_blockCount = 0; // the document's, as last heard
     mutable Geometry m_geometry;
+    mutable QTextFrameFormat m_rootFormat; // the geometry's source
     mutable bool m_hasAlignment = false;
     mutable bool m_insideChange = false;
     mutable QBasicTimer m_layoutTimer;

@@ -385,6 +385,13 @@ void TestLongTextLayout::editsSameAsQt()
              }
              c.endEditBlock();
          }},
+        {"root frame margins", [](QTextCursor &c) {
+             QTextFrameFormat f = c.document()->rootFrame()->frameFormat();
+             f.setTopMargin(13);
+             f.setLeftMargin(7);
+             f.setPadding(2);
+             c.document()->rootFrame()->setFrameFormat(f);
+         }},
         {"first paragraph", [](QTextCursor &c) { c.setPosition(0); c.insertText(QStringLiteral("Start ")); c.insertBlock(); }},
         {"last paragraph", [](QTextCursor &c) { c.movePosition(QTextCursor::End); c.insertBlock(); c.insertText(QStringLiteral("the end")); }},
         {"undo", [](QTextCursor &c) { c.document()->undo(); c.document()->undo(); }},
