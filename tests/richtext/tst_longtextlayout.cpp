@@ -28,7 +28,7 @@ namespace {
 using Build = std::function<void(QTextDocument *)>;
 
 // Paragraphs of the kinds a note holds, in RTF as other programs write them.
-QByteArray mixedRtf(int count)
+QByteArray mixedRtf(int count, bool tableAtEnd = false)
 {
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
                      "{\\f1\\froman\\fcharset0 Times New Roman;}{\\f2\\fnil\\fcharset2 Symbol;}}\r\n"
@@ -43,6 +43,7 @@ QByteArray mixedRtf(int count)
         case 6: out += "\\pard\\tx1440\\tqr\\tx3600\\sl-320\\slmult0 "; break;
         case 7: out += "\\pard\\fi720\\sb60 "; break;
         case 8: out += "\\pard{\\pntext\\f0 1.\\tab}{\\*\\pn\\pnlvlbody\\pndec\\pnstart1\\pnindent360{\\pntxta.}}\\fi-360\\li360 "; break;
+        case 9: out += "\\pard{\\pntext\\f0 iii)\\tab}{\\*\\pn\\pnlvlbody\\pnlcrm\\pnstart3\\pnindent360{\\pntxta)}}\\fi-360\\li360 "; break;
         default: out += "\\pard "; break;
         }
         if (n % 11 == 5)
@@ -55,6 +56,8 @@ QByteArray mixedRtf(int count)
                 + QByteArray(n % 3 == 0 ? "Averyveryverylongwordthatcannotbebrokenanywherebutmustbebrokenanyway." : "")
                 + "\\par\r\n";
     }
+    if (tableAtEnd)
+        out += "\\pard\\trowd\\cellx1500\\cellx3000 \\intbl one\\cell two\\cell\\row\\pard the end\\par\r\n";
     out += "}\r\n";
     return out;
 }
@@ -270,12 +273,12 @@ QString viewDifference(RichTextBox *box)
 }
 
 // The box at the Notes window's size, a long note in it.
-void showLongNote(RichTextBox &box)
+void showLongNote(RichTextBox &box, bool tableAtEnd = false)
 {
     box.resize(261, 293);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    QVERIFY(box.loadRtfBytes(mixedRtf(1500)));
+    QVERIFY(box.loadRtfBytes(mixedRtf(1500, tableAtEnd)));
 }
 
 } // namespace
@@ -290,6 +293,7 @@ private slots:
     void suitsOnlyFlowDocuments();
     void boxEditsShowAsQt();
     void boxTableBringsQtLayoutBack();
+    void boxLooksAsWithQtLayout();
 };
 
 void TestLongTextLayout::sameAsQt_data()
@@ -501,6 +505,55 @@ void TestLongTextLayout::boxTableBringsQtLayoutBack()
     // Typing goes on, laid out and shown by Qt's layout.
     QTest::keyClicks(&box, QStringLiteral("after"));
     QVERIFY(box.document()->documentLayout()->blockBoundingRect(box.textCursor().block()).isValid());
+}
+
+// The same keys and clicks in two boxes, one with the long-text layout, one
+// with Qt's (its note ends in a table): the same caret, selection and
+// pixels, list markers of our own included.
+void TestLongTextLayout::boxLooksAsWithQtLayout()
+{
+    TestEnv env;
+    QApplication::setCursorFlashTime(0); // the caret steadily shown in both grabs
+    const auto session = [](bool table, QImage *view, int *anchor, int *position) {
+        RichTextBox box;
+        showLongNote(box, table);
+        QCOMPARE(qobject_cast<LongTextLayout *>(box.document()->documentLayout()) != nullptr, !table);
+        box.activateWindow();
+        box.setFocus();
+        QTRY_VERIFY(box.hasFocus());
+        // Laid out to the end and the scroll bar told so: while the slices
+        // go on, the two layouts count the part not reached differently.
+        QTextDocument *doc = box.document();
+        QTRY_VERIFY_WITH_TIMEOUT(doc->lastBlock().layout()->lineCount() > 0, 60000);
+        const int bottom = qCeil(doc->documentLayout()->documentSize().height()) - box.viewport()->height();
+        QTRY_VERIFY(box.verticalScrollBar()->maximum() >= bottom - 1);
+        for (int i = 0; i < 7; ++i)
+            QTest::keyClick(&box, Qt::Key_PageDown);
+        QTest::mouseClick(box.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(61, 97));
+        QTest::keyClick(&box, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(&box, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClicks(&box, QStringLiteral("typed over the selection"));
+        QTest::keyClick(&box, Qt::Key_Up, Qt::ShiftModifier);
+        QApplication::processEvents();
+        *view = box.viewport()->grab().toImage();
+        *anchor = box.textCursor().anchor();
+        *position = box.textCursor().position();
+    };
+    QImage own, qt;
+    int ownAnchor = 0, ownPosition = 0, qtAnchor = 0, qtPosition = 0;
+    session(false, &own, &ownAnchor, &ownPosition);
+    if (QTest::currentTestFailed())
+        return;
+    session(true, &qt, &qtAnchor, &qtPosition);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(ownAnchor, qtAnchor);
+    QCOMPARE(ownPosition, qtPosition);
+    if (own != qt) {
+        own.save(QDir::tempPath() + QStringLiteral("/longtext-box-own.png"));
+        qt.save(QDir::tempPath() + QStringLiteral("/longtext-box-qt.png"));
+    }
+    QVERIFY2(own == qt, "the views differ (images in the temporary folder)");
 }
 
 QTEST_MAIN(TestLongTextLayout)
