@@ -293,6 +293,7 @@ private slots:
     void suitsOnlyFlowDocuments();
     void boxEditsShowAsQt();
     void boxTableBringsQtLayoutBack();
+    void boxLooksAsWithQtLayout_data();
     void boxLooksAsWithQtLayout();
 };
 
@@ -510,12 +511,22 @@ void TestLongTextLayout::boxTableBringsQtLayoutBack()
 // The same keys and clicks in two boxes, one with the long-text layout, one
 // with Qt's (its note ends in a table): the same caret, selection and
 // pixels, list markers of our own included.
+void TestLongTextLayout::boxLooksAsWithQtLayout_data()
+{
+    QTest::addColumn<int>("wrap");
+    QTest::newRow("wrapped at the window") << int(RichTextBox::WrapWindow);
+    QTest::newRow("not wrapped") << int(RichTextBox::WrapNone);
+    QTest::newRow("wrapped at the page") << int(RichTextBox::WrapPage);
+}
+
 void TestLongTextLayout::boxLooksAsWithQtLayout()
 {
+    QFETCH(int, wrap);
     TestEnv env;
     QApplication::setCursorFlashTime(0); // the caret steadily shown in both grabs
-    const auto session = [](bool table, QImage *view, int *anchor, int *position) {
+    const auto session = [wrap](bool table, QImage *view, int *anchor, int *position) {
         RichTextBox box;
+        box.setWrapMode(RichTextBox::WrapMode(wrap));
         showLongNote(box, table);
         QCOMPARE(qobject_cast<LongTextLayout *>(box.document()->documentLayout()) != nullptr, !table);
         box.activateWindow();
