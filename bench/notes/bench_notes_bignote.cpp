@@ -3,7 +3,7 @@
 //   - the first screen: from handing the document over to the box painted,
 //   - the longest stall of the event loop over the next 30 s (a timer every
 //     10 ms; the gap between two of its ticks),
-//   - a keystroke in the middle of the note,
+//   - a keystroke in the middle of the note, then Enter there,
 //   - Ctrl+End (the end of the note shown),
 //   - Increase Indent over the whole note (Ctrl+A, then the button),
 //   - the longest stall in the 3 s after it.
@@ -166,6 +166,7 @@ int child(const QString &side, int mb, Run run)
     edit->setTextCursor(mid);
     QApplication::processEvents();
     say("key", timed(edit, [edit] { QTest::keyClick(edit, Qt::Key_A); }));
+    say("enter", timed(edit, [edit] { QTest::keyClick(edit, Qt::Key_Return); }));
     say("end", timed(edit, [edit] { QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier); }));
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QApplication::processEvents();
@@ -344,6 +345,7 @@ int main(int argc, char **argv)
             {"first", "first screen", 1.3, true},
             {"stall", "longest stall over 30 s", 1.0, false},
             {"key", "keystroke", 1.3, true},
+            {"enter", "Enter (a paragraph split)", 1.3, true},
             {"end", "Ctrl+End", 1.3, true},
             {"indent", "Increase Indent, whole note", 1.3, true},
             {"after-indent-stall", "longest stall after Increase Indent", 1.0, true},

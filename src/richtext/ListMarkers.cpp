@@ -12,8 +12,23 @@
 
 namespace rtf {
 
-namespace {
-bool numbered(QTextListFormat::Style style)
+void drawMarkerText(QPainter *painter, const QString &text, const QFont &font, QPaintDevice *device,
+                    Qt::LayoutDirection direction, const QPointF &origin)
+{
+    QTextLayout layout(text, font, device);
+    layout.setCacheEnabled(true);
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setTextDirection(direction);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setLeadingIncluded(true);
+    layout.endLayout();
+    layout.draw(painter, origin);
+}
+
+bool numberedStyle(int style)
 {
     switch (style) {
     case QTextListFormat::ListDecimal:
@@ -26,6 +41,8 @@ bool numbered(QTextListFormat::Style style)
         return false;
     }
 }
+
+namespace {
 
 // The number as Qt writes it in each style (letters after z go on as
 // aa, ab; Roman numerals up to 4999, then "?").
@@ -88,7 +105,7 @@ int listStart(const QTextListFormat &format)
 
 void setListStyle(QTextListFormat &format, QTextListFormat::Style style, int start)
 {
-    if (!numbered(style))
+    if (!numberedStyle(style))
         start = 1;
     // ListStartProperty is the property Qt 6.6 and later number from.
     if (start != 1)
@@ -130,7 +147,7 @@ QString listItemText(const QTextBlock &block)
         return QString();
     const QTextListFormat f = l->format();
     const QTextListFormat::Style style = listStyle(f);
-    if (!numbered(style))
+    if (!numberedStyle(style))
         return QString();
     if (!ownMarker(l))
         return l->itemText(block);
@@ -233,17 +250,7 @@ void drawListMarkers(QPainter *painter, const QTextDocument *doc,
         painter->setPen(QPen(m.brush, 0));
         if (m.background.style() != Qt::NoBrush)
             painter->fillRect(m.rect, m.background);
-        QTextLayout layout(m.text, m.font, doc->documentLayout()->paintDevice());
-        layout.setCacheEnabled(true);
-        QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-        option.setTextDirection(m.direction);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        if (line.isValid())
-            line.setLeadingIncluded(true);
-        layout.endLayout();
-        layout.draw(painter, m.origin);
+        drawMarkerText(painter, m.text, m.font, doc->documentLayout()->paintDevice(), m.direction, m.origin);
         painter->restore();
     }
 }

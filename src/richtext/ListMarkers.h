@@ -13,6 +13,12 @@ class QTextDocument;
 
 namespace rtf {
 
+// Decimal, letters or roman numbers (not a bullet).
+bool numberedStyle(int style);
+// A list item's number drawn as Qt's layout draws it, its line's top left at `origin`.
+void drawMarkerText(QPainter *painter, const QString &text, const QFont &font, QPaintDevice *device,
+                    Qt::LayoutDirection direction, const QPointF &origin);
+
 // Qt before 6.6 numbers every list from 1. A numbered list whose first
 // number is another keeps its number style in this property and Qt's own
 // style is ListStyleUndefined, for which Qt draws no marker: drawListMarkers

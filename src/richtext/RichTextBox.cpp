@@ -2,6 +2,7 @@
 #include "richtext/ClipboardOwner.h"
 #include "richtext/EditMenu.h"
 #include "richtext/ListMarkers.h"
+#include "richtext/LongTextLayout.h"
 #include "platform/FontFamily.h"
 #include "richtext/RtfPicture.h"
 #include "richtext/RtfExtras.h"
@@ -201,6 +202,7 @@ RichTextBox::RichTextBox(QWidget *parent)
     // is filled into it), so these hold.
     connect(document(), &QTextDocument::contentsChange, this, &RichTextBox::holdLayoutForChange);
     connect(document(), &QTextDocument::contentsChanged, this, &RichTextBox::resumeLayout);
+    connect(document(), &QTextDocument::contentsChanged, this, &RichTextBox::keepLayoutFitting);
     // A selection waiting for the layout is of positions the change may
     // have moved; the user has done something else meanwhile anyway.
     connect(document(), &QTextDocument::contentsChange, this, [this] {
@@ -314,6 +316,41 @@ void RichTextBox::watchLayout()
     document()->documentLayout()->installEventFilter(this);
 }
 
+void RichTextBox::chooseLayout(QTextDocument *doc, bool own)
+{
+    QAbstractTextDocumentLayout *old = doc->documentLayout();
+    if (own == (qobject_cast<LongTextLayout *>(old) != nullptr))
+        return;
+    QPaintDevice *device = old->paintDevice();
+    const QVariant cursorWidth = old->property("cursorWidth");
+    {
+        // The view hears of the new layout once, below; a new layout is no
+        // change of the text.
+        const QSignalBlocker quiet(doc);
+        if (own) {
+            doc->setDocumentLayout(new LongTextLayout(doc));
+        } else {
+            doc->setDocumentLayout(nullptr);
+            doc->documentLayout(); // Qt's own, made anew
+        }
+    }
+    QAbstractTextDocumentLayout *layout = doc->documentLayout();
+    layout->setPaintDevice(device);
+    if (cursorWidth.isValid())
+        layout->setProperty("cursorWidth", cursorWidth);
+    emit doc->documentLayoutChanged();
+    layout->installEventFilter(this);
+}
+
+void RichTextBox::keepLayoutFitting()
+{
+    // A table pasted or inserted into a long text: Qt's layout shows it.
+    if (qobject_cast<LongTextLayout *>(document()->documentLayout()) && !LongTextLayout::stillSuits(document())) {
+        chooseLayout(document(), false);
+        viewport()->update();
+    }
+}
+
 bool RichTextBox::layoutSliced() const
 {
     const QTextDocument *doc = document();
@@ -355,18 +392,15 @@ void RichTextBox::layoutSlice()
     }
     // Laid out anew from the top meanwhile (a new width, a change over much
     // of the text): the slices start again there.
-    if (m_slicedTo > 0) {
-        const QTextBlock last = doc->findBlock(qMin(m_slicedTo, end) - 1);
-        if (!last.layout() || last.layout()->lineCount() == 0)
-            m_slicedTo = 0;
-    }
+    if (m_slicedTo > 0 && !laidOut(doc->findBlock(qMin(m_slicedTo, end) - 1)))
+        m_slicedTo = 0;
     // Past what is laid out already, then one slice further: asking where a
     // paragraph stands lays the text out up to it, and no further.
     QTextBlock target;
     for (int skips = 0; skips <= kLaidOutSkips; ++skips) {
         m_slicedTo = qMin(end, m_slicedTo + kLayoutSliceChars);
         target = doc->findBlock(m_slicedTo);
-        if (m_slicedTo >= end || !target.layout() || target.layout()->lineCount() == 0)
+        if (m_slicedTo >= end || !laidOut(target))
             break;
     }
     doc->documentLayout()->blockBoundingRect(target);
@@ -384,7 +418,14 @@ bool RichTextBox::laidOutTo(int pos) const
     if (!layoutSliced())
         return true; // laid out at once, or not at all yet
     const QTextBlock block = document()->findBlock(pos);
-    return !block.isValid() || (block.layout() && block.layout()->lineCount() > 0);
+    return !block.isValid() || laidOut(block);
+}
+
+bool RichTextBox::laidOut(const QTextBlock &block) const
+{
+    if (const auto *own = qobject_cast<const LongTextLayout *>(document()->documentLayout()))
+        return own->isLaidOut(block);
+    return block.layout() && block.layout()->lineCount() > 0;
 }
 
 void RichTextBox::showSelection(int anchor, int position)
@@ -504,6 +545,9 @@ void RichTextBox::replaceContent(const QTextCharFormat &format, const std::funct
     fill(c);
     c.endEditBlock();
     doc->setUndoRedoEnabled(true);
+    // A long text gets the layout whose edits cost what the edited
+    // paragraphs cost; anything it cannot show keeps Qt's.
+    chooseLayout(doc, doc->characterCount() > kBackgroundLayoutChars && LongTextLayout::suits(doc));
     if (detach) {
         // Letting go of the document also took its layout's paint device.
         doc->documentLayout()->setPaintDevice(viewport());
@@ -1140,7 +1184,14 @@ private:
 
 void RichTextBox::paintEvent(QPaintEvent *e)
 {
+    // Without wrapping, backgrounds reach the view's right edge (Qt's view
+    // tells its own layout so).
+    auto *own = qobject_cast<LongTextLayout *>(document()->documentLayout());
+    if (own)
+        own->setViewport(viewport()->rect());
     QTextEdit::paintEvent(e);
+    if (own)
+        own->setViewport(QRectF());
     // The markers Qt leaves to us (lists that do not start at 1), drawn
     // over what it drew, in the same coordinates and with the same
     // selections as its own.

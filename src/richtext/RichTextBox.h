@@ -140,11 +140,17 @@ private:
     // in place of Qt's own steps, which grow and at a narrow width can stall
     // the window for good.
     void watchLayout();
+    // Qt's layout or ours (LongTextLayout) for `doc` (the box's own, shown
+    // or not yet given back), the view told of the change.
+    void chooseLayout(QTextDocument *doc, bool own);
+    // Back to Qt's layout when ours can no longer show the text.
+    void keepLayoutFitting();
     bool layoutSliced() const; // a long text, laid out in slices
     void startSlices();        // from the top, unless they are going on
     void layoutSlice();
     // The text is laid out as far as `pos`.
     bool laidOutTo(int pos) const;
+    bool laidOut(const QTextBlock &block) const; // by the layout in use
     // Carries out a move that waited for the layout, once it got that far.
     void finishPendingMove();
     void cancelPendingMove();

@@ -321,7 +321,13 @@ private slots:
     {
         QTextDocument *doc = box->document();
         const QString text = box->Text();
-        const QSizeF size = doc->documentLayout()->documentSize();
+        // The whole text's size: the long-text layout counts only what it
+        // has laid out so far.
+        const auto wholeSize = [doc] {
+            doc->documentLayout()->blockBoundingRect(doc->lastBlock());
+            return doc->documentLayout()->documentSize();
+        };
+        const QSizeF size = wholeSize();
         // From the middle of the note.
         QTextCursor mid(doc);
         mid.setPosition(doc->characterCount() / 2);
@@ -337,7 +343,7 @@ private slots:
 
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(box->Text(), text);
-        QCOMPARE(doc->documentLayout()->documentSize(), size);
+        QCOMPARE(wholeSize(), size);
         // Find still reaches the last paragraph.
         QVERIFY(box->Find(QStringLiteral("Paragraph 3000 ")) > 0);
     }

@@ -1,0 +1,921 @@
+#include "richtext/LongTextLayout.h"
+#include "richtext/ListMarkers.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextList>
+#include <QTimerEvent>
+#include <QtMath>
+#include <algorithm>
+#include <climits>
+
+// The DPI Qt's text layout scales lengths against (the primary screen's).
+Q_GUI_EXPORT int qt_defaultDpi();
+
+namespace {
+
+// Lengths in 1/64 pixel, converted as Qt's text layout converts them, so
+// that sums come out the same to the last bit.
+inline int fx(qreal r) { return int(r * qreal(64)); }
+inline qreal real(qint64 v) { return qreal(v) / qreal(64); }
+inline int fxRound(int v) { return (v + 32) & -64; }
+
+// Paragraphs in one chunk of entries: a change copies one chunk at most.
+constexpr int kChunkMax = 512;
+constexpr int kChunkFill = 256;
+// A change over more paragraphs than this, inside the laid-out part, is
+// laid out anew lazily from its start instead of at once.
+constexpr int kAtOnceBlocks = 2000;
+// The characters one step of the background layout lays out.
+constexpr int kStepChars = 64 * 1024;
+
+void fillBackground(QPainter *p, const QRectF &rect, QBrush brush, const QPointF &origin,
+                    const QRectF &gradientRect = QRectF())
+{
+    p->save();
+    if (brush.style() >= Qt::LinearGradientPattern && brush.style() <= Qt::ConicalGradientPattern) {
+        if (!gradientRect.isNull()) {
+            QTransform m;
+            m.translate(gradientRect.left(), gradientRect.top());
+            m.scale(gradientRect.width(), gradientRect.height());
+            brush.setTransform(m);
+            const_cast<QGradient *>(brush.gradient())->setCoordinateMode(QGradient::LogicalMode);
+        }
+    } else {
+        p->setBrushOrigin(origin);
+    }
+    p->fillRect(rect, brush);
+    p->restore();
+}
+
+// The heights of a line as the layout counts them: how far the next line
+// goes down, where this one's bottom is, and how far it is moved up.
+struct LineHeights {
+    int advance = 0;
+    int bottom = 0;
+    int adjustment = 0;
+};
+
+LineHeights lineHeights(const QTextBlockFormat &format, const QTextLine &line, qreal scaling)
+{
+    LineHeights h;
+    const qreal height = line.height();
+    const int type = format.lineHeightType();
+    const qreal raw = qCeil(line.ascent() + line.descent() + line.leading());
+    h.advance = fx(format.lineHeight(raw, scaling));
+    h.bottom = fx(format.lineHeight(height, scaling));
+    if (type == QTextBlockFormat::FixedHeight)
+        h.adjustment = fx(line.ascent() + qMax(line.leading(), qreal(0))) - (h.advance * 4) / 5;
+    else if (type == QTextBlockFormat::MinimumHeight)
+        h.adjustment = fx(height) - h.advance;
+    return h;
+}
+
+} // namespace
+
+LongTextLayout::LongTextLayout(QTextDocument *doc)
+    : QAbstractTextDocumentLayout(doc)
+{
+    // Pictures are sized and drawn by Qt's own handler, taken from a
+    // document of our own: the same pixels as in Qt's layout.
+    auto *source = new QTextDocument(this);
+    if (auto *handler = dynamic_cast<QObject *>(source->documentLayout()->handlerForObject(QTextFormat::ImageObject)))
+        registerHandler(QTextFormat::ImageObject, handler);
+    m_blockCount = doc->blockCount();
+}
+
+bool LongTextLayout::stillSuits(const QTextDocument *doc)
+{
+    const QTextFrame *root = doc->rootFrame();
+    const QTextFrameFormat f = root->frameFormat();
+    return root->childFrames().isEmpty() && qFuzzyIsNull(f.border()) && f.width().type() == QTextLength::VariableLength
+        && f.height().type() == QTextLength::VariableLength;
+}
+
+bool LongTextLayout::suits(const QTextDocument *doc)
+{
+    if (!stillSuits(doc))
+        return false;
+    // Qt's layout finds a click beside the text in the empty layout of a
+    // hidden paragraph anywhere further on; that is not worth copying.
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        if (!b.isVisible())
+            return false;
+    return true;
+}
+
+bool LongTextLayout::canLayOut() const
+{
+    const QTextDocument *doc = document();
+    return doc->isLayoutEnabled() && !doc->pageSize().isNull();
+}
+
+qreal LongTextLayout::scaleY() const
+{
+    const QPaintDevice *pd = paintDevice();
+    return pd ? qreal(pd->logicalDpiY()) / qreal(qt_defaultDpi()) : qreal(1);
+}
+
+void LongTextLayout::computeGeometry() const
+{
+    const QTextDocument *doc = document();
+    const QTextFrameFormat ff = doc->rootFrame()->frameFormat();
+    m_rootFormat = ff;
+    const QPaintDevice *pd = paintDevice();
+    const auto scaled = [pd](qreal v) { return pd ? v * pd->logicalDpiY() / qreal(qt_defaultDpi()) : v; };
+    Geometry &g = m_geometry;
+    const int top = fxRound(fx(scaled(ff.topMargin())));
+    const int bottom = fxRound(fx(scaled(ff.bottomMargin())));
+    g.leftMargin = fxRound(fx(scaled(ff.leftMargin())));
+    g.rightMargin = fxRound(fx(scaled(ff.rightMargin())));
+    const int padding = fxRound(fx(scaled(ff.padding())));
+    const int width = fx(ff.width().value(qMax(qreal(0), doc->pageSize().width())));
+    g.contentsWidth = width - 2 * padding - g.leftMargin - g.rightMargin;
+    g.left = g.leftMargin + padding;
+    g.right = g.left + g.contentsWidth;
+    g.topMargin = top;
+    g.top = top + padding;
+    g.below = padding + bottom;
+    g.marginWidth = 2 * padding + g.leftMargin + g.rightMargin;
+    g.valid = true;
+}
+
+void LongTextLayout::reset() const
+{
+    m_chunks.clear();
+    m_count = 0;
+    m_total = 0;
+    m_widest = 0;
+    m_hasAlignment = false;
+    m_geometry.valid = false;
+}
+
+int LongTextLayout::fixedIndent(const QTextBlockFormat &format) const
+{
+    qreal indent = format.indent();
+    if (const QTextObject *object = document()->objectForFormat(format))
+        indent += object->format().toListFormat().indent();
+    if (qIsNull(indent))
+        return 0;
+    return fx(indent * scaleY() * document()->indentWidth());
+}
+
+int LongTextLayout::marginAbove(const QTextBlock &block, const QTextBlockFormat *previous) const
+{
+    if (!previous || !block.isVisible())
+        return 0;
+    qreal margin = qMax(block.blockFormat().topMargin(), previous->bottomMargin());
+    if (margin > 0 && paintDevice())
+        margin *= qreal(paintDevice()->logicalDpiY()) / qreal(qt_defaultDpi());
+    return fx(margin);
+}
+
+LongTextLayout::Entry LongTextLayout::layOutBlock(const QTextBlock &block, const QTextBlockFormat *previous) const
+{
+    Entry e;
+    if (!block.isVisible())
+        return e; // takes no room, and keeps the margin of the one before
+    const QTextDocument *doc = document();
+    const QTextBlockFormat bf = block.blockFormat();
+    e.margin = marginAbove(block, previous);
+    const Geometry &g = m_geometry;
+    QTextLayout *tl = block.layout();
+    const Qt::LayoutDirection dir = block.textDirection();
+    QTextOption option = doc->defaultTextOption();
+
+    int extra = 0;
+    if (option.flags() & QTextOption::AddSpaceForLineAndParagraphSeparators)
+        extra = fx(QFontMetricsF(block.charFormat().font()).horizontalAdvance(QChar(0x21B5)));
+    const int indent = fixedIndent(bf);
+    const int totalLeft = fx(bf.leftMargin()) + (dir == Qt::RightToLeft ? extra : indent);
+    const int totalRight = fx(bf.rightMargin()) + (dir == Qt::RightToLeft ? indent : extra);
+
+    option.setTextDirection(dir);
+    option.setTabs(bf.tabPositions());
+    Qt::Alignment align = option.alignment();
+    if (bf.hasProperty(QTextFormat::BlockAlignment))
+        align = bf.alignment();
+    option.setAlignment(QStyle::visualAlignment(dir, align));
+    if (bf.nonBreakableLines() || doc->pageSize().width() < 0)
+        option.setWrapMode(QTextOption::ManualWrap);
+    tl->setTextOption(option);
+    const bool eitherWrap = option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere;
+
+    const int l = g.left + totalLeft;
+    const int r = g.right - totalRight;
+    const QPaintDevice *pd = paintDevice();
+    const qreal scaling = (pd && pd->logicalDpiY() != qt_defaultDpi()) ? scaleY() : qreal(1);
+    int y = 0;
+    int bottom = 0;
+    bool first = true;
+    tl->beginLayout();
+    for (;;) {
+        QTextLine line = tl->createLine();
+        if (!line.isValid())
+            break;
+        line.setLeadingIncluded(true);
+        int textIndent = 0;
+        if (first) {
+            textIndent = fx(bf.textIndent());
+            first = false;
+        }
+        int left = qMax(g.left, l);
+        int right = qMin(g.right, r);
+        if (dir == Qt::LeftToRight)
+            left += textIndent;
+        else
+            right -= textIndent;
+        line.setLineWidth(real(right - left));
+        if (fx(line.naturalTextWidth()) > right - left) {
+            line.setLineWidth(real(right - left));
+            if (fx(line.naturalTextWidth()) > right - left) {
+                // A word wider than the line: broken anywhere for this line.
+                if (eitherWrap) {
+                    option.setWrapMode(QTextOption::WrapAnywhere);
+                    tl->setTextOption(option);
+                }
+                line.setLineWidth(qMax<qreal>(line.naturalTextWidth(), real(right - left)));
+                if (eitherWrap) {
+                    option.setWrapMode(QTextOption::WordWrap);
+                    tl->setTextOption(option);
+                }
+            }
+        }
+        const LineHeights h = lineHeights(bf, line, scaling);
+        line.setPosition(QPointF(real(left - g.left), real(y - h.adjustment)));
+        bottom = y + h.bottom;
+        y += h.advance;
+        e.width = qMax(e.width, fx(line.x() + line.naturalTextWidth()) + totalRight);
+    }
+    tl->endLayout();
+    e.height = qMax(y, bottom);
+    if (!(tl->textOption().alignment() & Qt::AlignLeft))
+        m_hasAlignment = true;
+    return e;
+}
+
+// --- The entries ----------------------------------------------------------------------
+
+void LongTextLayout::recount() const
+{
+    m_total = 0;
+    m_widest = 0;
+    m_count = 0;
+    for (const Chunk &c : m_chunks) {
+        m_total += c.sum;
+        m_widest = qMax(m_widest, c.widest);
+        m_count += int(c.entries.size());
+    }
+}
+
+void LongTextLayout::append(const Entry &e) const
+{
+    if (m_chunks.empty() || int(m_chunks.back().entries.size()) >= kChunkMax)
+        m_chunks.emplace_back();
+    Chunk &c = m_chunks.back();
+    c.entries.push_back(e);
+    c.sum += e.margin + e.height;
+    c.widest = qMax(c.widest, e.width);
+    ++m_count;
+    m_total += e.margin + e.height;
+    m_widest = qMax(m_widest, e.width);
+}
+
+bool LongTextLayout::locate(int n, int *chunk, int *offset) const
+{
+    if (n < 0 || n >= m_count)
+        return false;
+    int base = 0;
+    for (int i = 0; i < int(m_chunks.size()); ++i) {
+        const int size = int(m_chunks[i].entries.size());
+        if (n < base + size) {
+            *chunk = i;
+            *offset = n - base;
+            return true;
+        }
+        base += size;
+    }
+    return false;
+}
+
+void LongTextLayout::rebuildChunks(int firstChunk, int lastChunk, std::vector<Entry> &&entries) const
+{
+    std::vector<Chunk> made;
+    for (size_t i = 0; i < entries.size(); i += kChunkFill) {
+        Chunk c;
+        const size_t end = std::min(entries.size(), i + kChunkFill);
+        c.entries.assign(entries.begin() + i, entries.begin() + end);
+        for (const Entry &e : c.entries) {
+            c.sum += e.margin + e.height;
+            c.widest = qMax(c.widest, e.width);
+        }
+        made.push_back(std::move(c));
+    }
+    m_chunks.erase(m_chunks.begin() + firstChunk, m_chunks.begin() + lastChunk + 1);
+    m_chunks.insert(m_chunks.begin() + firstChunk, std::make_move_iterator(made.begin()),
+                    std::make_move_iterator(made.end()));
+    recount();
+}
+
+void LongTextLayout::replace(int from, int to, const std::vector<Entry> &with) const
+{
+    // The chunks holding [from, to), or the last one when it is empty at the end.
+    int c0 = 0, o0 = 0, c1 = 0, o1 = 0;
+    if (!locate(from, &c0, &o0)) {
+        if (m_chunks.empty()) {
+            for (const Entry &e : with)
+                append(e);
+            return;
+        }
+        c0 = int(m_chunks.size()) - 1;
+        o0 = int(m_chunks[c0].entries.size());
+    }
+    if (to > from && locate(to - 1, &c1, &o1)) {
+        ++o1;
+    } else {
+        c1 = c0;
+        o1 = o0;
+    }
+    std::vector<Entry> merged(m_chunks[c0].entries.begin(), m_chunks[c0].entries.begin() + o0);
+    merged.insert(merged.end(), with.begin(), with.end());
+    merged.insert(merged.end(), m_chunks[c1].entries.begin() + o1, m_chunks[c1].entries.end());
+    rebuildChunks(c0, c1, std::move(merged));
+}
+
+qint64 LongTextLayout::startOf(int n) const
+{
+    qint64 y = m_geometry.top;
+    int chunk = 0, offset = 0;
+    if (!locate(n, &chunk, &offset))
+        return flowEnd();
+    for (int i = 0; i < chunk; ++i)
+        y += m_chunks[i].sum;
+    const std::vector<Entry> &es = m_chunks[chunk].entries;
+    for (int i = 0; i < offset; ++i)
+        y += es[i].margin + es[i].height;
+    return y;
+}
+
+qint64 LongTextLayout::topOf(int n) const
+{
+    int chunk = 0, offset = 0;
+    if (!locate(n, &chunk, &offset))
+        return flowEnd();
+    return startOf(n) + m_chunks[chunk].entries[offset].margin;
+}
+
+int LongTextLayout::blockAtY(qint64 y) const
+{
+    if (m_count == 0)
+        return -1;
+    qint64 at = m_geometry.top;
+    int base = 0;
+    for (const Chunk &c : m_chunks) {
+        if (at + c.sum > y) {
+            for (const Entry &e : c.entries) {
+                at += e.margin + e.height;
+                if (at > y)
+                    return base;
+                ++base;
+            }
+            return base - 1;
+        }
+        at += c.sum;
+        base += int(c.entries.size());
+    }
+    return m_count - 1;
+}
+
+QTextLayout *LongTextLayout::placed(const QTextBlock &block) const
+{
+    QTextLayout *tl = block.layout();
+    const int n = block.blockNumber();
+    if (block.isVisible() && n < m_count)
+        tl->setPosition(QPointF(real(m_geometry.left), real(topOf(n))));
+    return tl;
+}
+
+// --- Laying out -----------------------------------------------------------------------
+
+void LongTextLayout::extendTo(int n) const
+{
+    const QTextDocument *doc = document();
+    n = qMin(n, doc->blockCount() - 1);
+    if (n < m_count || !canLayOut())
+        return;
+    if (!m_geometry.valid)
+        computeGeometry();
+    QTextBlock b = doc->findBlockByNumber(m_count);
+    QTextBlockFormat previous;
+    bool hasPrevious = m_count > 0;
+    if (hasPrevious)
+        previous = b.previous().blockFormat();
+    for (; b.isValid() && m_count <= n; b = b.next()) {
+        append(layOutBlock(b, hasPrevious ? &previous : nullptr));
+        previous = b.blockFormat();
+        hasPrevious = true;
+    }
+    afterExtend();
+}
+
+void LongTextLayout::extendToY(qint64 y) const
+{
+    const QTextDocument *doc = document();
+    if (!canLayOut())
+        return;
+    if (!m_geometry.valid)
+        computeGeometry();
+    const int blocks = doc->blockCount();
+    if (m_count >= blocks || flowEnd() > y)
+        return;
+    QTextBlock b = doc->findBlockByNumber(m_count);
+    QTextBlockFormat previous;
+    bool hasPrevious = m_count > 0;
+    if (hasPrevious)
+        previous = b.previous().blockFormat();
+    for (; b.isValid() && flowEnd() <= y; b = b.next()) {
+        append(layOutBlock(b, hasPrevious ? &previous : nullptr));
+        previous = b.blockFormat();
+        hasPrevious = true;
+    }
+    afterExtend();
+}
+
+void LongTextLayout::step() const
+{
+    const QTextDocument *doc = document();
+    if (m_count >= doc->blockCount())
+        return;
+    const QTextBlock from = doc->findBlockByNumber(m_count);
+    const QTextBlock to = doc->findBlock(qMin(from.position() + kStepChars, doc->characterCount() - 1));
+    extendTo(to.blockNumber());
+}
+
+void LongTextLayout::afterExtend() const
+{
+    if (laidOutToEnd())
+        m_layoutTimer.stop();
+    // The view hears of the grown size after the event, as from Qt's layout.
+    if (!m_insideChange && !m_sizeTimer.isActive())
+        m_sizeTimer.start(0, const_cast<LongTextLayout *>(this));
+}
+
+bool LongTextLayout::laidOutToEnd() const
+{
+    return m_count >= document()->blockCount();
+}
+
+void LongTextLayout::timerEvent(QTimerEvent *e)
+{
+    if (e->timerId() == m_layoutTimer.timerId()) {
+        if (laidOutToEnd() || !canLayOut())
+            m_layoutTimer.stop();
+        else
+            step();
+    } else if (e->timerId() == m_sizeTimer.timerId()) {
+        m_sizeTimer.stop();
+        m_reportedSize = dynamicSize();
+        emit documentSizeChanged(m_reportedSize);
+    } else {
+        QAbstractTextDocumentLayout::timerEvent(e);
+    }
+}
+
+void LongTextLayout::documentChanged(int from, int oldLength, int length)
+{
+    QTextDocument *doc = document();
+    const int docLength = doc->characterCount();
+    // The changed paragraphs' lines are gone, as in Qt's layout.
+    const QTextBlock first = doc->findBlock(from);
+    const QTextBlock lastCleared = doc->findBlock(qMax(0, from + length - 1));
+    for (QTextBlock b = first; b.isValid(); b = b.next()) {
+        b.clearLayout();
+        if (b == lastCleared)
+            break;
+    }
+    // The paragraphs to lay out anew: all that hold a changed character,
+    // and the one after an inserted paragraph end.
+    const int n0 = first.isValid() ? first.blockNumber() : 0;
+    const QTextBlock last = doc->findBlock(qBound(0, from + length, docLength - 1));
+    const int n1 = last.isValid() ? last.blockNumber() : n0;
+    const int delta = doc->blockCount() - m_blockCount;
+    m_blockCount = doc->blockCount();
+    const int oldEnd = n1 - delta + 1; // one past the old entries they replace
+
+    // New margins of the root frame (the document margin) move everything.
+    const bool whole = (oldLength == 0 && length == docLength) || doc->rootFrame()->frameFormat() != m_rootFormat;
+    if (whole || !m_geometry.valid) {
+        reset();
+    } else if (n0 < m_count) {
+        if (!canLayOut() || oldEnd > m_count || oldEnd <= n0 || n1 - n0 >= kAtOnceBlocks) {
+            replace(n0, m_count, {}); // laid out anew from there, lazily
+        } else {
+            const QSizeF before = dynamicSize();
+            const qint64 top = topOf(n0);
+            std::vector<Entry> made;
+            made.reserve(n1 - n0 + 1);
+            QTextBlock b = first;
+            QTextBlockFormat previous;
+            const bool hasPrevious = n0 > 0;
+            if (hasPrevious)
+                previous = b.previous().blockFormat();
+            const QTextBlockFormat *prev = hasPrevious ? &previous : nullptr;
+            for (int n = n0; n <= n1 && b.isValid(); ++n, b = b.next()) {
+                made.push_back(layOutBlock(b, prev));
+                previous = b.blockFormat();
+                prev = &previous;
+            }
+            replace(n0, oldEnd, made);
+            // The paragraph after them collapses its margin with the last one's.
+            int chunk = 0, offset = 0;
+            if (b.isValid() && locate(n1 + 1, &chunk, &offset)) {
+                Chunk &c = m_chunks[chunk];
+                Entry &e = c.entries[offset];
+                const int margin = marginAbove(b, &previous);
+                c.sum += margin - e.margin;
+                m_total += margin - e.margin;
+                e.margin = margin;
+            }
+            const QSizeF after = dynamicSize();
+            if (after != before || after != m_reportedSize) {
+                m_reportedSize = after;
+                emit documentSizeChanged(after);
+            }
+            // From the changed paragraphs down (their heights may move the
+            // rest), the bottom where Qt's layout keeps it.
+            QRectF changed(0, 0, qreal(INT_MAX), qreal(INT_MAX));
+            changed.setTop(qMax(qreal(0), real(top) - 1));
+            emit update(changed);
+            return;
+        }
+    }
+    if (!canLayOut())
+        return;
+    // A first screen at once, the rest in steps (or as far as it is asked).
+    if (m_count == 0) {
+        m_insideChange = true;
+        computeGeometry();
+        extendToY(m_geometry.top + qint64(fx(2000)));
+        m_insideChange = false;
+    }
+    if (!laidOutToEnd() && !m_layoutTimer.isActive())
+        m_layoutTimer.start(10, this);
+    const QSizeF size = dynamicSize();
+    if (size != m_reportedSize) {
+        m_reportedSize = size;
+        emit documentSizeChanged(size);
+    }
+    emit update(QRectF(0, 0, qreal(INT_MAX), qreal(INT_MAX)));
+}
+
+void LongTextLayout::resizeInlineObject(QTextInlineObject item, int posInDocument, const QTextFormat &format)
+{
+    const QTextCharFormat f = format.toCharFormat();
+    QTextObjectInterface *handler = handlerForObject(f.objectType());
+    if (!handler)
+        return;
+    const QSizeF size = handler->intrinsicSize(document(), posInDocument, format);
+    item.setWidth(size.width());
+    if (f.verticalAlignment() == QTextCharFormat::AlignMiddle) {
+        const qreal halfX = QFontMetrics(f.font()).xHeight() / 2.;
+        item.setAscent((size.height() + halfX) / 2.);
+        item.setDescent((size.height() - halfX) / 2.);
+    } else {
+        item.setDescent(0);
+        item.setAscent(size.height());
+    }
+}
+
+// --- Sizes and places -----------------------------------------------------------------
+
+QSizeF LongTextLayout::dynamicSize() const
+{
+    if (!m_geometry.valid)
+        return QSizeF();
+    const Geometry &g = m_geometry;
+    const int width = qMax(g.contentsWidth, qMax(0, m_widest)) + g.marginWidth;
+    return QSizeF(real(width), real(flowEnd() + g.below));
+}
+
+QSizeF LongTextLayout::documentSize() const
+{
+    return dynamicSize();
+}
+
+qreal LongTextLayout::idealWidth() const
+{
+    return real(qMax(0, m_widest) + m_geometry.marginWidth);
+}
+
+int LongTextLayout::pageCount() const
+{
+    const QSizeF page = document()->pageSize();
+    if (page.height() < 0)
+        return 1;
+    return qCeil(dynamicSize().height() / page.height());
+}
+
+QRectF LongTextLayout::frameBoundingRect(QTextFrame *frame) const
+{
+    if (!canLayOut() || frame != document()->rootFrame())
+        return QRectF();
+    return QRectF(QPointF(0, 0), dynamicSize());
+}
+
+QRectF LongTextLayout::blockBoundingRect(const QTextBlock &block) const
+{
+    if (!canLayOut() || !block.isValid() || !block.isVisible())
+        return QRectF();
+    extendTo(block.blockNumber());
+    const QTextLayout *tl = placed(block);
+    QRectF rect = tl->boundingRect();
+    rect.moveTopLeft(tl->position());
+    return rect;
+}
+
+int LongTextLayout::hitTest(const QPointF &point, Qt::HitTestAccuracy accuracy) const
+{
+    const QTextDocument *doc = document();
+    if (!canLayOut())
+        return 0;
+    // The point on the layout's grid of 1/64 pixel, as Qt's layout takes it.
+    const QPointF p(real(fx(point.x())), real(fx(point.y())));
+    extendToY(fx(point.y()));
+    enum Hit { Before, After, Inside, Exact };
+    int position = 0;
+    Hit hit = Before;
+    QTextLayout *hitLayout = nullptr;
+    const int at = blockAtY(fx(point.y()));
+    if (at >= 0) {
+        // A paragraph with tall lines may reach over the next one's top:
+        // the first that holds the point takes it.
+        QTextBlock b = doc->findBlockByNumber(qMax(0, at - 2));
+        position = b.position();
+        for (; b.isValid() && b.blockNumber() < m_count; b = b.next()) {
+            QTextLayout *tl = placed(b);
+            const QRectF textRect = tl->boundingRect().translated(tl->position());
+            if (p.y() < textRect.top() - b.blockFormat().topMargin()) {
+                if (b.isVisible())
+                    break; // and so is every paragraph after it
+                continue;
+            }
+            if (p.y() > textRect.bottom()) {
+                position = qMax(position, b.position() + b.length());
+                hit = After;
+                continue;
+            }
+            const QPointF inBlock = p - tl->position();
+            hit = Inside;
+            hitLayout = tl;
+            int off = 0;
+            for (int i = 0; i < tl->lineCount(); ++i) {
+                const QTextLine line = tl->lineAt(i);
+                const QRectF lr = line.naturalTextRect();
+                if (lr.top() > inBlock.y()) {
+                    off = qMin(off, line.textStart());
+                } else if (lr.bottom() <= inBlock.y()) {
+                    off = qMax(off, line.textStart() + line.textLength());
+                } else {
+                    if (lr.left() <= inBlock.x() && lr.right() >= inBlock.x())
+                        hit = Exact;
+                    off = line.xToCursor(inBlock.x(), accuracy == Qt::ExactHit ? QTextLine::CursorOnCharacter
+                                                                              : QTextLine::CursorBetweenCharacters);
+                    break;
+                }
+            }
+            position = b.position() + off;
+            break;
+        }
+    }
+    if (accuracy == Qt::ExactHit && hit < Exact)
+        return -1;
+    int lastPos = doc->rootFrame()->lastPosition();
+    if (hitLayout && !hitLayout->preeditAreaText().isEmpty())
+        lastPos += hitLayout->preeditAreaText().size();
+    return qBound(0, position, lastPos);
+}
+
+// --- Drawing --------------------------------------------------------------------------
+
+void LongTextLayout::draw(QPainter *painter, const PaintContext &context)
+{
+    if (!canLayOut())
+        return;
+    if (!m_geometry.valid)
+        computeGeometry();
+    const QRectF &clip = context.clip;
+    if (clip.isValid())
+        extendToY(fx(clip.bottom()));
+    else
+        extendTo(INT_MAX);
+    if (m_count == 0)
+        return;
+    const Geometry &g = m_geometry;
+    const QSizeF size = dynamicSize();
+    qreal width = size.width();
+    // Without wrapping the frame reaches the view's right edge, so that
+    // backgrounds do.
+    if (document()->pageSize().width() == 0 && m_viewport.isValid())
+        width = qMax(width, real(fx(m_viewport.right())));
+    const QRectF frameRect(QPointF(0, 0), QSizeF(width, size.height()));
+    const QRectF frameClip = frameRect.adjusted(real(g.leftMargin), 0, -real(g.rightMargin), 0);
+    if (clip.isValid()
+        && (0 > clip.bottom() || size.height() < clip.top() || 0 > clip.right() || width < clip.left()))
+        return;
+
+    const QBrush bg = document()->rootFrame()->frameFormat().background();
+    if (bg != Qt::NoBrush) {
+        const QPointF origin(real(g.leftMargin), real(g.topMargin));
+        QRectF gradientRect;
+        gradientRect.setWidth(painter->device()->width());
+        gradientRect.setHeight(painter->device()->height());
+        fillBackground(painter, clip, bg, origin, gradientRect);
+    }
+
+    const QTextDocument *doc = document();
+    int n = 0;
+    if (clip.isValid())
+        n = qMax(0, blockAtY(fx(clip.top())) - 1);
+    const qint64 stop = clip.isValid() ? qint64(fx(clip.bottom())) : LLONG_MAX;
+    for (QTextBlock b = doc->findBlockByNumber(n); b.isValid() && b.blockNumber() < m_count; b = b.next()) {
+        if (b.isVisible() && startOf(b.blockNumber()) > stop)
+            break;
+        drawBlock(painter, context, b, frameClip, width);
+    }
+}
+
+void LongTextLayout::drawBlock(QPainter *painter, const PaintContext &context, const QTextBlock &block,
+                               const QRectF &frameClip, qreal frameWidth) const
+{
+    if (!block.isVisible())
+        return;
+    const QTextLayout *tl = placed(block);
+    const QRectF r = tl->boundingRect().translated(tl->position());
+    const QRectF &clip = context.clip;
+    if (clip.isValid() && (r.bottom() < clip.y() || r.top() > clip.bottom()))
+        return;
+    const QTextBlockFormat bf = block.blockFormat();
+    const bool rule = bf.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+
+    const QBrush bg = bf.background();
+    if (bg != Qt::NoBrush && !rule) {
+        QRectF rect = r;
+        // Without wrapping, a paragraph's background reaches across the page.
+        if (document()->pageSize().width() <= 0)
+            rect.setRight(frameWidth - real(m_geometry.rightMargin));
+        fillBackground(painter, rect, bg, r.topLeft());
+    }
+
+    QList<QTextLayout::FormatRange> selections;
+    const int start = block.position();
+    const int length = block.length();
+    const QTextCharFormat *selectionFormat = nullptr;
+    for (const Selection &range : context.selections) {
+        const int selStart = range.cursor.selectionStart() - start;
+        const int selEnd = range.cursor.selectionEnd() - start;
+        if (selStart < length && selEnd > 0 && selEnd > selStart) {
+            QTextLayout::FormatRange o;
+            o.start = selStart;
+            o.length = selEnd - selStart;
+            o.format = range.format;
+            selections.append(o);
+        } else if (!range.cursor.hasSelection() && range.format.hasProperty(QTextFormat::FullWidthSelection)
+                   && block.contains(range.cursor.position())) {
+            // A whole line marked by a position on it.
+            const QTextLine line = tl->lineForTextPosition(range.cursor.position() - start);
+            QTextLayout::FormatRange o;
+            o.start = line.textStart();
+            o.length = line.textLength();
+            if (o.start + o.length == length - 1)
+                ++o.length; // with the paragraph end
+            o.format = range.format;
+            selections.append(o);
+        }
+        if (selStart < 0 && selEnd >= 1)
+            selectionFormat = &range.format;
+    }
+
+    const QTextObject *object = document()->objectForFormat(bf);
+    if (object && object->format().toListFormat().style() != QTextListFormat::ListStyleUndefined)
+        drawListItem(painter, context, block, selectionFormat);
+
+    const QPen oldPen = painter->pen();
+    painter->setPen(context.palette.color(QPalette::Text));
+    tl->draw(painter, QPointF(), selections, clip.isValid() ? (clip & frameClip) : frameClip);
+
+    const int cursor = context.cursorPosition;
+    if ((cursor >= start && cursor < start + length) || (cursor < -1 && !tl->preeditAreaText().isEmpty())) {
+        const int at = cursor < -1 ? tl->preeditAreaPosition() - (cursor + 2) : cursor - start;
+        tl->drawCursor(painter, QPointF(), at, m_cursorWidth);
+    }
+
+    if (rule) {
+        const qreal ruleWidth = bf.lengthProperty(QTextFormat::BlockTrailingHorizontalRulerWidth).value(r.width());
+        const QColor color = bf.hasProperty(QTextFormat::BackgroundBrush)
+            ? qvariant_cast<QBrush>(bf.property(QTextFormat::BackgroundBrush)).color()
+            : context.palette.color(QPalette::Dark);
+        painter->setPen(color);
+        const qreal y = length == 1 ? r.top() + r.height() / 2 : r.bottom();
+        const qreal middle = r.left() + r.width() / 2;
+        painter->drawLine(QLineF(middle - ruleWidth / 2, y, middle + ruleWidth / 2, y));
+    }
+    painter->setPen(oldPen);
+}
+
+void LongTextLayout::drawListItem(QPainter *painter, const PaintContext &context, const QTextBlock &block,
+                                  const QTextCharFormat *selectionFormat) const
+{
+    const QTextBlockFormat bf = block.blockFormat();
+    const QTextCharFormat cf = block.charFormat();
+    QFont font(cf.font());
+    if (paintDevice())
+        font = QFont(font, paintDevice());
+    const QFontMetrics fm(font);
+    auto *list = static_cast<QTextList *>(document()->objectForFormat(bf));
+    int style = list->format().style();
+    if (bf.hasProperty(QTextFormat::ListStyle))
+        style = bf.intProperty(QTextFormat::ListStyle);
+
+    const QTextLayout *tl = block.layout();
+    if (tl->lineCount() == 0)
+        return;
+    const QTextLine firstLine = tl->lineAt(0);
+    const Qt::LayoutDirection dir = block.textDirection();
+    QPointF pos = tl->position().toPoint();
+    const QRectF textRect = firstLine.naturalTextRect();
+    pos += textRect.topLeft().toPoint();
+    if (dir == Qt::RightToLeft)
+        pos.rx() += textRect.width();
+
+    const bool numbered = rtf::numberedStyle(style);
+    const bool bullet = style == QTextListFormat::ListSquare || style == QTextListFormat::ListCircle
+        || style == QTextListFormat::ListDisc;
+    if (!numbered && !bullet)
+        return;
+    QString itemText;
+    QSizeF size;
+    if (numbered) {
+        itemText = list->itemText(block);
+        size = QSizeF(fm.horizontalAdvance(itemText), fm.height());
+    } else {
+        size.setWidth(fm.lineSpacing() / 3);
+        size.setHeight(size.width());
+    }
+
+    QRectF r(pos, size);
+    qreal xoff = fm.horizontalAdvance(QLatin1Char(' '));
+    if (dir == Qt::LeftToRight)
+        xoff = -xoff - size.width();
+    r.translate(xoff, (fm.height() / 2) - (size.height() / 2));
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const bool marker = bf.marker() != QTextBlockFormat::MarkerType::NoMarker;
+    if (selectionFormat) {
+        painter->setPen(QPen(selectionFormat->foreground(), 0));
+        if (!marker)
+            painter->fillRect(r, selectionFormat->background());
+    } else {
+        QBrush fg = cf.foreground();
+        if (fg == Qt::NoBrush)
+            fg = context.palette.text();
+        painter->setPen(QPen(fg, 0));
+    }
+    const QBrush brush = context.palette.brush(QPalette::Text);
+    if (marker) {
+        // A check box in place of the bullet.
+        const int adj = fm.lineSpacing() / 6;
+        r.adjust(-adj, 0, -adj, 0);
+        const QRectF outer = r.adjusted(-adj, -adj, adj, adj);
+        if (selectionFormat)
+            painter->fillRect(outer, selectionFormat->background());
+        if (bf.marker() == QTextBlockFormat::MarkerType::Checked) {
+            painter->setPen(QPen(painter->pen().color(), 2));
+            painter->drawLine(r.topLeft(), r.bottomRight());
+            painter->drawLine(r.topRight(), r.bottomLeft());
+            painter->setPen(QPen(painter->pen().color(), 0));
+        }
+        painter->drawRect(outer);
+    }
+
+    if (numbered) {
+        rtf::drawMarkerText(painter, itemText, font, paintDevice(), dir, QPointF(r.left(), pos.y()));
+    } else if (!marker && style == QTextListFormat::ListSquare) {
+        painter->fillRect(r, brush);
+    } else if (!marker && style == QTextListFormat::ListCircle) {
+        painter->setPen(QPen(brush, 0));
+        painter->drawEllipse(r.translated(0.5, 0.5)); // on the pixel grid, sharper
+    } else if (!marker) {
+        painter->setBrush(brush);
+        painter->setPen(Qt::NoPen);
+        painter->drawEllipse(r);
+    }
+    painter->restore();
+}

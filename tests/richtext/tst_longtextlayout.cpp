@@ -1,0 +1,571 @@
+// The long-text layout against Qt's own: the same document laid out by both
+// at the same width on the same paint device must give the same sizes,
+// paragraph rectangles, hit positions and pixels, also after edits.
+#include "TestEnv.h"
+#include "helper_richtext.h"
+#include "richtext/LongTextLayout.h"
+#include "richtext/RichTextBox.h"
+#include "richtext/RtfReader.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QScrollBar>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QTextList>
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+using Build = std::function<void(QTextDocument *)>;
+
+// Paragraphs of the kinds a note holds, in RTF as other programs write them.
+QByteArray mixedRtf(int count, bool tableAtEnd = false)
+{
+    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
+                     "{\\f1\\froman\\fcharset0 Times New Roman;}{\\f2\\fnil\\fcharset2 Symbol;}}\r\n"
+                     "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n\\viewkind4\\uc1\r\n";
+    for (int n = 1; n <= count; ++n) {
+        switch (n % 11) {
+        case 1: out += "\\pard{\\pntext\\f2\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf2\\pnindent0{\\pntxtb\\'B7}}\\fi-360\\li720 "; break;
+        case 2: out += "\\pard\\qc\\sb120\\sa240 "; break;
+        case 3: out += "\\pard\\qj\\li360\\ri720 "; break;
+        case 4: out += "\\pard\\qr\\sl360\\slmult1 "; break;
+        case 5: out += "\\pard\\rtlpar\\qr "; break;
+        case 6: out += "\\pard\\tx1440\\tqr\\tx3600\\sl-320\\slmult0 "; break;
+        case 7: out += "\\pard\\fi720\\sb60 "; break;
+        case 8: out += "\\pard{\\pntext\\f0 1.\\tab}{\\*\\pn\\pnlvlbody\\pndec\\pnstart1\\pnindent360{\\pntxta.}}\\fi-360\\li360 "; break;
+        case 9: out += "\\pard{\\pntext\\f0 iii)\\tab}{\\*\\pn\\pnlvlbody\\pnlcrm\\pnstart3\\pnindent360{\\pntxta)}}\\fi-360\\li360 "; break;
+        default: out += "\\pard "; break;
+        }
+        if (n % 11 == 5)
+            out += "\\f0\\fs20 \\u1513?\\u1500?\\u1493?\\u1501? \\u1506?\\u1493?\\u1500?\\u1501? " + QByteArray::number(n)
+                + " and some latin words in the right-to-left paragraph to make it wrap over lines.\\par\r\n";
+        else
+            out += "\\f0\\fs20 Paragraph " + QByteArray::number(n) + " of the journal: {\\b bold words} and {\\i italic ones},"
+                " a {\\cf1 red} and a {\\cf2\\ul blue} phrase,{\\v hidden words} caf\\'e9 cr\\'e8me,"
+                " {\\f1\\fs24 a larger serif sentence with a\\tab tab}\\line and a line break. "
+                + QByteArray(n % 3 == 0 ? "Averyveryverylongwordthatcannotbebrokenanywherebutmustbebrokenanyway." : "")
+                + "\\par\r\n";
+    }
+    if (tableAtEnd)
+        out += "\\pard\\trowd\\cellx1500\\cellx3000 \\intbl one\\cell two\\cell\\row\\pard the end\\par\r\n";
+    out += "}\r\n";
+    return out;
+}
+
+void readRtf(QTextDocument *doc, const QByteArray &rtf)
+{
+    QTextCursor c(doc);
+    QVERIFY(rtf::read(rtf, c));
+}
+
+// What RTF does not reach: block backgrounds, line height types, hidden
+// non-breakable paragraphs, a picture, a rule.
+void addExtras(QTextDocument *doc)
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    doc->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("pic://1")), picture);
+    int n = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next(), ++n) {
+        QTextCursor c(b);
+        QTextBlockFormat f = b.blockFormat();
+        switch (n % 13) {
+        case 3: f.setBackground(QColor(255, 240, 200)); break;
+        case 5: f.setLineHeight(150, QTextBlockFormat::ProportionalHeight); break;
+        case 6: f.setLineHeight(8, QTextBlockFormat::LineDistanceHeight); break;
+        case 7: f.setNonBreakableLines(true); break;
+        case 8: f.setIndent(2); break;
+        case 9: f.setLineHeight(30, QTextBlockFormat::MinimumHeight); break;
+        case 10: f.setTopMargin(7.3); f.setBottomMargin(3.7); break;
+        case 11: f.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength(QTextLength::PercentageLength, 80)); break;
+        default: break;
+        }
+        c.setBlockFormat(f);
+        if (n % 13 == 4) {
+            c.movePosition(QTextCursor::EndOfBlock);
+            QTextImageFormat img;
+            img.setName(QStringLiteral("pic://1"));
+            c.insertImage(img);
+        }
+    }
+    QTextCursor c(doc);
+    c.movePosition(QTextCursor::End);
+    QTextListFormat lf;
+    lf.setStyle(QTextListFormat::ListCircle);
+    c.insertBlock();
+    c.insertText(QStringLiteral("circle item one"));
+    c.createList(lf);
+    c.insertBlock();
+    c.insertText(QStringLiteral("circle item two that is long enough to wrap over more than one line of the box"));
+    QTextListFormat alpha;
+    alpha.setStyle(QTextListFormat::ListUpperRoman);
+    c.insertBlock();
+    c.insertText(QStringLiteral("roman"));
+    c.createList(alpha);
+    c.insertBlock();
+    c.insertText(QStringLiteral("roman two"));
+}
+
+struct Pair {
+    QTextDocument qt;
+    QTextDocument own;
+    QImage device;
+};
+
+std::unique_ptr<Pair> makePair(const Build &build, qreal width, QTextOption::WrapMode wrap, int dpi)
+{
+    auto p = std::make_unique<Pair>();
+    p->device = QImage(8, 8, QImage::Format_ARGB32_Premultiplied);
+    p->device.setDotsPerMeterX(qRound(dpi / 0.0254));
+    p->device.setDotsPerMeterY(qRound(dpi / 0.0254));
+    p->own.setDocumentLayout(new LongTextLayout(&p->own));
+    for (QTextDocument *doc : {&p->qt, &p->own}) {
+        doc->setUndoRedoEnabled(false);
+        build(doc);
+        doc->setUndoRedoEnabled(true);
+        doc->documentLayout()->setPaintDevice(&p->device);
+        QTextOption o = doc->defaultTextOption();
+        o.setWrapMode(wrap);
+        doc->setDefaultTextOption(o);
+        doc->setPageSize(QSizeF(width, -1));
+    }
+    return p;
+}
+
+void layOutAll(QTextDocument *doc)
+{
+    doc->documentLayout()->blockBoundingRect(doc->lastBlock());
+    doc->documentLayout()->documentSize();
+}
+
+QString rectText(const QRectF &r)
+{
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x(), 0, 'g', 12).arg(r.y(), 0, 'g', 12).arg(r.width(), 0, 'g', 12).arg(r.height(), 0, 'g', 12);
+}
+
+QImage drawn(QTextDocument *doc, qreal top, int width, int height, int cursor, const QTextCursor &selection)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.translate(0, -top);
+    QAbstractTextDocumentLayout::PaintContext ctx;
+    ctx.clip = QRectF(0, top, width, height);
+    ctx.cursorPosition = cursor;
+    QAbstractTextDocumentLayout::Selection sel;
+    sel.cursor = selection;
+    sel.format.setBackground(Qt::darkBlue);
+    sel.format.setForeground(Qt::white);
+    ctx.selections.append(sel);
+    doc->documentLayout()->draw(&p, ctx);
+    return image;
+}
+
+// The first difference between the two layouts of a pair, or empty.
+QString difference(QTextDocument *qt, QTextDocument *own, int viewWidth)
+{
+    layOutAll(qt);
+    layOutAll(own);
+    QAbstractTextDocumentLayout *a = qt->documentLayout();
+    QAbstractTextDocumentLayout *b = own->documentLayout();
+    if (qt->blockCount() != own->blockCount())
+        return QStringLiteral("block counts differ");
+    const QSizeF sa = a->documentSize();
+    const QSizeF sb = b->documentSize();
+    if (sa.width() != sb.width() || sa.height() != sb.height())
+        return QStringLiteral("documentSize %1x%2 against %3x%4").arg(sa.width()).arg(sa.height()).arg(sb.width()).arg(sb.height());
+    if (a->pageCount() != b->pageCount())
+        return QStringLiteral("pageCount");
+    if (a->frameBoundingRect(qt->rootFrame()) != b->frameBoundingRect(own->rootFrame()))
+        return QStringLiteral("frameBoundingRect %1 against %2").arg(rectText(a->frameBoundingRect(qt->rootFrame())), rectText(b->frameBoundingRect(own->rootFrame())));
+    for (QTextBlock x = qt->begin(), y = own->begin(); x.isValid(); x = x.next(), y = y.next()) {
+        const QRectF ra = a->blockBoundingRect(x);
+        const QRectF rb = b->blockBoundingRect(y);
+        if (ra != rb)
+            return QStringLiteral("block %1: %2 against %3").arg(x.blockNumber()).arg(rectText(ra), rectText(rb));
+    }
+    const int width = qMax(viewWidth, qCeil(sa.width()));
+    for (int y = -6; y < sa.height() + 8; y += 5) {
+        for (int x = -6; x < width + 8; x += 9) {
+            const QPointF pt(x + 0.3, y + 0.7);
+            for (Qt::HitTestAccuracy acc : {Qt::FuzzyHit, Qt::ExactHit}) {
+                const int ha = a->hitTest(pt, acc);
+                const int hb = b->hitTest(pt, acc);
+                if (ha != hb)
+                    return QStringLiteral("hitTest(%1,%2,%3): %4 against %5").arg(pt.x()).arg(pt.y()).arg(int(acc)).arg(ha).arg(hb);
+            }
+        }
+    }
+    const int viewHeight = 293;
+    for (qreal top : {qreal(0), qreal(qRound(sa.height() / 2)) + 0.0, qMax(qreal(0), sa.height() - viewHeight)}) {
+        const int cursor = a->hitTest(QPointF(viewWidth / 2, top + viewHeight / 2), Qt::FuzzyHit);
+        const int anchor = a->hitTest(QPointF(20, top + 40), Qt::FuzzyHit);
+        QTextCursor sa(qt), sb(own);
+        sa.setPosition(anchor);
+        sa.setPosition(qMin(qt->characterCount() - 1, anchor + 120), QTextCursor::KeepAnchor);
+        sb.setPosition(anchor);
+        sb.setPosition(qMin(own->characterCount() - 1, anchor + 120), QTextCursor::KeepAnchor);
+        const QImage ia = drawn(qt, top, width, viewHeight, cursor, sa);
+        const QImage ib = drawn(own, top, width, viewHeight, cursor, sb);
+        if (ia != ib) {
+            const QString dir = QDir::tempPath();
+            ia.save(dir + QStringLiteral("/longtext-qt.png"));
+            ib.save(dir + QStringLiteral("/longtext-own.png"));
+            return QStringLiteral("pixels at top %1 (images in %2)").arg(top).arg(dir);
+        }
+    }
+    return QString();
+}
+
+// What the box shows against Qt's layout of a copy of its document at the
+// same width and scroll position: the paragraphs in view in the same places,
+// the same pixels with the caret and selection, a click's position the same.
+QString viewDifference(RichTextBox *box)
+{
+    QTextDocument *doc = box->document();
+    if (!qobject_cast<LongTextLayout *>(doc->documentLayout()))
+        return QStringLiteral("the box does not use the long-text layout");
+    std::unique_ptr<QTextDocument> copy(doc->clone());
+    copy->documentLayout()->setPaintDevice(box->viewport());
+    copy->setPageSize(doc->pageSize());
+    QAbstractTextDocumentLayout *a = copy->documentLayout();
+    QAbstractTextDocumentLayout *b = doc->documentLayout();
+    // Laid out to the end: while Qt's layout is on its way, a point above
+    // the first line hits the first paragraph it has not reached.
+    a->documentSize();
+    const int top = box->verticalScrollBar()->value();
+    const QSize view = box->viewport()->size();
+    const int first = b->hitTest(QPointF(0, top), Qt::FuzzyHit);
+    const int last = b->hitTest(QPointF(view.width(), top + view.height()), Qt::FuzzyHit);
+    for (QTextBlock x = copy->findBlock(first), y = doc->findBlock(first); x.isValid() && x.position() <= last;
+         x = x.next(), y = y.next()) {
+        const QRectF ra = a->blockBoundingRect(x);
+        const QRectF rb = b->blockBoundingRect(y);
+        if (ra != rb)
+            return QStringLiteral("block %1: %2 against %3").arg(x.blockNumber()).arg(rectText(ra), rectText(rb));
+    }
+    for (int y = 0; y < view.height(); y += 4) {
+        for (int x = 0; x < view.width(); x += 6) {
+            const QPointF pt(x, top + y);
+            if (a->hitTest(pt, Qt::FuzzyHit) != b->hitTest(pt, Qt::FuzzyHit))
+                return QStringLiteral("hitTest(%1,%2): %3 against %4").arg(x).arg(top + y).arg(a->hitTest(pt, Qt::FuzzyHit)).arg(b->hitTest(pt, Qt::FuzzyHit));
+        }
+    }
+    const QTextCursor c = box->textCursor();
+    QTextCursor copied(copy.get());
+    copied.setPosition(c.anchor());
+    copied.setPosition(c.position(), QTextCursor::KeepAnchor);
+    const QImage ia = drawn(copy.get(), top, view.width(), view.height(), c.position(), copied);
+    const QImage ib = drawn(doc, top, view.width(), view.height(), c.position(), c);
+    if (ia != ib)
+        return QStringLiteral("pixels at %1").arg(top);
+    return QString();
+}
+
+// The box at the Notes window's size, a long note in it.
+void showLongNote(RichTextBox &box, bool tableAtEnd = false)
+{
+    box.resize(261, 293);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(box.loadRtfBytes(mixedRtf(1500, tableAtEnd)));
+}
+
+} // namespace
+
+class TestLongTextLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void sameAsQt_data();
+    void sameAsQt();
+    void editsSameAsQt_data();
+    void editsSameAsQt();
+    void suitsOnlyFlowDocuments();
+    void boxEditsShowAsQt();
+    void boxTableBringsQtLayoutBack();
+    void boxLooksAsWithQtLayout_data();
+    void boxLooksAsWithQtLayout();
+};
+
+void TestLongTextLayout::sameAsQt_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<int>("wrap");
+    QTest::addColumn<int>("dpi");
+    const int word = QTextOption::WrapAtWordBoundaryOrAnywhere;
+    QTest::newRow("mixed narrow") << QString() << qreal(261) << word << 96;
+    QTest::newRow("mixed wide") << QString() << qreal(640) << word << 96;
+    QTest::newRow("mixed 120 dpi") << QString() << qreal(300) << word << 120;
+    QTest::newRow("mixed 72 dpi") << QString() << qreal(300) << word << 72;
+    QTest::newRow("mixed no wrap") << QString() << qreal(0) << int(QTextOption::NoWrap) << 96;
+    QTest::newRow("mixed fixed page") << QString() << qreal(415.5) << word << 96;
+    QDir fixtures(fixturePath(QString()));
+    for (const QString &name : fixtures.entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name))
+        QTest::newRow(qPrintable(name)) << fixturePath(name) << qreal(261) << word << 96;
+    QDir interop(fixturePath(QStringLiteral("../interop")));
+    for (const QString &name : interop.entryList({QStringLiteral("libreoffice-*.rtf")}, QDir::Files, QDir::Name))
+        QTest::newRow(qPrintable(name)) << interop.filePath(name) << qreal(261) << word << 96;
+}
+
+void TestLongTextLayout::sameAsQt()
+{
+    QFETCH(QString, source);
+    QFETCH(qreal, width);
+    QFETCH(int, wrap);
+    QFETCH(int, dpi);
+    Build build;
+    if (source.isEmpty()) {
+        build = [](QTextDocument *doc) {
+            readRtf(doc, mixedRtf(60));
+            addExtras(doc);
+        };
+    } else {
+        QFile f(source);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        build = [bytes](QTextDocument *doc) { readRtf(doc, bytes); };
+    }
+    auto pair = makePair(build, width, QTextOption::WrapMode(wrap), dpi);
+    if (!LongTextLayout::suits(&pair->qt))
+        QSKIP("a document with frames keeps Qt's layout");
+    const QString diff = difference(&pair->qt, &pair->own, 261);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+}
+
+void TestLongTextLayout::editsSameAsQt_data()
+{
+    QTest::addColumn<qreal>("width");
+    QTest::newRow("narrow") << qreal(261);
+    QTest::newRow("no wrap") << qreal(0);
+}
+
+// Edits of every kind, each followed by the comparison: the incremental
+// layout must end where a layout from scratch would.
+void TestLongTextLayout::editsSameAsQt()
+{
+    QFETCH(qreal, width);
+    auto pair = makePair([](QTextDocument *doc) {
+        readRtf(doc, mixedRtf(40));
+        addExtras(doc);
+    }, width, width > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap, 96);
+    QCOMPARE(difference(&pair->qt, &pair->own, 261), QString());
+    using Edit = std::function<void(QTextCursor &)>;
+    const QList<QPair<const char *, Edit>> edits = {
+        {"type a letter", [](QTextCursor &c) { c.setPosition(500); c.insertText(QStringLiteral("x")); }},
+        {"type until the line wraps", [](QTextCursor &c) { c.setPosition(700); c.insertText(QStringLiteral("more and more words typed into the paragraph ")); }},
+        {"enter", [](QTextCursor &c) { c.setPosition(900); c.insertBlock(); }},
+        {"enter at a paragraph end", [](QTextCursor &c) { c.setPosition(900); c.movePosition(QTextCursor::EndOfBlock); c.insertBlock(); }},
+        {"backspace joins", [](QTextCursor &c) { c.setPosition(1300); c.movePosition(QTextCursor::StartOfBlock); c.deletePreviousChar(); }},
+        {"delete joins", [](QTextCursor &c) { c.setPosition(1600); c.movePosition(QTextCursor::EndOfBlock); c.deleteChar(); }},
+        {"delete across paragraphs", [](QTextCursor &c) { c.setPosition(1800); c.setPosition(2600, QTextCursor::KeepAnchor); c.removeSelectedText(); }},
+        {"paste paragraphs", [](QTextCursor &c) {
+             QTextCursor from(c.document());
+             from.setPosition(100);
+             from.setPosition(900, QTextCursor::KeepAnchor);
+             const QTextDocumentFragment f = from.selection();
+             c.setPosition(2000);
+             c.insertFragment(f);
+         }},
+        {"margins change", [](QTextCursor &c) { c.setPosition(3000); QTextBlockFormat f = c.blockFormat(); f.setTopMargin(20); f.setBottomMargin(11); c.setBlockFormat(f); }},
+        {"indent over many", [](QTextCursor &c) {
+             c.setPosition(0);
+             c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+             c.beginEditBlock();
+             for (QTextBlock b = c.document()->begin(); b.isValid(); b = b.next()) {
+                 QTextCursor one(b);
+                 QTextBlockFormat f = b.blockFormat();
+                 f.setLeftMargin(f.leftMargin() + 24);
+                 one.setBlockFormat(f);
+             }
+             c.endEditBlock();
+         }},
+        {"root frame margins", [](QTextCursor &c) {
+             QTextFrameFormat f = c.document()->rootFrame()->frameFormat();
+             f.setTopMargin(13);
+             f.setLeftMargin(7);
+             f.setPadding(2);
+             c.document()->rootFrame()->setFrameFormat(f);
+         }},
+        {"first paragraph", [](QTextCursor &c) { c.setPosition(0); c.insertText(QStringLiteral("Start ")); c.insertBlock(); }},
+        {"last paragraph", [](QTextCursor &c) { c.movePosition(QTextCursor::End); c.insertBlock(); c.insertText(QStringLiteral("the end")); }},
+        {"undo", [](QTextCursor &c) { c.document()->undo(); c.document()->undo(); }},
+    };
+    for (const auto &edit : edits) {
+        for (QTextDocument *doc : {&pair->qt, &pair->own}) {
+            QTextCursor c(doc);
+            edit.second(c);
+        }
+        const QString diff = difference(&pair->qt, &pair->own, 261);
+        QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("after %1: %2").arg(QLatin1String(edit.first), diff)));
+    }
+}
+
+void TestLongTextLayout::suitsOnlyFlowDocuments()
+{
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    c.insertText(QStringLiteral("text"));
+    QVERIFY(LongTextLayout::suits(&doc));
+    c.insertBlock();
+    c.insertText(QStringLiteral("more"));
+    doc.lastBlock().setVisible(false);
+    QVERIFY(!LongTextLayout::suits(&doc));
+    doc.lastBlock().setVisible(true);
+    QVERIFY(LongTextLayout::suits(&doc));
+    c.insertTable(2, 2);
+    QVERIFY(!LongTextLayout::suits(&doc));
+}
+
+// A long note edited with real keys and clicks shows, after every step,
+// what Qt's layout would show.
+void TestLongTextLayout::boxEditsShowAsQt()
+{
+    TestEnv env;
+    RichTextBox box;
+    showLongNote(box);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(box.document()->characterCount() > 256 * 1024);
+    QVERIFY(qobject_cast<LongTextLayout *>(box.document()->documentLayout()));
+    box.setFocus();
+    QCOMPARE(viewDifference(&box), QString());
+
+    // Down into the text, then a click: the caret goes where Qt's layout puts it.
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(&box, Qt::Key_PageDown);
+    QTRY_VERIFY(box.verticalScrollBar()->value() > 2000);
+    const QPoint at(97, 141);
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    {
+        std::unique_ptr<QTextDocument> copy(box.document()->clone());
+        copy->documentLayout()->setPaintDevice(box.viewport());
+        copy->setPageSize(box.document()->pageSize());
+        copy->documentLayout()->documentSize(); // laid out to the end, as above
+        const QPointF inDoc(at.x() + box.horizontalScrollBar()->value(), at.y() + box.verticalScrollBar()->value());
+        QCOMPARE(box.textCursor().position(), copy->documentLayout()->hitTest(inDoc, Qt::FuzzyHit));
+    }
+    QCOMPARE(viewDifference(&box), QString());
+
+    QApplication::clipboard()->clear();
+    const QList<QPair<const char *, std::function<void()>>> steps = {
+        {"type letters", [&] { QTest::keyClicks(&box, QStringLiteral("typed")); }},
+        {"enter", [&] { QTest::keyClick(&box, Qt::Key_Return); }},
+        {"backspace joins", [&] { QTest::keyClick(&box, Qt::Key_Home); QTest::keyClick(&box, Qt::Key_Backspace); }},
+        {"delete joins", [&] { QTest::keyClick(&box, Qt::Key_End); QTest::keyClick(&box, Qt::Key_Delete); }},
+        {"type until the line wraps", [&] { QTest::keyClicks(&box, QStringLiteral(" and a good many more words until the line wraps")); }},
+        {"select and copy", [&] {
+             QTest::keyClick(&box, Qt::Key_Up, Qt::ShiftModifier);
+             QTest::keyClick(&box, Qt::Key_Up, Qt::ShiftModifier);
+             QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+         }},
+        {"paste", [&] {
+             QTest::keyClick(&box, Qt::Key_Down);
+             QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"undo", [&] { QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier); }},
+        {"undo again", [&] { QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier); }},
+    };
+    for (const auto &step : steps) {
+        const QString before = box.Text();
+        step.second();
+        QApplication::processEvents();
+        const QString diff = viewDifference(&box);
+        QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("after %1: %2").arg(QLatin1String(step.first), diff)));
+        if (QByteArray(step.first) != "select and copy")
+            QVERIFY2(box.Text() != before, step.first);
+    }
+}
+
+// A table pasted into a long note: Qt's layout takes over and shows it.
+void TestLongTextLayout::boxTableBringsQtLayoutBack()
+{
+    TestEnv env;
+    RichTextBox box;
+    showLongNote(box);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(qobject_cast<LongTextLayout *>(box.document()->documentLayout()));
+    box.setFocus();
+    auto *data = new QMimeData;
+    data->setHtml(QStringLiteral("<table border=1><tr><td>one</td><td>two</td></tr></table>"));
+    QApplication::clipboard()->setMimeData(data);
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    QTRY_VERIFY(!box.document()->rootFrame()->childFrames().isEmpty());
+    QVERIFY(!qobject_cast<LongTextLayout *>(box.document()->documentLayout()));
+    // Typing goes on, laid out and shown by Qt's layout.
+    QTest::keyClicks(&box, QStringLiteral("after"));
+    QVERIFY(box.document()->documentLayout()->blockBoundingRect(box.textCursor().block()).isValid());
+}
+
+// The same keys and clicks in two boxes, one with the long-text layout, one
+// with Qt's (its note ends in a table): the same caret, selection and
+// pixels, list markers of our own included.
+void TestLongTextLayout::boxLooksAsWithQtLayout_data()
+{
+    QTest::addColumn<int>("wrap");
+    QTest::newRow("wrapped at the window") << int(RichTextBox::WrapWindow);
+    QTest::newRow("not wrapped") << int(RichTextBox::WrapNone);
+    QTest::newRow("wrapped at the page") << int(RichTextBox::WrapPage);
+}
+
+void TestLongTextLayout::boxLooksAsWithQtLayout()
+{
+    QFETCH(int, wrap);
+    TestEnv env;
+    QApplication::setCursorFlashTime(0); // the caret steadily shown in both grabs
+    const auto session = [wrap](bool table, QImage *view, int *anchor, int *position) {
+        RichTextBox box;
+        box.setWrapMode(RichTextBox::WrapMode(wrap));
+        showLongNote(box, table);
+        QCOMPARE(qobject_cast<LongTextLayout *>(box.document()->documentLayout()) != nullptr, !table);
+        box.activateWindow();
+        box.setFocus();
+        QTRY_VERIFY(box.hasFocus());
+        // Laid out to the end and the scroll bar told so: while the slices
+        // go on, the two layouts count the part not reached differently.
+        QTextDocument *doc = box.document();
+        QTRY_VERIFY_WITH_TIMEOUT(doc->lastBlock().layout()->lineCount() > 0, 60000);
+        const int bottom = qCeil(doc->documentLayout()->documentSize().height()) - box.viewport()->height();
+        QTRY_VERIFY(box.verticalScrollBar()->maximum() >= bottom - 1);
+        for (int i = 0; i < 7; ++i)
+            QTest::keyClick(&box, Qt::Key_PageDown);
+        QTest::mouseClick(box.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(61, 97));
+        QTest::keyClick(&box, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(&box, Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClicks(&box, QStringLiteral("typed over the selection"));
+        QTest::keyClick(&box, Qt::Key_Up, Qt::ShiftModifier);
+        QApplication::processEvents();
+        *view = box.viewport()->grab().toImage();
+        *anchor = box.textCursor().anchor();
+        *position = box.textCursor().position();
+    };
+    QImage own, qt;
+    int ownAnchor = 0, ownPosition = 0, qtAnchor = 0, qtPosition = 0;
+    session(false, &own, &ownAnchor, &ownPosition);
+    if (QTest::currentTestFailed())
+        return;
+    session(true, &qt, &qtAnchor, &qtPosition);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(ownAnchor, qtAnchor);
+    QCOMPARE(ownPosition, qtPosition);
+    if (own != qt) {
+        own.save(QDir::tempPath() + QStringLiteral("/longtext-box-own.png"));
+        qt.save(QDir::tempPath() + QStringLiteral("/longtext-box-qt.png"));
+    }
+    QVERIFY2(own == qt, "the views differ (images in the temporary folder)");
+}
+
+QTEST_MAIN(TestLongTextLayout)
+#include "tst_longtextlayout.moc"
