@@ -492,14 +492,15 @@ void LongTextLayout::documentChanged(int from, int oldLength, int length)
 {
     QTextDocument *doc = document();
     const int docLength = doc->characterCount();
-    // The changed paragraphs' lines are gone, as in Qt's layout.
+    // The changed paragraphs' lines are gone, as in Qt's layout. A removal
+    // at a paragraph's start (nothing put in) clears none: the one it ends
+    // before is the paragraph in front, and the later ones keep their lines.
     const QTextBlock first = doc->findBlock(from);
-    const QTextBlock lastCleared = doc->findBlock(qMax(0, from + length - 1));
-    for (QTextBlock b = first; b.isValid(); b = b.next()) {
+    QTextBlock pastCleared = doc->findBlock(qMax(0, from + length - 1));
+    if (pastCleared.isValid())
+        pastCleared = pastCleared.next();
+    for (QTextBlock b = first; b.isValid() && b != pastCleared; b = b.next())
         b.clearLayout();
-        if (b == lastCleared)
-            break;
-    }
     // The paragraphs to lay out anew: all that hold a changed character,
     // and the one after an inserted paragraph end.
     const int n0 = first.isValid() ? first.blockNumber() : 0;

@@ -22,6 +22,7 @@
 #include <QTextList>
 #include <QtTest>
 #include <functional>
+#include <random>
 
 namespace {
 
@@ -172,7 +173,10 @@ QImage drawn(QTextDocument *doc, qreal top, int width, int height, int cursor, c
 }
 
 // The first difference between the two layouts of a pair, or empty.
-QString difference(QTextDocument *qt, QTextDocument *own, int viewWidth)
+// Without `hits`, where points hit is left out: where a paragraph's tall
+// line reaches into the next one's, Qt's layout gives the point to one or
+// the other by where it happened to keep a mark while laying out.
+QString difference(QTextDocument *qt, QTextDocument *own, int viewWidth, bool hits = true)
 {
     layOutAll(qt);
     layOutAll(own);
@@ -195,7 +199,7 @@ QString difference(QTextDocument *qt, QTextDocument *own, int viewWidth)
             return QStringLiteral("block %1: %2 against %3").arg(x.blockNumber()).arg(rectText(ra), rectText(rb));
     }
     const int width = qMax(viewWidth, qCeil(sa.width()));
-    for (int y = -6; y < sa.height() + 8; y += 5) {
+    for (int y = -6; hits && y < sa.height() + 8; y += 5) {
         for (int x = -6; x < width + 8; x += 9) {
             const QPointF pt(x + 0.3, y + 0.7);
             for (Qt::HitTestAccuracy acc : {Qt::FuzzyHit, Qt::ExactHit}) {
@@ -290,6 +294,8 @@ private slots:
     void sameAsQt();
     void editsSameAsQt_data();
     void editsSameAsQt();
+    void randomEditsSameAsQt_data();
+    void randomEditsSameAsQt();
     void suitsOnlyFlowDocuments();
     void boxEditsShowAsQt();
     void boxTableBringsQtLayoutBack();
@@ -367,6 +373,7 @@ void TestLongTextLayout::editsSameAsQt()
         {"enter", [](QTextCursor &c) { c.setPosition(900); c.insertBlock(); }},
         {"enter at a paragraph end", [](QTextCursor &c) { c.setPosition(900); c.movePosition(QTextCursor::EndOfBlock); c.insertBlock(); }},
         {"backspace joins", [](QTextCursor &c) { c.setPosition(1300); c.movePosition(QTextCursor::StartOfBlock); c.deletePreviousChar(); }},
+        {"erase a paragraph's first letter", [](QTextCursor &c) { c.setPosition(1400); c.movePosition(QTextCursor::StartOfBlock); c.deleteChar(); }},
         {"delete joins", [](QTextCursor &c) { c.setPosition(1600); c.movePosition(QTextCursor::EndOfBlock); c.deleteChar(); }},
         {"delete across paragraphs", [](QTextCursor &c) { c.setPosition(1800); c.setPosition(2600, QTextCursor::KeepAnchor); c.removeSelectedText(); }},
         {"paste paragraphs", [](QTextCursor &c) {
@@ -409,6 +416,90 @@ void TestLongTextLayout::editsSameAsQt()
         const QString diff = difference(&pair->qt, &pair->own, 261);
         QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("after %1: %2").arg(QLatin1String(edit.first), diff)));
     }
+}
+
+void TestLongTextLayout::randomEditsSameAsQt_data()
+{
+    QTest::addColumn<int>("seed");
+    QTest::addColumn<qreal>("width");
+    for (int seed = 1; seed <= 4; ++seed)
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << qreal(seed % 2 ? 261 : 411);
+}
+
+// Edits of random kinds at random places, the same on both sides, ours
+// kept lazy, Qt's laid out to the end before each (while Qt's is still on
+// its way it drops a changed paragraph's lines for good).
+void TestLongTextLayout::randomEditsSameAsQt()
+{
+    QFETCH(int, seed);
+    QFETCH(qreal, width);
+    auto pair = makePair([](QTextDocument *doc) { readRtf(doc, mixedRtf(40)); }, width,
+                         QTextOption::WrapAtWordBoundaryOrAnywhere, 96);
+    std::mt19937 rng(seed);
+    const auto any = [&rng](int n) { return int(rng() % unsigned(qMax(1, n))); };
+    for (int step = 0; step < 300; ++step) {
+        const int length = pair->qt.characterCount() - 1;
+        const int at = any(length + 1);
+        const int to = qMin(length, at + any(300));
+        const int kind = any(13);
+        const int other = any(length + 1);
+        const int size = 6 + any(20);
+        layOutAll(&pair->qt);
+        for (QTextDocument *doc : {&pair->qt, &pair->own}) {
+            QTextCursor c(doc);
+            c.setPosition(at);
+            switch (kind) {
+            case 0: c.insertText(QStringLiteral("x")); break;
+            case 1: c.insertText(QStringLiteral("word and more words ")); break;
+            case 2: c.insertBlock(); break;
+            case 3: c.setPosition(to, QTextCursor::KeepAnchor); c.removeSelectedText(); break;
+            case 4: c.deletePreviousChar(); break;
+            case 5: c.deleteChar(); break;
+            case 6: {
+                QTextBlockFormat f = c.blockFormat();
+                f.setLeftMargin(f.leftMargin() + 10);
+                f.setAlignment(size % 2 ? Qt::AlignJustify : Qt::AlignRight);
+                f.setTopMargin(size % 7);
+                c.setBlockFormat(f);
+                break;
+            }
+            case 7: {
+                c.setPosition(to, QTextCursor::KeepAnchor);
+                QTextCharFormat f;
+                f.setFontPointSize(size);
+                c.mergeCharFormat(f);
+                break;
+            }
+            case 8: doc->undo(); break;
+            case 9: doc->redo(); break;
+            case 10: c.insertText(QStringLiteral("line one\nline two\nline three")); break;
+            case 11: {
+                c.setPosition(to, QTextCursor::KeepAnchor);
+                const QTextDocumentFragment f = c.selection();
+                QTextCursor into(doc);
+                into.setPosition(other);
+                into.insertFragment(f);
+                break;
+            }
+            case 12: {
+                QTextListFormat f;
+                f.setStyle(size % 2 ? QTextListFormat::ListDecimal : QTextListFormat::ListSquare);
+                c.createList(f);
+                break;
+            }
+            }
+        }
+        QCOMPARE(pair->own.toRawText(), pair->qt.toRawText());
+        if (step % 3)
+            continue;
+        for (QTextBlock x = pair->qt.begin(), y = pair->own.begin(); x.isValid(); x = x.next(), y = y.next()) {
+            const QRectF ra = pair->qt.documentLayout()->blockBoundingRect(x);
+            const QRectF rb = pair->own.documentLayout()->blockBoundingRect(y);
+            QVERIFY2(ra == rb, qPrintable(QStringLiteral("step %1, edit %2, block %3: %4 against %5")
+                                              .arg(step).arg(kind).arg(x.blockNumber()).arg(rectText(ra), rectText(rb))));
+        }
+    }
+    QCOMPARE(difference(&pair->qt, &pair->own, 261, false), QString());
 }
 
 void TestLongTextLayout::suitsOnlyFlowDocuments()
