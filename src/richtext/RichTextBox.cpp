@@ -236,10 +236,12 @@ void RichTextBox::holdLayoutForChange(int from, int removed, int added)
     QTextDocument *doc = document();
     if (m_layoutHeld || doc->pageSize().isNull())
         return;
-    // Qt lays out all the text before a change at once, so a change past the
-    // part of a long text laid out so far (a Replace at a match not yet
-    // shown) is laid out in the background too.
-    if (qMax(removed, added) < kBackgroundLayoutChars && laidOutTo(from))
+    // Qt's layout lays out all the text before a change at once, so with it
+    // a change past the part of a long text laid out so far (a Replace at a
+    // match not yet shown) is laid out in the background too. Ours lays out
+    // only the changed paragraphs, wherever they are.
+    const bool ahead = !qobject_cast<LongTextLayout *>(doc->documentLayout()) && !laidOutTo(from);
+    if (qMax(removed, added) < kBackgroundLayoutChars && !ahead)
         return;
     // Called as the change is applied, before the layout hears of it: with
     // no page size the layout leaves it alone (as while the box is filled).

@@ -131,9 +131,9 @@ private:
     // Empties the document and fills it anew, outside the undo history; the
     // document stays the same object.
     void replaceContent(const QTextCharFormat &format, const std::function<void(QTextCursor &)> &fill);
-    // A change over much of a long text, or past the part laid out so far,
-    // is laid out anew from the top, in the background, instead of all at
-    // once as it is applied.
+    // A change over much of a long text, or past the part Qt's layout has
+    // laid out so far, is laid out anew from the top, in the background,
+    // instead of all at once as it is applied.
     void holdLayoutForChange(int from, int removed, int added);
     void resumeLayout();
     // A long text is laid out in slices of bounded length between events,

@@ -24,10 +24,13 @@
 namespace {
 
 // Paragraphs of mixed length, some bold, about 400,000 characters: over
-// the span a change is laid out at once.
-QByteArray longNote()
+// the span a change is laid out at once. With a table at its top, the box
+// lays it out with Qt's layout instead of its own.
+QByteArray longNote(bool table = false)
 {
     QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20\r\n";
+    if (table)
+        rtf += "\\trowd\\cellx1500\\cellx3000\\pard\\intbl one\\cell two\\cell\\row\r\n";
     for (int n = 1; n <= 3000; ++n) {
         rtf += "\\pard Paragraph " + QByteArray::number(n) + " {\\b of the note}";
         for (int w = 0; w < (n * 7) % 23; ++w)
@@ -267,15 +270,19 @@ private slots:
     void findFarWhileLaidOut_data()
     {
         QTest::addColumn<QString>("step");
-        QTest::newRow("find") << "find";
-        QTest::newRow("replace") << "replace";
-        QTest::newRow("a key after it") << "key";
+        QTest::addColumn<bool>("table");
+        QTest::newRow("find") << "find" << false;
+        QTest::newRow("replace") << "replace" << false;
+        QTest::newRow("a key after it") << "key" << false;
+        QTest::newRow("find, Qt's layout") << "find" << true;
+        QTest::newRow("replace, Qt's layout") << "replace" << true;
     }
     void findFarWhileLaidOut()
     {
         QFETCH(QString, step);
+        QFETCH(bool, table);
         QTextDocument *doc = box->document();
-        QVERIFY(box->loadRtfBytes(longNote()));
+        QVERIFY(box->loadRtfBytes(longNote(table)));
         const int total = doc->characterCount();
         QVERIFY(laidOut(doc) < total / 4);
         const QString what = QStringLiteral("Paragraph 2990 ");
@@ -287,6 +294,7 @@ private slots:
         QVERIFY(w->Frame1->isVisible());
         QVERIFY(typeOver(w->Text1, what));
         QVERIFY(typeOver(w->Text2, with));
+        env.prompts.clear();
         LayoutProbe probe(doc);
         QTest::mouseClick(w->FindButton, Qt::LeftButton);
         probe.step(); // nothing laid out at once by the Find itself
