@@ -56,25 +56,32 @@ static void mergeKeepingLooks(QTextTable *table, int row, int column, int rows, 
     }
 }
 
-// Adds columns as QTextTable::insertColumns does. In a table of one column
-// with a cell spanning three rows or more, Qt's own call leaves holes in
-// the grid and adds rows: such cells are split first and joined again after.
+// Adds columns as QTextTable::insertColumns does. With a cell spanning
+// rows, Qt's own call can leave holes in the grid, add rows, or never
+// return (a table with merged cells read from a damaged file): every such
+// cell is split into rows first and joined again after, one column wider
+// when the new ones fall inside it.
 static void insertColumnsKeepingSpans(QTextTable *table, int pos, int count)
 {
-    std::vector<std::pair<int, int>> spans; // first row, rows
-    if (table->columns() == 1) {
-        for (int r = 0; r < table->rows();) {
-            const int rows = qMax(1, table->cellAt(r, 0).rowSpan());
-            if (rows > 1) {
-                spans.emplace_back(r, rows);
-                table->splitCell(r, 0, 1, 1);
-            }
-            r += rows;
+    struct Span {
+        int row, column, rows, columns;
+    };
+    std::vector<Span> spans;
+    for (int r = 0; r < table->rows(); ++r) {
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            if (cell.isValid() && cell.row() == r && cell.column() == c && cell.rowSpan() > 1)
+                spans.push_back({r, c, cell.rowSpan(), cell.columnSpan()});
         }
     }
+    for (const Span &s : spans)
+        table->splitCell(s.row, s.column, 1, s.columns);
     table->insertColumns(pos, count);
-    for (const auto &[row, rows] : spans)
-        mergeKeepingLooks(table, row, pos == 0 ? count : 0, rows, 1);
+    for (const Span &s : spans) {
+        const bool inside = s.column < pos && pos < s.column + s.columns;
+        mergeKeepingLooks(table, s.row, s.column >= pos ? s.column + count : s.column, s.rows,
+                          inside ? s.columns + count : s.columns);
+    }
 }
 
 // The words of a table's rows and cells, in the text.
@@ -271,6 +278,25 @@ void Reader::startRow()
     }
 }
 
+// A cell of the grid; a hole in it (one Qt left) is in no row.
+static bool wholeCell(const QTextTableCell &cell)
+{
+    return cell.isValid() && cell.row() >= 0 && cell.column() >= 0;
+}
+
+// The last whole cell at or before (row, column), reading rows backwards.
+QTextTableCell Reader::lastCellBefore(int row, int column) const
+{
+    for (int r = qMin(row, m_table->rows() - 1); r >= 0; --r) {
+        for (int c = r == row ? qMin(column, m_table->columns() - 1) : m_table->columns() - 1; c >= 0; --c) {
+            const QTextTableCell cell = m_table->cellAt(r, c);
+            if (wholeCell(cell))
+                return cell;
+        }
+    }
+    return QTextTableCell();
+}
+
 // Puts the cursor at the end of the row's current cell; a cell mark
 // past the row's cells adds a column.
 void Reader::enterCell()
@@ -297,7 +323,17 @@ void Reader::enterCell()
         while (m_rowCols.size() <= size_t(m_cell))
             m_rowCols.push_back(col);
     }
-    const QTextTableCell c = m_table->cellAt(m_row, col);
+    QTextTableCell c = m_table->cellAt(m_row, col);
+    if (!wholeCell(c)) {
+        // A grid with a hole: never made so, but a damaged file must not
+        // take the program down if Qt ever leaves one. The text goes in the
+        // nearest cell before; with none, after the table.
+        c = lastCellBefore(m_row, col);
+        if (!wholeCell(c)) {
+            leaveTable();
+            return;
+        }
+    }
     m_cursor.setPosition(c.lastCursorPosition().position());
     // A cell that holds text already (one joined to the cell above or
     // before) takes what follows as paragraphs of its own.

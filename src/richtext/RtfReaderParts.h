@@ -287,6 +287,7 @@ private:
     int edgeColumn(int x);
     void startRow();
     void enterCell();
+    QTextTableCell lastCellBefore(int row, int column) const;
     void endCell();
     void endRow();
     QColor cellShading(const CellDef &d) const;
