@@ -108,19 +108,18 @@ void FireAlarm()
     // user has closed the note, played for as long as the note stood: the
     // user has had the alarm, and no second one is raised.
     const QPointer<xn> shown(note);
-    const auto playOwnSound = [shown](const QString &why) {
+    const auto playOwnSound = [shown, chosen](const QString &fault) {
         if (!shown || !shown->isVisible())
             return;
-        platform::Sound::current().play(AlarmState::defaultSoundFile());
-        shown->addNotice(why);
+        shown->addNotice(AlarmState::playInstead(chosen, fault, false));
     };
     if (!QFileInfo(chosen).isFile()) {
-        playOwnSound(AlarmState::missingSoundNotice(chosen));
+        playOwnSound(AlarmState::missingSound(chosen));
         return;
     }
     platform::Shell::current().openChecked(chosen, [playOwnSound, chosen](bool ok) {
         if (!ok)
-            playOwnSound(AlarmState::failedSoundNotice(chosen));
+            playOwnSound(AlarmState::unplayedSound(chosen));
     });
 }
 
