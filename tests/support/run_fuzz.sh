@@ -1,9 +1,10 @@
 #!/bin/sh
 # Runs a libFuzzer target the same way on every machine: a fixed seed, a
 # fixed number of runs, the seeds kept in the repository.
-# usage: run_fuzz.sh FUZZER WORKDIR SEEDDIR... [-- FUZZER-OPTION...]
+# usage: run_fuzz.sh FUZZER WORKDIR SEEDDIR... [-- FUZZER-ARGUMENT...]
 # The seeds are copied into a folder of this run's own under WORKDIR, which
-# alone is written to (new inputs, crash files). Exit 77 (skipped) without
+# alone is written to (new inputs, crash files); arguments after "--" are
+# options for the fuzzer or further folders it reads seeds from. Exit 77 (skipped) without
 # a libFuzzer toolchain. MALVORIN_FUZZ_RUNS and MALVORIN_FUZZ_SECONDS make a
 # longer run.
 fuzzer=$1; work=$2; shift 2
@@ -28,7 +29,7 @@ export ASAN_OPTIONS
 # The time limit only stops a run on a machine far slower than usual.
 "$fuzzer" -seed="${MALVORIN_FUZZ_SEED:-20260514}" -runs="${MALVORIN_FUZZ_RUNS:-20000}" \
   -max_total_time="${MALVORIN_FUZZ_SECONDS:-200}" -rss_limit_mb=2048 -timeout=10 -max_len=65536 \
-  -print_final_stats=1 -artifact_prefix="$run/" "$@" "$run/corpus"
+  -print_final_stats=1 -artifact_prefix="$run/" "$run/corpus" "$@"
 status=$?
 if [ "$status" -eq 0 ]; then
   cd "$work" && rm -rf "$run"
