@@ -745,16 +745,16 @@ private:
             return any;
     }
 
-    // An empty paragraph Qt keeps before a table that opens the range or
-    // after one that ends the document: not written, so its font is not
-    // wanted either (nor its list).
+    // An empty paragraph Qt keeps before a table that opens the range: not
+    // written, so its font is not wanted either (nor its list). The one
+    // after a table that ends the document goes out with its looks.
     bool besideTable(const QTextBlock &b, int bpos) const
     {
         if (b.length() != 1 || m_doc->rootFrame()->childFrames().isEmpty())
             return false;
         if (bpos <= m_from && tableAt(bpos + 1))
             return !b.textList(); // an empty list item has its number: it is the text's
-        return bpos + 1 >= m_doc->characterCount() && b.previous().isValid() && tableAt(b.previous().position());
+        return false;
     }
 
     bool emptyInTable(int bpos) const
@@ -826,6 +826,25 @@ private:
             x = tableEdge(left, edges.isEmpty() ? left : edges.last(), x);
             edges.append(x);
         }
+        // The column edges some cell ends at. A cell spanning an edge no
+        // cell ends at (two cells joined in a one-row table) goes out joined
+        // as well: as one wider cell its column would not come back.
+        QVector<bool> ends(cols, false);
+        for (int r = 0; r < t->rows(); ++r) {
+            for (int c = 0; c < cols;) {
+                const int span = qMax(1, t->cellAt(r, c).columnSpan());
+                ends[qMin(c + span, cols) - 1] = true;
+                c += span;
+            }
+        }
+        const auto joinedOut = [&](int c, int span) {
+            if (pastBound(edges, left, c, span))
+                return true;
+            for (int k = c; k < qMin(c + span, cols) - 1; ++k)
+                if (!ends.at(k))
+                    return true;
+            return false;
+        };
         const bool borders = t->format().border() > 0;
         for (int r = 0; r < t->rows(); ++r) {
             raw("\\trowd\\trgaph108");
@@ -847,7 +866,7 @@ private:
                     raw("\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10");
                 if (const int shade = cellShading(look))
                     word("\\clcbpat" + QByteArray::number(shade));
-                if (pastBound(edges, left, c, span)) {
+                if (joinedOut(c, span)) {
                     // Past the widest edge one wider cell would read back
                     // narrower: the columns it spans go out joined.
                     word("\\clmgf\\cellx" + QByteArray::number(edges.at(c)));
@@ -862,7 +881,7 @@ private:
             for (int c = 0; c < cols;) {
                 const QTextTableCell cell = t->cellAt(r, c);
                 const int span = qMax(1, cell.columnSpan());
-                const int joined = pastBound(edges, left, c, span) ? qMin(c + span, cols) - c - 1 : 0;
+                const int joined = joinedOut(c, span) ? qMin(c + span, cols) - c - 1 : 0;
                 c += span;
                 if (cell.row() < r) {
                     word("\\pard\\intbl");
@@ -916,9 +935,13 @@ private:
             }
             if (afterTable) {
                 afterTable = false;
-                // ... and one after a table that ends it.
-                if (b.length() == 1 && bpos + 1 >= m_doc->characterCount())
+                // ... and one after a table that ends it: only its looks go
+                // out, with no mark, or it would read back with the last
+                // cell's alignment, list, indents and font.
+                if (b.length() == 1 && bpos + 1 >= m_doc->characterCount()) {
+                    block(b, bpos, pageAfter, false);
                     break;
+                }
                 first = true; // the row's end closed the paragraph before
             }
             const bool firstOfAll = opening;

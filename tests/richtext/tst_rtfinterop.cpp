@@ -48,6 +48,8 @@ private slots:
     void tableOpensAsTable();
     void editedTableSurvivesLibreOffice();
     void cellLooksSurviveLibreOffice();
+    void handWrittenTablesSurviveLibreOffice_data();
+    void handWrittenTablesSurviveLibreOffice();
     void officePicturesOpenAndPaste_data();
     void officePicturesOpenAndPaste();
     void officeLinkHiddenRtlOpen();
@@ -1034,6 +1036,68 @@ void TestRtfInterop::officeDocumentsSurviveAnEdit()
     }
     // Each document shows what its row is about.
     QVERIFY(!expected.pictures.isEmpty() || !expected.links.isEmpty() || (!expected.hidden.isEmpty() && !expected.rtl.isEmpty()));
+}
+
+void TestRtfInterop::handWrittenTablesSurviveLibreOffice_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("one row, two cells joined")
+        << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 above\\par\\trowd\\trgaph108\\clmgf\\cellx3000\\clmrg\\cellx6000"
+                      "\\pard\\intbl joined\\cell\\pard\\intbl\\cell\\row\\trowd\\trgaph108\\cellx3000\\cellx6000"
+                      "\\pard\\intbl left\\cell right\\cell\\row\\pard below\\par}")
+        << "below" << "after";
+    QTest::newRow("one-row table, two cells joined")
+        << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 above\\par\\trowd\\trgaph108\\clmgf\\cellx3000\\clmrg\\cellx6000"
+                      "\\pard\\intbl joined\\cell\\pard\\intbl\\cell\\row\\pard below\\par}")
+        << "below" << "after";
+    QTest::newRow("ends with a table")
+        << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 above\\par\\trowd\\trgaph108\\cellx3000\\cellx6000"
+                      "\\pard\\intbl\\qc one\\cell two\\cell\\row\\pard\\plain\\f0 }")
+        << "above" << "before";
+}
+
+// A table written by hand after the RTF specification, opened here, a word
+// typed over and saved: LibreOffice shows the cells and widths it showed of
+// the file written by hand.
+void TestRtfInterop::handWrittenTablesSurviveLibreOffice()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, word);
+    QFETCH(QString, typed);
+    LibreOffice lo;
+    if (!lo.installed())
+        QSKIP("skipped: LibreOffice (soffice) is not installed");
+    const QString source = lo.path(QStringLiteral("hand.rtf"));
+    {
+        QFile f(source);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(rtf);
+    }
+    QByteArray original;
+    QVERIFY2(lo.convert(QStringLiteral("fodt"), source, &original), qPrintable(lo.log));
+    const OfficeTable before = firstTable(original);
+    QVERIFY(!before.cells.isEmpty());
+    const OfficeView expected = officeView(original);
+
+    RichTextBox box;
+    box.setFont(QFont(QStringLiteral("Arial"), 10));
+    QString err;
+    QVERIFY2(box.LoadFile(source, RichTextBox::RtfFile, &err), qPrintable(err));
+    QByteArray fodt;
+    typeOverAndReopen(lo, box, word, typed, &fodt);
+    if (QTest::currentTestFailed())
+        return;
+    const OfficeTable after = firstTable(fodt);
+    QCOMPARE(after.cells, before.cells);
+    QCOMPARE(after.widths.size(), before.widths.size());
+    for (int i = 0; i < before.widths.size(); ++i)
+        QVERIFY2(qAbs(after.widths.at(i) - before.widths.at(i)) <= 0.02,
+                 qPrintable(QStringLiteral("column %1: %2 in, was %3 in").arg(i).arg(after.widths.at(i)).arg(before.widths.at(i))));
+    QStringList paragraphs = expected.paragraphs;
+    paragraphs.replaceInStrings(QRegularExpression(QStringLiteral("\\b") + word + QStringLiteral("\\b")), typed);
+    QCOMPARE(officeView(fodt).paragraphs, paragraphs);
 }
 
 // --- a LibreOffice document whose lists number their own way ------------------

@@ -8,4 +8,4 @@ here=$(cd "$(dirname "$0")" && pwd)
 fuzzer=$1; work=$2; shift 2
 MALVORIN_FUZZ_RUNS=${MALVORIN_FUZZ_RUNS:-8000}
 export MALVORIN_FUZZ_RUNS
-exec sh "$here/../../support/run_fuzz.sh" "$fuzzer" "$work" "$here/corpus" "$here/regressions" -- "$@"
+exec sh "$here/../../support/run_fuzz.sh" "$fuzzer" "$work" "$here/corpus" "$here/regressions" -- -dict="$here/rtf.dict" "$@"
