@@ -1233,6 +1233,8 @@ bool RichTextBox::canInsertFromMimeData(const QMimeData *source) const
 
 void RichTextBox::insertFromMimeData(const QMimeData *source)
 {
+    if (!source)
+        return;
     for (const char *m : {kRtfMime, kRtfMime2}) {
         if (source->hasFormat(QString::fromLatin1(m))) {
             QTextCursor c = textCursor();
@@ -1260,6 +1262,13 @@ void RichTextBox::insertFromMimeData(const QMimeData *source)
         ensureCursorVisible();
         return;
     }
+    // Qt's own insert takes the rest (its rich text, plain text), but only
+    // with something to insert: an empty clipboard has no formats at all,
+    // which Qt's insert does not survive, and an empty text would only take
+    // the selection away.
+    const bool qtRichText = acceptRichText() && source->hasFormat(QStringLiteral("application/x-qrichtext"));
+    if (source->formats().isEmpty() || (!qtRichText && source->text().isEmpty()))
+        return;
     QTextEdit::insertFromMimeData(source);
 }
 

@@ -5,6 +5,7 @@
 #include "core/SharedRoutines.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
+#include "richtext/EditMenu.h"
 
 #include <QMouseEvent>
 #include <QStyle>
@@ -42,6 +43,8 @@ TestEnv::TestEnv()
     AppState::reset();
     TimeFormatIndex = 0;
     EndProcess = [] {};
+    // The one-line boxes' menu and pastes as the program gives them.
+    editmenu::guardEveryLineBox();
 }
 
 TestEnv::~TestEnv()
