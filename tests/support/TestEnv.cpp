@@ -311,6 +311,40 @@ std::function<void(QMenu *, const QPoint &)> clickInMenu(const QString &caption)
     };
 }
 
+QString chooseInContextMenu(QWidget *box, const QString &caption, bool *enabled)
+{
+    QString name = QStringLiteral("<no menu>");
+    bool done = false, on = false;
+    // The menu runs its own loop: looked at and answered from inside it.
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll.stop();
+        name = menu->objectName();
+        QAction *item = nullptr;
+        for (QAction *a : menu->actions())
+            if (a->text() == caption)
+                item = a;
+        on = item && item->isEnabled();
+        if (on)
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        if (menu->isVisible())
+            QTest::keyClick(menu, Qt::Key_Escape);
+        done = true;
+    });
+    poll.start();
+    QWidget *window = box->window();
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, box->mapTo(window, box->rect().center()));
+    if (!QTest::qWaitFor([&] { return done && !QApplication::activePopupWidget(); }, 10000))
+        name = QStringLiteral("<menu still open>");
+    if (enabled)
+        *enabled = on;
+    return name;
+}
+
 std::function<void(QMenu *, const QPoint &)> escapeMenu()
 {
     return [](QMenu *menu, const QPoint &at) {

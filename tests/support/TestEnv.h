@@ -97,3 +97,9 @@ QWidget *buttonFor(QAction *action);
 std::function<void(QMenu *, const QPoint &)> clickInMenu(const QString &caption);
 // The real menu opens and the user closes it with Escape, choosing nothing.
 std::function<void(QMenu *, const QPoint &)> escapeMenu();
+// A right click on the middle of `box` as the window system gives it (the
+// box's window shown); in the menu that opens, the item with `caption` is
+// clicked when it is enabled, else the menu is closed with Escape. Returns
+// the menu's object name, or "<no menu>" when none opened; `enabled` tells
+// whether the item was there and enabled.
+QString chooseInContextMenu(QWidget *box, const QString &caption, bool *enabled = nullptr);
