@@ -11,8 +11,9 @@
 #                                selected and TEXT typed over it
 #   box_reads WINDOW X Y TEXT    the box there holds TEXT, read back as the
 #                                user would: Select All, Copy, the clipboard
-#   menu_item WINDOW X Y KEY     the right-click menu there, KEY typed in it
-#                                (an item's underlined letter)
+#   menu_item WINDOW X Y KEY [BUTTON]  the right-click menu there (or the
+#                                menu a click of BUTTON pops), KEY typed in
+#                                it (an item's underlined letter)
 #   menu_gone                    until the menu has closed (Escape it first
 #                                where KEY chose nothing)
 #   alive STEP                   the program still runs after STEP
@@ -74,7 +75,7 @@ box_reads() {
 
 menu_item() {
   menu_base=$(shown_count)
-  press_at "$1" "$2" "$3" 3
+  press_at "$1" "$2" "$3" "${5:-3}"
   wait_until more_shown "$menu_base" || fail "no menu opened at $2,$3"
   xdotool key "$4"
 }
