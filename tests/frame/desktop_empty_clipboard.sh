@@ -56,13 +56,7 @@ open_window() { wait_for "$1" 1200 || fail "no window \"$1\" within two minutes"
 # The places clicked are the windows' design pixels: no scaling.
 unset QT_SCALE_FACTOR
 desktop_start 1280x1024
-mkdir -p "$work/home"
-# An address book, so that the Address window opens on an entry.
-{
-  printf '"Ann"\r\n"Lee"\r\n"Friends"\r\n"1 Road\r\nSpringfield"\r\n'
-  for _ in $(seq 10); do printf '""\r\n'; done
-  printf '""\r\n'
-} >"$work/home/address1.dat"
+walk_home
 desktop_program "$prog"
 hub=$(open_window '^Malvorin$')
 

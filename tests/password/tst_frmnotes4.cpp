@@ -30,7 +30,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -559,18 +558,8 @@ void TestFrmNotes4::pasteOfNothingKeepsTheText()
     QVERIFY(typeOver(w->txtText, QStringLiteral("keep this")));
     QTest::keyClick(w->txtText, Qt::Key_Left, Qt::ShiftModifier);
     QTest::keyClick(w->txtText, Qt::Key_Left, Qt::ShiftModifier);
-    auto *data = new QMimeData;
-    if (content == QLatin1String("an unknown format"))
-        data->setData(QStringLiteral("application/x-unknown-to-malvorin"), "bytes");
-    else if (content == QLatin1String("an empty text"))
-        data->setText(QString());
-    QGuiApplication::clipboard()->setMimeData(data);
-    if (road == QLatin1String("Ctrl+V"))
-        QTest::keyClick(w->txtText, Qt::Key_V, Qt::ControlModifier);
-    else if (road == QLatin1String("Shift+Insert"))
-        QTest::keyClick(w->txtText, Qt::Key_Insert, Qt::ShiftModifier);
-    else
-        QCOMPARE(chooseInContextMenu(w->txtText, QStringLiteral("&Paste")), QStringLiteral("editMenu"));
+    QGuiApplication::clipboard()->setMimeData(contentWithNothingToPaste(content));
+    QVERIFY(pasteBy(w->txtText, road));
     QCOMPARE(w->rightText(), QStringLiteral("keep this"));
     QCOMPARE(w->txtText->SelText(), QStringLiteral("is"));
 }

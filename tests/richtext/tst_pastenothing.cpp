@@ -61,19 +61,6 @@ Box makeBox(const QString &kind)
     return b;
 }
 
-// The clipboard's content by name.
-QMimeData *held(const QString &what)
-{
-    auto *data = new QMimeData;
-    if (what == QLatin1String("an unknown format"))
-        data->setData(QStringLiteral("application/x-unknown-to-malvorin"), "\x01\x02 bytes");
-    else if (what == QLatin1String("an empty text"))
-        data->setText(QString());
-    else if (what == QLatin1String("a picture"))
-        data->setImageData(QImage(8, 8, QImage::Format_RGB32));
-    return data;
-}
-
 } // namespace
 
 class TestPasteNothing : public QObject {
@@ -119,17 +106,11 @@ void TestPasteNothing::pasteChangesNothing()
     const QString selected = b.selected();
     QCOMPARE(selected, number ? QStringLiteral("27") : QStringLiteral("is"));
 
-    QGuiApplication::clipboard()->setMimeData(held(content));
-    if (road == QLatin1String("Ctrl+V")) {
-        QTest::keyClick(b.widget, Qt::Key_V, Qt::ControlModifier);
-    } else if (road == QLatin1String("Shift+Insert")) {
-        QTest::keyClick(b.widget, Qt::Key_Insert, Qt::ShiftModifier);
-    } else {
-        // The program's own menu, built without asking the clipboard; its
-        // Paste is greyed where the clipboard is known to hold nothing to
-        // paste, and clicked where it is not.
-        QCOMPARE(chooseInContextMenu(b.widget, QStringLiteral("&Paste")), QStringLiteral("editMenu"));
-    }
+    QGuiApplication::clipboard()->setMimeData(contentWithNothingToPaste(content));
+    // By the menu: the program's own, built without asking the clipboard;
+    // its Paste is greyed where the clipboard is known to hold nothing to
+    // paste, and clicked where it is not.
+    QVERIFY(pasteBy(b.widget, road));
     QCOMPARE(b.text(), text);
     QCOMPARE(b.selected(), selected);
     // The box still takes keys.
@@ -159,7 +140,7 @@ void TestPasteNothing::dropChangesNothing()
     // What another program drags in, as the window system hands it over.
     auto *scroll = qobject_cast<QAbstractScrollArea *>(b.widget);
     QWidget *target = scroll ? scroll->viewport() : b.widget;
-    const std::unique_ptr<QMimeData> data(held(content));
+    const std::unique_ptr<QMimeData> data(contentWithNothingToPaste(content));
     const QPointF at = QRectF(target->rect()).center();
     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
 #include <QProcess>
@@ -343,6 +344,29 @@ QString chooseInContextMenu(QWidget *box, const QString &caption, bool *enabled)
     if (enabled)
         *enabled = on;
     return name;
+}
+
+QMimeData *contentWithNothingToPaste(const QString &what)
+{
+    auto *data = new QMimeData;
+    if (what == QLatin1String("an unknown format"))
+        data->setData(QStringLiteral("application/x-unknown-to-malvorin"), "\x01\x02 bytes");
+    else if (what == QLatin1String("an empty text"))
+        data->setText(QString());
+    else if (what == QLatin1String("a picture"))
+        data->setImageData(QImage(8, 8, QImage::Format_RGB32));
+    return data;
+}
+
+bool pasteBy(QWidget *box, const QString &road)
+{
+    if (road == QLatin1String("Ctrl+V"))
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    else if (road == QLatin1String("Shift+Insert"))
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    else
+        return chooseInContextMenu(box, QStringLiteral("&Paste")) == QLatin1String("editMenu");
+    return true;
 }
 
 std::function<void(QMenu *, const QPoint &)> escapeMenu()

@@ -17,6 +17,9 @@
 #   menu_gone                    until the menu has closed (Escape it first
 #                                where KEY chose nothing)
 #   alive STEP                   the program still runs after STEP
+#   walk_home                    the program's home ($work/home) for a walk
+#                                through every section: an address book of
+#                                one entry, so that Address opens on it
 
 press_at() {
   local ox oy
@@ -91,4 +94,13 @@ menu_gone() {
 
 alive() {
   kill -0 "$app" 2>/dev/null || { wait "$app"; fail "$1: the program ended (exit status $?)"; }
+}
+
+walk_home() {
+  mkdir -p "$work/home"
+  {
+    printf '"Ann"\r\n"Lee"\r\n"Friends"\r\n"1 Road\r\nSpringfield"\r\n'
+    for _ in $(seq 10); do printf '""\r\n'; done
+    printf '""\r\n'
+  } >"$work/home/address1.dat"
 }
