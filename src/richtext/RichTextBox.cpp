@@ -245,9 +245,14 @@ void RichTextBox::holdLayoutForChange(int from, int removed, int added)
         return;
     // Qt's layout lays out all the text before a change at once, so with it
     // a change past the part of a long text laid out so far (a Replace at a
-    // match not yet shown) is laid out in the background too. Ours lays out
-    // only the changed paragraphs, wherever they are.
-    const bool ahead = !qobject_cast<LongTextLayout *>(doc->documentLayout()) && !laidOutTo(from);
+    // match not yet shown) is laid out in the background too. And a change
+    // anywhere while it has not reached the end yet leaves the paragraphs
+    // it has not laid out for laid out with no height, for good: the scroll
+    // range would end there and Ctrl+End never get further. So until it
+    // has reached the end, every change starts it again from the top. Ours
+    // lays out only the changed paragraphs, wherever they are.
+    const bool ahead = !qobject_cast<LongTextLayout *>(doc->documentLayout())
+        && !laidOutTo(qMax(from, doc->characterCount() - 1));
     if (qMax(removed, added) < kBackgroundLayoutChars && !ahead)
         return;
     // Called as the change is applied, before the layout hears of it: with

@@ -238,34 +238,38 @@ void TestNotesPlace::editsNearTheTop_data()
     QTest::newRow("Qt's layout") << true;
 }
 
-// Ordinary typing near the top of a long note, undone now and then: the
-// scroll range still reaches the end, and Ctrl+End gets there.
+// Ordinary typing near the top of a long note just opened, while it is
+// still being laid out, undone now and then, and once more when it is laid
+// out: the scroll range reaches the end, and Ctrl+End gets there.
 void TestNotesPlace::editsNearTheTop()
 {
     QFETCH(bool, table);
     load(table);
-    QTRY_VERIFY_WITH_TIMEOUT(rangeReachesEnd(box), 60000);
-    const int full = box->verticalScrollBar()->maximum();
-    // Into the third paragraph of the text, then words, new paragraphs,
-    // deletions and Undo.
+    QVERIFY(!laidOutToEnd(box));
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(box, Qt::Key_Down);
-    for (int round = 0; round < 6; ++round) {
-        QTest::keyClicks(box, "word ");
-        QTest::keyClick(box, Qt::Key_Return);
-        QTest::keyClicks(box, "ab");
-        QTest::keyClick(box, Qt::Key_Backspace);
-        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
-        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
-        QTest::keyClick(box, Qt::Key_Down);
-        QTest::keyClick(box, Qt::Key_Return);
-        QTest::keyClick(box, Qt::Key_Up);
-        QTest::keyClick(box, Qt::Key_Delete);
-    }
-    QVERIFY2(caretShown(box), qPrintable(placeReport(box)));
+    const auto edits = [this] {
+        for (int round = 0; round < 3; ++round) {
+            QTest::keyClicks(box, "word ");
+            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClicks(box, "ab");
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_Down);
+            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClick(box, Qt::Key_Up);
+            QTest::keyClick(box, Qt::Key_Delete);
+        }
+    };
+    edits();
     QTRY_VERIFY2_WITH_TIMEOUT(rangeReachesEnd(box), qPrintable(placeReport(box)), 60000);
-    QVERIFY2(box->verticalScrollBar()->maximum() > full / 2, qPrintable(placeReport(box)));
+    QVERIFY2(caretShown(box), qPrintable(placeReport(box)));
+    edits();
+    checkPlace();
+    const int text = box->document()->characterCount();
     toTheEnd();
+    QCOMPARE(box->textCursor().position(), text - 1);
     checkPlace();
 }
 
@@ -274,19 +278,22 @@ void TestNotesPlace::preeditKeepsTheView_data()
     editsNearTheTop_data();
 }
 
-// An input method composing a word at the caret, near the top or at the
-// end: the view stays where it is.
+// An input method composing a word at the caret, in a note just opened and
+// at the end of one laid out: the view stays where it is, and the text is
+// laid out to its end.
 void TestNotesPlace::preeditKeepsTheView()
 {
     QFETCH(bool, table);
     load(table);
     for (const bool atEnd : {false, true}) {
-        if (atEnd)
+        if (atEnd) {
             toTheEnd();
-        else
+        } else {
             for (int i = 0; i < 40; ++i)
                 QTest::keyClick(box, Qt::Key_Down);
-        QTRY_VERIFY(caretShown(box));
+            QVERIFY(!laidOutToEnd(box));
+        }
+        QVERIFY(caretShown(box));
         const int shown = box->verticalScrollBar()->value();
         const int caret = box->textCursor().position();
         for (const QString &preedit : {QStringLiteral("k"), QStringLiteral("ka"), QStringLiteral("kan")}) {
