@@ -24,12 +24,14 @@ namespace {
 // 1,000 long paragraphs, then `shortOnes` short ones: over 256 K characters
 // in all, the short ones under it. With a table at its top the box lays it
 // out with Qt's layout.
-QByteArray longNote(bool table, int shortOnes = 2600)
+QByteArray longNote(bool table, int shortOnes = 2600, const QByteArray &at20 = QByteArray())
 {
     QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20\r\n";
     if (table)
         rtf += "\\trowd\\cellx1500\\cellx3000\\pard\\intbl one\\cell two\\cell\\row\r\n";
     for (int n = 1; n <= 1000; ++n) {
+        if (n == 20)
+            rtf += at20;
         rtf += "\\pard Paragraph " + QByteArray::number(n) + " {\\b of the note}";
         for (int w = 0; w < 10 + n % 7; ++w)
             rtf += " with some more words";
@@ -38,6 +40,35 @@ QByteArray longNote(bool table, int shortOnes = 2600)
     for (int n = 1; n <= shortOnes; ++n)
         rtf += "\\pard Item " + QByteArray::number(n) + " of the list.\\par\r\n";
     return rtf + "}";
+}
+
+// A paragraph of six short lines, then one of a fixed line height of 12
+// points holding a red picture 200 pixels tall: drawn in that line, the
+// picture reaches far up over the paragraph above.
+QByteArray tallPicture()
+{
+    QImage picture(40, 200, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QByteArray png;
+    QBuffer out(&png);
+    out.open(QIODevice::WriteOnly);
+    picture.save(&out, "PNG");
+    return "\\pard Line one\\line two\\line three\\line four\\line five\\line six\\par\r\n"
+           "\\pard\\sl-240\\slmult0 {\\pict\\pngblip\\picw40\\pich200\\picwgoal600\\pichgoal3000 "
+        + png.toHex() + "}\\par\r\n";
+}
+
+// Pixels of the picture's red in the view.
+int redPixels(RichTextBox *box)
+{
+    const QImage shot = box->viewport()->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            n += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+        }
+    return n;
 }
 
 bool ownLayout(RichTextBox *box)
@@ -106,6 +137,8 @@ private slots:
     void editsNearTheTop();
     void preeditKeepsTheView_data();
     void preeditKeepsTheView();
+    void tallPictureReachingIn_data();
+    void tallPictureReachingIn();
 
 private:
     void load(bool table)
@@ -309,6 +342,34 @@ void TestNotesPlace::preeditKeepsTheView()
         QCOMPARE(box->verticalScrollBar()->value(), shown);
         checkPlace();
     }
+}
+
+void TestNotesPlace::tallPictureReachingIn_data()
+{
+    editsNearTheTop_data();
+}
+
+// The caret moved down with the keys to the second of the six short lines:
+// the paragraph with the picture is just below the view, and the picture,
+// reaching up, shows in it.
+void TestNotesPlace::tallPictureReachingIn()
+{
+    QFETCH(bool, table);
+    QVERIFY(box->loadRtfBytes(longNote(table, 2600, tallPicture())));
+    QCOMPARE(ownLayout(box), !table);
+    QTextDocument *doc = box->document();
+    const QTextBlock lines = doc->findBlock(doc->toPlainText().indexOf(QStringLiteral("Line one")));
+    QVERIFY(lines.isValid());
+    while (box->textCursor().block() != lines)
+        QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Down);
+    QTRY_VERIFY(caretShown(box));
+    // The short lines' last one, and the picture's paragraph after it, are
+    // below the view.
+    QTextCursor six(doc);
+    six.setPosition(lines.position() + lines.length() - 1);
+    QVERIFY2(box->cursorRect(six).top() >= box->viewport()->height(), qPrintable(placeReport(box)));
+    QTRY_VERIFY2(redPixels(box) > 40 * 60, qPrintable(QString::number(redPixels(box))));
 }
 
 QTEST_MAIN(TestNotesPlace)
