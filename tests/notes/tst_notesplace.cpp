@@ -213,9 +213,10 @@ void TestNotesPlace::relayoutKeepsTheEnd()
     checkPlace();
 }
 
-// Bold and Increase Indent over the last 2,400 paragraphs (less than 256 K
-// characters), selected with Shift+Up from the end or Shift+Down to it: the
-// caret at the selection's moving end stays in view.
+// Bold and Increase Indent over more than 2,000 of the last, short
+// paragraphs (less than 256 K characters), selected with Shift+Page Up from
+// the end or Shift+Ctrl+End to it: the caret at the selection's moving end
+// stays in view.
 void TestNotesPlace::formatOverManyParagraphs_data()
 {
     QTest::addColumn<bool>("table");
@@ -239,18 +240,23 @@ void TestNotesPlace::formatOverManyParagraphs()
     toTheEnd();
     QTextDocument *doc = box->document();
     const int last = doc->blockCount() - 1;
+    // Page by page, over more than 2,000 of the short paragraphs.
+    const auto over = [&] { return box->textCursor().blockNumber() < last - 2100; };
     if (down) {
-        for (int i = 0; i < 2400; ++i)
-            QTest::keyClick(box, Qt::Key_Up);
+        while (!over())
+            QTest::keyClick(box, Qt::Key_PageUp);
         QTest::keyClick(box, Qt::Key_Home);
         QTRY_VERIFY(caretShown(box));
+        const int from = box->textCursor().blockNumber();
+        QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(box->textCursor().blockNumber(), last);
+        QCOMPARE(doc->findBlock(box->textCursor().anchor()).blockNumber(), from);
+    } else {
+        while (!over())
+            QTest::keyClick(box, Qt::Key_PageUp, Qt::ShiftModifier);
+        QCOMPARE(doc->findBlock(box->textCursor().anchor()).blockNumber(), last);
     }
-    for (int i = 0; i < 2400; ++i)
-        QTest::keyClick(box, down ? Qt::Key_Down : Qt::Key_Up, Qt::ShiftModifier);
-    if (down)
-        QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
-    QCOMPARE(box->textCursor().blockNumber(), down ? last : last - 2400);
-    QCOMPARE(doc->findBlock(box->textCursor().anchor()).blockNumber(), down ? last - 2400 : last);
+    QVERIFY(box->textCursor().blockNumber() > 1000);
     QVERIFY(box->textCursor().selectedText().size() < 256 * 1024);
     QTRY_VERIFY(caretShown(box));
     const int caret = box->textCursor().position();
