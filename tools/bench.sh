@@ -30,7 +30,8 @@ if [ ! -s "$office" ] && command -v soffice >/dev/null; then
     done
     echo '</body></html>'
   } >"$html"
-  HOME="$data/lohome" timeout 600 soffice --headless --norestore --infilter="HTML (StarWriter)" \
+  HOME="$data/lohome" XDG_CONFIG_HOME="$data/lohome/.config" XDG_CACHE_HOME="$data/lohome/.cache" \
+    XDG_DATA_HOME="$data/lohome/.local/share" XDG_STATE_HOME="$data/lohome/.local/state" timeout 600 soffice --headless --norestore --infilter="HTML (StarWriter)" \
     --convert-to 'rtf:Rich Text Format' --outdir "$data" "$html" >"$logs/soffice.log" 2>&1
   rm -f "$html"
 fi

@@ -164,7 +164,8 @@ void ReminderContent::build()
     makeTypedComboBox(Combo2);
     Combo2->setGeometry(142, 18, 56, 22);
     Label5 = new QLabel(Frame3);
-    Label5->setGeometry(204, 20, 52, 18);
+    // Room for "00:00:00" whole, up to the panel's border.
+    Label5->setGeometry(202, 20, 56, 18);
     auto *ld = new QLabel(QStringLiteral("Date set to: "), Frame3);
     ld->setObjectName(QStringLiteral("lblDateSet"));
     // As wide as its text with the blank after the colon, the date after it.
