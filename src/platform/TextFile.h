@@ -10,10 +10,15 @@ namespace platform {
 // Windows-1252 cannot hold it. Nothing a user typed ever turns into "?".
 namespace TextCodec {
 // BOM -> UTF-8/UTF-16; else valid UTF-8 -> UTF-8; else Windows-1252.
-// UTF-8 into which another editor put a few Windows-1252 bytes (see
-// isMixed) reads its UTF-8 as UTF-8 and only the stray bytes as
+// Windows-1252 text never changes: bytes that are valid UTF-8 only by
+// chance (a capital before a closing quote or a dash, "CAFÉ”") with
+// nothing else that speaks for UTF-8 read as Windows-1252. UTF-8 into
+// which another editor put a few Windows-1252 bytes, with sequences that
+// only UTF-8 makes ("Ã¼" for "ü") and none that ordinary Windows-1252 text
+// makes, reads its UTF-8 as UTF-8 and only the stray bytes as
 // Windows-1252; mixed (when given) then tells the caller so, who reports
-// the file as damaged: saved as read, its bytes would change.
+// the file as damaged: saved as read, its bytes would change. Any doubt
+// reads the whole file as Windows-1252, which writes it back unchanged.
 QString decode(const QByteArray &bytes, bool *mixed = nullptr);
 // BOM -> UTF-8/UTF-16; else Windows-1252, never guessed as UTF-8 (texts
 // whose every byte matters, such as cipher texts).

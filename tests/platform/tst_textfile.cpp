@@ -73,7 +73,8 @@ private slots:
         // Windows-1252 bytes another reading would take for something else
         // are written as UTF-8 with a mark.
         const auto utf8 = [](const QString &t) { return QByteArray("\xef\xbb\xbf") + t.toUtf8(); };
-        QTest::newRow("cp1252 that is valid UTF-8") << QString::fromUtf8("CAFÉ–BAR") << utf8(QString::fromUtf8("CAFÉ–BAR"));
+        QTest::newRow("cp1252 that is valid UTF-8 stays cp1252") << QString::fromUtf8("CAFÉ–BAR") << QByteArray("CAF\xc9\x96" "BAR");
+        QTest::newRow("cp1252 that reads as another real letter") << QString::fromUtf8("IRMÃ’S") << utf8(QString::fromUtf8("IRMÃ’S"));
         QTest::newRow("leading ÿþ") << QString::fromUtf8("ÿþx") << utf8(QString::fromUtf8("ÿþx"));
         QTest::newRow("leading ï»¿") << QString::fromUtf8("ï»¿x") << utf8(QString::fromUtf8("ï»¿x"));
         QTest::newRow("leading U+FEFF") << QString(QChar(0xFEFF)) + "x" << utf8(QString(QChar(0xFEFF)) + "x");
@@ -127,6 +128,18 @@ private slots:
         QTest::newRow("more strays than UTF-8") << QByteArray("\xc3\xa9 \xe9 \xe8") << QString::fromUtf8("\u00c3\u00a9 \u00e9 \u00e8") << false;
         QTest::newRow("cut UTF-8 sequence") << QByteArray("Zo\xc3\xab M\xc3\xbcller \xe2\x82")
                                             << QString::fromUtf8("Zo\u00eb M\u00fcller \u00e2\u201a") << true;
+        // Windows-1252 whose capitals (or small accented letters) before
+        // closing quotes, dashes and the like form UTF-8: never mixed.
+        QTest::newRow("capital before a closing quote") << QByteArray("\x93" "CAF\xc9\x94")
+                                                       << QString::fromUtf8("\u201cCAF\u00c9\u201d") << false;
+        QTest::newRow("with a UTF-8 look elsewhere") << QByteArray("\x93" "CAF\xc9\x94 Zo\xc3\xab M\xc3\xbcller")
+                                                    << QString::fromUtf8("\u201cCAF\u00c9\u201d Zo\u00c3\u00ab M\u00c3\u00bcller") << false;
+        QTest::newRow("small letter before a quote and an ellipsis") << QByteArray("\x84" "caf\xe9\x94\x85")
+                                                                    << QString::fromUtf8("\u201ecaf\u00e9\u201d\u2026") << false;
+        QTest::newRow("Portuguese capital \u00c3 before a quote") << QByteArray("\x93IRM\xc3\x94")
+                                                                 << QString::fromUtf8("\u201cIRM\u00c3\u201d") << false;
+        QTest::newRow("UTF-8 quotes and a stray byte") << QByteArray("\xe2\x80\x9cZo\xc3\xab\xe2\x80\x9d caf\xe9")
+                                                      << QString::fromUtf8("\u201cZo\u00eb\u201d caf\u00e9") << true;
     }
     void mixedEncodings()
     {
