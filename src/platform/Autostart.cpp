@@ -24,8 +24,11 @@ QString execLineWithHome(const QString &programPath, const QString &home)
         return execLine(programPath);
     // A login start runs in another folder: a relative home is made absolute.
     const QString absolute = QDir(home).absolutePath();
-    return QStringLiteral("env ") + execLine(QStringLiteral("MALVORIN_HOME=") + absolute) + QLatin1Char(' ')
-           + execLine(programPath);
+    // Not through "env": it takes a program path with "=" in it for one
+    // more variable and starts nothing, and not every env knows "--". The
+    // shell gets the path and the folder as arguments, never as its text.
+    return QStringLiteral("/bin/sh -c ") + execLine(QStringLiteral("MALVORIN_HOME=\"$1\"; export MALVORIN_HOME; exec \"$0\""))
+           + QLatin1Char(' ') + execLine(programPath) + QLatin1Char(' ') + execLine(absolute);
 }
 
 QString execLine(const QString &programPath)
