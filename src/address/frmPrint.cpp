@@ -11,6 +11,7 @@
 #include "richtext/PagePrint.h"
 #include "richtext/RichTextBox.h"
 #include "richtext/SelectionFont.h"
+#include "platform/TextFile.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -275,6 +276,7 @@ void frmPrint::SaveAs()
                             Prompts::Critical);
             return;
         }
+        platform::tellUnconfirmedSave(this, path, error);
         // Show what the file now holds: plain text without formatting.
         if (!rtf || existed)
             reload(path, rtf);

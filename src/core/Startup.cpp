@@ -67,6 +67,10 @@ QStringList RemoveInterruptedSaves()
     // login start entry.
     QStringList folders{platform::Paths::dataDir(), QFileInfo(platform::Paths::settingsFile()).absolutePath(),
                         QFileInfo(platform::Autostart::entryPath()).absolutePath()};
+    // A data file that is a link is saved where it points: its temporary
+    // is left beside the target.
+    for (const QString &folder : QStringList(folders))
+        folders += platform::linkTargetFolders(folder);
     QStringList seen, removed;
     for (const QString &folder : folders) {
         const QString canonical = QFileInfo(folder).canonicalFilePath();

@@ -7,6 +7,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace platform {
 namespace Autostart {
 
@@ -80,8 +83,9 @@ bool enable(const QString &programPath, QString *error)
     s.sync();
     return s.status() == QSettings::NoError;
 }
-bool disable()
+bool disable(QString *error)
 {
+    Q_UNUSED(error);
     QSettings s(QString::fromLatin1(kRunKey), QSettings::NativeFormat);
     s.remove(QStringLiteral("Malvorin"));
     return true;
@@ -104,15 +108,24 @@ bool enable(const QString &programPath, QString *error)
         }
     }
     const QString path = entryPath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    makeFolder(QFileInfo(path).absolutePath());
     const QString text = QStringLiteral("[Desktop Entry]\nType=Application\nName=Malvorin\nExec=")
                          + execLineWithHome(programPath, home) + QStringLiteral("\nX-GNOME-Autostart-enabled=true\n");
     return saveFileAtomic(path, text.toUtf8(), error);
 }
-bool disable()
+bool disable(QString *error)
 {
     const QString path = entryPath();
-    return !QFile::exists(path) || QFile::remove(path);
+    if (::unlink(QFile::encodeName(path).constData()) != 0) {
+        if (errno == ENOENT)
+            return true;
+        if (error)
+            *error = saveErrorText(errno);
+        return false;
+    }
+    // Gone for good: a power cut must not bring it back.
+    syncFolderOf(path);
+    return true;
 }
 bool isEnabled() { return QFile::exists(entryPath()); }
 #endif

@@ -13,7 +13,8 @@ QString entryPath();
 // why, when the entry was not written: a folder or program name holding a
 // line break or another control character is refused.
 bool enable(const QString &programPath, QString *error = nullptr);
-bool disable();
+// False, with the reason, when the entry is there and could not be removed.
+bool disable(QString *error = nullptr);
 bool isEnabled();
 // The Exec line for a program path, quoted so spaces and quotes in the
 // path cannot split or change the command (quoted as an argument, then

@@ -1,4 +1,5 @@
 #include "platform/Paths.h"
+#include "platform/TextFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -113,7 +114,7 @@ QString Paths::dataDir()
                 bringInEarlierPerUserFiles(dir);
             }
         }
-        QDir().mkpath(dir);
+        makeFolder(dir);
         g_dataDir = QDir(dir).absolutePath();
     }
     if (g_heldFd >= 0 && !isHeldDir(g_dataDir)) {
@@ -202,7 +203,7 @@ void Paths::setDataDir(const QString &dir)
     g_lost.clear();
     g_dataDir.clear();
     if (!dir.isEmpty()) {
-        QDir().mkpath(dir);
+        makeFolder(dir);
         g_dataDir = QDir(dir).absolutePath();
     }
 }

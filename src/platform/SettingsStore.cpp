@@ -1,5 +1,6 @@
 #include "platform/SettingsStore.h"
 #include "platform/Paths.h"
+#include "platform/TextFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,7 +39,7 @@ public:
         const QByteArray path = QFile::encodeName(settings.absolutePath() + QStringLiteral("/.")
                                                   + settings.fileName() + QStringLiteral(".malvorin-lock"));
         m_fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (m_fd < 0 && errno == ENOENT && QDir().mkpath(settings.absolutePath()))
+        if (m_fd < 0 && errno == ENOENT && makeFolder(settings.absolutePath()))
             m_fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
         if (m_fd < 0)
             return;
@@ -68,7 +69,7 @@ QSettings &store()
 {
     const QString file = Paths::settingsFile();
     if (!g_settings || g_file != file) {
-        QDir().mkpath(QFileInfo(file).absolutePath());
+        makeFolder(QFileInfo(file).absolutePath());
         g_settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
         g_file = file;
     } else {
@@ -199,8 +200,13 @@ bool syncWrite(QSettings &s, const StoreLock &lock)
         removeDeadLock();
     s.sync();
     QCoreApplication::removePostedEvents(&s, QEvent::UpdateRequest);
-    if (s.status() == QSettings::NoError)
+    if (s.status() == QSettings::NoError) {
+        // QSettings renames the new file into place without syncing its
+        // folder (nor those the program made above it). Settings writes
+        // report nothing, as the registry's did.
+        syncFolderOf(Paths::settingsFile());
         return true;
+    }
     g_settings.reset();
     return false;
 }

@@ -1,10 +1,12 @@
 #include "platform/TextFile.h"
 #include "platform/Paths.h"
+#include "platform/Prompts.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSet>
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -357,18 +359,77 @@ bool failSave(QString *error, int errnum)
 
 // The rename lives in the folder's own entries: without this a power cut
 // soon after a save can bring back the old file (or none). A file system
-// that cannot sync a folder (EINVAL) has nothing to report.
-int syncFolder(const QByteArray &dir)
+// that cannot sync a folder (EINVAL) has nothing to report. A folder the
+// user may write but not list (mode 0300) cannot be opened to sync: the
+// whole file system is synced instead, through the file just saved in it.
+int syncFolder(const QByteArray &dir, const QByteArray &fileInside)
 {
-    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
+    int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        if ((err != EACCES && err != EPERM) || fileInside.isEmpty())
+            return err;
+        fd = ::open(fileInside.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            fd = ::open(fileInside.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            return err;
+        const int rc = ::syncfs(fd);
+        const int syncErr = rc != 0 ? errno : 0;
+        ::close(fd);
+        return syncErr;
+    }
     int rc;
     while ((rc = g_calls->fsync(fd)) != 0 && errno == EINTR) {
     }
     const int err = rc != 0 && errno != EINVAL ? errno : 0;
     ::close(fd);
     return err;
+}
+
+// Folders the program made (makeFolder) whose entry in the folder above is
+// not yet synced.
+QMutex g_madeLock;
+QSet<QString> g_made;
+
+QString folderKey(const QString &path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+
+bool takeMade(const QString &folder)
+{
+    const QMutexLocker lock(&g_madeLock);
+    return g_made.remove(folderKey(folder));
+}
+
+void putBackMade(const QString &folder)
+{
+    const QMutexLocker lock(&g_madeLock);
+    g_made.insert(folderKey(folder));
+}
+
+QString unconfirmedNote(const QString &dir, int errnum)
+{
+    return QStringLiteral("the system could not confirm that it will outlast a power cut (the folder \"%1\" "
+                          "could not be synced: %2)")
+        .arg(QDir::toNativeSeparators(dir), saveErrorText(errnum));
+}
+
+// After the rename: the folder is synced, then every folder the program
+// made above it, each into the one above, up to the first that was there.
+// Empty when all is on the disk, else what could not be confirmed.
+QString syncSavedFolder(const QString &dir, const QString &file)
+{
+    int err = syncFolder(QFile::encodeName(dir), QFile::encodeName(file));
+    if (err != 0)
+        return unconfirmedNote(dir, err);
+    for (QString made = folderKey(dir); takeMade(made);) {
+        const QString up = QFileInfo(made).absolutePath();
+        if ((err = syncFolder(QFile::encodeName(up), QByteArray())) != 0) {
+            putBackMade(made);
+            return unconfirmedNote(up, err);
+        }
+        made = up;
+    }
+    return QString();
 }
 
 bool processRuns(qint64 pid)
@@ -470,9 +531,49 @@ bool saveFileAtomic(const QString &path, const QByteArray &bytes, QString *error
         return fail(closeErr);
     if (::rename(tmp.constData(), finalName.constData()) != 0)
         return fail(errno);
-    if ((err = syncFolder(dir)) != 0)
-        return failSave(error, err);
+    // The new file is in place: the save counts, whatever follows.
+    const QString unconfirmed = syncSavedFolder(info.absolutePath(), target);
+    if (error)
+        *error = unconfirmed;
     return true;
+}
+
+QString savedUnconfirmedText(const QString &path, const QString &unconfirmed)
+{
+    return QStringLiteral("\"%1\" was saved, but %2.").arg(QDir::toNativeSeparators(path), unconfirmed);
+}
+
+void tellUnconfirmedSave(QWidget *parent, const QString &path, const QString &unconfirmed)
+{
+    if (!unconfirmed.isEmpty())
+        Prompts::current().message(parent, savedUnconfirmedText(path, unconfirmed), Prompts::Exclamation);
+}
+
+QString syncFolderOf(const QString &file)
+{
+    return syncSavedFolder(QFileInfo(file).absolutePath(), file);
+}
+
+bool makeFolder(const QString &path)
+{
+    // The missing folders, from the first that is there down to `path`.
+    QStringList missing;
+    for (QString p = folderKey(path); !QFileInfo(p).isDir();) {
+        if (QFileInfo(p).exists() || QFileInfo(p).isSymLink())
+            return false;
+        missing.prepend(p);
+        const QString up = QFileInfo(p).absolutePath();
+        if (up == p)
+            return false;
+        p = up;
+    }
+    for (const QString &m : missing) {
+        if (::mkdir(QFile::encodeName(m).constData(), 0777) == 0)
+            putBackMade(m);
+        else if (errno != EEXIST)
+            return false;
+    }
+    return QFileInfo(path).isDir();
 }
 
 bool isInterruptedSave(const QString &fileName, qint64 *pid)
@@ -510,6 +611,26 @@ QStringList removeInterruptedSaves(const QString &dir)
             removed << candidate;
     }
     return removed;
+}
+
+QStringList linkTargetFolders(const QString &dir)
+{
+    QStringList folders;
+    const QFileInfoList entries =
+        QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (!entry.isSymLink())
+            continue;
+        QString target;
+        int err = 0;
+        // A link to a folder leads no save anywhere.
+        if (!writtenPath(entry.absoluteFilePath(), &target, &err) || QFileInfo(target).isDir())
+            continue;
+        const QString folder = QFileInfo(target).absolutePath();
+        if (QFileInfo(folder).isDir() && !folders.contains(folder))
+            folders << folder;
+    }
+    return folders;
 }
 
 bool readFile(const QString &path, QByteArray *bytes, QString *error)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace platform {
 
 // Text in the program's files. Older files are Windows-1252; newer text may
@@ -41,11 +43,29 @@ bool isAscii(const QByteArray &bytes); // no byte above 0x7F
 // old one, so a failed write leaves the old file whole. False (with the
 // reason: saveErrorText) on failure: a short write and an error reported by
 // fsync or close are failures too. The file is synced before the rename and
-// the folder after it, so a power cut keeps the old or the new file. A file
-// that is a link is written where the link points; the link stays.
+// the folder after it (and each folder makeFolder made above it, into the
+// one above), so a power cut keeps the old or the new file. A file that is a
+// link is written where the link points; the link stays.
+// True once the new file is in place. *error is then empty, or says what
+// could not be confirmed: a folder that could not be synced (the old file
+// may come back after a power cut). The caller tells the user so, with
+// savedUnconfirmedText, never that the save failed.
 bool saveFileAtomic(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+// "\"<path>\" was saved, but <unconfirmed>."
+QString savedUnconfirmedText(const QString &path, const QString &unconfirmed);
+// Tells the user that text, when a save left any (an exclamation message).
+void tellUnconfirmedSave(QWidget *parent, const QString &path, const QString &unconfirmed);
 // The reason a save gives for a system error number.
 QString saveErrorText(int errnum);
+// Syncs the folder of a file another writer just renamed into place, with the
+// folders made above it, as saveFileAtomic does; empty, or what could not be
+// confirmed.
+QString syncFolderOf(const QString &file);
+// Makes a folder and the missing ones above it. Each folder made here is
+// synced into the one above it by the first save into it, so a power cut
+// after that save keeps the folders as well as the file. False when it is
+// not a folder afterwards.
+bool makeFolder(const QString &path);
 
 // The temporary of a save is ".<file name>.malvorin-save-<process id>-<six
 // random letters or digits>": a name no one else gives a file, so whatever
@@ -57,6 +77,9 @@ bool isInterruptedSave(const QString &fileName, qint64 *pid = nullptr);
 // nothing else: a temporary of a process still running (another copy saving
 // a document into this folder) stays. Returns the names removed.
 QStringList removeInterruptedSaves(const QString &dir);
+// The folders the links in `dir` lead files into (a data file that is a
+// link is saved where it points, its temporary beside the target).
+QStringList linkTargetFolders(const QString &dir);
 
 // The system calls a save makes; tests put failing ones in their place.
 struct SaveCalls {

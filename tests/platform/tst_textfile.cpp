@@ -1,11 +1,14 @@
 #include "TestEnv.h"
 #include "platform/TextFile.h"
+#include "platform/Autostart.h"
+#include "platform/Paths.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -51,6 +54,21 @@ int failingClose(int fd)
         return 0;
     errno = s_errnum;
     return -1;
+}
+// The folders whose fsync a save asked for, by device and inode.
+QList<QPair<dev_t, ino_t>> s_syncedFolders;
+int recordingFsync(int fd)
+{
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode))
+        s_syncedFolders << qMakePair(st.st_dev, st.st_ino);
+    return ::fsync(fd);
+}
+QPair<dev_t, ino_t> folderId(const QString &path)
+{
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return qMakePair(st.st_dev, st.st_ino);
 }
 } // namespace
 
@@ -150,6 +168,39 @@ private slots:
         QCOMPARE(TextCodec::decode(bytes, &found), text);
         QCOMPARE(found, mixed);
         QCOMPARE(TextCodec::decode(bytes), text);
+    }
+
+    // Folders the program makes (the data folder, the login start folder)
+    // outlast a power cut with the first file saved into them: that save
+    // syncs the folder, and each folder made above it into the one above,
+    // up to the first that was there. Later saves sync the folder alone.
+    void newFoldersOutlastAPowerCut()
+    {
+        TestEnv env;
+        QTemporaryDir root;
+        const platform::SaveCalls recording{[](int fd, const void *d, unsigned long n) { return long(::write(fd, d, n)); },
+                                            recordingFsync, ::close};
+        setSaveCalls(&recording);
+        const QString data = root.filePath("a/b/data");
+        Paths::setDataDir(data);
+        s_syncedFolders.clear();
+        QVERIFY(saveFileAtomic(Paths::dataFile("tmp2.brf"), " 1  1 \r\n\r\n"));
+        QCOMPARE(s_syncedFolders, (QList<QPair<dev_t, ino_t>>{folderId(data), folderId(root.filePath("a/b")),
+                                                               folderId(root.filePath("a")), folderId(root.path())}));
+        s_syncedFolders.clear();
+        QVERIFY(saveFileAtomic(Paths::dataFile("tmp1.brf"), " 1  1 \r\n\r\n"));
+        QCOMPARE(s_syncedFolders, (QList<QPair<dev_t, ino_t>>{folderId(data)}));
+
+        // The login start entry into a configuration folder not there yet.
+        qputenv("XDG_CONFIG_HOME", root.filePath("config").toUtf8());
+        s_syncedFolders.clear();
+        QString error;
+        const bool written = Autostart::enable("/opt/m/malvorin", &error);
+        qunsetenv("XDG_CONFIG_HOME");
+        setSaveCalls(nullptr);
+        QVERIFY2(written, qPrintable(error));
+        QCOMPARE(s_syncedFolders, (QList<QPair<dev_t, ino_t>>{folderId(root.filePath("config/autostart")),
+                                                               folderId(root.filePath("config")), folderId(root.path())}));
     }
 
     void fileRoundTrip()
