@@ -247,6 +247,15 @@ bool decodeBom(const QByteArray &bytes, QString *text, bool *mixed)
         QStringDecoder dec(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
                            QStringDecoder::Flag::ConvertInitialBom);
         *text = dec.decode(bytes.mid(2));
+        // A half of a pair alone is no character: no encoding can write it
+        // back, so it reads as the replacement character.
+        for (qsizetype i = 0; i < text->size(); ++i) {
+            const QChar c = text->at(i);
+            if (c.isHighSurrogate() && i + 1 < text->size() && text->at(i + 1).isLowSurrogate())
+                ++i;
+            else if (c.isSurrogate())
+                (*text)[i] = QChar::ReplacementCharacter;
+        }
         return true;
     }
     return false;

@@ -113,6 +113,9 @@ private slots:
         QTest::newRow("utf-8 without bom") << QString::fromUtf8("Ђ€").toUtf8() << QString::fromUtf8("Ђ€");
         QTest::newRow("utf-16le bom") << QByteArray("\xff\xfe" "A\0\x10\x04", 6) << QString::fromUtf8("AА");
         QTest::newRow("utf-16be bom") << QByteArray("\xfe\xff\0A\x04\x10", 6) << QString::fromUtf8("AА");
+        // Half a surrogate pair alone cannot be written back by any encoding.
+        QTest::newRow("utf-16le, a lone surrogate") << QByteArray("\xff\xfe" "A\0\x61\xdf" "B\0", 8)
+                                                    << QString::fromUtf8("A\uFFFDB");
         // Looks like a start of UTF-8 but is not: Windows-1252.
         QTest::newRow("invalid utf-8 is cp1252") << QByteArray("na\xefve \xc3") << QString::fromUtf8("naïve Ã");
         QTest::newRow("undefined cp1252 bytes kept") << QByteArray("\x81\x8d") << QString(QChar(0x81)) + QChar(0x8d);
