@@ -279,7 +279,7 @@ void keepAsideOnce(const QString &path, const ReadResult &r, QWidget *parent)
         text = QStringLiteral("The address file \"%1\" could not be read whole: %2.").arg(name, what.join(QStringLiteral("; ")));
     }
     if (copy.isEmpty()) {
-        text += QStringLiteral("\nIt could not be copied aside, so it will not be saved over.");
+        text += QLatin1Char('\n') + platform::notCopiedAsideText(aside.why);
     } else {
         text += QStringLiteral("\nThe file was kept as \"%1\".").arg(QFileInfo(copy).fileName());
     }

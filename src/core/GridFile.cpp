@@ -285,7 +285,7 @@ void GridFile::keepAsideOnce(const QString &path, Status status, QWidget *parent
     if (!copy.isEmpty())
         text += QStringLiteral("\nThe file was kept as \"%1\".").arg(QFileInfo(copy).fileName());
     else
-        text += QStringLiteral("\nIt could not be copied aside, so it will not be saved over.");
+        text += QLatin1Char('\n') + platform::notCopiedAsideText(aside.why);
     platform::Prompts::current().message(parent, text, platform::Prompts::Exclamation);
 }
 

@@ -668,7 +668,7 @@ bool writeTextFile(const QString &path, const QString &text, QString *error)
     return saveFileAtomic(path, TextCodec::encode(text), error);
 }
 
-QString keepDamagedCopy(const QString &path)
+QString keepDamagedCopy(const QString &path, QString *why)
 {
     if (!QFileInfo::exists(path))
         return {};
@@ -676,7 +676,17 @@ QString keepDamagedCopy(const QString &path)
                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     if (QFile::exists(copy))
         return copy;
-    return QFile::copy(path, copy) ? copy : QString();
+    QFile original(path);
+    if (original.copy(copy))
+        return copy;
+    if (why)
+        *why = original.errorString();
+    return QString();
+}
+
+QString notCopiedAsideText(const QString &why)
+{
+    return QStringLiteral("It could not be copied aside (%1), so it will not be saved over.").arg(why);
 }
 
 namespace {
@@ -701,7 +711,7 @@ DamagedAside keepDamagedCopyOnce(const QString &path)
         return r;
     damagedMet().insert(k);
     r.first = true;
-    r.copy = keepDamagedCopy(path);
+    r.copy = keepDamagedCopy(path, &r.why);
     if (r.copy.isEmpty())
         damagedBlocked().insert(k);
     return r;

@@ -98,7 +98,9 @@ bool writeTextFile(const QString &path, const QString &text, QString *error = nu
 
 // Copies an unreadable data file aside ("name.damaged-yyyyMMdd-hhmmss") once,
 // before anything is saved over it; returns the copy's path or empty.
-QString keepDamagedCopy(const QString &path);
+QString keepDamagedCopy(const QString &path, QString *why = nullptr);
+// What the user is told when no copy could be made, with the reason.
+QString notCopiedAsideText(const QString &why);
 
 // Once per run and file: a damaged data file is copied aside the first time
 // it is met. first is false when that already happened; copy is empty when
@@ -107,6 +109,7 @@ QString keepDamagedCopy(const QString &path);
 struct DamagedAside {
     bool first = false;
     QString copy;
+    QString why; // why no copy could be made
 };
 DamagedAside keepDamagedCopyOnce(const QString &path);
 bool isSaveBlocked(const QString &path);

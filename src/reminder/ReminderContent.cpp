@@ -944,11 +944,12 @@ bool ReminderContent::loadDocument(RichTextBox *box, const QString &name)
     if (box->LoadFile(path, RichTextBox::RtfFile, &error))
         return true;
     // Kept aside before anything can be saved over it.
-    const QString copy = platform::keepDamagedCopy(path);
+    QString why;
+    const QString copy = platform::keepDamagedCopy(path, &why);
     QString text = QStringLiteral("\"%1\" could not be read (%2), so its page starts empty.\n").arg(name, error);
     if (copy.isEmpty()) {
         m_blockedDocs << name;
-        text += QStringLiteral("It could not be copied aside, so it will not be saved over.");
+        text += platform::notCopiedAsideText(why);
     } else {
         text += QStringLiteral("The file was kept as \"%1\".").arg(QFileInfo(copy).fileName());
     }

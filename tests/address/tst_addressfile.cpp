@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QtTest>
 
 using platform::Prompts;
@@ -517,6 +518,10 @@ void TestAddressFile::unreadableFileNeverSavedOver()
     QCOMPARE(int(AddressCount), 0);
     QVERIFY(env.prompts.messages().value(0).contains(QStringLiteral("could not be read")));
     QVERIFY(env.prompts.messages().value(0).contains(QStringLiteral("will not be saved over")));
+    // And why no copy could be made.
+    QVERIFY2(QRegularExpression(QStringLiteral("could not be copied aside \\([^)]+\\)"))
+                 .match(env.prompts.messages().value(0)).hasMatch(),
+             qPrintable(env.prompts.messages().value(0)));
     QVERIFY(AddressFile::isDataFileBlocked());
     AppendAddress(entry(QStringLiteral("Ann"), QStringLiteral("Lee")));
     QVERIFY(!SaveAddressFile());
