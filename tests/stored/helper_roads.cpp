@@ -12,6 +12,18 @@
 
 RoadWindows::RoadWindows() : notes(&editor, &viewer, nullptr) { Forms::get<frmStart>(); }
 
+void addDataFileRoads()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("address book") << "address" << "address1.dat";
+    QTest::newRow("Notes, rich text") << "notes" << "note.rtf";
+    QTest::newRow("Notes, plain text") << "notes" << "note.txt";
+    QTest::newRow("To-Do list") << "todo" << "Vazno.rtf";
+    QTest::newRow("Priority list") << "priority" << "tmp1.brf";
+    QTest::newRow("Remind list") << "remind" << "tmp2.brf";
+}
+
 bool writeOldFile(const QString &road, const QString &path)
 {
     if (road == "address") {

@@ -16,6 +16,8 @@ struct RoadWindows {
     NotesDocument notes;
 };
 
+// The data rows "road" and "file" of those roads (the columns with them).
+void addDataFileRoads();
 // Writes the file of a road ("address", "notes", "todo", "priority",
 // "remind") as the program wrote it before; false on failure.
 bool writeOldFile(const QString &road, const QString &path);

@@ -97,14 +97,7 @@ class TestFullDisk : public QObject {
 private slots:
     void everySaveSaysTheDiskIsFull_data()
     {
-        QTest::addColumn<QString>("road");
-        QTest::addColumn<QString>("file");
-        QTest::newRow("address book") << "address" << "address1.dat";
-        QTest::newRow("Notes, rich text") << "notes" << "note.rtf";
-        QTest::newRow("Notes, plain text") << "notes" << "note.txt";
-        QTest::newRow("To-Do list") << "todo" << "Vazno.rtf";
-        QTest::newRow("Priority list") << "priority" << "tmp1.brf";
-        QTest::newRow("Remind list") << "remind" << "tmp2.brf";
+        addDataFileRoads();
     }
     void everySaveSaysTheDiskIsFull()
     {

@@ -50,14 +50,7 @@ class TestUnconfirmedSave : public QObject {
 private slots:
     void everyRoadSaysTheFileIsSaved_data()
     {
-        QTest::addColumn<QString>("road");
-        QTest::addColumn<QString>("file");
-        QTest::newRow("address book") << "address" << "address1.dat";
-        QTest::newRow("Notes, rich text") << "notes" << "note.rtf";
-        QTest::newRow("Notes, plain text") << "notes" << "note.txt";
-        QTest::newRow("To-Do list") << "todo" << "Vazno.rtf";
-        QTest::newRow("Priority list") << "priority" << "tmp1.brf";
-        QTest::newRow("Remind list") << "remind" << "tmp2.brf";
+        addDataFileRoads();
         QTest::newRow("alarm message") << "alarm" << "Msg.txt";
         QTest::newRow("Print window, Save As") << "print" << "print.txt";
         QTest::newRow("Password window, save") << "password" << "secret.txt";
