@@ -191,10 +191,15 @@ void weighSequence(const unsigned char *d, qsizetype i, int len, qsizetype n, En
         ++(ordinary ? signs->cp1252 : signs->neither);
 }
 
+QChar cp1252Char(unsigned char b)
+{
+    return b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] ? QChar(kHigh[b - 0x80]) : QChar(b);
+}
+
 // Weighs every multi-byte sequence; with `out`, also reads each as UTF-8
-// and every other byte as Windows-1252. Without it, stops at the first sign
-// of UTF-8 (for a text known to be valid UTF-8).
-EncodingSigns weighBytes(const QByteArray &bytes, QString *out)
+// and every other byte as Windows-1252. With `untilUtf8`, stops at the
+// first sign of UTF-8 (for a text known to be valid UTF-8).
+EncodingSigns weighBytes(const QByteArray &bytes, QString *out, bool untilUtf8 = false)
 {
     const auto *d = reinterpret_cast<const unsigned char *>(bytes.constData());
     const qsizetype n = bytes.size();
@@ -211,7 +216,7 @@ EncodingSigns weighBytes(const QByteArray &bytes, QString *out)
         const int len = utf8SequenceAt(d, i, n);
         if (len == 0) {
             if (out)
-                out->append(fromCp1252(QByteArray(1, char(d[i]))));
+                out->append(cp1252Char(d[i]));
             ++signs.stray;
             ++i;
             continue;
@@ -219,7 +224,7 @@ EncodingSigns weighBytes(const QByteArray &bytes, QString *out)
         weighSequence(d, i, len, n, &signs);
         if (out)
             out->append(QString::fromUtf8(reinterpret_cast<const char *>(d + i), len));
-        else if (signs.utf8 > 0)
+        if (untilUtf8 && signs.utf8 > 0)
             break;
         i += len;
     }
@@ -282,7 +287,7 @@ QString decode(const QByteArray &bytes, bool *mixed)
     if (!utf8.hasError()) {
         // Valid UTF-8, unless every sign says it is Windows-1252 text whose
         // bytes only by chance make UTF-8 ("CAFÉ–BAR").
-        const EncodingSigns signs = weighBytes(bytes, nullptr);
+        const EncodingSigns signs = weighBytes(bytes, nullptr, true);
         return signs.cp1252 > 0 && signs.utf8 == 0 && signs.neither == 0 ? fromCp1252(bytes) : s;
     }
     // Mostly UTF-8 with a few stray bytes is UTF-8 that another editor
@@ -290,11 +295,12 @@ QString decode(const QByteArray &bytes, bool *mixed)
     // In doubt (a sequence ordinary Windows-1252 text makes, or none that
     // only UTF-8 makes) the whole file is Windows-1252: read and written
     // back so, its bytes stay as they are.
-    QString both;
-    const EncodingSigns signs = weighBytes(bytes, &both);
+    const EncodingSigns signs = weighBytes(bytes, nullptr);
     if (signs.utf8 > 0 && signs.cp1252 == 0 && signs.neither == 0 && signs.utf8 + signs.either >= signs.stray) {
         if (mixed)
             *mixed = true;
+        QString both;
+        weighBytes(bytes, &both);
         return both;
     }
     return fromCp1252(bytes);
