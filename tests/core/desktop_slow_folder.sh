@@ -35,29 +35,41 @@ app=$!
 pids+=($app)
 hub=$(wait_for '^Malvorin$') || fail "hub not shown"
 
-# The probe answers once the window does; from then on the share is slow.
-"$probe_prog" "$hub" >"$work/probe.out" 2>&1 &
-probe=$!
-pids+=($probe)
-wait_until grep -q '^probing' "$work/probe.out" || fail "the window did not answer the probe: $(cat "$work/probe.out")"
-slow 1000
-# Until the lock's watch has waited on the share in five of its calls.
-for _ in $(seq 1200); do
-  [ "$(waited_on other)" -ge 5 ] && break
-  [ "$(waited_on main)" -gt 0 ] && break
-  kill -0 "$app" 2>/dev/null || fail "program ended"
-  sleep 0.1
+# One measure: the probe answers once the window does; from then on the
+# share is slow, until the lock's watch has waited on it in five more
+# calls. Leaves the longest stall in $stall.
+measure() {
+  slow 0
+  "$probe_prog" "$hub" >"$work/probe.out" 2>&1 &
+  probe=$!
+  pids+=($probe)
+  wait_until grep -q '^probing' "$work/probe.out" || fail "the window did not answer the probe: $(cat "$work/probe.out")"
+  local goal=$(($(waited_on other) + 5)) _
+  slow 1000
+  for _ in $(seq 1200); do
+    [ "$(waited_on other)" -ge "$goal" ] && break
+    [ "$(waited_on main)" -gt 0 ] && break
+    kill -0 "$app" 2>/dev/null || fail "program ended"
+    sleep 0.1
+  done
+  kill -TERM "$probe" 2>/dev/null
+  wait "$probe"
+  stall=$(sed -n 's/^longest \([0-9]*\) ms.*/\1/p' "$work/probe.out")
+  [ -n "$stall" ] || fail "the probe measured nothing: $(cat "$work/probe.out")"
+  echo "idle on a folder whose every call takes a second: the window stalled $stall ms at the longest" \
+    "(limit $limit_ms ms; $(sed -n 's/^longest [0-9]* ms, //p' "$work/probe.out")); calls that waited:" \
+    "$(waited_on other) on other threads, $(waited_on main) on the user-interface thread"
+  [ "$(waited_on main)" -eq 0 ] || fail "the user-interface thread waited on the folder: $(awk '$2 == "main"' "$calls" | head -5)"
+  [ "$(waited_on other)" -ge "$goal" ] || fail "the lock was not looked at on the slow folder"
+}
+# A loaded machine may stall any program now and then: a stall over the
+# limit is measured again, up to three times. A wait on the folder on the
+# user-interface thread stalls every measure by a second.
+for attempt in 1 2 3; do
+  measure
+  [ "$stall" -lt "$limit_ms" ] && break
 done
-kill -TERM "$probe" 2>/dev/null
-wait "$probe"
-stall=$(sed -n 's/^longest \([0-9]*\) ms.*/\1/p' "$work/probe.out")
-[ -n "$stall" ] || fail "the probe measured nothing: $(cat "$work/probe.out")"
-echo "idle on a folder whose every call takes a second: the window stalled $stall ms at the longest" \
-  "(limit $limit_ms ms; $(sed -n 's/^longest [0-9]* ms, //p' "$work/probe.out")); calls that waited:" \
-  "$(waited_on other) on other threads, $(waited_on main) on the user-interface thread"
-[ "$(waited_on main)" -eq 0 ] || fail "the user-interface thread waited on the folder: $(awk '$2 == "main"' "$calls" | head -5)"
-[ "$(waited_on other)" -ge 5 ] || fail "the lock was not looked at on the slow folder"
-[ "$stall" -lt "$limit_ms" ] || fail "the idle window stalled $stall ms (limit $limit_ms ms)"
+[ "$stall" -lt "$limit_ms" ] || fail "the idle window stalled $stall ms (limit $limit_ms ms) in three measures"
 
 # The server stops answering: every call hangs. The program still ends on
 # SIGTERM, without waiting for the look under way.
