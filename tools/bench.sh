@@ -63,6 +63,7 @@ run address-load "$build/bench/address/bench_address_load"
 run reminder-check "$build/bench/reminder_check/reminder_check" 10000
 run reminder-check-100k "$build/bench/reminder_check/reminder_check" 100000
 run check "$build/bench/check/bench_check"
+run settings-lock "$build/bench/settings/bench_settings_lock"
 if [ -x "$build/bench/startup/startup" ]; then
   # -noreset: a start right after the last one ended would meet the server
   # resetting (dropped, or timed with the reset).

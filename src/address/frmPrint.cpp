@@ -12,6 +12,7 @@
 #include "richtext/PagePrint.h"
 #include "richtext/RichTextBox.h"
 #include "richtext/SelectionFont.h"
+#include "platform/TextFile.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -288,6 +289,7 @@ void frmPrint::SaveAs()
                             Prompts::Critical);
             return;
         }
+        platform::tellUnconfirmedSave(this, path, error);
         // Show what the file now holds: plain text without formatting.
         if (!rtf || existed)
             reload(path, rtf);
