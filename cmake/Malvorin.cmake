@@ -49,14 +49,18 @@ set(MALVORIN_UNSET_FOR_TESTS
     GTK_THEME)
 # Applies to every test of the current folder; malvorin_tests() defers it to
 # the folder's end, so the folder's own add_test calls are covered too.
+# The tests' home is MALVORIN_TEST_HOME, with the XDG folders under it, so
+# the caller's own is never written; caller_home_unchanged checks it after
+# the last test.
 function(malvorin_control_test_environment)
   get_property(_tests DIRECTORY PROPERTY TESTS)
-  set(_mods)
-  foreach(_v ${MALVORIN_UNSET_FOR_TESTS})
+  set(_mods "HOME=set:${MALVORIN_TEST_HOME}")
+  foreach(_v ${MALVORIN_UNSET_FOR_TESTS} XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME)
     list(APPEND _mods "${_v}=unset:")
   endforeach()
   foreach(_t ${_tests})
     set_property(TEST ${_t} APPEND PROPERTY ENVIRONMENT_MODIFICATION ${_mods})
+    set_property(TEST ${_t} APPEND PROPERTY FIXTURES_REQUIRED caller_home)
   endforeach()
 endfunction()
 

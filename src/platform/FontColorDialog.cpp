@@ -1,4 +1,5 @@
 #include "platform/FontColorDialog.h"
+#include "platform/DialogPlace.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -336,6 +337,7 @@ QFont FontColorDialog::chosenFont() const
 bool FontColorDialog::choose(QWidget *parent, QFont *font, QColor *color)
 {
     FontColorDialog dlg(*font, color, parent);
+    centreWhenShown(&dlg);
     if (dlg.exec() != QDialog::Accepted)
         return false;
     *font = dlg.chosenFont();
@@ -347,6 +349,7 @@ bool FontColorDialog::choose(QWidget *parent, QFont *font, QColor *color)
 bool FontColorDialog::choose(QWidget *parent, FontChoice *choice)
 {
     FontColorDialog dlg(*choice, parent);
+    centreWhenShown(&dlg);
     if (dlg.exec() != QDialog::Accepted)
         return false;
     choice->changed = dlg.changedAttributes();

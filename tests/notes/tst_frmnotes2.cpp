@@ -11,6 +11,7 @@
 #include "core/frmdel1.h"
 #include "notes/NoteFinder.h"
 #include "notes/NotesDocument.h"
+#include "notes/NotesSection.h"
 #include "notes/frmnotes2.h"
 #include "richtext/ListMarkers.h"
 #include "richtext/RichTextBox.h"
@@ -70,6 +71,7 @@ class TestFrmNotes2 : public QObject {
 private slots:
     void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void startsAsLoaded();
+    void typedRightAfterOpeningIsSaved();
     void toolbarFollowsSelection();
     void toolbarButtonsFormatAndCount();
     void clipboardAndUndoButtons();
@@ -129,6 +131,25 @@ void TestFrmNotes2::startsAsLoaded()
     QVERIFY(!w->Frame1->isVisible());
     QCOMPARE(w->tbSingle->toolTip(), QString("Single Page "));
     QCOMPARE(w->imgFind->toolTip(), QString("Letters template"));
+}
+
+// A newcomer's first words: Notes opened as the hub opens it, typed into at
+// once (the keys go where the window sends them) and saved.
+void TestFrmNotes2::typedRightAfterOpeningIsSaved()
+{
+    TestEnv env;
+    InstallNotesSection();
+    QWidget *shown = Forms::show(QStringLiteral("frmnotes2"));
+    auto *w = qobject_cast<frmnotes2 *>(shown);
+    QVERIFY(w);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    for (char c : QByteArray("first words"))
+        QTest::keyClick(w->windowHandle(), c);
+    env.prompts.fileAnswers.append(chosenFile(env.file("first.rtf")));
+    QTest::mouseClick(w->imgSave, Qt::LeftButton);
+    const QByteArray saved = fileBytes(env.file("first.rtf"));
+    QVERIFY2(saved.contains("first words"), saved.constData());
 }
 
 void TestFrmNotes2::toolbarFollowsSelection()

@@ -5,6 +5,7 @@
 #include "core/SharedRoutines.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
+#include "richtext/EditMenu.h"
 
 #include <QMouseEvent>
 #include <QStyle>
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
 #include <QProcess>
@@ -42,6 +44,8 @@ TestEnv::TestEnv()
     AppState::reset();
     TimeFormatIndex = 0;
     EndProcess = [] {};
+    // The one-line boxes' menu and pastes as the program gives them.
+    editmenu::guardEveryLineBox();
 }
 
 TestEnv::~TestEnv()
@@ -110,12 +114,40 @@ int pdfPageCount(const QString &path)
     return int(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
 }
 
+bool useOffscreenScreen(const QTemporaryDir &dir, const QSize &pixels, int dpi)
+{
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile f(config);
+    if (!dir.isValid() || !f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(QStringLiteral(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": %1, "height": %2, )"
+                           R"("logicalDpi": %3, "logicalBaseDpi": 96, "dpr": 1}]})")
+                .arg(pixels.width())
+                .arg(pixels.height())
+                .arg(dpi)
+                .toUtf8());
+    f.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    return true;
+}
+
 QProcessEnvironment referenceProgramEnvironment()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     env.remove(QStringLiteral("LANGUAGE"));
+    // LibreOffice writes settings and caches under its home even with a
+    // profile of its own (and so do the libraries it loads): a throwaway
+    // home, removed when the test ends.
+    static QTemporaryDir home;
+    if (home.isValid()) {
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+        env.insert(QStringLiteral("XDG_STATE_HOME"), home.filePath(QStringLiteral(".local/state")));
+    }
     return env;
 }
 
@@ -306,6 +338,63 @@ std::function<void(QMenu *, const QPoint &)> clickInMenu(const QString &caption)
         });
         menu->exec(at);
     };
+}
+
+QString chooseInContextMenu(QWidget *box, const QString &caption, bool *enabled)
+{
+    QString name = QStringLiteral("<no menu>");
+    bool done = false, on = false;
+    // The menu runs its own loop: looked at and answered from inside it.
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll.stop();
+        name = menu->objectName();
+        QAction *item = nullptr;
+        for (QAction *a : menu->actions())
+            if (a->text() == caption)
+                item = a;
+        on = item && item->isEnabled();
+        if (on)
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        if (menu->isVisible())
+            QTest::keyClick(menu, Qt::Key_Escape);
+        done = true;
+    });
+    poll.start();
+    QWidget *window = box->window();
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, box->mapTo(window, box->rect().center()));
+    if (!QTest::qWaitFor([&] { return done && !QApplication::activePopupWidget(); }, 10000))
+        name = QStringLiteral("<menu still open>");
+    if (enabled)
+        *enabled = on;
+    return name;
+}
+
+QMimeData *contentWithNothingToPaste(const QString &what)
+{
+    auto *data = new QMimeData;
+    if (what == QLatin1String("an unknown format"))
+        data->setData(QStringLiteral("application/x-unknown-to-malvorin"), "\x01\x02 bytes");
+    else if (what == QLatin1String("an empty text"))
+        data->setText(QString());
+    else if (what == QLatin1String("a picture"))
+        data->setImageData(QImage(8, 8, QImage::Format_RGB32));
+    return data;
+}
+
+bool pasteBy(QWidget *box, const QString &road)
+{
+    if (road == QLatin1String("Ctrl+V"))
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    else if (road == QLatin1String("Shift+Insert"))
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    else
+        return chooseInContextMenu(box, QStringLiteral("&Paste")) == QLatin1String("editMenu");
+    return true;
 }
 
 std::function<void(QMenu *, const QPoint &)> escapeMenu()

@@ -13,6 +13,7 @@
 class QAction;
 class QProcessEnvironment;
 class QMenu;
+class QMimeData;
 class QPoint;
 
 // Everything a test needs so that nothing touches the real user: its own data
@@ -40,11 +41,16 @@ private:
     qint64 m_old = -1;
 };
 
+// Before the QApplication is made: Qt's offscreen platform with one screen
+// of `pixels` at `dpi` dots per inch (Qt scales the windows by dpi / 96),
+// its description written into `dir`. False when it cannot be written.
+bool useOffscreenScreen(const QTemporaryDir &dir, const QSize &pixels, int dpi);
+
 // The folder of committed fixtures and reference files of the tests.
 QString testSourceDir();
 // The environment for another program a test compares with (LibreOffice):
 // a fixed locale, so that its units, number forms and texts do not follow
-// the language of the session the suite runs in.
+// the language of the session the suite runs in, and a home of its own.
 QProcessEnvironment referenceProgramEnvironment();
 
 // A file's bytes; "<missing>" when it cannot be read, so a missing file never
@@ -97,3 +103,17 @@ QWidget *buttonFor(QAction *action);
 std::function<void(QMenu *, const QPoint &)> clickInMenu(const QString &caption);
 // The real menu opens and the user closes it with Escape, choosing nothing.
 std::function<void(QMenu *, const QPoint &)> escapeMenu();
+// A right click on the middle of `box` as the window system gives it (the
+// box's window shown); in the menu that opens, the item with `caption` is
+// clicked when it is enabled, else the menu is closed with Escape. Returns
+// the menu's object name, or "<no menu>" when none opened; `enabled` tells
+// whether the item was there and enabled.
+QString chooseInContextMenu(QWidget *box, const QString &caption, bool *enabled = nullptr);
+// Clipboard content with nothing a box can paste: "nothing" (no formats at
+// all, as on X11 while nobody holds the clipboard), "an unknown format",
+// "an empty text" or "a picture" (nothing for a box of one line).
+QMimeData *contentWithNothingToPaste(const QString &what);
+// The user pastes into `box` by `road`: "Ctrl+V", "Shift+Insert" or "the
+// menu's Paste" (a right click, the menu's Paste clicked where enabled).
+// False when the menu that opened was not the program's own edit menu.
+bool pasteBy(QWidget *box, const QString &road);

@@ -21,8 +21,11 @@ set -e
 here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+# A home of its own too: LibreOffice writes settings and caches there.
 office() {
-  LC_ALL=C.UTF-8 LANG=C.UTF-8 timeout 300 soffice -env:UserInstallation=file://"$tmp"/profile --headless --norestore "$@"
+  LC_ALL=C.UTF-8 LANG=C.UTF-8 HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_CACHE_HOME="$tmp/home/.cache" \
+    XDG_DATA_HOME="$tmp/home/.local/share" XDG_STATE_HOME="$tmp/home/.local/state" \
+    timeout 300 soffice -env:UserInstallation=file://"$tmp"/profile --headless --norestore "$@"
 }
 office --infilter="HTML (StarWriter)" --convert-to rtf --outdir "$tmp" "$here/features.html"
 cp "$tmp/features.rtf" "$here/libreoffice-features.rtf"
