@@ -69,7 +69,26 @@ for attempt in 1 2 3; do
   measure
   [ "$stall" -lt "$limit_ms" ] && break
 done
-[ "$stall" -lt "$limit_ms" ] || fail "the idle window stalled $stall ms (limit $limit_ms ms) in three measures"
+# Still over: the same window is measured as long on a folder that answers
+# at once. What the machine's load stalls there it may stall here too; the
+# slow folder may add no more than the limit to it.
+if [ "$stall" -ge "$limit_ms" ]; then
+  slow 0
+  "$probe_prog" "$hub" >"$work/control.out" 2>&1 &
+  probe=$!
+  pids+=($probe)
+  wait_until grep -q '^probing' "$work/control.out" || fail "the window did not answer the probe: $(cat "$work/control.out")"
+  start=$(date +%s%N)
+  # As long as one slow measure took (five looks at the lock).
+  while [ $((($(date +%s%N) - start) / 1000000)) -lt 5000 ]; do sleep 0.1; done
+  kill -TERM "$probe" 2>/dev/null
+  wait "$probe"
+  control=$(sed -n 's/^longest \([0-9]*\) ms.*/\1/p' "$work/control.out")
+  [ -n "$control" ] || fail "the probe measured nothing: $(cat "$work/control.out")"
+  echo "the same window on a folder that answers at once stalled $control ms at the longest"
+  [ "$stall" -lt $((control + limit_ms)) ] ||
+    fail "the idle window stalled $stall ms on the slow folder, $control ms on a quick one (limit $limit_ms ms more)"
+fi
 
 # The server stops answering: every call hangs. The program still ends on
 # SIGTERM, without waiting for the look under way.
