@@ -1,0 +1,149 @@
+#include "richtext/RtfReaderParts.h"
+
+namespace rtf::reader {
+
+// The target of HYPERLINK "target" [\l "place"] [\o "tip"] ...; empty for
+// any other field. In quotes, \\ stands for \ and \" for ".
+static QString hyperlinkTarget(const QString &instruction)
+{
+    const QString s = instruction.trimmed();
+    if (!s.startsWith(QLatin1String("HYPERLINK"), Qt::CaseInsensitive)
+        || (s.size() > 9 && !s.at(9).isSpace() && s.at(9) != QLatin1Char('"')))
+        return QString();
+    QString target, place;
+    QChar pendingSwitch;
+    for (qsizetype i = 9; i < s.size();) {
+        if (s.at(i).isSpace()) {
+            ++i;
+            continue;
+        }
+        if (s.at(i) == QLatin1Char('\\') && i + 1 < s.size()) {
+            pendingSwitch = s.at(i + 1).toLower();
+            i += 2;
+            continue;
+        }
+        QString arg;
+        if (s.at(i) == QLatin1Char('"')) {
+            for (++i; i < s.size() && s.at(i) != QLatin1Char('"'); ++i) {
+                if (s.at(i) == QLatin1Char('\\') && i + 1 < s.size()
+                    && (s.at(i + 1) == QLatin1Char('\\') || s.at(i + 1) == QLatin1Char('"')))
+                    ++i;
+                arg += s.at(i);
+            }
+            ++i;
+        } else {
+            for (; i < s.size() && !s.at(i).isSpace(); ++i)
+                arg += s.at(i);
+        }
+        if (pendingSwitch == QLatin1Char('l'))
+            place = arg;
+        else if (pendingSwitch.isNull() && target.isEmpty())
+            target = arg;
+        pendingSwitch = QChar();
+    }
+    if (!place.isEmpty())
+        target += QLatin1Char('#') + place;
+    return target;
+}
+
+void Reader::flushInstruction()
+{
+    if (!m_fldinstBytes.isEmpty())
+        m_fldinst += decode(m_fldinstBytes, m_fldinstCp);
+    m_fldinstBytes.clear();
+}
+
+// The instruction of a field just read: a hyperlink's target is kept for
+// the field's shown text.
+void Reader::fieldInstruction()
+{
+    flushInstruction();
+    const QString target = hyperlinkTarget(m_fldinst);
+    m_fldinst.clear();
+    if (target.isEmpty() || m_links.size() >= kMaxLinks)
+        return;
+    if (m_links.isEmpty() || m_links.last() != target)
+        m_links.append(target);
+    m_pendingLink = int(m_links.size());
+}
+
+// The field whose group the read position is in is a link.
+bool Reader::linkField()
+{
+    if (m_lookAheads++ >= kMaxLookAheads)
+        return false;
+    const QByteArrayView group(m_d + m_pos, groupEnd() - m_pos);
+    qsizetype at = group.indexOf("\\fldinst");
+    if (at < 0)
+        return false;
+    at += 8;
+    QByteArray first;
+    while (at < group.size() && first.size() < 16) {
+        const char c = group[at];
+        if (c == '\\') {
+            ++at;
+            while (at < group.size() && (isAlpha(group[at]) || isDigit(group[at]) || group[at] == '-'))
+                ++at;
+        } else if (isAlpha(c)) {
+            first += c;
+            ++at;
+        } else if (!first.isEmpty()) {
+            break;
+        } else {
+            ++at;
+        }
+    }
+    return first.toUpper() == "HYPERLINK";
+}
+
+// Words in a field's instruction (\fldinst): its text, in any code page.
+bool Reader::fieldDestWord(int id, bool hasParam, int param)
+{
+    State &st = top();
+    if (st.dest != DFldinst)
+        return false;
+    if (id == WU && hasParam) {
+        flushInstruction();
+        const int u = param < 0 ? param + 65536 : param;
+        if (u > 0 && u <= 0xFFFF && m_fldinst.size() < kMaxFieldInstruction)
+            m_fldinst += QChar(char16_t(u));
+        m_ucSkip = st.uc;
+    } else if (id == WUc) {
+        st.uc = qBound(0, param, 16);
+    } else if (id == WBin) {
+        skipBinary(param);
+    }
+    return true;
+}
+
+// A field's groups: the instruction is read for a link's target, the
+// result is shown (as the link's text when it is one).
+bool Reader::fieldWord(int id)
+{
+    State &st = top();
+    switch (id) {
+    case WField:
+        m_pendingLink = 0;
+        return true;
+    case WFldinst:
+        if (st.dest == DText && m_overflow == 0) {
+            st.dest = DFldinst;
+            m_fldinst.clear();
+            m_fldinstBytes.clear();
+            m_fldinstCp = currentCp();
+        } else {
+            skipNested();
+        }
+        return true;
+    case WFldrslt:
+        if (st.dest == DText && m_pendingLink) {
+            st.c.link = m_pendingLink;
+            m_pendingLink = 0;
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace rtf::reader
