@@ -17,12 +17,18 @@
 #     a disc at the second level, wide hanging indents)
 #   libreoffice-sections.rtf     from sections.fodt (a two-column section that
 #     runs on, a section that starts a new page, a page break)
+#   libreoffice-paste.html       from paste-spacing.fodt (HTML export with the
+#     pictures inside, as LibreOffice puts a copy on the clipboard: paragraphs
+#     6 pt above and 3 pt below, a picture)
+# browser-paste.html is written by hand in the form a web browser puts a
+# copied part of a page on the clipboard (spacing in points and centimetres,
+# a picture sized by its style).
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 office() {
-  LC_ALL=C.UTF-8 LANG=C.UTF-8 timeout 300 soffice -env:UserInstallation=file://"$tmp"/profile --headless --norestore "$@"
+  HOME="$tmp" LC_ALL=C.UTF-8 LANG=C.UTF-8 timeout 300 soffice -env:UserInstallation=file://"$tmp"/profile --headless --norestore "$@"
 }
 office --infilter="HTML (StarWriter)" --convert-to rtf --outdir "$tmp" "$here/features.html"
 cp "$tmp/features.rtf" "$here/libreoffice-features.rtf"
@@ -42,3 +48,5 @@ office --convert-to rtf --outdir "$tmp" "$here/list-numbers.fodt"
 cp "$tmp/list-numbers.rtf" "$here/libreoffice-list-numbers.rtf"
 office --convert-to rtf --outdir "$tmp" "$here/sections.fodt"
 cp "$tmp/sections.rtf" "$here/libreoffice-sections.rtf"
+office --convert-to 'html:HTML (StarWriter):EmbedImages' --outdir "$tmp" "$here/paste-spacing.fodt"
+cp "$tmp/paste-spacing.html" "$here/libreoffice-paste.html"
