@@ -67,15 +67,16 @@ void Reader::fieldInstruction()
     m_pendingLink = int(m_links.size());
 }
 
-// The field whose group the read position is in is a link.
-bool Reader::linkField()
+// The kind of the field whose group the read position is in: the first word
+// of its instruction, in capitals ("HYPERLINK"); empty when not known.
+QByteArray Reader::fieldName()
 {
     if (m_lookAheads++ >= kMaxLookAheads)
-        return false;
+        return QByteArray();
     const QByteArrayView group(m_d + m_pos, groupEnd() - m_pos);
     qsizetype at = group.indexOf("\\fldinst");
     if (at < 0)
-        return false;
+        return QByteArray();
     at += 8;
     QByteArray first;
     while (at < group.size() && first.size() < 16) {
@@ -93,7 +94,7 @@ bool Reader::linkField()
             ++at;
         }
     }
-    return first.toUpper() == "HYPERLINK";
+    return first.toUpper();
 }
 
 // Words in a field's instruction (\fldinst): its text, in any code page.

@@ -71,8 +71,14 @@ bool Reader::keepExtra(const QByteArray &w, int id, bool hasParam, int param, bo
             m_extras.drop(QStringLiteral("shape"));
         break;
     case WField:
-        if (groupStart && !linkField())
-            m_extras.drop(QStringLiteral("field"));
+        if (groupStart) {
+            // A link is kept as a link. A SHAPE field only wraps the drawing
+            // in its result (LibreOffice writes every inline picture so):
+            // the drawing is kept as its picture, or counted as a shape.
+            const QByteArray name = fieldName();
+            if (name != "HYPERLINK" && name != "SHAPE")
+                m_extras.drop(QStringLiteral("field"));
+        }
         break;
     default:
         if (id == WSkipDest && groupStart && w == "do")

@@ -59,7 +59,8 @@ const QHash<QByteArray, int> &words()
             {"shpinst", WShpinst}, {"sp", WSp}, {"sn", WSn}, {"sv", WSv}, {"shpleft", WShpleft},
             {"shptop", WShptop}, {"shpright", WShpright}, {"shpbottom", WShpbottom}, {"fldinst", WFldinst},
             {"rtlpar", WRtlpar}, {"ltrpar", WLtrpar},
-            {"levelstartat", WLevelstartat}, {"pnstart", WPnstart},
+            {"levelstartat", WLevelstartat}, {"pnstart", WPnstart}, {"lfolevel", WLfolevel},
+            {"listoverridestartat", WListoverridestartat},
         };
         for (const auto &e : t)
             m.insert(e.n, e.w);
@@ -448,7 +449,7 @@ void Reader::textByte(char ch, bool escaped)
             --m_ucSkip;
             return;
         }
-        if (m_marker.size() < 8)
+        if (m_marker.size() < kMaxMarker)
             m_marker += QChar(uchar(ch));
         return;
     default:

@@ -49,6 +49,8 @@ constexpr qsizetype kMaxKeptHeaders = 16 << 20;
 constexpr qsizetype kMaxFieldInstruction = 8192;
 constexpr qsizetype kMaxLinks = 32767;
 constexpr int kMaxListLevels = 9;
+// Of a list marker's text kept: a label's prefix and suffix ("(", ")") are short.
+constexpr qsizetype kMaxMarker = 32;
 constexpr int kMaxCells = 64;       // RTF allows 63 a row
 constexpr int kMaxTableRows = 2000; // a longer table goes on in another
 
@@ -71,7 +73,7 @@ enum Word : int {
     WFtnnar, WFtnnalc, WFtnnauc, WFtnnrlc, WFtnnruc, WAftnnar, WAftnnalc, WAftnnauc, WAftnnrlc, WAftnnruc,
     WTrowd, WCellx, WClmgf, WClmrg, WClvmgf, WClvmrg, WIntbl, WItap, WTrleft, WClbrdr, WClcbpat, WClcfpat, WClshdng, WClvertal, WTrrh, WNestcell, WNestrow, WNesttableprops,
     WShpinst, WSp, WSn, WSv, WShpleft, WShptop, WShpright, WShpbottom, WFldinst, WRtlpar, WLtrpar,
-    WLevelstartat, WPnstart,
+    WLevelstartat, WPnstart, WLfolevel, WListoverridestartat,
     WDocPage, WSectPage // page size and margins, of the document and of its first section
 };
 
@@ -120,6 +122,8 @@ struct ParaProps {
     bool intbl = false; // the paragraph is in a table cell
     bool rtl = false; // right-to-left paragraph (\rtlpar)
     int pnStart = 1; // classic form: the number of its first item
+    // Classic form: the texts before and after the number (\pntxtb, \pntxta).
+    QString pnBefore, pnAfter;
 };
 
 struct State {
@@ -132,6 +136,7 @@ struct State {
     int pnLevel = 0; // and its level
     int pnStart = 1;  // the number its first item carries
     int pnBullet = 0; // the bullet its text names (a QTextListFormat::Style), 0 unknown
+    QString pnBefore, pnAfter; // the texts around its number
 };
 
 struct Font {
@@ -147,11 +152,19 @@ struct ListDef {
     int nfc[kMaxListLevels] = {-1, -1, -1, -1, -1, -1, -1, -1, -1}; // number style per level
     int start[kMaxListLevels] = {1, 1, 1, 1, 1, 1, 1, 1, 1};      // first number per level
     int bullet[kMaxListLevels] = {};                                // bullet shape named, 0 unknown
+    // The label's texts around the level's number, where its \leveltext
+    // names one ("(" and ")" of "(II)").
+    bool labelled[kMaxListLevels] = {};
+    QString prefix[kMaxListLevels], suffix[kMaxListLevels];
 };
 
 struct Override {
     int listId = 0;
     int ls = 0;
+    int levels = 0;                                                // \lfolevel groups met
+    int start[kMaxListLevels] = {-1, -1, -1, -1, -1, -1, -1, -1, -1}; // a restart per level, -1 none
+    bool startAt = false;                                           // the level met last restarts
+    int levelStart = -1;                                            // ... at this number
 };
 
 // A list open at one level.
@@ -159,7 +172,7 @@ struct ListLevel {
     QPointer<QTextList> list; // Qt deletes a list whose last item a later format took out
     int kind = 0;
     int items = 0;
-    int ls = 0; // the list-table reference it was read from
+    qint64 key = 0; // the list it was read from (listKey)
 };
 
 // The list a paragraph goes in, as found before its format is set.
@@ -271,6 +284,10 @@ private:
     void endPnGroup(const State &closing);
     int listKindOf(const ParaProps &p);
     int listStartOf(const ParaProps &p) const;
+    const Override *overrideOf(const ParaProps &p) const;
+    const ListDef *listDefOf(const ParaProps &p) const;
+    qint64 listKey(const ParaProps &p) const;
+    void listLabel(const ParaProps &p, QTextListFormat &lf) const;
     ListPlace joinList(const ParaProps &p, QTextBlockFormat &bf);
     void startList(const ParaProps &p, const ListPlace &place);
 
@@ -305,7 +322,7 @@ private:
     bool fieldWord(int id);
     void flushInstruction();
     void fieldInstruction();
-    bool linkField();
+    QByteArray fieldName();
 
     // --- notes (RtfReadNotes.cpp) -----------------------------------------------
     bool noteGroupWord(int id);
@@ -373,8 +390,9 @@ private:
     QList<ListDef> m_lists;
     QList<Override> m_overrides;
     ListLevel m_levels[kMaxListLevels];
-    QHash<int, ListLevel> m_lsLists; // the outermost list read for each \ls
+    QHash<qint64, ListLevel> m_lsLists; // the outermost list read for each list (listKey)
     QString m_marker;                // a list marker's text being read
+    bool m_markerAfter = false;      // ... the text after a classic number (\pntxta)
     QString m_paraMarker;            // the marker the paragraph's text names
     int m_levelCount = 0;
     bool m_prevInList = false; // the paragraph just ended is in m_list
