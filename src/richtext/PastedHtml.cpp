@@ -17,31 +17,44 @@ bool pixelProperty(const QString &name)
 
 const QRegularExpression &absoluteLength()
 {
-    static const QRegularExpression re(QStringLiteral(R"((-?(?:\d{1,9}(?:\.\d{0,9})?|\.\d{1,9}))\s*(pt|pc|in|cm|mm|px)\b)"),
+    // A whole number, not the end of a longer one.
+    static const QRegularExpression re(QStringLiteral(R"((?<![\d.])(-?(?:\d{1,9}(?:\.\d{0,9})?|\.\d{1,9}))\s*(pt|pc|in|cm|mm|px)\b)"),
                                        QRegularExpression::CaseInsensitiveOption);
     return re;
 }
 
-double toPixels(double v, const QString &unit)
+// Lengths past this (some 280 metres) are no page's: they are held here, so
+// no number can overflow on its way to Qt.
+constexpr double kMaxPixels = 1e6;
+
+double toPixels(double value, const QString &unit)
 {
+    const double v = qBound(-kMaxPixels, value, kMaxPixels);
     const QString u = unit.toLower();
+    double px = v;
     if (u == QLatin1String("pt"))
-        return v * 96.0 / 72.0;
-    if (u == QLatin1String("pc"))
-        return v * 16.0;
-    if (u == QLatin1String("in"))
-        return v * 96.0;
-    if (u == QLatin1String("cm"))
-        return v * 96.0 / 2.54;
-    if (u == QLatin1String("mm"))
-        return v * 96.0 / 25.4;
-    return v;
+        px = v * 96.0 / 72.0;
+    else if (u == QLatin1String("pc"))
+        px = v * 16.0;
+    else if (u == QLatin1String("in"))
+        px = v * 96.0;
+    else if (u == QLatin1String("cm"))
+        px = v * 96.0 / 2.54;
+    else if (u == QLatin1String("mm"))
+        px = v * 96.0 / 25.4;
+    return qBound(-kMaxPixels, px, kMaxPixels);
 }
 
 QString pixelText(double px)
 {
-    // Two places are finer than any screen or printer shows.
-    return QString::number(qRound(px * 100) / 100.0) + QStringLiteral("px");
+    // Two places are finer than any screen or printer shows; written out,
+    // never with an exponent, which CSS readers do not take.
+    QString t = QString::number(qRound64(px * 100) / 100.0, 'f', 2);
+    while (t.endsWith(QLatin1Char('0')))
+        t.chop(1);
+    if (t.endsWith(QLatin1Char('.')))
+        t.chop(1);
+    return t + QStringLiteral("px");
 }
 
 // A declaration's value with its absolute lengths in pixels.
