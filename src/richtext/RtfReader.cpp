@@ -60,7 +60,7 @@ const QHash<QByteArray, int> &words()
             {"shptop", WShptop}, {"shpright", WShpright}, {"shpbottom", WShpbottom}, {"fldinst", WFldinst},
             {"rtlpar", WRtlpar}, {"ltrpar", WLtrpar},
             {"levelstartat", WLevelstartat}, {"pnstart", WPnstart}, {"lfolevel", WLfolevel},
-            {"listoverridestartat", WListoverridestartat},
+            {"listoverridestartat", WListoverridestartat}, {"bkmkstart", WBkmkstart}, {"bkmkend", WBkmkend},
         };
         for (const auto &e : t)
             m.insert(e.n, e.w);
@@ -75,7 +75,7 @@ const QHash<QByteArray, int> &words()
             "stylesheet", "info", "header", "footer", "headerl", "headerr", "headerf", "footerl",
             "footerr", "footerf", "atnauthor", "atnref", "atndate",
             "pntext", "listtext", "nonshppict", "objdata", "objclass", "xe", "tc", "txe",
-            "rxe", "bkmkstart", "bkmkend", "themedata", "colorschememapping", "latentstyles",
+            "rxe", "themedata", "colorschememapping", "latentstyles",
             "datastore", "generator", "rsidtbl", "xmlnstbl", "mmathPr", "pgdsctbl",
             "revtbl", "private", "template", "userprops", "docvar", "filetbl", "listpicture",
             "fchars", "lchars", "pnseclvl", "panose", "falt", "blipuid", "picprop", "do",
@@ -164,6 +164,8 @@ bool Reader::pop()
         endMarker();
     if (closing.dest == DFldinst && top().dest != DFldinst)
         fieldInstruction();
+    if (closing.dest == DBookmark && top().dest != DBookmark)
+        endBookmark();
     if (m_shape.depth && m_stack.size() < m_shape.depth)
         finishShape();
     return true;
@@ -195,6 +197,7 @@ void Reader::finishDocument()
     }
     if (!m_parPending)
         applyPara();
+    applyBookmarks();
     m_done = true;
 }
 
@@ -427,6 +430,14 @@ void Reader::textByte(char ch, bool escaped)
         if (m_fldinstBytes.size() + m_fldinst.size() < kMaxFieldInstruction)
             m_fldinstBytes.append(ch);
         return;
+    case DBookmark:
+        if (m_ucSkip > 0) {
+            --m_ucSkip;
+            return;
+        }
+        if (m_bookmarkBytes.size() + m_bookmarkName.size() < kMaxBookmarkName)
+            m_bookmarkBytes.append(ch);
+        return;
     case DPict: {
         const int v = hexValue(ch);
         if (v < 0 || m_pict.tooBig)
@@ -624,6 +635,7 @@ void Reader::applyPara()
     if (m_sectBefore) {
         m_breakBefore = m_breakBefore || m_sbkPage;
         m_sectBefore = false;
+        markSectionPage(bf);
     }
     if (m_breakBefore) {
         bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
@@ -826,7 +838,7 @@ void Reader::controlWord(const QByteArray &w, bool hasParam, int param, bool gro
     if (maybeExtra && keepExtra(w, id, hasParam, param, groupStart))
         return;
 
-    if (markerWord(w, id, hasParam, param))
+    if (markerWord(w, id, hasParam, param) || bookmarkWord(id, hasParam, param))
         return;
 
     if (id == WSkipDest || (starred && (id == WUnknown || id == WDocPage || id == WSectPage))) {

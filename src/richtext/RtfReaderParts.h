@@ -48,6 +48,11 @@ constexpr qsizetype kMaxKeptHeaders = 16 << 20;
 // Bound of a field's instruction (a hyperlink's target) kept.
 constexpr qsizetype kMaxFieldInstruction = 8192;
 constexpr qsizetype kMaxLinks = 32767;
+// Bookmarks kept, the length of a name, and the pieces of text they are
+// laid on (a piece a bookmark covers, all bookmarks together).
+constexpr size_t kMaxBookmarks = 4096;
+constexpr qsizetype kMaxBookmarkName = 256;
+constexpr int kMaxBookmarkPieces = 1 << 20;
 constexpr int kMaxListLevels = 9;
 // Of a list marker's text kept: a label's prefix and suffix ("(", ")") are short.
 constexpr qsizetype kMaxMarker = 32;
@@ -55,7 +60,7 @@ constexpr int kMaxCells = 64;       // RTF allows 63 a row
 constexpr int kMaxTableRows = 2000; // a longer table goes on in another
 
 enum Dest : quint8 { DText, DFontTbl, DColorTbl, DPict, DPn, DListTable, DListOverride, DIgnore,
-                     DShape, DShapeName, DShapeValue, DFldinst, DMarker };
+                     DShape, DShapeName, DShapeValue, DFldinst, DMarker, DBookmark };
 
 enum Word : int {
     WUnknown = 0, WRtf, WAnsi, WMac, WPc, WPca, WAnsicpg, WDeff, WFonttbl, WF, WFcharset, WCpg,
@@ -73,7 +78,7 @@ enum Word : int {
     WFtnnar, WFtnnalc, WFtnnauc, WFtnnrlc, WFtnnruc, WAftnnar, WAftnnalc, WAftnnauc, WAftnnrlc, WAftnnruc,
     WTrowd, WCellx, WClmgf, WClmrg, WClvmgf, WClvmrg, WIntbl, WItap, WTrleft, WClbrdr, WClcbpat, WClcfpat, WClshdng, WClvertal, WTrrh, WNestcell, WNestrow, WNesttableprops,
     WShpinst, WSp, WSn, WSv, WShpleft, WShptop, WShpright, WShpbottom, WFldinst, WRtlpar, WLtrpar,
-    WLevelstartat, WPnstart, WLfolevel, WListoverridestartat,
+    WLevelstartat, WPnstart, WLfolevel, WListoverridestartat, WBkmkstart, WBkmkend,
     WDocPage, WSectPage // page size and margins, of the document and of its first section
 };
 
@@ -221,6 +226,15 @@ struct CellDef {
     int shading = 0;          // of the pattern colour, hundredths of a percent
 };
 
+// --- bookmarks --------------------------------------------------------------
+// A bookmark (\bkmkstart ... \bkmkend): the text between is the target of
+// the document's links to its name. Its ends follow the text as it is read.
+struct Bookmark {
+    QString name;
+    QTextCursor start, end;
+    bool ended = false;
+};
+
 // --- notes ------------------------------------------------------------------
 enum NoteKind { Footnote, Endnote, Comment };
 
@@ -319,6 +333,9 @@ private:
 
     // --- fields (RtfReadFields.cpp) ---------------------------------------------
     bool fieldDestWord(int id, bool hasParam, int param);
+    bool bookmarkWord(int id, bool hasParam, int param);
+    void endBookmark();
+    void applyBookmarks();
     bool fieldWord(int id);
     void flushInstruction();
     void fieldInstruction();
@@ -335,6 +352,7 @@ private:
 
     // --- sections, page and what is dropped (RtfReadSections.cpp) ---------------
     bool sectionWord(int id);
+    void markSectionPage(QTextBlockFormat &bf);
     bool keepExtra(const QByteArray &w, int id, bool hasParam, int param, bool groupStart);
     void keepHeaderGroup();
     bool groupHolds(const QByteArray &needle);
@@ -415,6 +433,10 @@ private:
     // What the document holds besides its text (see keepExtra).
     DocumentExtras m_extras;
     int m_sections = 0; // section breaks met in the body
+    // The page words of the section being read (after the first), and of
+    // the last one whose text was read (none yet: the first's).
+    PageWords m_sectionWords, m_shownSectionWords;
+    bool m_sectionShown = false;
 
     // The table being read, and the row definition (\trowd ... \cellx) in force.
     QTextTable *m_table = nullptr;
@@ -440,6 +462,13 @@ private:
     int m_fldinstCp = 1252;
     int m_pendingLink = 0;  // the link the next field result shows, if any
     QStringList m_links;    // hyperlink targets, by CharProps::link - 1
+
+    // Bookmarks, in the order they begin.
+    std::vector<Bookmark> m_bookmarks;
+    QByteArray m_bookmarkBytes; // the name being read, not decoded yet
+    QString m_bookmarkName;
+    int m_bookmarkCp = 1252;
+    bool m_bookmarkEnd = false; // ... is where one ends
 };
 
 } // namespace rtf::reader

@@ -180,18 +180,10 @@ private:
         const DocumentExtras x = documentExtras(m_doc);
         if (x.documentPage.isEmpty() && x.sectionPage.isEmpty() && x.headersFooters.isEmpty())
             return QByteArray();
-        QByteArray out;
-        auto words = [&out](const QList<QPair<QByteArray, int>> &list) {
-            for (const auto &w : list) {
-                out += '\\' + w.first;
-                if (w.first != "landscape" && w.first != "facingp" && w.first != "lndscpsxn" && w.first != "titlepg")
-                    out += QByteArray::number(w.second);
-            }
-        };
-        words(x.documentPage);
+        QByteArray out = pageWordsText(x.documentPage);
         if (!x.sectionPage.isEmpty() || !x.headersFooters.isEmpty()) {
             out += "\\sectd";
-            words(x.sectionPage);
+            out += pageWordsText(x.sectionPage);
             out += renumbered(x.headersFooters, x);
         }
         out += "\r\n";
@@ -286,6 +278,8 @@ private:
         Run run;
         bool image = false;
         QString href; // the target of the link the text shows, if any
+        QStringList marks;  // the bookmarks it is in (its anchor names)
+        QStringList points; // ... that stand at a point before it
     };
 
     const Looked &lookUp(const QTextFragment &fr)
@@ -299,8 +293,11 @@ private:
         l.image = f.isImageFormat();
         if (!l.image)
             l.run = runOf(f);
-        if (f.isAnchor())
+        if (f.isAnchor()) {
             l.href = f.anchorHref();
+            l.marks = f.anchorNames();
+            l.points = f.property(BookmarkPointProperty).toStringList();
+        }
         return m_runs.insert(idx, l).value();
     }
 
@@ -361,14 +358,14 @@ private:
         bool table = false;
         QSet<const QTextList *> met, numbered;
         for (const QList<const QTextList *> &run : m_listRuns) {
+            // A list met again, after other paragraphs or other lists.
             for (const QTextList *l : run) {
                 const bool counts = !bulletStyle(rtf::listStyle(l->format()));
                 table = table || !plainList(l) || (counts && met.contains(l));
                 if (counts && listLevel(l) == 0)
                     numbered.insert(l);
-            }
-            for (const QTextList *l : run)
                 met.insert(l);
+            }
         }
         // A numbered list written from an item after its first numbers on
         // from that item, which the table says.
@@ -803,6 +800,45 @@ private:
         m_beforeLink = m_cur;
     }
 
+    // Bookmarks: the text with an anchor name is the bookmark's; it begins
+    // where the name first stands and ends where it no longer does. Ends
+    // are written before beginnings.
+    // A bookmark at a point is written whole before the text it stands on.
+    void bookmarks(const QStringList &names, const QStringList &points = QStringList())
+    {
+        for (qsizetype i = 0; i < m_openMarks.size();) {
+            if (names.contains(m_openMarks.at(i)) && !points.contains(m_openMarks.at(i))) {
+                ++i;
+                continue;
+            }
+            bookmarkWord("bkmkend", m_openMarks.at(i));
+            m_openMarks.removeAt(i);
+        }
+        for (const QString &n : names) {
+            if (n.isEmpty() || m_openMarks.contains(n) || (points.contains(n) && m_pointsMet.contains(n)))
+                continue;
+            bookmarkWord("bkmkstart", n);
+            if (points.contains(n)) {
+                bookmarkWord("bkmkend", n);
+                m_pointsMet.insert(n);
+            } else {
+                m_openMarks.append(n);
+            }
+        }
+        if (!names.isEmpty() || !m_pointsMet.isEmpty())
+            for (auto it = m_pointsMet.begin(); it != m_pointsMet.end();)
+                it = names.contains(*it) ? std::next(it) : m_pointsMet.erase(it);
+    }
+
+    void bookmarkWord(const char *w, const QString &name)
+    {
+        raw("{\\*\\");
+        raw(w);
+        raw(" ");
+        text(name);
+        raw("}");
+    }
+
     void closeLink()
     {
         if (m_linkOpen.isEmpty())
@@ -823,7 +859,8 @@ private:
             // The break opens the paragraph it goes before: read back, a
             // break with no text before it in its paragraph starts the next.
             const auto breaks = bf.pageBreakPolicy();
-            if ((breaks & QTextFormat::PageBreak_AlwaysBefore) || pageAfter)
+            // A section that begins here has begun its page (see sectionBreak).
+            if (((breaks & QTextFormat::PageBreak_AlwaysBefore) || pageAfter) && sectionBreak(b).isEmpty())
                 word("\\page");
             pageAfter = breaks & QTextFormat::PageBreak_AlwaysAfter;
             bool any = false;
@@ -838,11 +875,11 @@ private:
                     continue;
                 any = true;
                 const Looked &l = lookUp(fr);
-                if (l.href != m_linkOpen) {
+                if (l.href != m_linkOpen)
                     closeLink();
-                    if (!l.href.isEmpty())
-                        openLink(l.href);
-                }
+                bookmarks(l.marks, l.points);
+                if (l.href != m_linkOpen && !l.href.isEmpty())
+                    openLink(l.href);
                 const QString t = (s == fpos && e == fpos + fr.length()) ? fr.text() : fr.text().mid(s - fpos, e - s);
                 if (l.image) {
                     // Hidden text's pictures are not read: one shown goes
@@ -1019,6 +1056,22 @@ private:
         }
     }
 
+    // The end of the section before a paragraph that begins one with a page
+    // of its own, with that page's words (after the mark of the paragraph
+    // before, as word processors write it); empty for any other paragraph.
+    QByteArray sectionBreak(const QTextBlock &b) const
+    {
+        const QTextBlockFormat bf = b.blockFormat();
+        if (!bf.hasProperty(SectionPageProperty) || b.position() == 0
+            || m_doc->frameAt(b.position()) != m_doc->rootFrame())
+            return QByteArray();
+        QByteArray out = "\\sect\\sectd";
+        if (!(bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
+            out += "\\sbknone";
+        out += pageWordsText(sectionWordsOf(bf.property(SectionPageProperty).toByteArray()));
+        return out;
+    }
+
     void emitBody()
     {
         m_cur = Run(); // RTF's own defaults
@@ -1046,12 +1099,15 @@ private:
                 bpos = b.position();
                 continue;
             }
+            const QByteArray section = sectionBreak(b);
             if (afterTable) {
                 afterTable = false;
                 // ... and one after a table that ends it.
                 if (b.length() == 1 && bpos + 1 >= m_doc->characterCount())
                     break;
                 first = true; // the row's end closed the paragraph before
+                if (!section.isEmpty())
+                    raw(section + "\r\n");
             }
             const bool firstOfAll = opening;
             opening = false;
@@ -1061,11 +1117,12 @@ private:
                 continue;
             }
             if (!first)
-                raw("\\par\r\n");
+                raw(section.isEmpty() ? QByteArray("\\par\r\n") : "\\par" + section + "\r\n");
             first = false;
             ++count;
             lastEmpty = !block(b, bpos, pageAfter, false);
         }
+        bookmarks({});
         // A trailing empty paragraph needs its own mark: the reader drops a
         // final mark with nothing after it (other programs end every file so).
         if (count > 1 && lastEmpty)
@@ -1091,6 +1148,8 @@ private:
     bool m_needSpace = false;
     Run m_cur;
     QString m_linkOpen; // the target of the link being written
+    QStringList m_openMarks; // the bookmarks begun and not ended
+    QSet<QString> m_pointsMet; // points written, on the text still going on
     Run m_beforeLink;   // the format its group restores
 };
 
