@@ -137,7 +137,7 @@ void Reader::markSectionPage(QTextBlockFormat &bf)
 }
 
 // Breaks of pages, sections and columns in the text.
-bool Reader::sectionWord(int id)
+bool Reader::sectionWord(int id, int param)
 {
     switch (id) {
     case WPage:
@@ -152,6 +152,7 @@ bool Reader::sectionWord(int id)
         if (m_content)
             endParagraph();
         if (!m_note) {
+            m_columnsTold = false;
             // A section goes on with the words of the one before it, unless
             // \sectd sets them back.
             if (m_sections == 0)
@@ -159,6 +160,13 @@ bool Reader::sectionWord(int id)
             ++m_sections;
         }
         m_sectBefore = true;
+        return true;
+    case WCols:
+        // Text in columns is shown in one: named as lost, once a section.
+        if (param > 1 && !m_columnsTold && !m_note) {
+            m_extras.drop(QStringLiteral("column layout"));
+            m_columnsTold = true;
+        }
         return true;
     case WSectd:
         m_sbkPage = true;

@@ -60,7 +60,7 @@ const QHash<QByteArray, int> &words()
             {"shptop", WShptop}, {"shpright", WShpright}, {"shpbottom", WShpbottom}, {"fldinst", WFldinst},
             {"rtlpar", WRtlpar}, {"ltrpar", WLtrpar},
             {"levelstartat", WLevelstartat}, {"pnstart", WPnstart}, {"lfolevel", WLfolevel},
-            {"listoverridestartat", WListoverridestartat}, {"bkmkstart", WBkmkstart}, {"bkmkend", WBkmkend},
+            {"listoverridestartat", WListoverridestartat}, {"bkmkstart", WBkmkstart}, {"bkmkend", WBkmkend}, {"cols", WCols},
         };
         for (const auto &e : t)
             m.insert(e.n, e.w);
@@ -944,7 +944,7 @@ void Reader::controlWord(const QByteArray &w, bool hasParam, int param, bool gro
     if (st.dest != DText)
         return;
 
-    if (tableWord(w, id, param, on) || sectionWord(id) || noteMarkWord(id))
+    if (tableWord(w, id, param, on) || sectionWord(id, param) || noteMarkWord(id))
         return;
 
     CharProps &c = st.c;

@@ -78,7 +78,7 @@ enum Word : int {
     WFtnnar, WFtnnalc, WFtnnauc, WFtnnrlc, WFtnnruc, WAftnnar, WAftnnalc, WAftnnauc, WAftnnrlc, WAftnnruc,
     WTrowd, WCellx, WClmgf, WClmrg, WClvmgf, WClvmrg, WIntbl, WItap, WTrleft, WClbrdr, WClcbpat, WClcfpat, WClshdng, WClvertal, WTrrh, WNestcell, WNestrow, WNesttableprops,
     WShpinst, WSp, WSn, WSv, WShpleft, WShptop, WShpright, WShpbottom, WFldinst, WRtlpar, WLtrpar,
-    WLevelstartat, WPnstart, WLfolevel, WListoverridestartat, WBkmkstart, WBkmkend,
+    WLevelstartat, WPnstart, WLfolevel, WListoverridestartat, WBkmkstart, WBkmkend, WCols,
     WDocPage, WSectPage // page size and margins, of the document and of its first section
 };
 
@@ -351,7 +351,7 @@ private:
     void appendNotes();
 
     // --- sections, page and what is dropped (RtfReadSections.cpp) ---------------
-    bool sectionWord(int id);
+    bool sectionWord(int id, int param);
     void markSectionPage(QTextBlockFormat &bf);
     bool keepExtra(const QByteArray &w, int id, bool hasParam, int param, bool groupStart);
     void keepHeaderGroup();
@@ -437,6 +437,7 @@ private:
     // the last one whose text was read (none yet: the first's).
     PageWords m_sectionWords, m_shownSectionWords;
     bool m_sectionShown = false;
+    bool m_columnsTold = false; // the section's columns are named as lost
 
     // The table being read, and the row definition (\trowd ... \cellx) in force.
     QTextTable *m_table = nullptr;
