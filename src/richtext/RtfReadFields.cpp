@@ -107,18 +107,28 @@ bool Reader::fieldDestWord(int id, bool hasParam, int param)
     State &st = top();
     if (st.dest != DFldinst)
         return false;
-    if (id == WU && hasParam) {
+    if (id == WU && hasParam)
         flushInstruction();
+    gatheredTextWord(id, hasParam, param, m_fldinst, kMaxFieldInstruction);
+    return true;
+}
+
+// \u, \uc and \bin in a group whose text is gathered (a field's
+// instruction, a bookmark's name): a letter is added to `text` while it is
+// shorter than `max`.
+void Reader::gatheredTextWord(int id, bool hasParam, int param, QString &text, qsizetype max)
+{
+    State &st = top();
+    if (id == WU && hasParam) {
         const int u = param < 0 ? param + 65536 : param;
-        if (u > 0 && u <= 0xFFFF && m_fldinst.size() < kMaxFieldInstruction)
-            m_fldinst += QChar(char16_t(u));
+        if (u > 0 && u <= 0xFFFF && text.size() < max)
+            text += QChar(char16_t(u));
         m_ucSkip = st.uc;
     } else if (id == WUc) {
         st.uc = qBound(0, param, 16);
     } else if (id == WBin) {
         skipBinary(param);
     }
-    return true;
 }
 
 // A field's groups: the instruction is read for a link's target, the
@@ -162,15 +172,8 @@ bool Reader::bookmarkWord(int id, bool hasParam, int param)
             if (!m_bookmarkBytes.isEmpty())
                 m_bookmarkName += decode(m_bookmarkBytes, m_bookmarkCp);
             m_bookmarkBytes.clear();
-            const int u = param < 0 ? param + 65536 : param;
-            if (u > 0 && u <= 0xFFFF && m_bookmarkName.size() < kMaxBookmarkName)
-                m_bookmarkName += QChar(char16_t(u));
-            m_ucSkip = st.uc;
-        } else if (id == WUc) {
-            st.uc = qBound(0, param, 16);
-        } else if (id == WBin) {
-            skipBinary(param);
         }
+        gatheredTextWord(id, hasParam, param, m_bookmarkName, kMaxBookmarkName);
         return true;
     }
     if (id != WBkmkstart && id != WBkmkend)

@@ -338,6 +338,7 @@ private:
     void applyBookmarks();
     bool fieldWord(int id);
     void flushInstruction();
+    void gatheredTextWord(int id, bool hasParam, int param, QString &text, qsizetype max);
     void fieldInstruction();
     QByteArray fieldName();
 
