@@ -68,12 +68,17 @@ endfunction()
 # built with clang beside the main build (AddressSanitizer and
 # UndefinedBehaviorSanitizer), from the given sources and Qt libraries, and
 # a short CTest run of it through tests/support/run_fuzz.sh with the seed
-# folders SEEDS and the dictionary DICT. The custom target is named
+# folders SEEDS and the dictionary DICT (RUNNER: a script of the target's
+# own that takes the same arguments and ends in run_fuzz.sh). The custom
+# target is named
 # build_<name>, apart from the file <name> it makes, so that no generator
 # sees two rules for one path. Without a clang that has libFuzzer the test
 # is reported skipped.
 function(malvorin_fuzzer name)
-  cmake_parse_arguments(MF "" "DICT" "SOURCES;DEPENDS;QT;SEEDS" ${ARGN})
+  cmake_parse_arguments(MF "" "DICT;RUNNER" "SOURCES;DEPENDS;QT;SEEDS" ${ARGN})
+  if(NOT MF_RUNNER)
+    set(MF_RUNNER ${PROJECT_SOURCE_DIR}/tests/support/run_fuzz.sh)
+  endif()
   find_program(MALVORIN_CLANGXX NAMES clang++ clang++-16 clang++-15 clang++-14)
   set(_ok FALSE)
   if(MALVORIN_CLANGXX)
@@ -108,7 +113,7 @@ function(malvorin_fuzzer name)
     list(APPEND _args -dict=${MF_DICT})
   endif()
   add_test(NAME ${name}
-           COMMAND sh ${PROJECT_SOURCE_DIR}/tests/support/run_fuzz.sh ${_out} ${CMAKE_CURRENT_BINARY_DIR}/${name}-work
+           COMMAND sh ${MF_RUNNER} ${_out} ${CMAKE_CURRENT_BINARY_DIR}/${name}-work
                    ${MF_SEEDS} -- ${_args})
   set_tests_properties(${name} PROPERTIES TIMEOUT 240 SKIP_RETURN_CODE 77)
 endfunction()

@@ -1,5 +1,9 @@
 #include "richtext/RtfReaderParts.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+
 namespace rtf::reader {
 
 // The target of HYPERLINK "target" [\l "place"] [\o "tip"] ...; empty for
@@ -67,15 +71,16 @@ void Reader::fieldInstruction()
     m_pendingLink = int(m_links.size());
 }
 
-// The field whose group the read position is in is a link.
-bool Reader::linkField()
+// The kind of the field whose group the read position is in: the first word
+// of its instruction, in capitals ("HYPERLINK"); empty when not known.
+QByteArray Reader::fieldName()
 {
     if (m_lookAheads++ >= kMaxLookAheads)
-        return false;
+        return QByteArray();
     const QByteArrayView group(m_d + m_pos, groupEnd() - m_pos);
     qsizetype at = group.indexOf("\\fldinst");
     if (at < 0)
-        return false;
+        return QByteArray();
     at += 8;
     QByteArray first;
     while (at < group.size() && first.size() < 16) {
@@ -93,7 +98,7 @@ bool Reader::linkField()
             ++at;
         }
     }
-    return first.toUpper() == "HYPERLINK";
+    return first.toUpper();
 }
 
 // Words in a field's instruction (\fldinst): its text, in any code page.
@@ -102,18 +107,28 @@ bool Reader::fieldDestWord(int id, bool hasParam, int param)
     State &st = top();
     if (st.dest != DFldinst)
         return false;
-    if (id == WU && hasParam) {
+    if (id == WU && hasParam)
         flushInstruction();
+    gatheredTextWord(id, hasParam, param, m_fldinst, kMaxFieldInstruction);
+    return true;
+}
+
+// \u, \uc and \bin in a group whose text is gathered (a field's
+// instruction, a bookmark's name): a letter is added to `text` while it is
+// shorter than `max`.
+void Reader::gatheredTextWord(int id, bool hasParam, int param, QString &text, qsizetype max)
+{
+    State &st = top();
+    if (id == WU && hasParam) {
         const int u = param < 0 ? param + 65536 : param;
-        if (u > 0 && u <= 0xFFFF && m_fldinst.size() < kMaxFieldInstruction)
-            m_fldinst += QChar(char16_t(u));
+        if (u > 0 && u <= 0xFFFF && text.size() < max)
+            text += QChar(char16_t(u));
         m_ucSkip = st.uc;
     } else if (id == WUc) {
         st.uc = qBound(0, param, 16);
     } else if (id == WBin) {
         skipBinary(param);
     }
-    return true;
 }
 
 // A field's groups: the instruction is read for a link's target, the
@@ -143,6 +158,128 @@ bool Reader::fieldWord(int id)
         return true;
     default:
         return false;
+    }
+}
+
+// --- bookmarks ------------------------------------------------------------
+
+// The words of a bookmark's end: its name is read as text, in any code page.
+bool Reader::bookmarkWord(int id, bool hasParam, int param)
+{
+    State &st = top();
+    if (st.dest == DBookmark) {
+        if (id == WU && hasParam) {
+            if (!m_bookmarkBytes.isEmpty())
+                m_bookmarkName += decode(m_bookmarkBytes, m_bookmarkCp);
+            m_bookmarkBytes.clear();
+        }
+        gatheredTextWord(id, hasParam, param, m_bookmarkName, kMaxBookmarkName);
+        return true;
+    }
+    if (id != WBkmkstart && id != WBkmkend)
+        return false;
+    if (st.dest == DText && m_overflow == 0) {
+        // Where it stands: after the text read so far.
+        flushRun();
+        st.dest = DBookmark;
+        m_bookmarkEnd = id == WBkmkend;
+        m_bookmarkName.clear();
+        m_bookmarkBytes.clear();
+        m_bookmarkCp = currentCp();
+    } else if (m_stack.size() > 2 || m_overflow > 0) {
+        skipGroup();
+    }
+    return true;
+}
+
+void Reader::endBookmark()
+{
+    if (!m_bookmarkBytes.isEmpty())
+        m_bookmarkName += decode(m_bookmarkBytes, m_bookmarkCp);
+    m_bookmarkBytes.clear();
+    const QString name = m_bookmarkName.trimmed().left(kMaxBookmarkName);
+    m_bookmarkName.clear();
+    if (name.isEmpty())
+        return;
+    if (m_bookmarkEnd) {
+        for (auto it = m_bookmarks.rbegin(); it != m_bookmarks.rend(); ++it)
+            if (!it->ended && it->name == name) {
+                it->end = QTextCursor(m_cursor);
+                it->end.setKeepPositionOnInsert(true);
+                it->ended = true;
+                break;
+            }
+        return;
+    }
+    if (m_bookmarks.size() >= kMaxBookmarks) {
+        m_extras.drop(QStringLiteral("bookmark"));
+        return;
+    }
+    Bookmark b;
+    b.name = name;
+    // Text read after it goes after it.
+    b.start = QTextCursor(m_cursor);
+    b.start.setKeepPositionOnInsert(true);
+    m_bookmarks.push_back(b);
+}
+
+// Each bookmark becomes an anchor name of the text it covers (Qt's
+// anchors, which links to "#name" go to), added to the names already
+// there. One with nothing between its ends names the character after it.
+void Reader::applyBookmarks()
+{
+    if (m_bookmarks.empty())
+        return;
+    QTextDocument *doc = m_cursor.document();
+    const int last = doc->characterCount() - 1;
+    int pieces = 0;
+    for (const Bookmark &bm : m_bookmarks) {
+        int from = bm.start.position();
+        int to = bm.ended ? bm.end.position() : from;
+        const bool point = to <= from;
+        if (point) {
+            // The next character of text, past paragraph marks.
+            while (from < last && doc->characterAt(from) == QChar::ParagraphSeparator)
+                ++from;
+            to = from + 1;
+        }
+        to = qMin(to, last);
+        if (from >= to || pieces >= kMaxBookmarkPieces) {
+            m_extras.drop(QStringLiteral("bookmark"));
+            continue;
+        }
+        // The pieces first: setting a format splits the fragments walked.
+        struct Piece { int start, end; QStringList names, points; };
+        std::vector<Piece> todo;
+        for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fr = it.fragment();
+                const int s = qMax(from, fr.position()), e = qMin(to, fr.position() + fr.length());
+                if (s >= e)
+                    continue;
+                const QTextCharFormat had = fr.charFormat();
+                QStringList names = had.anchorNames();
+                if (names.contains(bm.name))
+                    continue;
+                names.append(bm.name);
+                QStringList points = had.property(BookmarkPointProperty).toStringList();
+                if (point)
+                    points.append(bm.name);
+                todo.push_back({s, e, names, points});
+            }
+        }
+        pieces += int(qMin<size_t>(todo.size(), kMaxBookmarkPieces));
+        QTextCursor c(doc);
+        for (const Piece &p : todo) {
+            QTextCharFormat f;
+            f.setAnchor(true);
+            f.setAnchorNames(p.names);
+            if (!p.points.isEmpty())
+                f.setProperty(BookmarkPointProperty, p.points);
+            c.setPosition(p.start);
+            c.setPosition(p.end, QTextCursor::KeepAnchor);
+            c.mergeCharFormat(f);
+        }
     }
 }
 

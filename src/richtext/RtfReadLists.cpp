@@ -80,6 +80,63 @@ static int bulletOfMarker(const QString &marker)
     return 0;
 }
 
+// A marker's text as a label's prefix or suffix: without control characters.
+static QString labelText(const QString &text)
+{
+    QString out;
+    for (const QChar ch : text)
+        if (ch.unicode() >= 0x20)
+            out += ch;
+    return out;
+}
+
+// The texts around the number of a list level's \leveltext (its first
+// character the length, then text and the levels' places, \'00 to \'08):
+// "(" and ")" of "\'03(\'00)". Numbers of the levels above ("1.1.")
+// Qt's lists cannot show: the text before the first place and after the
+// last is taken. False for a text without a number (a bullet).
+static bool levelLabel(const QString &leveltext, QString *prefix, QString *suffix)
+{
+    if (leveltext.isEmpty())
+        return false;
+    const int len = int(qMin<qsizetype>(leveltext.at(0).unicode(), leveltext.size() - 1));
+    const QString body = leveltext.mid(1, len);
+    qsizetype first = -1, last = -1;
+    for (qsizetype i = 0; i < body.size(); ++i)
+        if (body.at(i).unicode() < kMaxListLevels) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    if (first < 0)
+        return false;
+    *prefix = labelText(body.left(first));
+    *suffix = labelText(body.mid(last + 1));
+    return true;
+}
+
+// The texts around the number a paragraph's own marker (\listtext) shows:
+// "(" and ")" of "(c)".
+static bool markerLabel(const QString &marker, QString *prefix, QString *suffix)
+{
+    qsizetype from = -1, to = -1;
+    for (qsizetype i = 0; i < marker.size(); ++i) {
+        const QChar ch = marker.at(i);
+        if (ch.isLetterOrNumber() && ch.unicode() < 0x80) {
+            if (from < 0)
+                from = i;
+            to = i + 1;
+        } else if (from >= 0) {
+            break;
+        }
+    }
+    if (from < 0)
+        return false;
+    *prefix = labelText(marker.left(from)).trimmed();
+    *suffix = labelText(marker.mid(to)).trimmed();
+    return true;
+}
+
 // --- list markers -------------------------------------------------------
 // The text of a list level (\leveltext) or of a classic bullet (\pntxtb)
 // names the bullet shown; the rest of these groups is not read.
@@ -89,16 +146,17 @@ bool Reader::markerWord(const QByteArray &w, int id, bool hasParam, int param)
     if (st.dest == DMarker) {
         if (id == WU && hasParam) {
             const int u = param < 0 ? param + 65536 : param;
-            if (m_marker.size() < 8 && u > 0 && u <= 0xFFFF)
+            if (m_marker.size() < kMaxMarker && u > 0 && u <= 0xFFFF)
                 m_marker += QChar(char16_t(u));
             m_ucSkip = st.uc;
         }
         return true;
     }
     if (id == WSkipDest && m_overflow == 0
-        && ((st.dest == DListTable && w == "leveltext") || (st.dest == DPn && w == "pntxtb")
+        && ((st.dest == DListTable && w == "leveltext") || (st.dest == DPn && (w == "pntxtb" || w == "pntxta"))
             || (st.dest == DText && w == "listtext" && m_stack.size() > 2))) {
         m_marker.clear();
+        m_markerAfter = w == "pntxta";
         st.dest = DMarker;
         return true;
     }
@@ -114,14 +172,81 @@ void Reader::endMarker()
         return;
     }
     const int bullet = bulletOfMarker(m_marker);
-    m_marker.clear();
     if (st.dest == DPn) {
-        st.pnBullet = bullet;
+        if (m_markerAfter) {
+            st.pnAfter = labelText(m_marker);
+        } else {
+            st.pnBullet = bullet;
+            st.pnBefore = labelText(m_marker);
+        }
     } else if (st.dest == DListTable && !m_lists.isEmpty()) {
         ListDef &l = m_lists.last();
         const int lv = qMax(0, l.levels - 1);
-        if (lv < kMaxListLevels)
+        if (lv < kMaxListLevels) {
             l.bullet[lv] = bullet;
+            l.labelled[lv] = levelLabel(m_marker, &l.prefix[lv], &l.suffix[lv]);
+        }
+    }
+    m_marker.clear();
+}
+
+// The list override (\ls) a paragraph names, and the list it overrides.
+const Override *Reader::overrideOf(const ParaProps &p) const
+{
+    if (!p.ls)
+        return nullptr;
+    for (const Override &o : m_overrides)
+        if (o.ls == p.ls)
+            return &o;
+    return nullptr;
+}
+
+const ListDef *Reader::listDefOf(const ParaProps &p) const
+{
+    const Override *o = overrideOf(p);
+    if (!o)
+        return nullptr;
+    for (const ListDef &l : m_lists)
+        if (l.id == o->listId)
+            return &l;
+    return nullptr;
+}
+
+// Which list a paragraph's items count in. Overrides of one list that do
+// not start it again number as that one list, as word processors count
+// them; an override that starts it again (\listoverridestartat), or a
+// reference the tables do not describe, is a list of its own.
+qint64 Reader::listKey(const ParaProps &p) const
+{
+    const Override *o = overrideOf(p);
+    if (!o || !listDefOf(p) || o->start[qBound(0, p.ilvl, kMaxListLevels - 1)] >= 0)
+        return p.ls;
+    return (qint64(1) << 32) + o->listId;
+}
+
+// The texts around a numbered paragraph's number, where they are not Qt's
+// own (none before, a full stop after): "(" and ")" of "(II)", ")" of "c)".
+void Reader::listLabel(const ParaProps &p, QTextListFormat &lf) const
+{
+    QString prefix, suffix;
+    bool known = false;
+    if (p.list) {
+        prefix = p.pnBefore;
+        suffix = p.pnAfter;
+        known = true;
+    } else if (const ListDef *l = listDefOf(p)) {
+        const int lv = qBound(0, p.ilvl, kMaxListLevels - 1);
+        if (l->labelled[lv]) {
+            prefix = l->prefix[lv];
+            suffix = l->suffix[lv];
+            known = true;
+        }
+    } else {
+        known = markerLabel(m_paraMarker, &prefix, &suffix);
+    }
+    if (known && (!prefix.isEmpty() || suffix != QLatin1String("."))) {
+        lf.setNumberPrefix(prefix);
+        lf.setNumberSuffix(suffix);
     }
 }
 
@@ -134,17 +259,11 @@ int Reader::listKindOf(const ParaProps &p)
         return p.list;
     if (!p.ls)
         return 0;
-    for (const Override &o : m_overrides) {
-        if (o.ls != p.ls)
-            continue;
-        for (const ListDef &l : m_lists)
-            if (l.id == o.listId) {
-                const int lv = qBound(0, p.ilvl, kMaxListLevels - 1);
-                if (l.nfc[lv] == 23 && l.bullet[lv])
-                    return l.bullet[lv];
-                return styleOfNfc(l.nfc[lv], p.ilvl);
-            }
-        break;
+    if (const ListDef *l = listDefOf(p)) {
+        const int lv = qBound(0, p.ilvl, kMaxListLevels - 1);
+        if (l->nfc[lv] == 23 && l->bullet[lv])
+            return l->bullet[lv];
+        return styleOfNfc(l->nfc[lv], p.ilvl);
     }
     // A list the tables do not describe: what its marker shows ("o" is
     // a bullet, "o." a letter).
@@ -163,14 +282,11 @@ int Reader::listStartOf(const ParaProps &p) const
 {
     if (p.list)
         return p.pnStart;
-    for (const Override &o : m_overrides) {
-        if (o.ls != p.ls)
-            continue;
-        for (const ListDef &l : m_lists)
-            if (l.id == o.listId)
-                return l.start[qBound(0, p.ilvl, kMaxListLevels - 1)];
-        break;
-    }
+    const int lv = qBound(0, p.ilvl, kMaxListLevels - 1);
+    if (const Override *o = overrideOf(p); o && o->start[lv] >= 0)
+        return o->start[lv];
+    if (const ListDef *l = listDefOf(p))
+        return l->start[lv];
     return markerNumber(m_paraMarker).second;
 }
 
@@ -189,13 +305,14 @@ ListPlace Reader::joinList(const ParaProps &p, QTextBlockFormat &bf)
         m_levelCount = level + 1;
     ListLevel *at = level < m_levelCount ? &m_levels[level] : nullptr;
     bool continues = false;
+    const qint64 key = listKey(p);
     if (kind)
-        continues = at && at->list && at->kind == kind && at->ls == p.ls
+        continues = at && at->list && at->kind == kind && at->key == key
             && (!isBullet(kind) || at->items < kMaxBulletsPerList);
     // A numbered list the document interrupted (the same \ls after other
     // paragraphs or another list) goes on counting where it stopped.
     if (kind && !continues && p.ls && level == 0 && !isBullet(kind)) {
-        const auto known = m_lsLists.constFind(p.ls);
+        const auto known = m_lsLists.constFind(key);
         if (known != m_lsLists.constEnd() && known.value().list && known.value().kind == kind) {
             m_levels[0] = known.value();
             m_levelCount = 1;
@@ -221,7 +338,7 @@ ListPlace Reader::joinList(const ParaProps &p, QTextBlockFormat &bf)
         ++at->items;
     }
     if (continues && level == 0 && p.ls)
-        m_lsLists.insert(p.ls, *at);
+        m_lsLists.insert(key, *at);
     return {kind, level, continues};
 }
 
@@ -232,9 +349,15 @@ void Reader::startList(const ParaProps &p, const ListPlace &place)
     QTextListFormat lf;
     const int start = isBullet(kind) ? 1 : listStartOf(p);
     setListStyle(lf, QTextListFormat::Style(kind), start);
+    if (numberedStyle(kind))
+        listLabel(p, lf);
     // The paragraph's own indent places the list; a nested level
-    // whose paragraph has none is indented by its depth.
-    lf.setIndent(level && !p.li ? level : 0);
+    // whose paragraph has none is indented by its depth. An outermost
+    // list whose marker would stand left of the text's edge (no left
+    // indent, or a hanging room wider than it) is shown one step in, so
+    // its numbers are seen; the file keeps its own indents.
+    const bool noRoom = p.li <= 0 || p.li + qMin(p.fi, 0) < 0;
+    lf.setIndent(level && !p.li ? level : !level && noRoom ? 1 : 0);
     if (level)
         lf.setProperty(ListLevelProperty, level);
     for (int k = m_levelCount; k < level; ++k)
@@ -242,9 +365,9 @@ void Reader::startList(const ParaProps &p, const ListPlace &place)
     m_levels[level].list = m_cursor.createList(lf);
     m_levels[level].kind = kind;
     m_levels[level].items = 1;
-    m_levels[level].ls = p.ls;
+    m_levels[level].key = listKey(p);
     if (p.ls && level == 0)
-        m_lsLists.insert(p.ls, m_levels[0]);
+        m_lsLists.insert(m_levels[0].key, m_levels[0]);
     m_levelCount = level + 1;
     m_blockFormat = m_cursor.blockFormat(); // now with the new list's index
 }
@@ -257,6 +380,8 @@ void Reader::endPnGroup(const State &closing)
     p.list = closing.pnKind == 1 ? (closing.pnBullet ? closing.pnBullet : bulletStyle(closing.pnLevel))
                                  : closing.pnStyle ? closing.pnStyle : int(QTextListFormat::ListDecimal);
     p.pnStart = closing.pnStart;
+    p.pnBefore = closing.pnBefore;
+    p.pnAfter = closing.pnAfter;
 }
 
 // Words of the list table, the list override table and a classic list's
@@ -303,10 +428,29 @@ bool Reader::listWord(int id, int param)
     case DListOverride:
         if (id == WListoverride && m_overrides.size() < kMaxTableEntries)
             m_overrides.append(Override());
-        else if (id == WListid && !m_overrides.isEmpty())
+        else if (m_overrides.isEmpty())
+            return true;
+        else if (id == WListid)
             m_overrides.last().listId = param;
-        else if (id == WLs && !m_overrides.isEmpty())
+        else if (id == WLs)
             m_overrides.last().ls = param;
+        else if (id == WLfolevel) {
+            // One level of the list, first to last, each as it is overridden.
+            Override &o = m_overrides.last();
+            ++o.levels;
+            o.startAt = false;
+            o.levelStart = -1;
+        } else if (id == WListoverridestartat || id == WLevelstartat) {
+            // The level starts again where both are said, in either order.
+            Override &o = m_overrides.last();
+            if (id == WListoverridestartat)
+                o.startAt = true;
+            else
+                o.levelStart = qBound(0, param, 32767);
+            const int lv = o.levels - 1;
+            if (o.startAt && o.levelStart >= 0 && lv >= 0 && lv < kMaxListLevels)
+                o.start[lv] = o.levelStart;
+        }
         return true;
     default:
         return false;

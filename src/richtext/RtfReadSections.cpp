@@ -55,13 +55,14 @@ bool Reader::keepExtra(const QByteArray &w, int id, bool hasParam, int param, bo
         return false;
     if (id == WDocPage || id == WSectPage) {
         const bool page = id == WDocPage;
+        const int value = hasParam ? qBound(0, param, 169344) : 1;
         if (page || m_sections == 0)
-            setPageWord(page ? m_extras.documentPage : m_extras.sectionPage, w,
-                        hasParam ? qBound(0, param, 169344) : 1);
+            setPageWord(page ? m_extras.documentPage : m_extras.sectionPage, w, value);
+        else
+            setPageWord(m_sectionWords, w, value);
         return true;
     }
     switch (id) {
-    case WSect: ++m_sections; break;
     case WObject:
         if (groupStart)
             m_extras.drop(QStringLiteral("embedded object"));
@@ -71,8 +72,14 @@ bool Reader::keepExtra(const QByteArray &w, int id, bool hasParam, int param, bo
             m_extras.drop(QStringLiteral("shape"));
         break;
     case WField:
-        if (groupStart && !linkField())
-            m_extras.drop(QStringLiteral("field"));
+        if (groupStart) {
+            // A link is kept as a link. A SHAPE field only wraps the drawing
+            // in its result (LibreOffice writes every inline picture so):
+            // the drawing is kept as its picture, or counted as a shape.
+            const QByteArray name = fieldName();
+            if (name != "HYPERLINK" && name != "SHAPE")
+                m_extras.drop(QStringLiteral("field"));
+        }
         break;
     default:
         if (id == WSkipDest && groupStart && w == "do")
@@ -108,8 +115,29 @@ bool Reader::groupHolds(const QByteArray &needle)
     return QByteArrayView(m_d + m_pos, groupEnd() - m_pos).indexOf(needle) >= 0;
 }
 
+// The first paragraph of a section whose page differs from the section's
+// before it carries the section's page words; in a table, where no section
+// is kept to begin, the page is named as lost.
+void Reader::markSectionPage(QTextBlockFormat &bf)
+{
+    if (m_sections == 0 || m_note)
+        return;
+    // Compared with the page of the text before: sections with no text of
+    // their own show no page.
+    const PageWords &before = m_sectionShown ? m_shownSectionWords : m_extras.sectionPage;
+    const bool differs = pageSetupOf(m_extras.documentPage, m_sectionWords) != pageSetupOf(m_extras.documentPage, before);
+    m_shownSectionWords = m_sectionWords;
+    m_sectionShown = true;
+    if (!differs)
+        return;
+    if (m_table)
+        m_extras.drop(QStringLiteral("section page"));
+    else
+        bf.setProperty(SectionPageProperty, pageWordsText(m_sectionWords));
+}
+
 // Breaks of pages, sections and columns in the text.
-bool Reader::sectionWord(int id)
+bool Reader::sectionWord(int id, int param)
 {
     switch (id) {
     case WPage:
@@ -123,9 +151,28 @@ bool Reader::sectionWord(int id)
         // words follow \sect, so the next paragraph decides.
         if (m_content)
             endParagraph();
+        if (!m_note) {
+            m_columnsTold = false;
+            // A section goes on with the words of the one before it, unless
+            // \sectd sets them back.
+            if (m_sections == 0)
+                m_sectionWords = m_extras.sectionPage;
+            ++m_sections;
+        }
         m_sectBefore = true;
         return true;
-    case WSectd: m_sbkPage = true; return true;
+    case WCols:
+        // Text in columns is shown in one: named as lost, once a section.
+        if (param > 1 && !m_columnsTold && !m_note) {
+            m_extras.drop(QStringLiteral("column layout"));
+            m_columnsTold = true;
+        }
+        return true;
+    case WSectd:
+        m_sbkPage = true;
+        if (m_sections > 0)
+            m_sectionWords.clear();
+        return true;
     case WSbkpage: case WSbkeven: case WSbkodd: m_sbkPage = true; return true;
     case WSbknone: case WSbkcol: m_sbkPage = false; return true;
     case WColumn:

@@ -59,7 +59,8 @@ const QHash<QByteArray, int> &words()
             {"shpinst", WShpinst}, {"sp", WSp}, {"sn", WSn}, {"sv", WSv}, {"shpleft", WShpleft},
             {"shptop", WShptop}, {"shpright", WShpright}, {"shpbottom", WShpbottom}, {"fldinst", WFldinst},
             {"rtlpar", WRtlpar}, {"ltrpar", WLtrpar},
-            {"levelstartat", WLevelstartat}, {"pnstart", WPnstart},
+            {"levelstartat", WLevelstartat}, {"pnstart", WPnstart}, {"lfolevel", WLfolevel},
+            {"listoverridestartat", WListoverridestartat}, {"bkmkstart", WBkmkstart}, {"bkmkend", WBkmkend}, {"cols", WCols},
         };
         for (const auto &e : t)
             m.insert(e.n, e.w);
@@ -74,7 +75,7 @@ const QHash<QByteArray, int> &words()
             "stylesheet", "info", "header", "footer", "headerl", "headerr", "headerf", "footerl",
             "footerr", "footerf", "atnauthor", "atnref", "atndate",
             "pntext", "listtext", "nonshppict", "objdata", "objclass", "xe", "tc", "txe",
-            "rxe", "bkmkstart", "bkmkend", "themedata", "colorschememapping", "latentstyles",
+            "rxe", "themedata", "colorschememapping", "latentstyles",
             "datastore", "generator", "rsidtbl", "xmlnstbl", "mmathPr", "pgdsctbl",
             "revtbl", "private", "template", "userprops", "docvar", "filetbl", "listpicture",
             "fchars", "lchars", "pnseclvl", "panose", "falt", "blipuid", "picprop", "do",
@@ -163,6 +164,8 @@ bool Reader::pop()
         endMarker();
     if (closing.dest == DFldinst && top().dest != DFldinst)
         fieldInstruction();
+    if (closing.dest == DBookmark && top().dest != DBookmark)
+        endBookmark();
     if (m_shape.depth && m_stack.size() < m_shape.depth)
         finishShape();
     return true;
@@ -194,6 +197,7 @@ void Reader::finishDocument()
     }
     if (!m_parPending)
         applyPara();
+    applyBookmarks();
     m_done = true;
 }
 
@@ -426,6 +430,14 @@ void Reader::textByte(char ch, bool escaped)
         if (m_fldinstBytes.size() + m_fldinst.size() < kMaxFieldInstruction)
             m_fldinstBytes.append(ch);
         return;
+    case DBookmark:
+        if (m_ucSkip > 0) {
+            --m_ucSkip;
+            return;
+        }
+        if (m_bookmarkBytes.size() + m_bookmarkName.size() < kMaxBookmarkName)
+            m_bookmarkBytes.append(ch);
+        return;
     case DPict: {
         const int v = hexValue(ch);
         if (v < 0 || m_pict.tooBig)
@@ -448,7 +460,7 @@ void Reader::textByte(char ch, bool escaped)
             --m_ucSkip;
             return;
         }
-        if (m_marker.size() < 8)
+        if (m_marker.size() < kMaxMarker)
             m_marker += QChar(uchar(ch));
         return;
     default:
@@ -623,6 +635,7 @@ void Reader::applyPara()
     if (m_sectBefore) {
         m_breakBefore = m_breakBefore || m_sbkPage;
         m_sectBefore = false;
+        markSectionPage(bf);
     }
     if (m_breakBefore) {
         bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
@@ -825,7 +838,7 @@ void Reader::controlWord(const QByteArray &w, bool hasParam, int param, bool gro
     if (maybeExtra && keepExtra(w, id, hasParam, param, groupStart))
         return;
 
-    if (markerWord(w, id, hasParam, param))
+    if (markerWord(w, id, hasParam, param) || bookmarkWord(id, hasParam, param))
         return;
 
     if (id == WSkipDest || (starred && (id == WUnknown || id == WDocPage || id == WSectPage))) {
@@ -931,7 +944,7 @@ void Reader::controlWord(const QByteArray &w, bool hasParam, int param, bool gro
     if (st.dest != DText)
         return;
 
-    if (tableWord(w, id, param, on) || sectionWord(id) || noteMarkWord(id))
+    if (tableWord(w, id, param, on) || sectionWord(id, param) || noteMarkWord(id))
         return;
 
     CharProps &c = st.c;

@@ -48,12 +48,19 @@ constexpr qsizetype kMaxKeptHeaders = 16 << 20;
 // Bound of a field's instruction (a hyperlink's target) kept.
 constexpr qsizetype kMaxFieldInstruction = 8192;
 constexpr qsizetype kMaxLinks = 32767;
+// Bookmarks kept, the length of a name, and the pieces of text they are
+// laid on (a piece a bookmark covers, all bookmarks together).
+constexpr size_t kMaxBookmarks = 4096;
+constexpr qsizetype kMaxBookmarkName = 256;
+constexpr int kMaxBookmarkPieces = 1 << 20;
 constexpr int kMaxListLevels = 9;
+// Of a list marker's text kept: a label's prefix and suffix ("(", ")") are short.
+constexpr qsizetype kMaxMarker = 32;
 constexpr int kMaxCells = 64;       // RTF allows 63 a row
 constexpr int kMaxTableRows = 2000; // a longer table goes on in another
 
 enum Dest : quint8 { DText, DFontTbl, DColorTbl, DPict, DPn, DListTable, DListOverride, DIgnore,
-                     DShape, DShapeName, DShapeValue, DFldinst, DMarker };
+                     DShape, DShapeName, DShapeValue, DFldinst, DMarker, DBookmark };
 
 enum Word : int {
     WUnknown = 0, WRtf, WAnsi, WMac, WPc, WPca, WAnsicpg, WDeff, WFonttbl, WF, WFcharset, WCpg,
@@ -71,7 +78,7 @@ enum Word : int {
     WFtnnar, WFtnnalc, WFtnnauc, WFtnnrlc, WFtnnruc, WAftnnar, WAftnnalc, WAftnnauc, WAftnnrlc, WAftnnruc,
     WTrowd, WCellx, WClmgf, WClmrg, WClvmgf, WClvmrg, WIntbl, WItap, WTrleft, WClbrdr, WClcbpat, WClcfpat, WClshdng, WClvertal, WTrrh, WNestcell, WNestrow, WNesttableprops,
     WShpinst, WSp, WSn, WSv, WShpleft, WShptop, WShpright, WShpbottom, WFldinst, WRtlpar, WLtrpar,
-    WLevelstartat, WPnstart,
+    WLevelstartat, WPnstart, WLfolevel, WListoverridestartat, WBkmkstart, WBkmkend, WCols,
     WDocPage, WSectPage // page size and margins, of the document and of its first section
 };
 
@@ -120,6 +127,8 @@ struct ParaProps {
     bool intbl = false; // the paragraph is in a table cell
     bool rtl = false; // right-to-left paragraph (\rtlpar)
     int pnStart = 1; // classic form: the number of its first item
+    // Classic form: the texts before and after the number (\pntxtb, \pntxta).
+    QString pnBefore, pnAfter;
 };
 
 struct State {
@@ -132,6 +141,7 @@ struct State {
     int pnLevel = 0; // and its level
     int pnStart = 1;  // the number its first item carries
     int pnBullet = 0; // the bullet its text names (a QTextListFormat::Style), 0 unknown
+    QString pnBefore, pnAfter; // the texts around its number
 };
 
 struct Font {
@@ -147,11 +157,19 @@ struct ListDef {
     int nfc[kMaxListLevels] = {-1, -1, -1, -1, -1, -1, -1, -1, -1}; // number style per level
     int start[kMaxListLevels] = {1, 1, 1, 1, 1, 1, 1, 1, 1};      // first number per level
     int bullet[kMaxListLevels] = {};                                // bullet shape named, 0 unknown
+    // The label's texts around the level's number, where its \leveltext
+    // names one ("(" and ")" of "(II)").
+    bool labelled[kMaxListLevels] = {};
+    QString prefix[kMaxListLevels], suffix[kMaxListLevels];
 };
 
 struct Override {
     int listId = 0;
     int ls = 0;
+    int levels = 0;                                                // \lfolevel groups met
+    int start[kMaxListLevels] = {-1, -1, -1, -1, -1, -1, -1, -1, -1}; // a restart per level, -1 none
+    bool startAt = false;                                           // the level met last restarts
+    int levelStart = -1;                                            // ... at this number
 };
 
 // A list open at one level.
@@ -159,7 +177,7 @@ struct ListLevel {
     QPointer<QTextList> list; // Qt deletes a list whose last item a later format took out
     int kind = 0;
     int items = 0;
-    int ls = 0; // the list-table reference it was read from
+    qint64 key = 0; // the list it was read from (listKey)
 };
 
 // The list a paragraph goes in, as found before its format is set.
@@ -206,6 +224,15 @@ struct CellDef {
     quint8 valign = 0;       // 0 top, 1 centre, 2 bottom
     int cbpat = 0, cfpat = 0; // shading colours (colour table; 0: none)
     int shading = 0;          // of the pattern colour, hundredths of a percent
+};
+
+// --- bookmarks --------------------------------------------------------------
+// A bookmark (\bkmkstart ... \bkmkend): the text between is the target of
+// the document's links to its name. Its ends follow the text as it is read.
+struct Bookmark {
+    QString name;
+    QTextCursor start, end;
+    bool ended = false;
 };
 
 // --- notes ------------------------------------------------------------------
@@ -271,6 +298,10 @@ private:
     void endPnGroup(const State &closing);
     int listKindOf(const ParaProps &p);
     int listStartOf(const ParaProps &p) const;
+    const Override *overrideOf(const ParaProps &p) const;
+    const ListDef *listDefOf(const ParaProps &p) const;
+    qint64 listKey(const ParaProps &p) const;
+    void listLabel(const ParaProps &p, QTextListFormat &lf) const;
     ListPlace joinList(const ParaProps &p, QTextBlockFormat &bf);
     void startList(const ParaProps &p, const ListPlace &place);
 
@@ -303,10 +334,14 @@ private:
 
     // --- fields (RtfReadFields.cpp) ---------------------------------------------
     bool fieldDestWord(int id, bool hasParam, int param);
+    bool bookmarkWord(int id, bool hasParam, int param);
+    void endBookmark();
+    void applyBookmarks();
     bool fieldWord(int id);
     void flushInstruction();
+    void gatheredTextWord(int id, bool hasParam, int param, QString &text, qsizetype max);
     void fieldInstruction();
-    bool linkField();
+    QByteArray fieldName();
 
     // --- notes (RtfReadNotes.cpp) -----------------------------------------------
     bool noteGroupWord(int id);
@@ -318,7 +353,8 @@ private:
     void appendNotes();
 
     // --- sections, page and what is dropped (RtfReadSections.cpp) ---------------
-    bool sectionWord(int id);
+    bool sectionWord(int id, int param);
+    void markSectionPage(QTextBlockFormat &bf);
     bool keepExtra(const QByteArray &w, int id, bool hasParam, int param, bool groupStart);
     void keepHeaderGroup();
     bool groupHolds(const QByteArray &needle);
@@ -374,8 +410,9 @@ private:
     QList<ListDef> m_lists;
     QList<Override> m_overrides;
     ListLevel m_levels[kMaxListLevels];
-    QHash<int, ListLevel> m_lsLists; // the outermost list read for each \ls
+    QHash<qint64, ListLevel> m_lsLists; // the outermost list read for each list (listKey)
     QString m_marker;                // a list marker's text being read
+    bool m_markerAfter = false;      // ... the text after a classic number (\pntxta)
     QString m_paraMarker;            // the marker the paragraph's text names
     int m_levelCount = 0;
     bool m_prevInList = false; // the paragraph just ended is in m_list
@@ -398,6 +435,11 @@ private:
     // What the document holds besides its text (see keepExtra).
     DocumentExtras m_extras;
     int m_sections = 0; // section breaks met in the body
+    // The page words of the section being read (after the first), and of
+    // the last one whose text was read (none yet: the first's).
+    PageWords m_sectionWords, m_shownSectionWords;
+    bool m_sectionShown = false;
+    bool m_columnsTold = false; // the section's columns are named as lost
 
     // The table being read, and the row definition (\trowd ... \cellx) in force.
     QTextTable *m_table = nullptr;
@@ -423,6 +465,13 @@ private:
     int m_fldinstCp = 1252;
     int m_pendingLink = 0;  // the link the next field result shows, if any
     QStringList m_links;    // hyperlink targets, by CharProps::link - 1
+
+    // Bookmarks, in the order they begin.
+    std::vector<Bookmark> m_bookmarks;
+    QByteArray m_bookmarkBytes; // the name being read, not decoded yet
+    QString m_bookmarkName;
+    int m_bookmarkCp = 1252;
+    bool m_bookmarkEnd = false; // ... is where one ends
 };
 
 } // namespace rtf::reader

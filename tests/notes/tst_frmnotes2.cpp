@@ -1014,6 +1014,24 @@ void TestFrmNotes2::realFontDialogColourOnMixedSelection()
     // A selection of several fonts gives no Notes font: the stored one stays.
     QCOMPARE(regText("RT2", "FN", ""), QString("Liberation Sans"));
     QCOMPARE(regText("RT2", "FS", ""), QString("20"));
+
+    // Once more with the keys: Shift+Tab to "Color...", the colour dialog
+    // cancelled, OK. No run takes the family of the dialog before.
+    platform::Prompts::install(&real);
+    selectAllKeys(w->rt1);
+    whenShown<platform::FontColorDialog>([](platform::FontColorDialog *dlg) {
+        pickColourByKeys(dlg, QString(), [](platform::FontColorDialog *again) {
+            QTest::mouseClick(okButton(again), Qt::LeftButton);
+        });
+    });
+    press(w->Toolbar2, w->tbFont);
+    platform::Prompts::install(&env.prompts);
+    for (const Expect &e : runs) {
+        const QTextCharFormat f = runFormat(e.word);
+        QCOMPARE(f.fontFamilies().toStringList().value(0), e.family);
+        QCOMPARE(f.fontPointSize(), e.points);
+        QCOMPARE(f.foreground().color(), QColor(0xc0, 0x00, 0x20));
+    }
 }
 
 void TestFrmNotes2::newLeavesDocumentUnchanged_data()
