@@ -233,14 +233,23 @@ public:
         const QString out = path(QStringLiteral("out"));
         if (!QDir().mkpath(out) || !QDir().mkpath(path(QStringLiteral("home"))))
             return false;
-        p.start(m_soffice, QStringList{QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
-                                       QStringLiteral("--norestore"), QStringLiteral("--convert-to"), format,
-                                       QStringLiteral("--outdir"), out}
-                               + files);
-        if (!p.waitForFinished(300000)) {
-            p.kill();
-            p.waitForFinished();
-            log = QStringLiteral("timed out");
+        const QStringList arguments = QStringList{QStringLiteral("-env:UserInstallation=") + profile,
+                                                  QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                                                  QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"), out}
+                                      + files;
+        // A headless office now and then hangs at its start and never ends:
+        // such a start is ended and made once more.
+        bool finished = false;
+        for (int attempt = 0; attempt < 2 && !finished; ++attempt) {
+            p.start(m_soffice, arguments);
+            finished = p.waitForFinished(300000);
+            if (!finished) {
+                p.kill();
+                p.waitForFinished();
+            }
+        }
+        if (!finished) {
+            log = QStringLiteral("timed out twice");
             return false;
         }
         log = QString::fromLocal8Bit(p.readAll());
