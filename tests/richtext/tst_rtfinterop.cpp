@@ -1103,7 +1103,7 @@ void TestRtfInterop::handWrittenTablesSurviveLibreOffice_data()
         << "above" << "before";
 }
 
-// A table written by hand after the RTF specification, opened here, a word
+// A table written by hand, word by word as a word processor writes RTF, opened here, a word
 // typed over and saved: LibreOffice shows the cells and widths it showed of
 // the file written by hand.
 void TestRtfInterop::handWrittenTablesSurviveLibreOffice()
