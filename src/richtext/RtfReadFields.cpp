@@ -179,8 +179,10 @@ bool Reader::bookmarkWord(int id, bool hasParam, int param)
     if (id != WBkmkstart && id != WBkmkend)
         return false;
     if (st.dest == DText && m_overflow == 0) {
-        // Where it stands: after the text read so far.
+        // Where it stands: after the text read so far, in the table cell
+        // (or out of the table) its paragraph is, as its text would be.
         flushRun();
+        syncTable();
         st.dest = DBookmark;
         m_bookmarkEnd = id == WBkmkend;
         m_bookmarkName.clear();
