@@ -268,38 +268,35 @@ void Reader::syncTable()
         enterCell();
 }
 
+// Trades the table being read and its row's definition for `o`'s.
+void Reader::swapTableState(OuterTable &o)
+{
+    std::swap(o.table, m_table);
+    std::swap(o.defs, m_defs);
+    std::swap(o.def, m_def);
+    std::swap(o.trleft, m_trleft);
+    std::swap(o.trgaph, m_trgaph);
+    std::swap(o.rowHeight, m_rowHeight);
+    std::swap(o.defBorder, m_defBorder);
+    std::swap(o.edges, m_edges);
+    std::swap(o.left, m_left);
+    std::swap(o.gap, m_gap);
+    std::swap(o.tableBorder, m_tableBorder);
+    std::swap(o.row, m_row);
+    std::swap(o.rowDone, m_rowDone);
+    std::swap(o.rowCols, m_rowCols);
+    std::swap(o.cell, m_cell);
+    m_borderSide = -1;
+}
+
 // Keeps the table being read and its row's definition while a table nested
-// in its current cell is read; leaveTable brings them back.
+// in its current cell is read (whose rows define themselves after their
+// cells); leaveTable brings them back.
 void Reader::pushTable()
 {
     OuterTable o;
-    o.table = m_table;
-    o.defs = std::move(m_defs);
-    o.def = m_def;
-    o.trleft = m_trleft;
-    o.trgaph = m_trgaph;
-    o.rowHeight = m_rowHeight;
-    o.defBorder = m_defBorder;
-    o.edges = std::move(m_edges);
-    o.left = m_left;
-    o.gap = m_gap;
-    o.tableBorder = m_tableBorder;
-    o.row = m_row;
-    o.rowDone = m_rowDone;
-    o.rowCols = std::move(m_rowCols);
-    o.cell = m_cell;
+    swapTableState(o);
     m_outerTables.push_back(std::move(o));
-    // The nested table's rows define themselves after their cells.
-    m_table = nullptr;
-    m_defs.clear();
-    m_def = CellDef();
-    m_trleft = 0;
-    m_trgaph = -1;
-    m_rowHeight = 0;
-    m_defBorder = false;
-    m_borderSide = -1;
-    m_edges.clear();
-    m_rowCols.clear();
 }
 
 void Reader::startTable()
@@ -670,23 +667,7 @@ void Reader::leaveTable()
     m_cellEntered = false;
     if (nested) {
         // Back in the cell that holds it, in the paragraph Qt keeps after it.
-        OuterTable &o = m_outerTables.back();
-        m_table = o.table;
-        m_defs = std::move(o.defs);
-        m_def = o.def;
-        m_trleft = o.trleft;
-        m_trgaph = o.trgaph;
-        m_rowHeight = o.rowHeight;
-        m_defBorder = o.defBorder;
-        m_borderSide = -1;
-        m_edges = std::move(o.edges);
-        m_left = o.left;
-        m_gap = o.gap;
-        m_tableBorder = o.tableBorder;
-        m_row = o.row;
-        m_rowDone = o.rowDone;
-        m_rowCols = std::move(o.rowCols);
-        m_cell = o.cell;
+        swapTableState(m_outerTables.back());
         m_outerTables.pop_back();
         m_cellEntered = true;
         m_joinedAt = -1;

@@ -355,6 +355,7 @@ private:
     // Tables the paragraph is in: 0 none, 1 a table, 2 a table in its cell...
     int paraDepth();
     int tableDepth() const { return int(m_outerTables.size()) + (m_table ? 1 : 0); }
+    void swapTableState(OuterTable &o);
     void pushTable();
     void endCell(int depth);
     void endRow();
