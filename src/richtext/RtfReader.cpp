@@ -211,6 +211,7 @@ void Reader::finishDocument()
     }
     if (!m_parPending)
         applyPara();
+    settleSectionPages();
     applyBookmarks();
     m_done = true;
 }

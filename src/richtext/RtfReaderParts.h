@@ -285,7 +285,7 @@ struct Note {
 class Reader {
 public:
     Reader(const QByteArray &data, QTextCursor &cursor, const ReadOptions &opt)
-        : m_d(data.constData()), m_n(data.size()), m_cursor(cursor), m_opt(opt)
+        : m_d(data.constData()), m_n(data.size()), m_cursor(cursor), m_opt(opt), m_readFrom(cursor.position())
     {
     }
 
@@ -394,6 +394,7 @@ private:
 
     // --- sections, page and what is dropped (RtfReadSections.cpp) ---------------
     bool sectionWord(int id, int param);
+    void settleSectionPages();
     void markSectionPage(QTextBlockFormat &bf);
     bool keepExtra(const QByteArray &w, int id, bool hasParam, int param, bool groupStart);
     void keepHeaderGroup();
@@ -480,6 +481,7 @@ private:
     PageWords m_sectionWords, m_shownSectionWords;
     bool m_sectionShown = false;
     bool m_columnsTold = false; // the section's columns are named as lost
+    int m_readFrom = 0;         // where the text read begins in the document
 
     // The table being read (the innermost), and the row definition
     // (\trowd ... \cellx) in force.
