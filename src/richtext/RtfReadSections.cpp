@@ -128,13 +128,14 @@ void Reader::settleSectionPages()
         return;
     QTextDocument *doc = m_cursor.document();
     PageSetup before = pageSetupOf(m_extras.documentPage, m_extras.sectionPage);
-    const int end = m_cursor.position();
+    const int end = m_readWhole ? doc->characterCount() : m_cursor.position();
     for (QTextBlock b = doc->findBlock(m_readFrom); b.isValid() && b.position() <= end; b = b.next()) {
         const QTextBlockFormat bf = b.blockFormat();
         if (!bf.hasProperty(SectionPageProperty))
             continue;
         const PageSetup page = pageSetupOf(m_extras.documentPage, sectionWordsOf(bf.property(SectionPageProperty).toByteArray()));
-        if (page != before && doc->frameAt(b.position()) == doc->rootFrame()) {
+        // The document's first paragraph begins no section after another.
+        if (page != before && b.position() > 0 && doc->frameAt(b.position()) == doc->rootFrame()) {
             before = page;
             continue;
         }

@@ -23,6 +23,7 @@
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextList>
 #include <QTextTable>
 
@@ -285,7 +286,8 @@ struct Note {
 class Reader {
 public:
     Reader(const QByteArray &data, QTextCursor &cursor, const ReadOptions &opt)
-        : m_d(data.constData()), m_n(data.size()), m_cursor(cursor), m_opt(opt), m_readFrom(cursor.position())
+        : m_d(data.constData()), m_n(data.size()), m_cursor(cursor), m_opt(opt), m_readFrom(cursor.position()),
+          m_readWhole(cursor.document() && cursor.document()->isEmpty())
     {
     }
 
@@ -482,6 +484,7 @@ private:
     bool m_sectionShown = false;
     bool m_columnsTold = false; // the section's columns are named as lost
     int m_readFrom = 0;         // where the text read begins in the document
+    bool m_readWhole = false;   // ... which was empty: all of it is the text read
 
     // The table being read (the innermost), and the row definition
     // (\trowd ... \cellx) in force.
