@@ -16,6 +16,7 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include <algorithm>
 #include <vector>
 
 namespace rtf {
@@ -393,11 +394,21 @@ private:
     void joinUnits(const QList<const QTextList *> &run)
     {
         int cur = -1; // the unit this run's lists join
+        // The list whose items a level of the unit shows last: an item of a
+        // level ends the deeper levels' lists, as readers count them.
+        const QTextList *owner[kListLevels] = {};
+        const auto shown = [&owner](int level, const QTextList *l) {
+            owner[level] = l;
+            std::fill(owner + level + 1, owner + kListLevels, nullptr);
+        };
         for (const QTextList *l : run) {
-            const int level = listLevel(l);
+            const int level = qBound(0, listLevel(l), kListLevels - 1);
             if (const auto known = m_unitOf.constFind(l); known != m_unitOf.constEnd()) {
-                if (level == 0 || cur < 0)
+                if ((level == 0 || cur < 0) && cur != known.value()) {
                     cur = known.value();
+                    std::fill(owner, owner + kListLevels, nullptr);
+                }
+                shown(level, l);
                 continue;
             }
             const QTextListFormat f = l->format();
@@ -410,13 +421,19 @@ private:
             // as several): they show the same.
             const bool sameBullets = cur >= 0 && level == 0 && nfc == 23 && m_units[cur].outer
                 && m_units[cur].nfc[0] == 23 && m_units[cur].style[0] == style;
-            if (cur < 0 || (level == 0 && m_units[cur].outer && m_units[cur].outer != l && !sameBullets)
+            // Another numbered list right after one of the same level, no
+            // item of a level above between: read back as one list, it would
+            // number on.
+            const bool numbersOn = level > 0 && cur >= 0 && nfc != 23 && owner[level] && owner[level] != l;
+            if (cur < 0 || numbersOn || (level == 0 && m_units[cur].outer && m_units[cur].outer != l && !sameBullets)
                 || (m_units[cur].nfc[level] >= 0
                     && (m_units[cur].style[level] != style || m_units[cur].start[level] != start
                         || m_units[cur].prefix[level] != prefix || m_units[cur].suffix[level] != suffix))) {
                 m_units.append(ListUnit());
                 cur = int(m_units.size()) - 1;
+                std::fill(owner, owner + kListLevels, nullptr);
             }
+            shown(level, l);
             ListUnit &u = m_units[cur];
             if (level == 0 && !u.outer)
                 u.outer = l;
@@ -1181,8 +1198,9 @@ private:
                 first = false;
                 continue;
             }
-            if (first && b.length() == 1 && b.next().isValid() && b.next().position() <= cell.lastPosition()
-                && nestedTable(t, b.next().position())) {
+            // (An empty list item has its number: it is the text's.)
+            if (first && b.length() == 1 && !b.textList() && b.next().isValid()
+                && b.next().position() <= cell.lastPosition() && nestedTable(t, b.next().position())) {
                 b = b.next();
                 first = false;
                 continue;
