@@ -483,6 +483,22 @@ void Reader::textByte(char ch, bool escaped)
     }
 }
 
+// A character a control symbol stands for (\~, \-, \_): in a bookmark's
+// name as in the text, since the writer writes it so there too.
+void Reader::symbolText(QChar c)
+{
+    flushBytes();
+    if (top().dest == DBookmark) {
+        if (!m_bookmarkBytes.isEmpty())
+            m_bookmarkName += decode(m_bookmarkBytes, m_bookmarkCp);
+        m_bookmarkBytes.clear();
+        if (m_bookmarkName.size() < kMaxBookmarkName)
+            m_bookmarkName += c;
+        return;
+    }
+    appendText(QString(c));
+}
+
 void Reader::appendText(const QString &s)
 {
     State &st = top();
@@ -817,9 +833,9 @@ void Reader::parse()
         case '}':
             textByte(n);
             break;
-        case '~': flushBytes(); appendText(QString(QChar(0x00A0))); break;
-        case '-': flushBytes(); appendText(QString(QChar(0x00AD))); break;
-        case '_': flushBytes(); appendText(QString(QChar(0x2011))); break;
+        case '~': symbolText(QChar(0x00A0)); break;
+        case '-': symbolText(QChar(0x00AD)); break;
+        case '_': symbolText(QChar(0x2011)); break;
         case '\r':
         case '\n':
             if (top().dest == DText)

@@ -314,6 +314,7 @@ private:
     QString decode(const QByteArray &bytes, int cp);
     void flushBytes();
     void textByte(char ch, bool escaped = false);
+    void symbolText(QChar c);
     void appendText(const QString &s);
     void appendRun(const QString &s);
     void flushRun();
