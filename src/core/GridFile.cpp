@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 
 namespace {
 const QChar kCellBreak(0x0B);
@@ -62,7 +63,8 @@ Lines splitLines(const QByteArray &block)
     const char *d = block.constData();
     const qsizetype n = block.size();
     Lines out;
-    out.spans.reserve(size_t(n / 24) + 16);
+    // One span per line end (a file of lone CRs grows the list as it goes).
+    out.spans.reserve(size_t(std::count(d, d + n, '\n')) + 1);
     unsigned char high = 0;
     bool marks = false;
     qsizetype start = 0;

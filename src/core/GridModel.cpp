@@ -29,8 +29,7 @@ void GridModel::setSize(int rows, int cols)
                 forget(cell(r, c));
         m_cells.resize(size_t(rows) * size_t(cols));
     }
-    m_colors.resize(size_t(rows));
-    m_colorSet.resize(size_t(rows));
+    m_colors.resize(size_t(rows), 0);
     compactOwn();
     emit changed();
 }
@@ -87,19 +86,44 @@ void GridModel::setText(int row, int col, const QString &text)
     emit changed();
 }
 
+quint8 GridModel::colorIndex(QRgb rgba)
+{
+    for (size_t i = 0; i < m_palette.size(); ++i)
+        if (m_palette[i] == rgba)
+            return quint8(i + 1);
+    if (m_palette.size() >= 255) {
+        // Full: the colours no row uses any more make room.
+        std::vector<QRgb> used;
+        std::vector<quint8> moved(m_palette.size() + 1, 0);
+        for (quint8 &c : m_colors) {
+            if (c == 0)
+                continue;
+            if (moved[c] == 0) {
+                used.push_back(m_palette[size_t(c - 1)]);
+                moved[c] = quint8(used.size());
+            }
+            c = moved[c];
+        }
+        m_palette = std::move(used);
+        if (m_palette.size() >= 255)
+            return 255; // 255 colours in rows at once: the last one stands in
+    }
+    m_palette.push_back(rgba);
+    return quint8(m_palette.size());
+}
+
 QColor GridModel::rowColor(int row) const
 {
-    if (row < 0 || row >= rows() || !m_colorSet[size_t(row)])
+    if (row < 0 || row >= rows() || m_colors[size_t(row)] == 0)
         return QColor();
-    return QColor::fromRgba(m_colors[size_t(row)]);
+    return QColor::fromRgba(m_palette[size_t(m_colors[size_t(row)] - 1)]);
 }
 
 void GridModel::setRowColor(int row, const QColor &color)
 {
     if (row < 0 || row >= rows())
         return;
-    m_colorSet[size_t(row)] = color.isValid();
-    m_colors[size_t(row)] = color.isValid() ? color.rgba() : 0;
+    m_colors[size_t(row)] = color.isValid() ? colorIndex(color.rgba()) : 0;
 }
 
 void GridModel::insertRow(int row)
@@ -107,7 +131,6 @@ void GridModel::insertRow(int row)
     row = qBound(0, row, rows());
     m_cells.insert(m_cells.begin() + ptrdiff_t(row) * m_cols, size_t(m_cols), Span());
     m_colors.insert(m_colors.begin() + row, 0);
-    m_colorSet.insert(m_colorSet.begin() + row, false);
     emit changed();
 }
 
@@ -120,7 +143,6 @@ void GridModel::removeRow(int row)
         forget(*it);
     m_cells.erase(first, first + m_cols);
     m_colors.erase(m_colors.begin() + row);
-    m_colorSet.erase(m_colorSet.begin() + row);
     compactOwn();
     emit changed();
 }
@@ -132,7 +154,7 @@ void GridModel::clear()
     m_ownLive = 0;
     m_cells.assign(1, Span());
     m_colors.assign(1, 0);
-    m_colorSet.assign(1, false);
+    m_palette.clear();
     m_cols = 1;
     emit changed();
 }
@@ -147,7 +169,7 @@ void GridModel::setCells(QByteArray block, std::vector<Span> spans, int rows, in
     m_ownLive = 0;
     m_cells = std::move(spans);
     m_colors.assign(size_t(rows), 0);
-    m_colorSet.assign(size_t(rows), false);
+    m_palette.clear();
     emit changed();
 }
 
@@ -158,7 +180,7 @@ void GridModel::assign(const GridModel &other)
     m_ownLive = other.m_ownLive;
     m_cells = other.m_cells;
     m_colors = other.m_colors;
-    m_colorSet = other.m_colorSet;
+    m_palette = other.m_palette;
     m_cols = other.m_cols;
     emit changed();
 }

@@ -53,8 +53,12 @@ private:
     QStringList m_own;  // texts set cell by cell
     int m_ownLive = 0;  // of them, those a cell still points at
     std::vector<Span> m_cells;
-    // Per row: the colour, and whether one is set.
-    std::vector<QRgb> m_colors;
-    std::vector<bool> m_colorSet;
+    // Per row: its colour's place in the palette, from 1; 0 where none is
+    // set. A list uses a handful of colours (255 at once at most: past that
+    // a row takes the 255th), and a list of fifty thousand reminders is held
+    // from start-up: a byte a row, not four.
+    std::vector<quint8> m_colors;
+    std::vector<QRgb> m_palette;
+    quint8 colorIndex(QRgb rgba);
     int m_cols = 1;
 };

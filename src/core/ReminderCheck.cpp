@@ -105,11 +105,21 @@ QDateTime momentOf(qint64 wallClock) { return LocalTime::moment(dateOf(wallClock
 
 } // namespace
 
-void ReminderCheck::rebuild(const GridModel &grid)
+void ReminderCheck::rebuild(const GridModel &grid, int keep)
 {
     m_dirty = false;
     m_timed.clear();
-    m_timed.reserve(grid.rows() / 2 + 1);
+    m_more = false;
+    // Only the earliest `keep` entries are held (a list of fifty thousand
+    // would cost its own megabyte): the largest of them on top of a heap,
+    // pushed out by any earlier one. Of equal times the one higher in the
+    // list comes first. Local times order as their wall-clock values do (a
+    // skipped time moves to the gap's end, a doubled one to its first
+    // passing: the order stays).
+    const auto before = [](const QPair<int, qint64> &a, const QPair<int, qint64> &b) {
+        return a.second != b.second ? a.second < b.second : a.first < b.first;
+    };
+    m_timed.reserve(qMin(keep, grid.rows() / 2) + 1);
     // Key rows only: a message that reads like a key is never taken for one.
     for (int r = 1; r < grid.rows(); r += 2) {
         const QString key = grid.text(r);
@@ -117,18 +127,25 @@ void ReminderCheck::rebuild(const GridModel &grid)
         QTime t;
         // A time a clock change skips is kept too: it fires when the clock
         // goes on after the gap.
-        if (ReminderKey::parseParts(key, &d, &t))
-            m_timed.append({r, wallClock(d, t)});
-        else if (!key.isEmpty() && !m_reported.contains(key)) {
+        if (ReminderKey::parseParts(key, &d, &t)) {
+            const QPair<int, qint64> entry(r, wallClock(d, t));
+            if (m_timed.size() < keep) {
+                m_timed.append(entry);
+                std::push_heap(m_timed.begin(), m_timed.end(), before);
+            } else {
+                m_more = true;
+                if (before(entry, m_timed.first())) {
+                    std::pop_heap(m_timed.begin(), m_timed.end(), before);
+                    m_timed.last() = entry;
+                    std::push_heap(m_timed.begin(), m_timed.end(), before);
+                }
+            }
+        } else if (!key.isEmpty() && !m_reported.contains(key)) {
             m_reported.insert(key);
             m_unreadable << key + QLatin1Char('\n') + grid.text(r + 1);
         }
     }
-    // Earliest first; of equal times the one higher in the list. Local
-    // times order as their wall-clock values do (a skipped time moves to the
-    // gap's end, a doubled one to its first passing: the order stays).
-    std::stable_sort(m_timed.begin(), m_timed.end(),
-                     [](const QPair<int, qint64> &a, const QPair<int, qint64> &b) { return a.second < b.second; });
+    std::sort_heap(m_timed.begin(), m_timed.end(), before);
 }
 
 void ReminderCheck::reportUnreadable()
@@ -167,7 +184,7 @@ void ReminderCheck::tick()
     AppState::RemindPending = true;
     watch(ms2);
     if (m_dirty)
-        rebuild(*ms2);
+        rebuild(*ms2, kHeld);
     // Told after this second's check has returned: a message waiting for
     // the user inside the check would hold back every alarm and reminder.
     if (!m_unreadable.isEmpty() && !m_reportQueued) {
@@ -178,6 +195,10 @@ void ReminderCheck::tick()
     const QDateTime now = platform::Clock::current().now();
     if (m_timed.isEmpty() || momentOf(m_timed.first().second) > now)
         return;
+    // Every one held is due and more may be (after a long time off): all
+    // of them go in this one round.
+    while (m_more && momentOf(m_timed.last().second) <= now)
+        rebuild(*ms2, int(m_timed.size()) * 2);
 
     // Everything due by now goes together: after a long time off, one sound
     // and one round of notes rather than one a second.
@@ -293,6 +314,7 @@ void ReminderCheck::reset()
     m_batch.clear();
     m_dirty = true;
     m_timed.clear();
+    m_more = false;
     m_reported.clear();
     m_unreadable.clear();
     QObject::disconnect(m_gridConn);

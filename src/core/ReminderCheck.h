@@ -87,7 +87,8 @@ private:
 
     ReminderCheck() = default;
     void watch(GridModel *grid);
-    void rebuild(const GridModel &grid);
+    // The earliest `keep` entries of the list into m_timed.
+    void rebuild(const GridModel &grid, int keep);
     void reportUnreadable();
     void soundDone();
     void showNotes();
@@ -100,7 +101,10 @@ private:
     // (row of the key, its local date and time as seconds counted from the
     // start of the Julian day count: it orders as the times do, and making
     // it asks nothing of the zone, unlike a local QDateTime).
+    // Only the earliest kHeld are held; m_more when the list has others.
     QVector<QPair<int, qint64>> m_timed;
+    bool m_more = false;
+    static constexpr int kHeld = 1024;
     // Unreadable keys already told about in this run.
     QSet<QString> m_reported;
     // Those found at the last rebuild and not told yet: key and message.

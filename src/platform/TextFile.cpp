@@ -608,9 +608,12 @@ QStringList removeInterruptedSaves(const QString &dir)
 {
     QStringList removed;
     const QDir folder(dir);
-    const QStringList found = folder.entryList({QStringLiteral(".*") + kSaveMarker + QStringLiteral("*")},
-                                               QDir::Files | QDir::Hidden | QDir::System);
+    // Names picked by hand: a name filter is a pattern compiled at every
+    // start, and its library costs half a megabyte of memory.
+    const QStringList found = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &candidate : found) {
+        if (!candidate.startsWith(QLatin1Char('.')) || !candidate.contains(kSaveMarker))
+            continue;
         qint64 pid = 0;
         if (!isInterruptedSave(candidate, &pid))
             continue;
@@ -656,7 +659,33 @@ bool readFile(const QString &path, QByteArray *bytes, QString *error)
             *error = f.errorString();
         return false;
     }
-    *bytes = f.readAll();
+    // Into a buffer of the file's size: readAll() grows its buffer as it
+    // goes, to nearly twice a large file, and a list of many thousand
+    // entries is read at start-up.
+    QByteArray out;
+    const qint64 size = f.isSequential() ? 0 : f.size();
+    if (size > 0 && size < qint64(std::numeric_limits<int>::max())) {
+        out.resize(qsizetype(size));
+        qint64 got = 0;
+        while (got < size) {
+            const qint64 n = f.read(out.data() + got, size - got);
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        out.truncate(qsizetype(got));
+    }
+    // Whatever lies past the size it had when opened (a file still being
+    // written, a device).
+    const QByteArray rest = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    if (!rest.isEmpty())
+        out += rest;
+    *bytes = std::move(out);
     return true;
 }
 

@@ -252,6 +252,34 @@ private slots:
         }
     }
 
+    // Colours row by row through inserts, removals and recolouring: each
+    // row keeps the one last given it, however many were used before
+    // (a list holds up to 255 colours at once).
+    void coloursKeptRowByRow()
+    {
+        GridModel g;
+        g.setSize(250, 1);
+        QVector<QColor> expect(250);
+        for (int round = 0; round < 4; ++round)
+            for (int r = 0; r < 250; ++r) {
+                if ((r + round) % 7 == 0)
+                    continue; // some keep an older colour, some none
+                expect[r] = QColor::fromRgb(QRgb(0xff000000u | uint(r * 977 + round * 131071)));
+                g.setRowColor(r, expect[r]);
+            }
+        g.setRowColor(5, QColor());
+        expect[5] = QColor();
+        g.insertRow(10);
+        expect.insert(10, QColor());
+        g.removeRow(20);
+        expect.remove(20);
+        g.setRowColor(11, Qt::red);
+        expect[11] = Qt::red;
+        QCOMPARE(g.rows(), expect.size());
+        for (int r = 0; r < g.rows(); ++r)
+            QCOMPARE(g.rowColor(r), expect[r]);
+    }
+
     // A failed save leaves the old file whole and says why.
     void failedWrite()
     {

@@ -274,6 +274,56 @@ private slots:
         QCOMPARE(fileRows(tmp2()), (QStringList{"", key(20, 0), "Tonight"}));
     }
 
+    // More due at once than the check holds ahead (thousands after a long
+    // time off), written latest first among thousands still to come: all
+    // the due ones go in one round, in time order; the rest stay, and the
+    // next fires at its minute, alone.
+    void thousandsDueAtOnce()
+    {
+        const int due = 2500, later = 2000;
+        const QDateTime overdue(kDay.addDays(-10), QTime(0, 0));
+        const QDateTime next(kDay, QTime(9, 1));
+        QStringList rows{""}, staying{""};
+        for (int i = due - 1; i >= 0; --i) {
+            rows << ReminderKey::format(overdue.addSecs(60LL * i)) << QStringLiteral("Overdue %1").arg(i);
+            if (i % 5 == 0) {
+                const int j = i * later / due;
+                for (int k = j; k < j + later / (due / 5); ++k) {
+                    const QString k2 = ReminderKey::format(next.addSecs(60LL * (later - 1 - k)));
+                    rows << k2 << QStringLiteral("Later %1").arg(later - 1 - k);
+                    staying << k2 << QStringLiteral("Later %1").arg(later - 1 - k);
+                }
+            }
+        }
+        QCOMPARE(rows.size(), 1 + 2 * (due + later));
+        start(QDateTime(kDay, QTime(9, 0)), rows);
+        QSignalSpy fired(&ReminderCheck::instance(), &ReminderCheck::fired);
+        tickAt(QTime(9, 0, 1));
+        env->sound.finish();
+        QCOMPARE(env->sound.played.size(), 1);
+        QCOMPARE(fired.size(), due);
+        QCOMPARE(notes.size(), 1);
+        const QString note = notes.at(0);
+        QVERIFY(note.startsWith(QStringLiteral("REMINDER:\n\n%1 reminders are due:\n\n").arg(due)));
+        int at = 0;
+        for (int i = 0; i < due; ++i) {
+            const int found = note.indexOf(QStringLiteral("\nOverdue %1\n").arg(i), at);
+            QVERIFY2(found > at || (i == due - 1 && note.endsWith(QStringLiteral("\nOverdue %1").arg(i))),
+                     qPrintable(QStringLiteral("Overdue %1 is missing or out of order").arg(i)));
+            at = qMax(at, found);
+        }
+        QCOMPARE(fileRows(tmp2()), staying);
+        for (int s = 2; s < 60; ++s)
+            tickAt(QTime(9, 0, s));
+        QCOMPARE(env->sound.played.size(), 1);
+        tickAt(QTime(9, 1, 0));
+        env->sound.finish();
+        QCOMPARE(env->sound.played.size(), 2);
+        QCOMPARE(fired.size(), due + 1);
+        QCOMPARE(notes.last(), QStringLiteral("REMINDER:\n\nLater 0"));
+        QCOMPARE(fileRows(tmp2()).size(), staying.size() - 2);
+    }
+
     // Keys written while the desktop spoke another language still fire.
     void keysOfAnotherLanguageFire_data()
     {
