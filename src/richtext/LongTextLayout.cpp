@@ -1,5 +1,6 @@
 #include "richtext/LongTextLayout.h"
 #include "richtext/ListMarkers.h"
+#include "richtext/ParagraphLines.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -21,10 +22,8 @@ Q_GUI_EXPORT int qt_defaultDpi();
 
 namespace {
 
-// Lengths in 1/64 pixel, converted as Qt's text layout converts them, so
-// that sums come out the same to the last bit.
-inline int fx(qreal r) { return int(r * qreal(64)); }
-inline qreal real(qint64 v) { return qreal(v) / qreal(64); }
+using paragraphlines::fx;
+using paragraphlines::real;
 inline int fxRound(int v) { return (v + 32) & -64; }
 
 // Paragraphs in one chunk of entries: a change copies one chunk at most.
@@ -53,29 +52,6 @@ void fillBackground(QPainter *p, const QRectF &rect, QBrush brush, const QPointF
     }
     p->fillRect(rect, brush);
     p->restore();
-}
-
-// The heights of a line as the layout counts them: how far the next line
-// goes down, where this one's bottom is, and how far it is moved up.
-struct LineHeights {
-    int advance = 0;
-    int bottom = 0;
-    int adjustment = 0;
-};
-
-LineHeights lineHeights(const QTextBlockFormat &format, const QTextLine &line, qreal scaling)
-{
-    LineHeights h;
-    const qreal height = line.height();
-    const int type = format.lineHeightType();
-    const qreal raw = qCeil(line.ascent() + line.descent() + line.leading());
-    h.advance = fx(format.lineHeight(raw, scaling));
-    h.bottom = fx(format.lineHeight(height, scaling));
-    if (type == QTextBlockFormat::FixedHeight)
-        h.adjustment = fx(line.ascent() + qMax(line.leading(), qreal(0))) - (h.advance * 4) / 5;
-    else if (type == QTextBlockFormat::MinimumHeight)
-        h.adjustment = fx(height) - h.advance;
-    return h;
 }
 
 } // namespace
@@ -177,17 +153,15 @@ int LongTextLayout::marginAbove(const QTextBlock &block, const QTextBlockFormat 
     return fx(margin);
 }
 
-LongTextLayout::Entry LongTextLayout::layOutBlock(const QTextBlock &block, const QTextBlockFormat *previous) const
+paragraphlines::Setup LongTextLayout::setupFor(const QTextBlock &block) const
 {
-    Entry e;
-    if (!block.isVisible())
-        return e; // takes no room, and keeps the margin of the one before
     const QTextDocument *doc = document();
     const QTextBlockFormat bf = block.blockFormat();
-    e.margin = marginAbove(block, previous);
     const Geometry &g = m_geometry;
-    QTextLayout *tl = block.layout();
-    const Qt::LayoutDirection dir = block.textDirection();
+    paragraphlines::Setup s;
+    s.format = bf;
+    s.direction = block.textDirection();
+    const Qt::LayoutDirection dir = s.direction;
     QTextOption option = doc->defaultTextOption();
 
     int extra = 0;
@@ -195,7 +169,7 @@ LongTextLayout::Entry LongTextLayout::layOutBlock(const QTextBlock &block, const
         extra = fx(QFontMetricsF(block.charFormat().font()).horizontalAdvance(QChar(0x21B5)));
     const int indent = fixedIndent(bf);
     const int totalLeft = fx(bf.leftMargin()) + (dir == Qt::RightToLeft ? extra : indent);
-    const int totalRight = fx(bf.rightMargin()) + (dir == Qt::RightToLeft ? indent : extra);
+    s.totalRight = fx(bf.rightMargin()) + (dir == Qt::RightToLeft ? indent : extra);
 
     option.setTextDirection(dir);
     option.setTabs(bf.tabPositions());
@@ -205,57 +179,32 @@ LongTextLayout::Entry LongTextLayout::layOutBlock(const QTextBlock &block, const
     option.setAlignment(QStyle::visualAlignment(dir, align));
     if (bf.nonBreakableLines() || doc->pageSize().width() < 0)
         option.setWrapMode(QTextOption::ManualWrap);
-    tl->setTextOption(option);
-    const bool eitherWrap = option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere;
+    s.option = option;
 
-    const int l = g.left + totalLeft;
-    const int r = g.right - totalRight;
+    s.flowLeft = g.left;
+    s.flowRight = g.right;
+    s.left = g.left + totalLeft;
+    s.right = g.right - s.totalRight;
+    s.textIndent = fx(bf.textIndent());
     const QPaintDevice *pd = paintDevice();
-    const qreal scaling = (pd && pd->logicalDpiY() != qt_defaultDpi()) ? scaleY() : qreal(1);
-    int y = 0;
-    int bottom = 0;
-    bool first = true;
-    tl->beginLayout();
-    for (;;) {
-        QTextLine line = tl->createLine();
-        if (!line.isValid())
-            break;
-        line.setLeadingIncluded(true);
-        int textIndent = 0;
-        if (first) {
-            textIndent = fx(bf.textIndent());
-            first = false;
-        }
-        int left = qMax(g.left, l);
-        int right = qMin(g.right, r);
-        if (dir == Qt::LeftToRight)
-            left += textIndent;
-        else
-            right -= textIndent;
-        line.setLineWidth(real(right - left));
-        if (fx(line.naturalTextWidth()) > right - left) {
-            line.setLineWidth(real(right - left));
-            if (fx(line.naturalTextWidth()) > right - left) {
-                // A word wider than the line: broken anywhere for this line.
-                if (eitherWrap) {
-                    option.setWrapMode(QTextOption::WrapAnywhere);
-                    tl->setTextOption(option);
-                }
-                line.setLineWidth(qMax<qreal>(line.naturalTextWidth(), real(right - left)));
-                if (eitherWrap) {
-                    option.setWrapMode(QTextOption::WordWrap);
-                    tl->setTextOption(option);
-                }
-            }
-        }
-        const LineHeights h = lineHeights(bf, line, scaling);
-        line.setPosition(QPointF(real(left - g.left), real(y - h.adjustment)));
-        bottom = y + h.bottom;
-        y += h.advance;
-        e.width = qMax(e.width, fx(line.x() + line.naturalTextWidth()) + totalRight);
-    }
-    tl->endLayout();
-    e.height = qMax(y, bottom);
+    s.scaling = (pd && pd->logicalDpiY() != qt_defaultDpi()) ? scaleY() : qreal(1);
+    return s;
+}
+
+LongTextLayout::Entry LongTextLayout::layOutBlock(const QTextBlock &block, const QTextBlockFormat *previous) const
+{
+    Entry e;
+    if (!block.isVisible())
+        return e; // takes no room, and keeps the margin of the one before
+    e.margin = marginAbove(block, previous);
+    const paragraphlines::Setup s = setupFor(block);
+    QTextLayout *tl = block.layout();
+    bool wordsOnly = false;
+    // The text is read only where a run may be in it.
+    const QString text = block.length() > paragraphlines::kRunChars ? block.text() : QString();
+    const paragraphlines::Result r = paragraphlines::layOut(tl, s, true, &wordsOnly, text);
+    e.height = r.height;
+    e.width = r.width;
     if (!(tl->textOption().alignment() & Qt::AlignLeft))
         m_hasAlignment = true;
     return e;

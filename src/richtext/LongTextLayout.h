@@ -5,6 +5,7 @@
 #include <QSizeF>
 #include <QTextBlock>
 #include <QTextFormat>
+#include "richtext/ParagraphLines.h"
 #include <vector>
 
 // The layout of a long text: the root frame's flow of paragraphs, drawn as
@@ -84,6 +85,7 @@ private:
     qreal scaleY() const; // the device's logical DPI against Qt's default
     int fixedIndent(const QTextBlockFormat &format) const;
     int marginAbove(const QTextBlock &block, const QTextBlockFormat *previous) const;
+    paragraphlines::Setup setupFor(const QTextBlock &block) const;
     Entry layOutBlock(const QTextBlock &block, const QTextBlockFormat *previous) const;
 
     // Laid out as far as block number `n`, or as far as y (1/64 px).

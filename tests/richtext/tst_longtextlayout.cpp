@@ -292,6 +292,8 @@ class TestLongTextLayout : public QObject {
 private slots:
     void sameAsQt_data();
     void sameAsQt();
+    void longRunsSameAsQt_data();
+    void longRunsSameAsQt();
     void editsSameAsQt_data();
     void editsSameAsQt();
     void randomEditsSameAsQt_data();
@@ -345,6 +347,67 @@ void TestLongTextLayout::sameAsQt()
     auto pair = makePair(build, width, QTextOption::WrapMode(wrap), dpi);
     if (!LongTextLayout::suits(&pair->qt))
         QSKIP("a document with frames keeps Qt's layout");
+    const QString diff = difference(&pair->qt, &pair->own, 261);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+}
+
+// A run with no place to break, as in a base64 blob or a minified file.
+static QString run(int length, int seed = 0)
+{
+    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+=";
+    QString s;
+    s.reserve(length);
+    for (int i = 0; i < length; ++i)
+        s += QLatin1Char(digits[(i * 7919 + seed * 31) % 64]);
+    return s;
+}
+
+void TestLongTextLayout::longRunsSameAsQt_data()
+{
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<int>("wrap");
+    const int either = QTextOption::WrapAtWordBoundaryOrAnywhere;
+    QTest::newRow("narrow") << qreal(261) << either;
+    QTest::newRow("wide") << qreal(1900) << either;
+    QTest::newRow("words only") << qreal(261) << int(QTextOption::WordWrap);
+    QTest::newRow("anywhere") << qreal(261) << int(QTextOption::WrapAnywhere);
+    QTest::newRow("no wrap") << qreal(0) << int(QTextOption::NoWrap);
+}
+
+// Runs with no place to break, alone and among words, in a colour of their
+// own, right to left, after a tab, with an indent: broken where Qt breaks them.
+void TestLongTextLayout::longRunsSameAsQt()
+{
+    QFETCH(qreal, width);
+    QFETCH(int, wrap);
+    auto pair = makePair([](QTextDocument *doc) {
+        QTextCursor c(doc);
+        c.insertText(run(6000));
+        c.insertBlock();
+        c.insertText(QStringLiteral("Words before ") + run(3000, 1) + QStringLiteral(" and words after it, ") + run(300, 2)
+                     + QStringLiteral(" then ") + run(257, 3) + QStringLiteral(" and ") + run(255, 4) + QStringLiteral(" end."));
+        c.insertBlock();
+        QTextCharFormat red;
+        red.setForeground(Qt::red);
+        c.insertText(run(900, 5));
+        c.insertText(run(700, 6), red);
+        c.insertText(run(900, 7), QTextCharFormat());
+        c.insertBlock();
+        QString hebrew;
+        for (int i = 0; i < 1200; ++i)
+            hebrew += QChar(0x05D0 + i % 27);
+        QTextBlockFormat rtl;
+        rtl.setLayoutDirection(Qt::RightToLeft);
+        c.insertBlock(rtl);
+        c.insertText(hebrew + QStringLiteral(" 12345 ") + run(800, 8));
+        QTextBlockFormat indented;
+        indented.setLeftMargin(30);
+        indented.setTextIndent(-20);
+        c.insertBlock(indented);
+        c.insertText(QStringLiteral("\t") + run(2000, 9) + QStringLiteral("\tafter a tab ") + run(400, 10));
+        c.insertBlock(QTextBlockFormat());
+        c.insertText(run(1500, 11) + QStringLiteral("/") + run(1500, 12) + QStringLiteral("-") + run(600, 13));
+    }, width, QTextOption::WrapMode(wrap), 96);
     const QString diff = difference(&pair->qt, &pair->own, 261);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
 }
