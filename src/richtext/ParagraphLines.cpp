@@ -154,11 +154,12 @@ Result layOut(QTextLayout *tl, const Setup &s, bool first, bool *wordsOnly, cons
         }
         const LineHeights h = lineHeights(s.format, line, s.scaling);
         line.setPosition(QPointF(real(left - s.flowLeft), real(y - h.adjustment)));
+        const int extent = fx(line.x() + line.naturalTextWidth()) + s.totalRight;
         if (lines)
-            lines->push_back({line.textStart(), y, h.bottom + y, wordsOnlyHere});
+            lines->push_back({line.textStart(), y, h.bottom + y, extent, wordsOnlyHere});
         bottom = y + h.bottom;
         y += h.advance;
-        r.width = qMax(r.width, fx(line.x() + line.naturalTextWidth()) + s.totalRight);
+        r.width = qMax(r.width, extent);
     }
     tl->endLayout();
     r.advance = y;

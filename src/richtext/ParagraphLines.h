@@ -58,6 +58,7 @@ struct Line {
     int start = 0;  // in the layout's text
     int top = 0;    // from the top of the first line laid out
     int bottom = 0; // where its own height ends, from there
+    int extent = 0; // where its text ends, with the right margin
     bool wordsOnly = false; // how Qt broke words when it came to it (layOut)
 };
 

@@ -394,19 +394,23 @@ void RichTextBox::layoutSlice()
     }
     // Laid out anew from the top meanwhile (a new width, a change over much
     // of the text): the slices start again there.
-    if (m_slicedTo > 0 && !laidOut(doc->findBlock(qMin(m_slicedTo, end) - 1)))
+    if (m_slicedTo > 0 && !laidOutAt(qMin(m_slicedTo, end) - 1))
         m_slicedTo = 0;
     // Past what is laid out already, then one slice further: asking where a
     // paragraph stands lays the text out up to it, and no further.
-    QTextBlock target;
     for (int skips = 0; skips <= kLaidOutSkips; ++skips) {
         m_slicedTo = qMin(end, m_slicedTo + kLayoutSliceChars);
-        target = doc->findBlock(m_slicedTo);
-        if (m_slicedTo >= end || !laidOut(target))
+        if (m_slicedTo >= end || !laidOutAt(m_slicedTo))
             break;
     }
-    doc->documentLayout()->blockBoundingRect(target);
-    m_slicedTo = target.position() + target.length() - 1;
+    if (auto *own = qobject_cast<LongTextLayout *>(doc->documentLayout())) {
+        // Ours goes as far as the position, also inside a long paragraph.
+        own->layOutTo(m_slicedTo);
+    } else {
+        const QTextBlock target = doc->findBlock(m_slicedTo);
+        doc->documentLayout()->blockBoundingRect(target);
+        m_slicedTo = target.position() + target.length() - 1;
+    }
     if (m_slicedTo >= end) {
         m_slicer->stop(); // the whole text is laid out; Qt tells the view its size
         finishPendingMove();
@@ -419,15 +423,17 @@ bool RichTextBox::laidOutTo(int pos) const
 {
     if (!layoutSliced())
         return true; // laid out at once, or not at all yet
-    const QTextBlock block = document()->findBlock(pos);
-    return !block.isValid() || laidOut(block);
+    return laidOutAt(pos);
 }
 
-bool RichTextBox::laidOut(const QTextBlock &block) const
+bool RichTextBox::laidOutAt(int pos) const
 {
-    if (const auto *own = qobject_cast<const LongTextLayout *>(document()->documentLayout()))
-        return own->isLaidOut(block);
-    return block.layout() && block.layout()->lineCount() > 0;
+    const QTextDocument *doc = document();
+    pos = qBound(0, pos, doc->characterCount() - 1);
+    if (const auto *own = qobject_cast<const LongTextLayout *>(doc->documentLayout()))
+        return own->isLaidOutTo(pos);
+    const QTextBlock block = doc->findBlock(pos);
+    return !block.isValid() || (block.layout() && block.layout()->lineCount() > 0);
 }
 
 void RichTextBox::showSelection(int anchor, int position)

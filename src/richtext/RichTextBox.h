@@ -150,7 +150,7 @@ private:
     void layoutSlice();
     // The text is laid out as far as `pos`.
     bool laidOutTo(int pos) const;
-    bool laidOut(const QTextBlock &block) const; // by the layout in use
+    bool laidOutAt(int pos) const; // by the layout in use
     // Carries out a move that waited for the layout, once it got that far.
     void finishPendingMove();
     void cancelPendingMove();

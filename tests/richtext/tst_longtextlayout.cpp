@@ -176,7 +176,7 @@ QImage drawn(QTextDocument *doc, qreal top, int width, int height, int cursor, c
 // Without `hits`, where points hit is left out: where a paragraph's tall
 // line reaches into the next one's, Qt's layout gives the point to one or
 // the other by where it happened to keep a mark while laying out.
-QString difference(QTextDocument *qt, QTextDocument *own, int viewWidth, bool hits = true)
+QString difference(QTextDocument *qt, QTextDocument *own, int viewWidth, bool hits = true, int hitStep = 5)
 {
     layOutAll(qt);
     layOutAll(own);
@@ -199,8 +199,8 @@ QString difference(QTextDocument *qt, QTextDocument *own, int viewWidth, bool hi
             return QStringLiteral("block %1: %2 against %3").arg(x.blockNumber()).arg(rectText(ra), rectText(rb));
     }
     const int width = qMax(viewWidth, qCeil(sa.width()));
-    for (int y = -6; hits && y < sa.height() + 8; y += 5) {
-        for (int x = -6; x < width + 8; x += 9) {
+    for (int y = -6; hits && y < sa.height() + 8; y += hitStep) {
+        for (int x = -6; x < width + 8; x += hitStep > 5 ? qMax(9, width / 40) : 9) {
             const QPointF pt(x + 0.3, y + 0.7);
             for (Qt::HitTestAccuracy acc : {Qt::FuzzyHit, Qt::ExactHit}) {
                 const int ha = a->hitTest(pt, acc);
@@ -294,6 +294,8 @@ private slots:
     void sameAsQt();
     void longRunsSameAsQt_data();
     void longRunsSameAsQt();
+    void longParagraphSameAsQt_data();
+    void longParagraphSameAsQt();
     void editsSameAsQt_data();
     void editsSameAsQt();
     void randomEditsSameAsQt_data();
@@ -409,6 +411,71 @@ void TestLongTextLayout::longRunsSameAsQt()
         c.insertText(run(1500, 11) + QStringLiteral("/") + run(1500, 12) + QStringLiteral("-") + run(600, 13));
     }, width, QTextOption::WrapMode(wrap), 96);
     const QString diff = difference(&pair->qt, &pair->own, 261);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+}
+
+// A paragraph of some hundred thousand characters: words in formats of
+// their own, tabs, a picture, a run with no place to break.
+static void longParagraph(QTextDocument *doc, int length)
+{
+    QImage picture(30, 22, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    doc->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("pic://long")), picture);
+    QTextCursor c(doc);
+    // In one edit: a cursor moved outside one reads the paragraph it is in anew.
+    c.beginEditBlock();
+    c.insertText(QStringLiteral("A short paragraph before it."));
+    c.insertBlock();
+    QTextCharFormat plain, bold, big, red;
+    bold.setFontWeight(QFont::Bold);
+    big.setFontPointSize(15);
+    red.setForeground(Qt::red);
+    int n = 0;
+    while (c.position() - c.block().position() < length) {
+        c.insertText(QStringLiteral("Sentence %1 of the long paragraph, ").arg(++n), plain);
+        c.insertText(QStringLiteral("bold words"), bold);
+        c.insertText(QStringLiteral(" and "), plain);
+        c.insertText(QStringLiteral("larger ones"), big);
+        c.insertText(QStringLiteral(", a\ttab and a "), plain);
+        c.insertText(QStringLiteral("red phrase. "), red);
+        if (n % 97 == 0) {
+            QTextImageFormat img;
+            img.setName(QStringLiteral("pic://long"));
+            c.insertImage(img);
+        }
+        if (n % 211 == 0)
+            c.insertText(run(1200, n) + QStringLiteral(" "), plain);
+    }
+    c.insertBlock();
+    c.insertText(QStringLiteral("A short paragraph after it."), plain);
+    c.endEditBlock();
+}
+
+void TestLongTextLayout::longParagraphSameAsQt_data()
+{
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<int>("wrap");
+    const int either = QTextOption::WrapAtWordBoundaryOrAnywhere;
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("narrow") << qreal(261) << either << 96;
+    QTest::newRow("wide") << qreal(900) << either << 96;
+    QTest::newRow("120 dpi") << qreal(300) << either << 120;
+    QTest::newRow("words only") << qreal(261) << int(QTextOption::WordWrap) << 96;
+}
+
+// Laid out from its start, a paragraph laid out in pieces looks as Qt lays
+// it out whole: the same lines, places, hits and pixels.
+void TestLongTextLayout::longParagraphSameAsQt()
+{
+    QFETCH(qreal, width);
+    QFETCH(int, wrap);
+    QFETCH(int, dpi);
+    auto pair = makePair([](QTextDocument *doc) { longParagraph(doc, 3 * LongParagraph::kLongChars / 2); }, width,
+                         QTextOption::WrapMode(wrap), dpi);
+    layOutAll(&pair->own);
+    auto *own = qobject_cast<LongTextLayout *>(pair->own.documentLayout());
+    QVERIFY(own->isLong(pair->own.findBlockByNumber(1)));
+    const QString diff = difference(&pair->qt, &pair->own, 261, true, 23);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
 }
 
