@@ -20,8 +20,10 @@ quint64 nextPieceId()
     return ++id;
 }
 
-// Pieces laid out exactly and kept for drawing and finding places.
-constexpr size_t kCachedPieces = 12;
+// Pieces laid out exactly and kept for drawing and finding places: as many
+// as a tall view shows, short lines or long.
+constexpr size_t kCachedPieces = 256;
+constexpr int kCachedChars = 256 * 1024;
 
 // The layout of a piece's own document: it lays out nothing itself (the
 // piece's lines are laid out by hand) and sizes pictures as Qt's does.
@@ -103,22 +105,44 @@ void copyPiece(const LongParagraph::Source &src, int from, int to, PieceText *in
     // Only read: the edit block changes nothing.
     auto *doc = const_cast<QTextDocument *>(src.block.document());
     const int base = src.block.position();
-    QTextDocumentFragment fragment;
-    {
-        const QSignalBlocker quiet(doc);
-        QTextCursor c(doc);
-        c.beginEditBlock();
-        c.setPosition(base + from);
-        c.setPosition(base + to, QTextCursor::KeepAnchor);
-        fragment = QTextDocumentFragment(c);
-        c.endEditBlock();
-    }
     QTextCursor c(into);
+    c.beginEditBlock();
     QTextBlockFormat bf = src.block.blockFormat();
     bf.setObjectIndex(-1); // its list is not in this document
     c.setBlockFormat(bf);
     c.setBlockCharFormat(src.block.charFormat());
-    c.insertFragment(fragment);
+    if (src.withoutCursor) {
+        // Fragment by fragment from the paragraph's start, the characters
+        // one by one: a fragment's text is all of it, megabytes maybe.
+        for (QTextBlock::iterator it = src.block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const int start = f.position() - base;
+            const int end = start + f.length();
+            if (end <= from)
+                continue;
+            if (start >= to)
+                break;
+            QString text;
+            const int a = qMax(start, from), z = qMin(end, to);
+            text.reserve(z - a);
+            for (int p = a; p < z; ++p)
+                text += doc->characterAt(base + p);
+            c.insertText(text, f.charFormat());
+        }
+    } else {
+        QTextDocumentFragment fragment;
+        {
+            const QSignalBlocker quiet(doc);
+            QTextCursor range(doc);
+            range.beginEditBlock();
+            range.setPosition(base + from);
+            range.setPosition(base + to, QTextCursor::KeepAnchor);
+            fragment = QTextDocumentFragment(range);
+            range.endEditBlock();
+        }
+        c.insertFragment(fragment);
+    }
+    c.endEditBlock();
 }
 
 std::unique_ptr<PieceText> pieceText(const LongParagraph::Source &src, int from, int to)
@@ -128,16 +152,16 @@ std::unique_ptr<PieceText> pieceText(const LongParagraph::Source &src, int from,
     return t;
 }
 
-// Where a piece that holds a single line is cut: after the last space in
-// its second half, else at the last character boundary.
-int forcedCut(const QString &text)
+// Where a line too long is cut, at `limit` at most: after the last space in
+// the second half, else at the last character boundary.
+int forcedCut(const QString &text, int limit)
 {
-    const int length = int(text.size());
-    for (int i = length - 1; i > length / 2; --i)
+    const int length = qMin(int(text.size()), limit);
+    for (int i = length; i > length / 2; --i)
         if (text.at(i - 1).isSpace())
             return i;
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    graphemes.setPosition(length - 1);
+    graphemes.setPosition(length);
     if (!graphemes.isAtBoundary())
         graphemes.toPreviousBoundary();
     const int cut = int(graphemes.position());
@@ -165,8 +189,13 @@ PieceText *LongParagraph::Cache::find(quint64 id)
 PieceText *LongParagraph::Cache::add(quint64 id, std::unique_ptr<PieceText> text)
 {
     m_items.emplace_front(id, std::move(text));
-    while (m_items.size() > kCachedPieces)
+    int chars = 0;
+    for (const auto &item : m_items)
+        chars += item.second->characterCount();
+    while (m_items.size() > kCachedPieces || (chars > kCachedChars && m_items.size() > 4)) {
+        chars -= m_items.back().second->characterCount();
         m_items.pop_back();
+    }
     return m_items.front().second.get();
 }
 
@@ -264,9 +293,12 @@ LongParagraph::Piece LongParagraph::measure(const Source &src, int from, int to,
     }
     if (mayCut && !p.lines.empty()) {
         // A single line longer than the piece: cut by hand.
-        const int at = forcedCut(chars);
-        if (at < to - from)
-            return measure(src, from, from + at, wordsOnly, false, nextWordsOnly);
+        const int at = forcedCut(chars, kLineChars);
+        if (at < to - from) {
+            Piece cut = measure(src, from, from + at, wordsOnly, false, nextWordsOnly);
+            cut.cutByHand = true;
+            return cut;
+        }
     }
     p.length = to - from;
     p.advance = r.advance;
@@ -284,13 +316,23 @@ std::vector<LongParagraph::Piece> LongParagraph::layOutRange(const Source &src, 
     int at = from;
     bool state = wordsOnly;
     while (at < to) {
-        // The last piece may be somewhat longer rather than leave a sliver.
-        const int end = to - at <= kPieceChars + kPieceChars / 2 ? to : at + kPieceChars;
+        const int end = tentativeEnd(src, at, to, !out.empty() && out.back().cutByHand);
         Piece p = measure(src, at, end, state, end < to, &state);
         at = p.start + p.length;
         out.push_back(std::move(p));
     }
     return out;
+}
+
+int LongParagraph::tentativeEnd(const Source &src, int from, int to, bool afterLongLine) const
+{
+    // Without wrapping a piece is one line; after a line cut by hand more
+    // of the same is likely.
+    const QTextOption::WrapMode wrap = src.setup.option.wrapMode();
+    const bool oneLine = wrap == QTextOption::NoWrap || wrap == QTextOption::ManualWrap;
+    const int size = oneLine || afterLongLine ? 2 * kLineChars : kPieceChars;
+    // The last piece may be somewhat longer rather than leave a sliver.
+    return to - from <= size + size / 2 ? to : from + size;
 }
 
 void LongParagraph::extend(const Source &src, int chars, qint64 untilHeight)
@@ -299,7 +341,7 @@ void LongParagraph::extend(const Source &src, int chars, qint64 untilHeight)
     while (covered() < m_length && (first || (chars > 0 && height() <= untilHeight))) {
         first = false;
         const int from = covered();
-        const int end = m_length - from <= kPieceChars + kPieceChars / 2 ? m_length : from + kPieceChars;
+        const int end = tentativeEnd(src, from, m_length, !m_pieces.empty() && m_pieces.back().cutByHand);
         Piece p = measure(src, from, end, m_nextWordsOnly, end < m_length, &m_nextWordsOnly);
         chars -= p.length;
         m_pieces.push_back(std::move(p));

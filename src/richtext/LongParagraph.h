@@ -32,6 +32,9 @@ public:
     static constexpr int kLongChars = 64 * 1024;
     // The characters a piece is laid out with at first.
     static constexpr int kPieceChars = 8 * 1024;
+    // A line longer than this is cut by hand (no wrapping, a word kept
+    // whole): drawn and laid out again at every change, its length counts.
+    static constexpr int kLineChars = 1024;
 
     // Pieces laid out exactly, a few at a time, for the layout as a whole.
     class Cache {
@@ -54,6 +57,10 @@ public:
         paragraphlines::Setup setup;
         QPaintDevice *device = nullptr;
         Cache *cache = nullptr;
+        // The text read without a cursor, its fragments from the paragraph's
+        // start: while the document is still telling of a change, a cursor
+        // moved in it would have the change told again.
+        bool withoutCursor = false;
     };
 
     struct Piece {
@@ -65,6 +72,7 @@ public:
         bool wordsOnly = false; // how Qt breaks words at its first line (paragraphlines)
         bool dirty = false;     // changed, not laid out anew yet
         int lookahead = 0;      // characters of the next piece laid out with it
+        bool cutByHand = false; // its one line was cut where it was too long
         quint64 id = 0;         // its laid-out text in the cache
         std::vector<paragraphlines::Line> lines; // starts in the piece, tops from its top
     };
@@ -112,6 +120,8 @@ private:
     // each cut where a line starts, the last one ending at `to`.
     std::vector<Piece> layOutRange(const Source &src, int from, int to, bool wordsOnly) const;
     Piece measure(const Source &src, int from, int to, bool wordsOnly, bool mayCut, bool *nextWordsOnly) const;
+    // Where a piece starting at `from` is read to at first, before `to`.
+    int tentativeEnd(const Source &src, int from, int to, bool afterLongLine) const;
     void link(int i); // piece i's lookahead, from the piece after it
     void truncateTo(int at); // drops the pieces from the one holding `at` on
     void markDirty(int i);

@@ -136,10 +136,10 @@ void LongTextLayout::reset() const
     m_pieceCache.clear();
 }
 
-bool LongTextLayout::holdsLongParagraph(const QTextDocument *doc)
+bool LongTextLayout::holdsLongParagraph(const QTextDocument *doc, int chars)
 {
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
-        if (b.length() - 1 > LongParagraph::kLongChars)
+        if (b.length() - 1 > chars)
             return true;
     return false;
 }
@@ -157,6 +157,7 @@ LongParagraph::Source LongTextLayout::source(const QTextBlock &block) const
     src.setup = setupFor(block);
     src.device = paintDevice();
     src.cache = &m_pieceCache;
+    src.withoutCursor = m_inChange;
     return src;
 }
 
@@ -418,8 +419,6 @@ bool LongTextLayout::layOutNext(qint64 untilY, int *chars) const
     const QTextDocument *doc = document();
     if (m_partialLast) {
         // More pieces of the long paragraph being laid out.
-        if (!canMeasure())
-            return false;
         const int n = m_count - 1;
         Entry e = *entry(n);
         LongParagraph &p = *e.pieces;
@@ -440,8 +439,6 @@ bool LongTextLayout::layOutNext(qint64 untilY, int *chars) const
         previous = b.previous().blockFormat();
     const QTextBlockFormat *prev = m_count > 0 ? &previous : nullptr;
     if (b.isVisible() && b.length() - 1 > LongParagraph::kLongChars) {
-        if (!canMeasure())
-            return false;
         Entry e;
         e.margin = marginAbove(b, prev);
         e.pieces = std::make_shared<LongParagraph>(b.length() - 1);
@@ -481,7 +478,7 @@ void LongTextLayout::extendTo(int n) const
         afterExtend();
 }
 
-void LongTextLayout::extendToY(qint64 y) const
+void LongTextLayout::extendToY(qint64 y, int chars) const
 {
     if (!canLayOut())
         return;
@@ -489,8 +486,7 @@ void LongTextLayout::extendToY(qint64 y) const
         computeGeometry();
     settle();
     bool grew = false;
-    while (flowEnd() <= y) {
-        int chars = INT_MAX;
+    while (flowEnd() <= y && chars > 0) {
         if (!layOutNext(y, &chars))
             break;
         grew = true;
@@ -669,7 +665,9 @@ void LongTextLayout::documentChanged(int from, int oldLength, int length)
     if (m_count == 0) {
         m_insideChange = true;
         computeGeometry();
-        extendToY(m_geometry.top + qint64(fx(2000)));
+        // Lines of a long paragraph without wrapping hold many characters
+        // each: the rest as the view is drawn.
+        extendToY(m_geometry.top + qint64(fx(2000)), kStepChars);
         m_insideChange = false;
     }
     m_inChange = false;

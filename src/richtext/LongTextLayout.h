@@ -8,6 +8,7 @@
 #include <QTextLayout>
 #include "richtext/LongParagraph.h"
 #include "richtext/ParagraphLines.h"
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -65,8 +66,9 @@ public:
     bool isLaidOutTo(int position) const;
     void layOutTo(int position) const;
 
-    // Whether `doc` holds a paragraph long enough to be laid out in pieces.
-    static bool holdsLongParagraph(const QTextDocument *doc);
+    // Whether `doc` holds a paragraph longer than `chars` (by default, long
+    // enough to be laid out in pieces).
+    static bool holdsLongParagraph(const QTextDocument *doc, int chars = LongParagraph::kLongChars);
     // Whether a paragraph laid out so far is laid out in pieces.
     bool hasLongParagraphs() const { return m_sawLong; }
     bool isLong(const QTextBlock &block) const;
@@ -147,7 +149,7 @@ private:
 
     // Laid out as far as block number `n`, or as far as y (1/64 px).
     void extendTo(int n) const;
-    void extendToY(qint64 y) const;
+    void extendToY(qint64 y, int chars = INT_MAX) const;
     void step() const; // one step of the background layout
     // Lays out the next paragraph, or more of a long one being laid out,
     // down to y at most and some characters; false when there is nothing
