@@ -305,6 +305,8 @@ private slots:
     void boxTableBringsQtLayoutBack();
     void boxLooksAsWithQtLayout_data();
     void boxLooksAsWithQtLayout();
+    void boxLongParagraphActsAsWithQtLayout_data();
+    void boxLongParagraphActsAsWithQtLayout();
 };
 
 void TestLongTextLayout::sameAsQt_data()
@@ -784,6 +786,85 @@ void TestLongTextLayout::boxLooksAsWithQtLayout()
     if (own != qt) {
         own.save(QDir::tempPath() + QStringLiteral("/longtext-box-own.png"));
         qt.save(QDir::tempPath() + QStringLiteral("/longtext-box-qt.png"));
+    }
+    QVERIFY2(own == qt, "the views differ (images in the temporary folder)");
+}
+
+void TestLongTextLayout::boxLongParagraphActsAsWithQtLayout_data()
+{
+    QTest::addColumn<int>("wrap");
+    QTest::newRow("wrapped at the window") << int(RichTextBox::WrapWindow);
+    QTest::newRow("wrapped at the page") << int(RichTextBox::WrapPage);
+}
+
+// A paragraph long enough to be laid out in pieces (the box keeps its own
+// caret then): the same keys and clicks give the caret, selection and
+// pixels they give with Qt's layout, which a table at the end keeps.
+void TestLongTextLayout::boxLongParagraphActsAsWithQtLayout()
+{
+    QFETCH(int, wrap);
+    TestEnv env;
+    QApplication::setCursorFlashTime(0);
+    QByteArray words;
+    for (int n = 1; words.size() < LongParagraph::kLongChars + 6000; ++n) {
+        words += "Sentence " + QByteArray::number(n) + " of the paragraph, {\\b bold words} and more. ";
+        if (n % 150 == 0)
+            words += run(1200, n).toLatin1() + ' ';
+    }
+    const auto session = [&](bool table, QImage *view, int *anchor, int *position) {
+        QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\f0\\fs20 A first line.\\par\\pard "
+            + words + "\\par\\pard A last line.\\par";
+        if (table)
+            rtf += "\\pard\\trowd\\cellx1500\\cellx3000 \\intbl one\\cell two\\cell\\row\\pard the end\\par";
+        rtf += "}";
+        RichTextBox box;
+        box.setWrapMode(RichTextBox::WrapMode(wrap));
+        box.resize(261, 293);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(box.loadRtfBytes(rtf));
+        QCOMPARE(qobject_cast<LongTextLayout *>(box.document()->documentLayout()) != nullptr, !table);
+        box.activateWindow();
+        box.setFocus();
+        QTRY_VERIFY(box.hasFocus());
+        QTest::keyClick(&box, Qt::Key_Down);
+        QTest::keyClick(&box, Qt::Key_End);
+        QTest::keyClicks(&box, QStringLiteral("typed"));
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(&box, Qt::Key_PageDown);
+        QTest::keyClick(&box, Qt::Key_Right, Qt::ControlModifier);
+        QTest::keyClick(&box, Qt::Key_Return);
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        // Away from the end, where the table makes the two differ.
+        QTest::keyClick(&box, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(&box, Qt::Key_Down);
+        QTest::keyClick(&box, Qt::Key_Down);
+        QTest::keyClick(&box, Qt::Key_PageDown);
+        QTest::keyClick(&box, Qt::Key_PageDown);
+        QTest::keyClick(&box, Qt::Key_Up, Qt::ShiftModifier);
+        QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier | Qt::ControlModifier);
+        QTest::keyClicks(&box, QStringLiteral("over"));
+        QTest::mouseClick(box.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(61, 97));
+        QTest::mouseDClick(box.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(121, 157));
+        QTest::keyClick(&box, Qt::Key_Down, Qt::ShiftModifier);
+        QApplication::processEvents();
+        *view = box.viewport()->grab().toImage();
+        *anchor = box.textCursor().anchor();
+        *position = box.textCursor().position();
+    };
+    QImage own, qt;
+    int ownAnchor = 0, ownPosition = 0, qtAnchor = 0, qtPosition = 0;
+    session(false, &own, &ownAnchor, &ownPosition);
+    if (QTest::currentTestFailed())
+        return;
+    session(true, &qt, &qtAnchor, &qtPosition);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(ownAnchor, qtAnchor);
+    QCOMPARE(ownPosition, qtPosition);
+    if (own != qt) {
+        own.save(QDir::tempPath() + QStringLiteral("/longpara-box-own.png"));
+        qt.save(QDir::tempPath() + QStringLiteral("/longpara-box-qt.png"));
     }
     QVERIFY2(own == qt, "the views differ (images in the temporary folder)");
 }
