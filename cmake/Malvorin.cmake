@@ -59,3 +59,52 @@ function(malvorin_control_test_environment)
     set_property(TEST ${_t} APPEND PROPERTY ENVIRONMENT_MODIFICATION ${_mods})
   endforeach()
 endfunction()
+
+# malvorin_fuzzer(name SOURCES ... DEPENDS ... QT ...): a libFuzzer target
+# built with clang beside the main build (AddressSanitizer and
+# UndefinedBehaviorSanitizer), from the given sources and Qt libraries, and
+# a short CTest run of it through tests/support/run_fuzz.sh with the seed
+# folders SEEDS and the dictionary DICT. The custom target is named
+# build_<name>, apart from the file <name> it makes, so that no generator
+# sees two rules for one path. Without a clang that has libFuzzer the test
+# is reported skipped.
+function(malvorin_fuzzer name)
+  cmake_parse_arguments(MF "" "DICT" "SOURCES;DEPENDS;QT;SEEDS" ${ARGN})
+  find_program(MALVORIN_CLANGXX NAMES clang++ clang++-16 clang++-15 clang++-14)
+  set(_ok FALSE)
+  if(MALVORIN_CLANGXX)
+    set(_probe ${CMAKE_CURRENT_BINARY_DIR}/${name}_probe.cpp)
+    file(WRITE ${_probe} "#include <cstdint>\n#include <cstddef>\nextern \"C\" int LLVMFuzzerTestOneInput(const uint8_t *, size_t) { return 0; }\n")
+    execute_process(COMMAND ${MALVORIN_CLANGXX} -fsanitize=fuzzer,address ${_probe} -o ${CMAKE_CURRENT_BINARY_DIR}/${name}_probe
+                    RESULT_VARIABLE _rc OUTPUT_QUIET ERROR_QUIET)
+    if(_rc EQUAL 0)
+      set(_ok TRUE)
+    endif()
+  endif()
+  set(_out ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  if(_ok)
+    set(_inc)
+    set(_libs)
+    foreach(_qt ${MF_QT})
+      list(APPEND _inc "$<TARGET_PROPERTY:Qt6::${_qt},INTERFACE_INCLUDE_DIRECTORIES>")
+      list(APPEND _libs "$<TARGET_FILE:Qt6::${_qt}>")
+    endforeach()
+    add_custom_command(
+      OUTPUT ${_out}
+      COMMAND ${MALVORIN_CLANGXX} -std=c++17 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined
+              -fno-sanitize-recover=undefined -I${PROJECT_SOURCE_DIR}/src "-I$<JOIN:${_inc},;-I>"
+              ${MF_SOURCES} ${_libs} -o ${_out}
+      DEPENDS ${MF_SOURCES} ${MF_DEPENDS}
+      COMMAND_EXPAND_LISTS
+      COMMENT "Building the fuzzer ${name} with clang")
+    add_custom_target(build_${name} ALL DEPENDS ${_out})
+  endif()
+  set(_args)
+  if(MF_DICT)
+    list(APPEND _args -dict=${MF_DICT})
+  endif()
+  add_test(NAME ${name}
+           COMMAND sh ${PROJECT_SOURCE_DIR}/tests/support/run_fuzz.sh ${_out} ${CMAKE_CURRENT_BINARY_DIR}/${name}-work
+                   ${MF_SEEDS} -- ${_args})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 240 SKIP_RETURN_CODE 77)
+endfunction()

@@ -4,7 +4,8 @@
 // MALVORIN_FIRST_PAINT_NOTE asks), with the peak resident memory at each of
 // those points and after the first one-second check (the stored reminders
 // are read between the first paint and that check). Three data folders: empty; large (30,000 addresses, 10,000
-// reminders, a 2 MB To-Do list); 50,000 reminders in the Remind List, the
+// reminders, a 2 MB To-Do list); 50,000 reminders in the Remind List (each of
+// ordinary length, 55 characters), the
 // list the program reads at start. Runs repeat until the medians settle
 // (a row that does not says "noisy"). Each program is then closed as a user
 // closes a window (the window manager's close message) and must end by
@@ -39,7 +40,9 @@ void writeReminders(const QString &home, int count)
     const QDateTime start = QDateTime::currentDateTime().addDays(30);
     for (int i = 0; i < count; ++i) {
         reminders.setText(1 + 2 * i, 0, ReminderKey::format(start.addSecs(60LL * i)));
-        reminders.setText(2 + 2 * i, 0, QStringLiteral("Reminder number %1").arg(i));
+        // Of ordinary length: 55 characters.
+        reminders.setText(2 + 2 * i, 0,
+                          QStringLiteral("Reminder %1: call the garage about the winter tyres.").arg(i, 5, 10, QLatin1Char('0')));
     }
     QFile r(home + QStringLiteral("/tmp2.brf"));
     if (r.open(QIODevice::WriteOnly))

@@ -20,11 +20,18 @@ public:
 
     // "Alarm.wav" shipped with the program.
     static QString defaultSoundFile();
-    // What the alarm's note says when "Alarm.wav" played in place of the
-    // chosen sound: the file was not there, or it could not be played (`why`,
-    // when known, says what was wrong with it).
-    static QString missingSoundNotice(const QString &soundFile);
-    static QString failedSoundNotice(const QString &soundFile, const QString &why = QString());
+    // What became of a chosen sound that did not play: the file was not
+    // there, or it could not be played (`why`, when known, says what was
+    // wrong with it). The first words of a notice (playInstead).
+    static QString missingSound(const QString &soundFile);
+    static QString unplayedSound(const QString &soundFile, const QString &why = QString());
+    // Plays "Alarm.wav" in place of a sound that did not play (`fault`, from
+    // the two above) and returns the notice for the user: the fault, then
+    // what became of "Alarm.wav" as the sound player tells before playing
+    // it, so a notice never says that a sound played that could not be heard.
+    static QString playInstead(const QString &soundFile, const QString &fault, bool loop);
+    // The notice when nothing can be heard at all (`why`: Sound::whyNoOutput).
+    static QString noOutputNotice(const QString &why);
 
     // For code that writes the AppState fields itself.
     static void notifyChanged();

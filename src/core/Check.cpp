@@ -4,6 +4,7 @@
 #include "core/CheckTimer.h"
 #include "core/ClockFormat.h"
 #include "core/Forms.h"
+#include "core/LocalTime.h"
 #include "core/frmAlarm.h"
 #include "core/frmOptions.h"
 #include "core/frmStart.h"
@@ -26,23 +27,19 @@ QDateTime g_lastSecond; // last second handled; invalid before the first tick
 CheckSpan g_span;
 bool g_running = false;
 
-QDateTime wholeSecond(const QDateTime &t)
-{
-    QDateTime out = t;
-    const QTime tm = t.time();
-    out.setTime(QTime(tm.hour(), tm.minute(), tm.second()));
-    return out;
-}
+// The same moment without its milliseconds. Not by setting the wall-clock
+// time again: in an hour the clock shows twice, that may pick the other one.
+QDateTime wholeSecond(const QDateTime &t) { return t.addMSecs(-t.time().msec()); }
 
-// True when the armed time of day falls on a second in [first, last].
+// True when the clock shows the armed time of day on a second in [first,
+// last], by the reminders' rule at a clock change: a skipped time rings when
+// the clock goes on after the gap, a doubled one at its next passing.
 bool alarmDueIn(const QDateTime &first, const QDateTime &last)
 {
     if (!AppState::AlarmOn || !AppState::AlarmTime.isValid())
         return false;
-    QDateTime at(first.date(), AppState::AlarmTime);
-    if (at < first)
-        at = QDateTime(first.date().addDays(1), AppState::AlarmTime);
-    return at <= last;
+    const QDateTime at = LocalTime::nextShowing(AppState::AlarmTime, first);
+    return at.isValid() && at <= last;
 }
 } // namespace
 
@@ -108,19 +105,18 @@ void FireAlarm()
     // user has closed the note, played for as long as the note stood: the
     // user has had the alarm, and no second one is raised.
     const QPointer<xn> shown(note);
-    const auto playOwnSound = [shown](const QString &why) {
+    const auto playOwnSound = [shown, chosen](const QString &fault) {
         if (!shown || !shown->isVisible())
             return;
-        platform::Sound::current().play(AlarmState::defaultSoundFile());
-        shown->addNotice(why);
+        shown->addNotice(AlarmState::playInstead(chosen, fault, false));
     };
     if (!QFileInfo(chosen).isFile()) {
-        playOwnSound(AlarmState::missingSoundNotice(chosen));
+        playOwnSound(AlarmState::missingSound(chosen));
         return;
     }
     platform::Shell::current().openChecked(chosen, [playOwnSound, chosen](bool ok) {
         if (!ok)
-            playOwnSound(AlarmState::failedSoundNotice(chosen));
+            playOwnSound(AlarmState::unplayedSound(chosen));
     });
 }
 

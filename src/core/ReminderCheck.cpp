@@ -4,6 +4,7 @@
 #include "core/Check.h"
 #include "core/Forms.h"
 #include "core/GridFile.h"
+#include "core/LocalTime.h"
 #include "core/ReminderKey.h"
 #include "core/ScreenPlace.h"
 #include "core/frmStart.h"
@@ -12,12 +13,11 @@
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "platform/Sound.h"
+#include "platform/WaveCheck.h"
 
-#include <QFile>
 #include <QStringList>
 #include <algorithm>
 #include <QTextCursor>
-#include <QtEndian>
 #include <QTextEdit>
 
 namespace {
@@ -35,29 +35,6 @@ void showNoteWindow(const QString &message, const QString &due)
     f.setForeground(QColor(0x00, 0x00, 0xFF)); // &HFF0000
     c.insertText(QStringLiteral("\n") + message, f);
     ScreenPlace::showRaised(note);
-}
-
-// How long a WAVE file plays, from its header; -1 when it cannot be told.
-qint64 waveDurationMs(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray head = f.read(4096);
-    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
-        return -1;
-    quint32 byteRate = 0;
-    int pos = 12;
-    while (pos + 8 <= head.size()) {
-        const QByteArray id = head.mid(pos, 4);
-        const quint32 size = qFromLittleEndian<quint32>(head.constData() + pos + 4);
-        if (id == "fmt " && pos + 20 <= head.size())
-            byteRate = qFromLittleEndian<quint32>(head.constData() + pos + 16);
-        if (id == "data")
-            return byteRate ? qint64(size) * 1000 / byteRate : -1;
-        pos += 8 + int(size) + int(size & 1);
-    }
-    return -1;
 }
 } // namespace
 
@@ -123,7 +100,7 @@ QTime timeOf(qint64 wallClock)
     return QTime::fromMSecsSinceStartOfDay(int(wallClock - dayOf(wallClock) * 86400) * 1000);
 }
 // The moment of a local time, asked of the zone as it is now.
-QDateTime momentOf(qint64 wallClock) { return ReminderKey::moment(dateOf(wallClock), timeOf(wallClock)); }
+QDateTime momentOf(qint64 wallClock) { return LocalTime::moment(dateOf(wallClock), timeOf(wallClock)); }
 
 } // namespace
 
@@ -218,8 +195,8 @@ void ReminderCheck::tick()
     const QString wav = platform::Paths::resource(QStringLiteral("Alarm.wav"));
     // Where the sound cannot report its end (no audio device), the note
     // still comes soon after the sound would have ended.
-    const qint64 length = waveDurationMs(wav);
-    m_watchdog.start(int(length >= 0 ? qMin<qint64>(length + 1500, soundTimeoutMs) : soundTimeoutMs));
+    const platform::WaveSound shape = platform::checkWaveFile(wav);
+    m_watchdog.start(int(shape.playable() ? qMin<qint64>(shape.durationMs() + 1500, soundTimeoutMs) : soundTimeoutMs));
     sound.play(wav);
 }
 

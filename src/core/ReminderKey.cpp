@@ -201,38 +201,6 @@ bool parseParts(const QString &key, QDate *date, QTime *time)
     return true;
 }
 
-QDateTime moment(const QDate &date, const QTime &time)
-{
-    const QDateTime at(date, time);
-    if (!at.isValid()) {
-        // Skipped by a clock change: the clock goes on at the end of the
-        // gap, the first whole minute after the time that exists. A gap
-        // lasts an hour or so; no zone has skipped more than a day.
-        if (!date.isValid() || !time.isValid())
-            return QDateTime();
-        const qint64 minute = 60;
-        QDateTime wall(date, time, Qt::UTC);
-        wall = wall.addSecs(minute - time.second());
-        for (int i = 0; i < 2 * 24 * 60; ++i, wall = wall.addSecs(minute)) {
-            const QDateTime local(wall.date(), wall.time());
-            if (local.isValid())
-                return local;
-        }
-        return QDateTime();
-    }
-    // Passed twice when the clock is put back: Qt may take the second
-    // passing; the first is when the time is first shown.
-    const qint64 ms = at.toMSecsSinceEpoch();
-    const int before = QDateTime::fromMSecsSinceEpoch(ms - 6 * 3600 * 1000LL).offsetFromUtc();
-    const int offset = at.offsetFromUtc();
-    if (before > offset) {
-        const QDateTime first = QDateTime::fromMSecsSinceEpoch(ms - qint64(before - offset) * 1000);
-        if (first.date() == date && first.time() == time)
-            return first;
-    }
-    return at;
-}
-
 bool parse(const QString &key, QDateTime *when)
 {
     QDate d;

@@ -25,11 +25,6 @@ bool parse(const QString &key, QDateTime *when);
 // The same as the local date and time the key names, without making a
 // QDateTime of them (each local one asks the C library's zone code).
 bool parseParts(const QString &key, QDate *date, QTime *time);
-// The moment a local date and time name in the machine's zone as it is now.
-// A time a clock change skips is taken as the first minute after it that
-// the clock shows; one the clock passes twice, as its first passing. Always
-// valid for a valid date and time.
-QDateTime moment(const QDate &date, const QTime &time);
 } // namespace ReminderKey
 
 // The reminder time the composer's hour and minute boxes give.

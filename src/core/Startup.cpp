@@ -13,6 +13,7 @@
 #include "platform/ProgramLocale.h"
 #include "platform/SingleInstance.h"
 #include "platform/TextFile.h"
+#include "richtext/EditMenu.h"
 
 #include <QApplication>
 #include <QDir>
@@ -86,6 +87,9 @@ int RunProgram(QApplication &app)
     // The program lives on in the tray with no window shown.
     app.setQuitOnLastWindowClosed(false);
     platform::keepDialogsAbove();
+    // No right click or paste in a one-line box waits long on a program
+    // holding the clipboard that does not answer.
+    editmenu::guardEveryLineBox();
     platform::FirstPaintNote::install(app);
 
     static platform::SingleInstance instance;

@@ -37,34 +37,67 @@ void frmAlarm::ring()
     m_trying.clear();
     update();
     m_ringing = true;
+    platform::Sound &sound = platform::Sound::current();
+    QObject::disconnect(m_failedConn);
+    const QString noOutput = sound.whyNoOutput();
+    if (!noOutput.isEmpty()) {
+        // Nothing can be heard: say so, and let the system beep.
+        showNotice(AlarmState::noOutputNotice(noOutput));
+        sound.play(AlarmState::defaultSoundFile(), true);
+        return;
+    }
     const QString chosen = AppState::AlarmSoundFile;
     if (chosen.isEmpty()) {
-        platform::Sound::current().play(AlarmState::defaultSoundFile(), true);
+        m_trying = AlarmState::defaultSoundFile();
+        listenForFailure();
+        sound.play(m_trying, true);
         return;
     }
     // An alarm is never silent: a chosen sound that is gone, or that the
-    // player cannot decode or read, gives way to "Alarm.wav".
+    // player cannot play audibly, gives way to "Alarm.wav".
     if (!QFileInfo(chosen).isFile()) {
-        fallBack(AlarmState::missingSoundNotice(chosen));
+        fallBack(AlarmState::missingSound(chosen));
         return;
     }
-    platform::Sound &sound = platform::Sound::current();
-    QObject::disconnect(m_failedConn);
-    m_failedConn = connect(&sound, &platform::Sound::failed, this, [this](const QString &path, const QString &why) {
-        if (m_ringing && !m_trying.isEmpty() && path == m_trying)
-            fallBack(AlarmState::failedSoundNotice(path, why));
-    });
+    const QString why = sound.whyNotPlayable(chosen);
+    if (!why.isEmpty()) {
+        fallBack(AlarmState::unplayedSound(chosen, why));
+        return;
+    }
     m_trying = chosen;
+    listenForFailure();
     sound.play(chosen, true);
 }
 
-void frmAlarm::fallBack(const QString &why)
+// The sound being tried fails while it plays: the chosen one gives way to
+// "Alarm.wav"; "Alarm.wav" itself only gets the reason on the face.
+void frmAlarm::listenForFailure()
 {
+    m_failedConn = connect(&platform::Sound::current(), &platform::Sound::failed, this,
+                           [this](const QString &path, const QString &why) {
+                               if (!m_ringing || m_trying.isEmpty() || path != m_trying)
+                                   return;
+                               if (path == AlarmState::defaultSoundFile()) {
+                                   m_trying.clear();
+                                   showNotice(AlarmState::unplayedSound(path, why) + QLatin1Char('.'));
+                                   return;
+                               }
+                               fallBack(AlarmState::unplayedSound(path, why));
+                           });
+}
+
+void frmAlarm::fallBack(const QString &fault)
+{
+    QObject::disconnect(m_failedConn);
     m_trying.clear();
-    m_notice = why;
-    setToolTip(why);
+    showNotice(AlarmState::playInstead(AppState::AlarmSoundFile, fault, true));
+}
+
+void frmAlarm::showNotice(const QString &text)
+{
+    m_notice = text;
+    setToolTip(text);
     update();
-    platform::Sound::current().play(AlarmState::defaultSoundFile(), true);
 }
 
 void frmAlarm::silence()

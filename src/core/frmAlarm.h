@@ -24,7 +24,9 @@ protected:
 
 private:
     void silence();
-    void fallBack(const QString &why);
+    void fallBack(const QString &fault);
+    void listenForFailure();
+    void showNotice(const QString &text);
     bool m_ringing = false;
     QString m_trying; // the chosen sound while it is being tried
     QString m_notice;

@@ -16,7 +16,6 @@
 #include "platform/FontFamily.h"
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
-#include "richtext/EditMenu.h"
 #include "richtext/PagePrint.h"
 #include "richtext/RichTextBox.h"
 #include "richtext/SelectionFont.h"
@@ -420,10 +419,6 @@ void frmnotes2::buildFindPanel()
     connect(Text1, &QLineEdit::textEdited, this, [this] { m_search->disableButtons(); updateFindButtons(); });
     Text1->installEventFilter(this);
     Text2->installEventFilter(this);
-    // Their menu and pastes, like the editor's, do not wait on a program
-    // holding the clipboard that never answers.
-    editmenu::guardLineBox(Text1);
-    editmenu::guardLineBox(Text2);
 }
 
 void frmnotes2::wireDateMenu()

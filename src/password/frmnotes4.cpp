@@ -13,6 +13,7 @@
 #include "platform/Prompts.h"
 #include "platform/Shell.h"
 #include "platform/TextFile.h"
+#include "richtext/EditMenu.h"
 #include "richtext/RichTextBox.h"
 
 #include <QAction>
@@ -25,8 +26,7 @@
 #include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMimeData>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QRadioButton>
 
@@ -244,11 +244,13 @@ frmnotes4::ExactClipboard::ExactClipboard(RichTextBox *box, ExactText *text)
     : QObject(box), m_box(box), m_text(text)
 {
     box->installEventFilter(this);
+    // The mouse's right click and middle button come to the viewport.
+    box->viewport()->installEventFilter(this);
 }
 
 bool frmnotes4::ExactClipboard::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_box)
+    if (watched != m_box && watched != m_box->viewport())
         return false;
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
@@ -266,26 +268,41 @@ bool frmnotes4::ExactClipboard::eventFilter(QObject *watched, QEvent *event)
         else if (cut)
             copyOut(true);
         else
-            pasteIn();
+            pasteIn(QClipboard::Clipboard);
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease && watched == m_box->viewport()
+        && static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton
+        && QGuiApplication::clipboard()->supportsSelection()) {
+        // The X11 selection goes in exactly too, where the button was let go.
+        event->accept();
+        if (m_box->isReadOnly())
+            return true;
+        m_box->setTextCursor(m_box->cursorForPosition(static_cast<QMouseEvent *>(event)->position().toPoint()));
+        pasteIn(QClipboard::Selection);
         return true;
     }
     if (event->type() == QEvent::ContextMenu) {
-        auto *e = static_cast<QContextMenuEvent *>(event);
-        QMenu *menu = m_box->createStandardContextMenu(e->pos());
-        // The menu's own Cut, Copy and Paste go the same exact way.
-        const struct {
-            const char *name;
-            std::function<void()> run;
-        } ours[] = {{"edit-cut", [this] { copyOut(true); }},
-                    {"edit-copy", [this] { copyOut(false); }},
-                    {"edit-paste", [this] { pasteIn(); }}};
-        for (const auto &o : ours)
-            if (QAction *a = menu->findChild<QAction *>(QLatin1String(o.name))) {
-                disconnect(a, &QAction::triggered, nullptr, nullptr);
-                connect(a, &QAction::triggered, this, o.run);
-            }
-        menu->exec(e->globalPos());
-        delete menu;
+        // The program's edit menu, built without asking the clipboard; its
+        // Cut, Copy and Paste go the same exact way.
+        const QTextCursor c = m_box->textCursor();
+        editmenu::State state;
+        state.editable = !m_box->isReadOnly();
+        state.canUndo = m_box->document()->isUndoAvailable();
+        state.canRedo = m_box->document()->isRedoAvailable();
+        state.selected = c.hasSelection();
+        state.canPaste = RichTextBox::CanPaste();
+        state.empty = m_box->document()->isEmpty();
+        editmenu::Actions actions;
+        actions.undo = [this] { m_box->undo(); };
+        actions.redo = [this] { m_box->redo(); };
+        actions.cut = [this] { copyOut(true); };
+        actions.copy = [this] { copyOut(false); };
+        actions.paste = [this] { pasteIn(QClipboard::Clipboard); };
+        actions.remove = [this] { m_box->textCursor().removeSelectedText(); };
+        actions.selectAll = [this] { m_box->selectAll(); };
+        event->accept();
+        editmenu::exec(m_box, static_cast<QContextMenuEvent *>(event)->globalPos(), state, actions);
         return true;
     }
     return false;
@@ -304,14 +321,15 @@ void frmnotes4::ExactClipboard::copyOut(bool cut)
         replace(all.left(from) + all.mid(to), c.selectionStart());
 }
 
-void frmnotes4::ExactClipboard::pasteIn()
+void frmnotes4::ExactClipboard::pasteIn(QClipboard::Mode mode)
 {
-    if (m_box->isReadOnly())
+    // Asked for only once its owner has shown that it answers; a clipboard
+    // without text changes nothing (the selection stays).
+    if (m_box->isReadOnly() || !editmenu::readyToPaste(mode))
         return;
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    if (!data || !data->hasText())
+    const QString pasted = QGuiApplication::clipboard()->text(mode);
+    if (pasted.isEmpty())
         return;
-    const QString pasted = data->text();
     const QTextCursor c = m_box->textCursor();
     const QString all = exact(m_box, *m_text);
     const int from = exactOffset(all, c.selectionStart());

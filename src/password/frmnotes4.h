@@ -3,6 +3,8 @@
 #include "password/TextCipher.h"
 #include "richtext/PlainTextFile.h"
 
+#include <QClipboard>
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -83,7 +85,7 @@ private:
 
     private:
         void copyOut(bool cut);
-        void pasteIn();
+        void pasteIn(QClipboard::Mode mode);
         void replace(const QString &text, int caret);
         RichTextBox *m_box;
         ExactText *m_text;

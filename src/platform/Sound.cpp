@@ -1,4 +1,5 @@
 #include "platform/Sound.h"
+#include "platform/WaveCheck.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -14,8 +15,9 @@ MediaSound *g_real = nullptr;
 // The player module, loaded on first use (see src/sound).
 struct BackendApi {
     bool tried = false;
+    QString loadError; // why no module could be loaded
     void *(*create)(void (*)(void *, int), void *) = nullptr;
-    int (*check)(const char *, char *, int) = nullptr;
+    int (*noOutput)(char *, int) = nullptr;
     int (*play)(void *, const char *, int) = nullptr;
     void (*stop)(void *) = nullptr;
 };
@@ -34,15 +36,19 @@ BackendApi &api()
            << QStringLiteral(MALVORIN_SOUND_MODULE_DIR "/libmalvorin_sound");
     for (const QString &p : places) {
         QLibrary lib(p);
-        if (!lib.load())
+        if (!lib.load()) {
+            if (a.loadError.isEmpty())
+                a.loadError = lib.errorString();
             continue;
+        }
         a.create = reinterpret_cast<decltype(a.create)>(lib.resolve("malvorin_sound_create"));
-        a.check = reinterpret_cast<decltype(a.check)>(lib.resolve("malvorin_sound_check"));
+        a.noOutput = reinterpret_cast<decltype(a.noOutput)>(lib.resolve("malvorin_sound_no_output"));
         a.play = reinterpret_cast<decltype(a.play)>(lib.resolve("malvorin_sound_play"));
         a.stop = reinterpret_cast<decltype(a.stop)>(lib.resolve("malvorin_sound_stop"));
-        if (a.create && a.check && a.play && a.stop)
+        if (a.create && a.noOutput && a.play && a.stop)
             break;
         a.create = nullptr;
+        a.loadError = QStringLiteral("%1 is not the program's sound player").arg(p);
     }
     return a;
 }
@@ -87,17 +93,13 @@ void MediaSound::play(const QString &path, bool loop)
     m_path = path;
     // No file, no player, or nothing to play it on: beep, and still report
     // the end, so whoever waits for it is never left waiting.
-    if (!QFileInfo(path).isFile()) {
-        beepAndFinish(QStringLiteral("the file was not found"));
+    const QString why = whyNotPlayable(path);
+    if (!why.isEmpty()) {
+        beepAndFinish(why);
         return;
     }
     if (!loadBackend()) {
         beepAndFinish();
-        return;
-    }
-    char why[512] = {};
-    if (!api().check(path.toUtf8().constData(), why, int(sizeof why))) {
-        beepAndFinish(QString::fromUtf8(why));
         return;
     }
     m_playing = true;
@@ -105,6 +107,24 @@ void MediaSound::play(const QString &path, bool loop)
         m_playing = false;
         beepAndFinish();
     }
+}
+
+QString MediaSound::whyNotPlayable(const QString &path) const
+{
+    if (!QFileInfo(path).isFile())
+        return QStringLiteral("the file was not found");
+    return checkWaveFile(path).why;
+}
+
+QString MediaSound::whyNoOutput()
+{
+    if (!loadBackend())
+        return QStringLiteral("no sound device could be opened (the sound player could not be loaded: %1)")
+            .arg(api().loadError);
+    char why[512] = {};
+    if (!api().noOutput(why, int(sizeof why)))
+        return QString();
+    return QStringLiteral("no sound device could be opened (%1)").arg(QString::fromUtf8(why));
 }
 
 void MediaSound::beepAndFinish(const QString &why)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -8,7 +9,9 @@ namespace platform {
 // cannot play gives the system beep instead, and still reports its end, so a
 // caller waiting for the end is never left waiting; it says why first
 // (failed), so a caller can play another. No audio device is no fault of
-// the file: that beeps and ends without failed.
+// the file: that beeps and ends without failed. A caller that tells the user
+// what played asks first (whyNotPlayable, whyNoOutput), so that it never
+// says a sound played that could not be heard.
 class Sound : public QObject {
     Q_OBJECT
 public:
@@ -17,6 +20,14 @@ public:
     virtual void play(const QString &path, bool loop = false) = 0;
     virtual void stop() = 0;
     virtual bool isPlaying() const = 0;
+    // Why this file would not play, in words for the user ("the file was not
+    // found", "it holds no sound", ...); empty when it plays audibly. Takes
+    // bounded time on any file.
+    virtual QString whyNotPlayable(const QString &path) const = 0;
+    // Why nothing can be heard on this machine, with the system's reason
+    // ("no sound device could be opened (Connection refused)"); empty when
+    // there is a device to play on.
+    virtual QString whyNoOutput() = 0;
 
     static Sound &current();
     static void install(Sound *sound); // no ownership; nullptr restores the real player
@@ -37,6 +48,8 @@ public:
     void play(const QString &path, bool loop) override;
     void stop() override;
     bool isPlaying() const override;
+    QString whyNotPlayable(const QString &path) const override;
+    QString whyNoOutput() override;
 private:
     void beepAndFinish(const QString &why = QString());
     bool loadBackend();
@@ -57,9 +70,14 @@ public:
     bool playing = false;
     bool looping = false;
     int stops = 0;
+    // What whyNotPlayable says of a file (others play), and whyNoOutput.
+    QHash<QString, QString> unplayable;
+    QString noOutput;
     void play(const QString &path, bool loop) override { played << path; playing = true; looping = loop; }
     void stop() override { ++stops; playing = false; }
     bool isPlaying() const override { return playing; }
+    QString whyNotPlayable(const QString &path) const override { return unplayable.value(path); }
+    QString whyNoOutput() override { return noOutput; }
     void finish() { playing = false; emit finished(); }
     // The current file could not be played.
     void fail(const QString &why)

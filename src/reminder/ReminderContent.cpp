@@ -8,6 +8,7 @@
 #include "core/ProtectedFiles.h"
 #include "core/ReminderCheck.h"
 #include "core/SectionWindow.h"
+#include "core/LocalTime.h"
 #include "core/ReminderKey.h"
 #include "core/Settings.h"
 #include "core/frmStart.h"
@@ -639,7 +640,7 @@ bool ReminderContent::SaveMessage()
         // untouched 00:00 is more likely a slip than a wish.
         // Moments, not wall-clock numbers: a time a clock change skips
         // tomorrow has not passed today.
-        const QDateTime at = ReminderKey::moment(MonthView1->selectedDate(),
+        const QDateTime at = LocalTime::moment(MonthView1->selectedDate(),
                                                  QTime::fromString(timeLabel, QStringLiteral("hh:mm:ss")));
         if (at.addSecs(60) <= platform::Clock::current().now()
             && prompts().message(this, QStringLiteral("This time has already passed. Save it anyway?"), P::Question,

@@ -3,12 +3,16 @@
 #include "richtext/ClipboardOwner.h"
 #include "richtext/RichTextBox.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace editmenu {
 namespace {
@@ -18,32 +22,94 @@ namespace {
 // a moment.
 constexpr int kPasteWaitMs = 1000;
 
-// The paste roads of a one-line box that would ask the clipboard's owner.
+// The one-line box an event to `target` is for: the box itself, or the box
+// inside an editable combo box or a spin box (those take the keys and the
+// right click and hand them to their box directly).
+QLineEdit *lineBoxOf(QObject *target)
+{
+    if (auto *box = qobject_cast<QLineEdit *>(target))
+        return box;
+    if (auto *combo = qobject_cast<QComboBox *>(target))
+        return combo->isEditable() ? combo->lineEdit() : nullptr;
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(target))
+        return spin->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+    return nullptr;
+}
+
+void pasteInto(QLineEdit *box)
+{
+    if (readyToPaste(QClipboard::Clipboard) && holdsText(QClipboard::Clipboard))
+        box->paste();
+}
+
+void showLineBoxMenu(QLineEdit *box, const QPoint &globalPos)
+{
+    State state;
+    state.editable = !box->isReadOnly();
+    state.canUndo = box->isUndoAvailable();
+    state.canRedo = box->isRedoAvailable();
+    state.selected = box->hasSelectedText();
+    state.canCopy = box->echoMode() == QLineEdit::Normal;
+    state.canPaste = RichTextBox::CanPaste();
+    state.empty = box->text().isEmpty();
+    // The menu runs its own loop: the box may be gone when an item runs.
+    const QPointer<QLineEdit> b(box);
+    Actions actions;
+    actions.undo = [b] { if (b) b->undo(); };
+    actions.redo = [b] { if (b) b->redo(); };
+    actions.cut = [b] { if (b) b->cut(); };
+    actions.copy = [b] { if (b) b->copy(); };
+    actions.paste = [b] { if (b) pasteInto(b); };
+    actions.remove = [b] { if (b) b->del(); };
+    actions.selectAll = [b] { if (b) b->selectAll(); };
+    exec(box, globalPos, state, actions);
+}
+
+// The paste roads and the right-click menu of every one-line box, which in
+// Qt's own form ask the program holding the clipboard and wait on it.
 class LineBoxGuard : public QObject {
 public:
-    explicit LineBoxGuard(QLineEdit *box) : QObject(box), m_box(box) {}
+    using QObject::QObject;
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != m_box || m_box->isReadOnly())
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            if (!static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste))
+                return false;
+            QLineEdit *box = lineBoxOf(watched);
+            if (!box || box->isReadOnly())
+                return false;
+            event->accept();
+            pasteInto(box);
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            // The box pastes the selection itself, once its owner answers;
+            // an empty selection inserts nothing.
+            auto *box = qobject_cast<QLineEdit *>(watched);
+            if (!box || box->isReadOnly() || static_cast<QMouseEvent *>(event)->button() != Qt::MiddleButton
+                || readyToPaste(QClipboard::Selection))
+                return false;
+            event->accept();
+            return true;
+        }
+        case QEvent::ContextMenu: {
+            // Only where the box would show Qt's standard menu: a box with a
+            // menu of its own, or none, is left alone (a combo box's or a
+            // spin box's inner box has none; the event then comes to them).
+            auto *w = qobject_cast<QWidget *>(watched);
+            QLineEdit *box = lineBoxOf(watched);
+            if (!box || w->contextMenuPolicy() != Qt::DefaultContextMenu)
+                return false;
+            event->accept();
+            showLineBoxMenu(box, static_cast<QContextMenuEvent *>(event)->globalPos());
+            return true;
+        }
+        default:
             return false;
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event) == QKeySequence::Paste) {
-            event->accept();
-            if (readyToPaste(QClipboard::Clipboard))
-                m_box->paste();
-            return true;
         }
-        if (event->type() == QEvent::MouseButtonRelease
-            && static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton
-            && !readyToPaste(QClipboard::Selection)) {
-            event->accept();
-            return true;
-        }
-        return false;
     }
-
-private:
-    QLineEdit *m_box;
 };
 
 } // namespace
@@ -89,32 +155,18 @@ bool readyToPaste(QClipboard::Mode mode)
     return false;
 }
 
-void guardLineBox(QLineEdit *box)
+bool holdsText(QClipboard::Mode mode)
 {
-    box->installEventFilter(new LineBoxGuard(box));
-    box->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(box, &QWidget::customContextMenuRequested, box, [box](const QPoint &pos) {
-        State state;
-        state.editable = !box->isReadOnly();
-        state.canUndo = box->isUndoAvailable();
-        state.canRedo = box->isRedoAvailable();
-        state.selected = box->hasSelectedText();
-        state.canCopy = box->echoMode() == QLineEdit::Normal;
-        state.canPaste = RichTextBox::CanPaste();
-        state.empty = box->text().isEmpty();
-        Actions actions;
-        actions.undo = [box] { box->undo(); };
-        actions.redo = [box] { box->redo(); };
-        actions.cut = [box] { box->cut(); };
-        actions.copy = [box] { box->copy(); };
-        actions.paste = [box] {
-            if (readyToPaste(QClipboard::Clipboard))
-                box->paste();
-        };
-        actions.remove = [box] { box->del(); };
-        actions.selectAll = [box] { box->selectAll(); };
-        exec(box, box->mapToGlobal(pos), state, actions);
-    });
+    return !QGuiApplication::clipboard()->text(mode).isEmpty();
+}
+
+void guardEveryLineBox()
+{
+    static QPointer<LineBoxGuard> guard;
+    if (guard || !qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    guard = new LineBoxGuard(qApp);
+    qApp->installEventFilter(guard);
 }
 
 } // namespace editmenu

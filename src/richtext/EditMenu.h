@@ -35,8 +35,17 @@ void exec(QWidget *parent, const QPoint &globalPos, const State &state, const Ac
 // answers within a second. Beeps when it does not.
 bool readyToPaste(QClipboard::Mode mode);
 
-// A one-line box gets that menu, and its pastes (the paste keys and, on
-// X11, the middle button) wait on the clipboard a moment at most.
-void guardLineBox(QLineEdit *box);
+// Whether the clipboard (or the X11 selection) holds text, asked only once
+// readyToPaste said its owner answers. A paste of nothing changes nothing:
+// a selection stays where it is.
+bool holdsText(QClipboard::Mode mode);
+
+// From here on every one-line box of the program (its own, those of
+// editable combo boxes and spin boxes, those in Qt's dialogs) gets that menu
+// on a right click, and its pastes (the paste keys, the menu and, on X11,
+// the middle button) wait on the clipboard a moment at most and do nothing
+// when there is no text to paste. Installed once for the application; the
+// rich-text box has the same roads of its own.
+void guardEveryLineBox();
 
 } // namespace editmenu

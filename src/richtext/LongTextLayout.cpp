@@ -129,6 +129,7 @@ void LongTextLayout::reset() const
     m_count = 0;
     m_total = 0;
     m_widest = 0;
+    m_reach = 0;
     m_hasAlignment = false;
     m_geometry.valid = false;
     m_partialLast = false;
@@ -233,6 +234,7 @@ LongTextLayout::Entry LongTextLayout::layOutBlock(const QTextBlock &block, const
     const paragraphlines::Result r = paragraphlines::layOut(tl, s, true, &wordsOnly, text);
     e.height = r.height;
     e.width = r.width;
+    e.above = r.above;
     if (!(tl->textOption().alignment() & Qt::AlignLeft))
         m_hasAlignment = true;
     return e;
@@ -261,6 +263,7 @@ void LongTextLayout::append(const Entry &e) const
     c.sum += e.margin + e.height;
     c.widest = qMax(c.widest, e.width);
     ++m_count;
+    m_reach = qMax(m_reach, e.above);
     m_total += e.margin + e.height;
     m_widest = qMax(m_widest, e.width);
 }
@@ -325,6 +328,7 @@ void LongTextLayout::rebuildChunks(int firstChunk, int lastChunk, std::vector<En
         for (const Entry &e : c.entries) {
             c.sum += e.margin + e.height;
             c.widest = qMax(c.widest, e.width);
+            m_reach = qMax(m_reach, e.above);
         }
         made.push_back(std::move(c));
     }
@@ -1086,10 +1090,17 @@ void LongTextLayout::draw(QPainter *painter, const PaintContext &context)
     if (!m_geometry.valid)
         computeGeometry();
     const QRectF &clip = context.clip;
-    if (clip.isValid())
-        extendToY(fx(clip.bottom()));
-    else
+    // A paragraph below the view may reach up into it (a tall picture in a
+    // line of fixed height), as Qt's layout draws it: laid out a screen
+    // further, and as far as the paragraphs laid out reach up.
+    if (clip.isValid()) {
+        for (int reach = -1; reach != m_reach;) {
+            reach = m_reach;
+            extendToY(fx(clip.bottom() + clip.height()) + reach);
+        }
+    } else {
         extendTo(INT_MAX);
+    }
     settle();
     if (m_count == 0)
         return;
@@ -1121,7 +1132,7 @@ void LongTextLayout::draw(QPainter *painter, const PaintContext &context)
         n = qMax(0, blockAtY(fx(clip.top())) - 1);
     const qint64 stop = clip.isValid() ? qint64(fx(clip.bottom())) : LLONG_MAX;
     for (QTextBlock b = doc->findBlockByNumber(n); b.isValid() && b.blockNumber() < m_count; b = b.next()) {
-        if (b.isVisible() && startOf(b.blockNumber()) > stop)
+        if (b.isVisible() && startOf(b.blockNumber()) - m_reach > stop)
             break;
         if (isLong(b))
             drawLongBlock(painter, context, b, frameClip, width);

@@ -114,6 +114,7 @@ private:
         int margin = 0;    // space above the paragraph (collapsed margins)
         qint64 height = 0; // from the paragraph's top to where the next one starts
         int width = 0;     // its widest line's extent, with its right margin
+        int above = 0;     // how far a line reaches up over the paragraphs before
         std::shared_ptr<LongParagraph> pieces; // a long paragraph's
     };
     struct Chunk {
@@ -190,6 +191,7 @@ private:
     mutable int m_count = 0;     // blocks laid out, from the first
     mutable qint64 m_total = 0;
     mutable int m_widest = 0;
+    mutable int m_reach = 0; // the most any laid-out paragraph reaches up (`above`)
     mutable int m_blockCount = 0; // the document's, as last heard
     mutable Geometry m_geometry;
     mutable QTextFrameFormat m_rootFormat; // the geometry's source

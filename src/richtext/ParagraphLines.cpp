@@ -154,6 +154,7 @@ Result layOut(QTextLayout *tl, const Setup &s, bool first, bool *wordsOnly, cons
         }
         const LineHeights h = lineHeights(s.format, line, s.scaling);
         line.setPosition(QPointF(real(left - s.flowLeft), real(y - h.adjustment)));
+        r.above = qMax(r.above, h.adjustment - y);
         const int extent = fx(line.x() + line.naturalTextWidth()) + s.totalRight;
         if (lines)
             lines->push_back({line.textStart(), y, h.bottom + y, extent, wordsOnlyHere});

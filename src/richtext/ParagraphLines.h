@@ -66,6 +66,7 @@ struct Result {
     int advance = 0; // the lines' heights together
     int height = 0;  // from the first line's top to where what follows starts
     int width = 0;   // the widest line's extent, with the right margin
+    int above = 0;   // how far a line reaches up over what is before (a tall picture in a fixed height)
 };
 
 // Lays out all lines of `tl` (begun and ended here). `first` says whether

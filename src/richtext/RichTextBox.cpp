@@ -24,6 +24,7 @@
 #include <QMouseEvent>
 #include <QDropEvent>
 #include <QInputMethodEvent>
+#include <QResizeEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -203,7 +204,13 @@ RichTextBox::RichTextBox(QWidget *parent)
     connect(this, &QTextEdit::textChanged, this, &RichTextBox::Change);
     // The document stays the same object for the box's life (new content
     // is filled into it), so these hold.
+    connect(document(), &QTextDocument::contentsChange, this, [this] {
+        if (m_scrollAtChange < 0)
+            m_scrollAtChange = verticalScrollBar()->value();
+    });
     connect(document(), &QTextDocument::contentsChange, this, &RichTextBox::holdLayoutForChange);
+    // Before a held layout is given back, which keeps the view on its own.
+    connect(document(), &QTextDocument::contentsChanged, this, &RichTextBox::placeAfterChange);
     connect(document(), &QTextDocument::contentsChanged, this, &RichTextBox::resumeLayout);
     connect(document(), &QTextDocument::contentsChanged, this, &RichTextBox::keepLayoutFitting);
     // A selection waiting for the layout is of positions the change may
@@ -251,13 +258,20 @@ void RichTextBox::holdLayoutForChange(int from, int removed, int added)
         return;
     // Qt's layout lays out all the text before a change at once, so with it
     // a change past the part of a long text laid out so far (a Replace at a
-    // match not yet shown) is laid out in the background too. Ours lays out
-    // only the changed paragraphs, wherever they are.
-    const bool ahead = !qobject_cast<LongTextLayout *>(doc->documentLayout()) && !laidOutTo(from);
+    // match not yet shown) is laid out in the background too. And a change
+    // anywhere while it has not reached the end yet leaves the paragraphs
+    // it has not laid out for laid out with no height, for good: the scroll
+    // range would end there and Ctrl+End never get further. So until it
+    // has reached the end, every change starts it again from the top. Ours
+    // lays out only the changed paragraphs, wherever they are.
+    const bool ahead = !qobject_cast<LongTextLayout *>(doc->documentLayout())
+        && !laidOutTo(qMax(from, doc->characterCount() - 1));
     if (qMax(removed, added) < kBackgroundLayoutChars && !ahead)
         return;
     // Called as the change is applied, before the layout hears of it: with
     // no page size the layout leaves it alone (as while the box is filled).
+    // Asked of the layout, not of Qt's control: it may have no caret.
+    m_heldScroll = m_scrollAtChange;
     QAbstractTextDocumentLayout *layout = doc->documentLayout();
     const int top = verticalScrollBar()->value();
     m_heldTop = layout->hitTest(QPointF(0, top), Qt::FuzzyHit);
@@ -288,7 +302,10 @@ void RichTextBox::resumeLayout()
     // A move to the end waits on the slices, whatever the text's length now.
     if (m_pending != Pending::None)
         startSlices();
-    if (top.isValid() && top.position() > 0) {
+    // The place the user saw last, unless the view moved since.
+    if (!m_place.isNull() && m_placeScroll == m_heldScroll) {
+        keepPlace();
+    } else if (top.isValid() && top.position() > 0) {
         QAbstractTextDocumentLayout *layout = doc->documentLayout();
         const qreal end = layout->blockBoundingRect(bottom.isValid() ? bottom : top).bottom();
         const int y = qRound(layout->blockBoundingRect(top).top());
@@ -742,6 +759,100 @@ void RichTextBox::dropEvent(QDropEvent *e)
     e->acceptProposedAction();
     m_own->dropAt(e->position().toPoint(), e->mimeData(), move);
     setFocus();
+}
+
+void RichTextBox::notePlace()
+{
+    QTextDocument *doc = document();
+    if (doc->pageSize().isNull() || m_keepingPlace)
+        return;
+    const int height = viewport()->height();
+    QTextCursor place = textCursor();
+    QRect at = cursorRect(place);
+    if (at.bottom() < 0 || at.top() >= height) {
+        place = cursorForPosition(QPoint(0, 0));
+        at = cursorRect(place);
+    }
+    // A cursor of its own: the caret may move on, the text around it change.
+    if (m_place.isNull() || m_place.document() != doc)
+        m_place = QTextCursor(doc);
+    // Quietly: a cursor moved outside an edit block reads its paragraph anew.
+    LongTextControl::quietly(doc, [&] { m_place.setPosition(place.position()); });
+    m_placeY = at.top();
+    m_placeScroll = verticalScrollBar()->value();
+}
+
+void RichTextBox::keepPlace()
+{
+    QTextDocument *doc = document();
+    if (m_place.isNull() || m_place.document() != doc || doc->pageSize().isNull() || m_keepingPlace)
+        return;
+    m_keepingPlace = true;
+    QScrollBar *bar = verticalScrollBar();
+    // Where the place's line stands now (laid out as far as that), and the
+    // view's bottom from there laid out too, so the scroll bar reaches it
+    // before the layout tells it of its new size.
+    QAbstractTextDocumentLayout *layout = doc->documentLayout();
+    const int y = qMax(0, cursorRect(m_place).top() + bar->value() - m_placeY);
+    const int bottom = y + viewport()->height();
+    qreal reach = layout->blockBoundingRect(m_place.block()).bottom();
+    if (reach < bottom) {
+        const int hit = layout->hitTest(QPointF(0, bottom), Qt::FuzzyHit);
+        reach = qMax(reach, layout->blockBoundingRect(doc->findBlock(qMax(0, hit))).bottom());
+    }
+    bar->setMaximum(qMax(bar->maximum(), qCeil(reach) - viewport()->height()));
+    bar->setValue(y);
+    m_keepingPlace = false;
+    notePlace();
+}
+
+void RichTextBox::placeAfterChange()
+{
+    const int before = m_scrollAtChange;
+    m_scrollAtChange = -1;
+    // A held layout keeps the view itself when it is given back.
+    if (before < 0 || m_layoutHeld || document()->pageSize().isNull())
+        return;
+    if (verticalScrollBar()->value() >= before)
+        return;
+    // The view moved with nothing painted since the place was noted (keys
+    // and a click between two paints): the caret is where the user is.
+    if (m_placeScroll != before || m_place.isNull()) {
+        showCaret();
+        return;
+    }
+    keepPlace();
+}
+
+void RichTextBox::keepPlaceThrough(const std::function<void()> &relayout)
+{
+    if (m_keepingPlace) {
+        relayout();
+        return;
+    }
+    notePlace();
+    m_keepingPlace = true;
+    relayout();
+    m_keepingPlace = false;
+    keepPlace();
+}
+
+void RichTextBox::resizeEvent(QResizeEvent *e)
+{
+    // Only a new width lays the text out anew.
+    if (e->size().width() != e->oldSize().width())
+        keepPlaceThrough([&] { QTextEdit::resizeEvent(e); });
+    else
+        QTextEdit::resizeEvent(e);
+}
+
+void RichTextBox::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange
+        || e->type() == QEvent::LayoutDirectionChange)
+        keepPlaceThrough([&] { QTextEdit::changeEvent(e); });
+    else
+        QTextEdit::changeEvent(e);
 }
 
 QString RichTextBox::Text() const
@@ -1542,6 +1653,9 @@ void RichTextBox::paintEvent(QPaintEvent *e)
     QPainter p(viewport());
     p.translate(-x, -y);
     rtf::drawListMarkers(&p, document(), ctx);
+    p.end();
+    // What the user sees now is the place to keep.
+    notePlace();
 }
 
 QMimeData *RichTextBox::createMimeDataFromSelection() const
@@ -1558,6 +1672,8 @@ bool RichTextBox::canInsertFromMimeData(const QMimeData *source) const
 
 void RichTextBox::insertFromMimeData(const QMimeData *source)
 {
+    if (!source)
+        return;
     // Each in an edit block: a cursor changing the text outside one reads
     // the paragraph it is in anew afterwards.
     for (const char *m : {kRtfMime, kRtfMime2}) {
@@ -1596,9 +1712,15 @@ void RichTextBox::insertFromMimeData(const QMimeData *source)
         ensureCursorVisible();
         return;
     }
+    // Qt's own insert takes the rest (its rich text, plain text), but only
+    // with something to insert: an empty clipboard has no formats at all,
+    // which Qt's insert does not survive, and an empty text would only take
+    // the selection away.
+    const bool qtRichText = acceptRichText() && source->hasFormat(QStringLiteral("application/x-qrichtext"));
+    if (source->formats().isEmpty() || (!qtRichText && source->text().isEmpty()))
+        return;
     if (m_own) {
-        if (source->hasText())
-            m_own->insertPlainText(source->text());
+        m_own->insertPlainText(source->text());
         return;
     }
     QTextEdit::insertFromMimeData(source);
@@ -1705,16 +1827,18 @@ bool RichTextBox::InsertPicture(const QString &path, QString *error)
 void RichTextBox::setWrapMode(WrapMode mode)
 {
     m_wrap = mode;
-    switch (mode) {
-    case WrapNone:
-        setLineWrapMode(QTextEdit::NoWrap);
-        break;
-    case WrapWindow:
-        setLineWrapMode(QTextEdit::WidgetWidth);
-        break;
-    case WrapPage:
-        setLineWrapMode(QTextEdit::FixedPixelWidth);
-        setLineWrapColumnOrWidth(kPageTextTwips * logicalDpiX() / 1440);
-        break;
-    }
+    keepPlaceThrough([&] {
+        switch (mode) {
+        case WrapNone:
+            setLineWrapMode(QTextEdit::NoWrap);
+            break;
+        case WrapWindow:
+            setLineWrapMode(QTextEdit::WidgetWidth);
+            break;
+        case WrapPage:
+            setLineWrapMode(QTextEdit::FixedPixelWidth);
+            setLineWrapColumnOrWidth(kPageTextTwips * logicalDpiX() / 1440);
+            break;
+        }
+    });
 }

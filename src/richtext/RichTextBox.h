@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QTimer>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QVariant>
 #include <functional>
@@ -142,6 +143,10 @@ protected:
     // to reach the end; a later key or click cancels it.
     void keyPressEvent(QKeyEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
+    // A new width, font or style lays the whole text out anew: the view
+    // keeps its place (see notePlace).
+    void resizeEvent(QResizeEvent *e) override;
+    void changeEvent(QEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
@@ -197,12 +202,27 @@ private:
     void cancelPendingMove();
     // The caret in view, the scroll bar told of a layout grown just now.
     void showCaret();
+    // The user's place in the view: the caret where it is shown, else the
+    // text at the view's top, with the height in the view where its line
+    // stands. Noted at each paint (what the user saw) and before anything
+    // that lays the whole text out anew; a cursor keeps it through edits.
+    void notePlace();
+    // The view scrolled so the noted place stands where it stood, the text
+    // laid out as far as the view then reaches.
+    void keepPlace();
+    // Runs `relayout` (which lays the whole text out anew) keeping the place.
+    void keepPlaceThrough(const std::function<void()> &relayout);
+    // After a change: a layout that shrank below the view while laying the
+    // change out (a format over thousands of paragraphs) took the view
+    // away from the text; it goes back to the place.
+    void placeAfterChange();
 
     WrapMode m_wrap = WrapWindow;
     bool m_layoutHeld = false; // while a big change is applied
     QSizeF m_heldPageSize;
     int m_heldTop = -1;      // the positions shown at the top and the bottom of the view then
     int m_heldBottom = -1;
+    int m_heldScroll = -1;   // the scroll bar's value then
     QTimer *m_slicer = nullptr;
     int m_slicedTo = 0;      // the slices have laid the text out up to here
     // A move waiting for the layout: to the end (Ctrl+End, Shift+Ctrl+End),
@@ -211,6 +231,11 @@ private:
     Pending m_pending = Pending::None;
     int m_pendingAnchor = 0;
     int m_pendingPosition = 0;
+    QTextCursor m_place;      // null: none noted
+    int m_placeY = 0;         // its line's top in the view
+    int m_placeScroll = 0;    // the scroll bar's value then
+    int m_scrollAtChange = -1; // the scroll bar's value as a change began
+    bool m_keepingPlace = false;
     plaintext::Form m_textForm;
     QObject *m_control = nullptr;  // Qt's text control inside the box
     LongTextControl *m_own = nullptr; // the caret while the box keeps its own

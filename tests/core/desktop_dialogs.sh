@@ -60,12 +60,15 @@ xdotool key Escape
 wait_gone '^Malvorin Options$' || fail "Esc did not close Options"
 [ -n "$(xdotool search --onlyvisible --name '^Sticker No' 2>/dev/null)" ] || fail "the note went too"
 
-# The alarm dialog from the hub's alarm picture.
+# The alarm dialog from the hub's alarm picture. While an alarm is set, the
+# hub shows its STOP picture in that place: the first click there disarms
+# it, and only the next one opens the dialog. So each try waits ten seconds
+# or so, not a minute.
 open_alarm() {
   local dlg
   for _ in 1 2 3; do
     click_at "$hub" 54 447
-    dlg=$(wait_for '^Alarm Time Set') && break
+    dlg=$(wait_for '^Alarm Time Set' 100) && break
   done
   [ -n "$dlg" ] || fail "the alarm dialog did not open"
   wait_active "$dlg" || xdotool windowactivate --sync "$dlg" 2>/dev/null

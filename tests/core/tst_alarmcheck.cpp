@@ -244,6 +244,100 @@ private slots:
         QVERIFY(!env->sound.playing);
     }
 
+    // What the notice says when the chosen sound did not play depends on
+    // what the sound player tells of "Alarm.wav" and of the machine before
+    // playing it: never that a sound played that could not be heard. Both
+    // players: the desktop's (the note) and the program's own (its face).
+    // `chosen`: "" for none ("Alarm.wav"), "bell.mp3" (there), "gone.mp3"
+    // (missing); the desktop's handler fails on whatever it is given.
+    void noticeSaysWhatPlayed_data()
+    {
+        QTest::addColumn<bool>("ownPlayer");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("noOutput");     // Sound::whyNoOutput
+        QTest::addColumn<QString>("alarmWavWhy");  // Sound::whyNotPlayable("Alarm.wav")
+        QTest::addColumn<QString>("chosenWhy");    // Sound::whyNotPlayable(chosen)
+        QTest::addColumn<QString>("notice");
+        const QString noDevice = "no sound device could be opened (Connection refused)";
+        QTest::newRow("desktop: Alarm.wav fails there, ours plays it")
+            << false << "" << "" << "" << ""
+            << "The desktop's player could not play \"Alarm.wav\"; the program's own player played it.";
+        QTest::newRow("desktop: Alarm.wav fails there, no device")
+            << false << "" << noDevice << "" << ""
+            << "The desktop's player could not play \"Alarm.wav\", and no sound device could be opened (Connection "
+               "refused), so the alarm could not sound.";
+        QTest::newRow("desktop: Alarm.wav fails there and here")
+            << false << "" << "" << "it is silent" << ""
+            << "The desktop's player could not play \"Alarm.wav\"; the program's own player could not play it "
+               "either (it is silent).";
+        QTest::newRow("desktop: chosen fails, no device")
+            << false << "bell.mp3" << noDevice << "" << ""
+            << "The sound \"bell.mp3\" could not be played, and no sound device could be opened (Connection "
+               "refused), so the alarm could not sound.";
+        QTest::newRow("desktop: chosen missing, no device")
+            << false << "gone.mp3" << noDevice << "" << ""
+            << "The sound file \"gone.mp3\" was not found, and no sound device could be opened (Connection "
+               "refused), so the alarm could not sound.";
+        QTest::newRow("desktop: chosen fails, Alarm.wav cannot play")
+            << false << "bell.mp3" << "" << "it is silent" << ""
+            << "The sound \"bell.mp3\" could not be played; \"Alarm.wav\" could not be played either (it is "
+               "silent).";
+        QTest::newRow("own: no device") << true << "bell.mp3" << noDevice << "" << ""
+                                        << "No sound device could be opened (Connection refused), so the alarm "
+                                           "could not sound.";
+        QTest::newRow("own: no device, nothing chosen")
+            << true << "" << noDevice << "" << ""
+            << "No sound device could be opened (Connection refused), so the alarm could not sound.";
+        QTest::newRow("own: chosen cannot play") << true << "bell.mp3" << "" << "" << "it holds no sound"
+                                                 << "The sound \"bell.mp3\" could not be played (it holds no sound); "
+                                                    "\"Alarm.wav\" played instead.";
+        QTest::newRow("own: neither can play")
+            << true << "bell.mp3" << "" << "it is silent" << "it holds no sound"
+            << "The sound \"bell.mp3\" could not be played (it holds no sound); \"Alarm.wav\" could not be played "
+               "either (it is silent).";
+        QTest::newRow("own: chosen missing, no device")
+            << true << "gone.mp3" << noDevice << "" << ""
+            << "No sound device could be opened (Connection refused), so the alarm could not sound.";
+    }
+    void noticeSaysWhatPlayed()
+    {
+        QFETCH(bool, ownPlayer);
+        QFETCH(QString, chosen);
+        QFETCH(QString, noOutput);
+        QFETCH(QString, alarmWavWhy);
+        QFETCH(QString, chosenWhy);
+        QFETCH(QString, notice);
+        regSave(QStringLiteral("Media"), QStringLiteral("Player1"), ownPlayer ? QStringLiteral("True") : QStringLiteral("False"));
+        regSave(QStringLiteral("Media"), QStringLiteral("Player2"), ownPlayer ? QStringLiteral("False") : QStringLiteral("True"));
+        const QString path = chosen.isEmpty() ? QString() : env->file(chosen);
+        if (chosen == QLatin1String("bell.mp3"))
+            platform::saveFileAtomic(path, "ID3");
+        env->sound.noOutput = noOutput;
+        env->sound.unplayable.insert(AlarmState::defaultSoundFile(), alarmWavWhy);
+        if (!path.isEmpty())
+            env->sound.unplayable.insert(path, chosenWhy);
+        platform::saveFileAtomic(env->file(QStringLiteral("Msg.txt")), "Alarm time: 07:30:00\r\nWake up");
+        env->shell.result = true;
+        tickAt(at(1, 7, 29, 59));
+        AlarmState::arm(QStringLiteral("07:30:00"), QTime(7, 30), path);
+        tickAt(at(1, 7, 30, 0));
+        if (ownPlayer) {
+            frmAlarm *player = Forms::loaded<frmAlarm>();
+            QVERIFY(player && player->isVisible());
+            QCOMPARE(player->notice(), notice);
+            // Only "Alarm.wav", or the system's beep in its name.
+            QCOMPARE(env->sound.played, QStringList{AlarmState::defaultSoundFile()});
+            QVERIFY(env->sound.looping);
+            return;
+        }
+        if (!env->shell.pending.isEmpty())
+            env->shell.handlerEnded(false);
+        xn *note = Forms::loaded<xn>();
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(note->Text1->toPlainText(), "Alarm time: 07:30:00\nWake up\n\n" + notice);
+        QCOMPARE(env->sound.played, QStringList{AlarmState::defaultSoundFile()});
+    }
+
     // The desktop's handler plays the sound for seconds and then fails; the
     // user has closed the alarm note meanwhile: no second alarm, no note
     // without the message. A handler failing while the note stands adds

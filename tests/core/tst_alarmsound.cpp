@@ -3,12 +3,14 @@
 // what the module cannot decode or read is known before anything plays, so
 // the alarm still falls back to "Alarm.wav" and says why.
 #include "TestEnv.h"
+#include "WaveBytes.h"
 #include "core/AlarmState.h"
 #include "core/AppState.h"
 #include "core/Check.h"
 #include "core/Forms.h"
 #include "core/Settings.h"
 #include "core/frmAlarm.h"
+#include "core/xn.h"
 #include "platform/Sound.h"
 #include "platform/TextFile.h"
 
@@ -16,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QtEndian>
+#include <cstring>
 #include <memory>
 #include <unistd.h>
 
@@ -35,15 +38,17 @@ public:
     }
     void stop() override { real.stop(); }
     bool isPlaying() const override { return real.isPlaying(); }
+    QString whyNotPlayable(const QString &path) const override { return real.whyNotPlayable(path); }
+    QString whyNoOutput() override { return real.whyNoOutput(); }
     QStringList played;
     platform::MediaSound real;
 };
 
 // A RIFF WAVE file: 16-bit mono PCM at 8000 Hz unless `tag` says otherwise,
-// a tenth of a second of silence.
-QByteArray wave(quint16 tag = 1, quint16 bits = 16)
+// a tenth of a second of tone.
+QByteArray waveFile(quint16 tag = 1, quint16 bits = 16)
 {
-    const QByteArray samples(1600, '\0');
+    const QByteArray samples = wave::tone(800, bits == 8 || bits == 24 || bits == 32 ? bits : 16);
     QByteArray fmt(16, '\0');
     qToLittleEndian<quint16>(tag, fmt.data());
     qToLittleEndian<quint16>(1, fmt.data() + 2);
@@ -83,7 +88,7 @@ class AlarmSoundTest : public QObject {
     QString unreadable(const QString &name)
     {
         const QString path = env->file(name);
-        platform::saveFileAtomic(path, wave());
+        platform::saveFileAtomic(path, waveFile());
         QFile::setPermissions(path, QFileDevice::WriteOwner);
         QFile probe(path);
         if (probe.open(QIODevice::ReadOnly)) {
@@ -138,12 +143,18 @@ private slots:
         QTest::newRow("text named .wav") << "note.wav" << QByteArray("Remember the milk\r\n")
                                          << "it is not a WAVE sound";
         QTest::newRow("empty .wav") << "empty.wav" << QByteArray("") << "it is not a WAVE sound";
-        QTest::newRow("ADPCM WAVE") << "adpcm.wav" << wave(2, 4) << "its kind of WAVE sound cannot be played here";
-        QTest::newRow("WAVE cut before its samples") << "cut.wav" << wave().left(44 - 8)
+        QTest::newRow("ADPCM WAVE") << "adpcm.wav" << waveFile(2, 4) << "its kind of WAVE sound cannot be played here";
+        QTest::newRow("WAVE cut before its samples") << "cut.wav" << waveFile().left(44 - 8)
                                                      << "it holds no sound";
         QTest::newRow("unreadable .wav") << "locked.wav" << QByteArray() << "the file could not be read";
-        QTest::newRow("PCM WAVE") << "good.wav" << wave() << "";
-        QTest::newRow("float WAVE") << "float.wav" << wave(3, 32) << "";
+        QTest::newRow("PCM WAVE") << "good.wav" << waveFile() << "";
+        QTest::newRow("float WAVE") << "float.wav" << waveFile(3, 32) << "its kind of WAVE sound cannot be played here";
+        QTest::newRow("empty sound") << "empty.wav" << wave::riff(wave::fmt({}) + wave::chunk("data", QByteArray()))
+                                     << "it holds no sound";
+        QTest::newRow("8 Hz") << "slow.wav"
+                              << wave::riff(wave::fmt(wave::Format{1, 1, 8, 16}) + wave::chunk("data", wave::tone(800)))
+                              << "its sample rate of 8 Hz cannot be played here";
+        QTest::newRow("cut") << "cut.wav" << waveFile().left(100) << "it is cut short";
     }
     void moduleChecksTheFile()
     {
@@ -166,52 +177,59 @@ private slots:
         QVERIFY2(failed.at(0).at(1).toString().startsWith(why), qPrintable(failed.at(0).at(1).toString()));
     }
 
-    // The program's own player with a sound chosen under the desktop's
-    // player: what the module cannot play gives "Alarm.wav", and the
-    // player's face says why.
-    void alarmFallsBack_data()
+    // No sound device: the program's own player says so, with the system's
+    // reason, whatever sound was chosen; it does not claim that "Alarm.wav"
+    // played in its place.
+    void ownPlayerWithoutDevice_data()
     {
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("name"); // empty: no sound chosen
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("notice"); // empty: the chosen sound plays
-        QTest::newRow("MP3") << "bell.mp3" << mp3()
-                             << "The sound \"bell.mp3\" could not be played (it is not a WAVE sound); "
-                                "\"Alarm.wav\" played instead.";
-        QTest::newRow("text named .wav") << "note.wav" << QByteArray("Remember the milk\r\n")
-                                         << "The sound \"note.wav\" could not be played (it is not a WAVE sound); "
-                                            "\"Alarm.wav\" played instead.";
-        QTest::newRow("unreadable .wav") << "locked.wav" << QByteArray()
-                                         << "The sound \"locked.wav\" could not be played (the file could not be "
-                                            "read";
-        QTest::newRow("WAVE") << "good.wav" << wave() << "";
+        QTest::newRow("no sound chosen") << "" << QByteArray();
+        QTest::newRow("WAVE") << "good.wav" << waveFile();
+        QTest::newRow("MP3") << "bell.mp3" << mp3();
     }
-    void alarmFallsBack()
+    void ownPlayerWithoutDevice()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
-        QFETCH(QString, notice);
-        const QString path = makeFile(name, bytes);
-        QVERIFY(!path.isEmpty());
+        const QString path = name.isEmpty() ? QString() : makeFile(name, bytes);
         regSave(QStringLiteral("Media"), QStringLiteral("Player1"), QStringLiteral("True"));
         regSave(QStringLiteral("Media"), QStringLiteral("Player2"), QStringLiteral("False"));
         env->clock.set(QDateTime(QDate(2026, 3, 1), QTime(7, 29, 59)));
         CheckAlarmAndReminders();
         AlarmState::arm(QStringLiteral("07:30:00"), QTime(7, 30), path);
-        QSignalSpy finished(sound.get(), &platform::Sound::finished);
         env->clock.set(QDateTime(QDate(2026, 3, 1), QTime(7, 30, 0)));
         CheckAlarmAndReminders();
         frmAlarm *player = Forms::loaded<frmAlarm>();
         QVERIFY(player && player->isVisible());
-        // The end of what plays last (with no audio device, at once).
-        QVERIFY(finished.wait(10000));
-        if (notice.isEmpty()) {
-            QCOMPARE(sound->played, QStringList{path});
-            QCOMPARE(player->notice(), QString());
-            return;
-        }
-        QCOMPARE(sound->played, (QStringList{path, AlarmState::defaultSoundFile()}));
-        QVERIFY2(player->notice().startsWith(notice), qPrintable(player->notice()));
-        QVERIFY(player->notice().endsWith(QStringLiteral("\"Alarm.wav\" played instead.")));
+        const QString notice = player->notice();
+        QVERIFY2(notice.startsWith(QStringLiteral("No sound device could be opened (")), qPrintable(notice));
+        QVERIFY2(notice.endsWith(QStringLiteral("), so the alarm could not sound.")), qPrintable(notice));
+        QVERIFY2(notice.size() > int(strlen("No sound device could be opened (), so the alarm could not sound.")),
+                 qPrintable(notice));
+        QCOMPARE(sound->played, QStringList{AlarmState::defaultSoundFile()}); // the system's beep
+    }
+
+    // No sound device and the desktop's player fails on "Alarm.wav": the
+    // note says what happened, not that "Alarm.wav" played in its own place.
+    void desktopPlayerWithoutDevice()
+    {
+        platform::saveFileAtomic(env->file(QStringLiteral("Msg.txt")), "Alarm time: 07:30:00\r\nWake up");
+        env->clock.set(QDateTime(QDate(2026, 3, 1), QTime(7, 29, 59)));
+        CheckAlarmAndReminders();
+        AlarmState::arm(QStringLiteral("07:30:00"), QTime(7, 30), QString());
+        env->clock.set(QDateTime(QDate(2026, 3, 1), QTime(7, 30, 0)));
+        CheckAlarmAndReminders();
+        QCOMPARE(env->shell.calls.value(0).args, QStringList{AlarmState::defaultSoundFile()});
+        env->shell.handlerEnded(false);
+        xn *note = Forms::loaded<xn>();
+        QVERIFY(note && note->isVisible());
+        const QString text = note->Text1->toPlainText();
+        const QString told = QStringLiteral("Wake up\n\nThe desktop's player could not play \"Alarm.wav\", and no sound "
+                                            "device could be opened (");
+        QVERIFY2(text.contains(told), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("), so the alarm could not sound.")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("played instead")), qPrintable(text));
     }
 };
 

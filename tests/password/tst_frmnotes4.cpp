@@ -125,6 +125,9 @@ private slots:
     void cipherTextThroughTheClipboard();
     void clipboardDroppedFinalNul_data();
     void clipboardDroppedFinalNul();
+    void editMenuIsExact();
+    void pasteOfNothingKeepsTheText_data();
+    void pasteOfNothingKeepsTheText();
     void newKeepsPasswordAndMethod();
     void open_data();
     void open();
@@ -505,6 +508,60 @@ void TestFrmNotes4::clipboardDroppedFinalNul()
     QTest::mouseClick(w->cmdCrypt[1], Qt::LeftButton);
     QCOMPARE(w->rightText(), plain);
     QVERIFY(env->prompts.messages().isEmpty());
+}
+
+// The right click's edit menu carries the exact text too: its Copy puts a
+// text with lone line ends on the clipboard as it is, its Paste puts it
+// into the other box as it is.
+void TestFrmNotes4::editMenuIsExact()
+{
+    frmnotes4 *w = activeWindow();
+    QVERIFY(w);
+    const QByteArray plain("one\ntwo\rthree\r\nfour");
+    const QString source = env->file("lone.txt");
+    QVERIFY(writeBytes(source, plain));
+    env->prompts.fileAnswers = {chosen(source)};
+    QTest::mouseClick(w->imgOpen, Qt::LeftButton);
+    QTest::mouseClick(w->imgBack, Qt::LeftButton);
+    const QString exact = QString::fromLatin1(plain);
+    QCOMPARE(w->rightText(), exact);
+
+    QCOMPARE(chooseInContextMenu(w->txtText, QStringLiteral("Select All")), QStringLiteral("editMenu"));
+    bool enabled = false;
+    QCOMPARE(chooseInContextMenu(w->txtText, QStringLiteral("&Copy"), &enabled), QStringLiteral("editMenu"));
+    QVERIFY(enabled);
+    QCOMPARE(QGuiApplication::clipboard()->text(), exact);
+    QCOMPARE(chooseInContextMenu(w->txtrt1, QStringLiteral("Select All")), QStringLiteral("editMenu"));
+    QCOMPARE(chooseInContextMenu(w->txtrt1, QStringLiteral("&Paste"), &enabled), QStringLiteral("editMenu"));
+    QVERIFY(enabled);
+    QCOMPARE(w->leftText(), exact);
+}
+
+// A paste with nothing to paste (an empty clipboard, only a format no box
+// reads, an empty text) leaves the box's text and its selection as they
+// were, by the keys and by the menu.
+void TestFrmNotes4::pasteOfNothingKeepsTheText_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("road");
+    for (const char *content : {"nothing", "an unknown format", "an empty text"})
+        for (const char *road : {"Ctrl+V", "Shift+Insert", "the menu's Paste"})
+            QTest::addRow("%s, %s", content, road) << content << road;
+}
+
+void TestFrmNotes4::pasteOfNothingKeepsTheText()
+{
+    QFETCH(QString, content);
+    QFETCH(QString, road);
+    frmnotes4 *w = activeWindow();
+    QVERIFY(w);
+    QVERIFY(typeOver(w->txtText, QStringLiteral("keep this")));
+    QTest::keyClick(w->txtText, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(w->txtText, Qt::Key_Left, Qt::ShiftModifier);
+    QGuiApplication::clipboard()->setMimeData(contentWithNothingToPaste(content));
+    QVERIFY(pasteBy(w->txtText, road));
+    QCOMPARE(w->rightText(), QStringLiteral("keep this"));
+    QCOMPARE(w->txtText->SelText(), QStringLiteral("is"));
 }
 
 void TestFrmNotes4::newKeepsPasswordAndMethod()

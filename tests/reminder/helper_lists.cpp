@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QtTest>
-#include <ctime>
 
 QStringList rowsOf(const GridModel &g)
 {
@@ -29,21 +28,4 @@ void writeList(const QString &path, const QStringList &rows)
     for (int r = 0; r < rows.size(); ++r)
         g.setText(r, 0, rows.at(r));
     QVERIFY(GridFile::WriteGridFile(path, g));
-}
-
-Zone::Zone(const char *id) : m_old(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ")) { set(id); }
-
-Zone::~Zone()
-{
-    if (m_had)
-        qputenv("TZ", m_old);
-    else
-        qunsetenv("TZ");
-    tzset();
-}
-
-void Zone::set(const char *id)
-{
-    qputenv("TZ", id);
-    tzset();
 }

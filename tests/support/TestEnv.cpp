@@ -5,6 +5,7 @@
 #include "core/SharedRoutines.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
+#include "richtext/EditMenu.h"
 
 #include <QMouseEvent>
 #include <QStyle>
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
 #include <QProcess>
@@ -42,6 +44,8 @@ TestEnv::TestEnv()
     AppState::reset();
     TimeFormatIndex = 0;
     EndProcess = [] {};
+    // The one-line boxes' menu and pastes as the program gives them.
+    editmenu::guardEveryLineBox();
 }
 
 TestEnv::~TestEnv()
@@ -306,6 +310,63 @@ std::function<void(QMenu *, const QPoint &)> clickInMenu(const QString &caption)
         });
         menu->exec(at);
     };
+}
+
+QString chooseInContextMenu(QWidget *box, const QString &caption, bool *enabled)
+{
+    QString name = QStringLiteral("<no menu>");
+    bool done = false, on = false;
+    // The menu runs its own loop: looked at and answered from inside it.
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll.stop();
+        name = menu->objectName();
+        QAction *item = nullptr;
+        for (QAction *a : menu->actions())
+            if (a->text() == caption)
+                item = a;
+        on = item && item->isEnabled();
+        if (on)
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        if (menu->isVisible())
+            QTest::keyClick(menu, Qt::Key_Escape);
+        done = true;
+    });
+    poll.start();
+    QWidget *window = box->window();
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, box->mapTo(window, box->rect().center()));
+    if (!QTest::qWaitFor([&] { return done && !QApplication::activePopupWidget(); }, 10000))
+        name = QStringLiteral("<menu still open>");
+    if (enabled)
+        *enabled = on;
+    return name;
+}
+
+QMimeData *contentWithNothingToPaste(const QString &what)
+{
+    auto *data = new QMimeData;
+    if (what == QLatin1String("an unknown format"))
+        data->setData(QStringLiteral("application/x-unknown-to-malvorin"), "\x01\x02 bytes");
+    else if (what == QLatin1String("an empty text"))
+        data->setText(QString());
+    else if (what == QLatin1String("a picture"))
+        data->setImageData(QImage(8, 8, QImage::Format_RGB32));
+    return data;
+}
+
+bool pasteBy(QWidget *box, const QString &road)
+{
+    if (road == QLatin1String("Ctrl+V"))
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    else if (road == QLatin1String("Shift+Insert"))
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    else
+        return chooseInContextMenu(box, QStringLiteral("&Paste")) == QLatin1String("editMenu");
+    return true;
 }
 
 std::function<void(QMenu *, const QPoint &)> escapeMenu()

@@ -13,6 +13,7 @@
 class QAction;
 class QProcessEnvironment;
 class QMenu;
+class QMimeData;
 class QPoint;
 
 // Everything a test needs so that nothing touches the real user: its own data
@@ -97,3 +98,17 @@ QWidget *buttonFor(QAction *action);
 std::function<void(QMenu *, const QPoint &)> clickInMenu(const QString &caption);
 // The real menu opens and the user closes it with Escape, choosing nothing.
 std::function<void(QMenu *, const QPoint &)> escapeMenu();
+// A right click on the middle of `box` as the window system gives it (the
+// box's window shown); in the menu that opens, the item with `caption` is
+// clicked when it is enabled, else the menu is closed with Escape. Returns
+// the menu's object name, or "<no menu>" when none opened; `enabled` tells
+// whether the item was there and enabled.
+QString chooseInContextMenu(QWidget *box, const QString &caption, bool *enabled = nullptr);
+// Clipboard content with nothing a box can paste: "nothing" (no formats at
+// all, as on X11 while nobody holds the clipboard), "an unknown format",
+// "an empty text" or "a picture" (nothing for a box of one line).
+QMimeData *contentWithNothingToPaste(const QString &what);
+// The user pastes into `box` by `road`: "Ctrl+V", "Shift+Insert" or "the
+// menu's Paste" (a right click, the menu's Paste clicked where enabled).
+// False when the menu that opened was not the program's own edit menu.
+bool pasteBy(QWidget *box, const QString &road);
