@@ -49,14 +49,18 @@ set(MALVORIN_UNSET_FOR_TESTS
     GTK_THEME)
 # Applies to every test of the current folder; malvorin_tests() defers it to
 # the folder's end, so the folder's own add_test calls are covered too.
+# The tests' home is MALVORIN_TEST_HOME, with the XDG folders under it, so
+# the caller's own is never written; caller_home_unchanged checks it after
+# the last test.
 function(malvorin_control_test_environment)
   get_property(_tests DIRECTORY PROPERTY TESTS)
-  set(_mods)
-  foreach(_v ${MALVORIN_UNSET_FOR_TESTS})
+  set(_mods "HOME=set:${MALVORIN_TEST_HOME}")
+  foreach(_v ${MALVORIN_UNSET_FOR_TESTS} XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME)
     list(APPEND _mods "${_v}=unset:")
   endforeach()
   foreach(_t ${_tests})
     set_property(TEST ${_t} APPEND PROPERTY ENVIRONMENT_MODIFICATION ${_mods})
+    set_property(TEST ${_t} APPEND PROPERTY FIXTURES_REQUIRED caller_home)
   endforeach()
 endfunction()
 
@@ -64,12 +68,17 @@ endfunction()
 # built with clang beside the main build (AddressSanitizer and
 # UndefinedBehaviorSanitizer), from the given sources and Qt libraries, and
 # a short CTest run of it through tests/support/run_fuzz.sh with the seed
-# folders SEEDS and the dictionary DICT. The custom target is named
+# folders SEEDS and the dictionary DICT (RUNNER: a script of the target's
+# own that takes the same arguments and ends in run_fuzz.sh). The custom
+# target is named
 # build_<name>, apart from the file <name> it makes, so that no generator
 # sees two rules for one path. Without a clang that has libFuzzer the test
 # is reported skipped.
 function(malvorin_fuzzer name)
-  cmake_parse_arguments(MF "" "DICT" "SOURCES;DEPENDS;QT;SEEDS" ${ARGN})
+  cmake_parse_arguments(MF "" "DICT;RUNNER" "SOURCES;DEPENDS;QT;SEEDS" ${ARGN})
+  if(NOT MF_RUNNER)
+    set(MF_RUNNER ${PROJECT_SOURCE_DIR}/tests/support/run_fuzz.sh)
+  endif()
   find_program(MALVORIN_CLANGXX NAMES clang++ clang++-16 clang++-15 clang++-14)
   set(_ok FALSE)
   if(MALVORIN_CLANGXX)
@@ -104,7 +113,7 @@ function(malvorin_fuzzer name)
     list(APPEND _args -dict=${MF_DICT})
   endif()
   add_test(NAME ${name}
-           COMMAND sh ${PROJECT_SOURCE_DIR}/tests/support/run_fuzz.sh ${_out} ${CMAKE_CURRENT_BINARY_DIR}/${name}-work
+           COMMAND sh ${MF_RUNNER} ${_out} ${CMAKE_CURRENT_BINARY_DIR}/${name}-work
                    ${MF_SEEDS} -- ${_args})
   set_tests_properties(${name} PROPERTIES TIMEOUT 240 SKIP_RETURN_CODE 77)
 endfunction()

@@ -30,7 +30,8 @@ if [ ! -s "$office" ] && command -v soffice >/dev/null; then
     done
     echo '</body></html>'
   } >"$html"
-  HOME="$data/lohome" timeout 600 soffice --headless --norestore --infilter="HTML (StarWriter)" \
+  HOME="$data/lohome" XDG_CONFIG_HOME="$data/lohome/.config" XDG_CACHE_HOME="$data/lohome/.cache" \
+    XDG_DATA_HOME="$data/lohome/.local/share" XDG_STATE_HOME="$data/lohome/.local/state" timeout 600 soffice --headless --norestore --infilter="HTML (StarWriter)" \
     --convert-to 'rtf:Rich Text Format' --outdir "$data" "$html" >"$logs/soffice.log" 2>&1
   rm -f "$html"
 fi
@@ -63,6 +64,7 @@ run address-load "$build/bench/address/bench_address_load"
 run reminder-check "$build/bench/reminder_check/reminder_check" 10000
 run reminder-check-100k "$build/bench/reminder_check/reminder_check" 100000
 run check "$build/bench/check/bench_check"
+run settings-lock "$build/bench/settings/bench_settings_lock"
 if [ -x "$build/bench/startup/startup" ]; then
   # -noreset: a start right after the last one ended would meet the server
   # resetting (dropped, or timed with the reset).

@@ -3,7 +3,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${MALVORIN_BUILD_DIR:-$root/build}
-"$root/tools/deps.sh"
+"$root/tools/deps.sh" --tests
 "$root/tools/build.sh"
 export QT_QPA_PLATFORM=offscreen
 cd "$build"

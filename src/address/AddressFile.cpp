@@ -279,7 +279,7 @@ void keepAsideOnce(const QString &path, const ReadResult &r, QWidget *parent)
         text = QStringLiteral("The address file \"%1\" could not be read whole: %2.").arg(name, what.join(QStringLiteral("; ")));
     }
     if (copy.isEmpty()) {
-        text += QStringLiteral("\nIt could not be copied aside, so it will not be saved over.");
+        text += QLatin1Char('\n') + platform::notCopiedAsideText(aside.why);
     } else {
         text += QStringLiteral("\nThe file was kept as \"%1\".").arg(QFileInfo(copy).fileName());
     }
@@ -301,8 +301,10 @@ bool writeListQuietly(const QString &path, QString *error)
 bool writeList(const QString &path, QWidget *parent)
 {
     QString error;
-    if (writeListQuietly(path, &error))
+    if (writeListQuietly(path, &error)) {
+        platform::tellUnconfirmedSave(parent, path, error);
         return true;
+    }
     // Where every write is refused for the run, the next change cannot
     // save it either: say so, and point to the way that still keeps it.
     const QString after = platform::isSaveBlocked(path)
@@ -377,8 +379,10 @@ bool BackupAddresses(QWidget *parent)
                 continue;
         }
         QString error;
-        if (write(path, Addresses, AddressCount, &error))
+        if (write(path, Addresses, AddressCount, &error)) {
+            platform::tellUnconfirmedSave(parent, path, error);
             return true;
+        }
         p.message(parent,
                   QStringLiteral("The backup could not be written to \"%1\":\n%2")
                       .arg(QDir::toNativeSeparators(path), error),

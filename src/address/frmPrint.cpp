@@ -1,4 +1,5 @@
 #include "address/frmPrint.h"
+#include "core/ScreenPlace.h"
 
 #include "address/AddressPrintLayout.h"
 #include "address/frmFind.h"
@@ -11,6 +12,7 @@
 #include "richtext/PagePrint.h"
 #include "richtext/RichTextBox.h"
 #include "richtext/SelectionFont.h"
+#include "platform/TextFile.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -102,9 +104,7 @@ frmPrint::frmPrint()
     setWindowFlags(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Address Print"));
-    // At least as wide as the size it snaps back to, whatever frame the
-    // desktop draws around it.
-    resize(qMax(6510 / 15, snapSize().width()), 6195 / 15);
+    resize(designSize());
 
     tb1 = new QToolBar(this);
     tb1->setObjectName(QStringLiteral("tb1"));
@@ -160,10 +160,24 @@ frmPrint::~frmPrint() = default;
 
 QAction *frmPrint::button(const QString &key) const { return tb1->findChild<QAction *>(key); }
 
+QSize frmPrint::designSize()
+{
+    // At least as wide as the size it snaps back to, whatever frame the
+    // desktop draws around it.
+    return QSize(qMax(6510 / 15, snapSize().width()), 6195 / 15);
+}
+
 void frmPrint::showWindow()
 {
     if (isMinimized())
         showNormal();
+    if (!m_placed && !isVisible()) {
+        // The first time centred in the screen's free area, and no larger
+        // than it (a panel, a small or scaled screen); later it stays
+        // where the user left it.
+        m_placed = true;
+        ScreenPlace::fitAndCentreFramed(this, designSize());
+    }
     show();
     raise();
     activateWindow();
@@ -275,6 +289,7 @@ void frmPrint::SaveAs()
                             Prompts::Critical);
             return;
         }
+        platform::tellUnconfirmedSave(this, path, error);
         // Show what the file now holds: plain text without formatting.
         if (!rtf || existed)
             reload(path, rtf);

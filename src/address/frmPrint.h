@@ -41,6 +41,8 @@ public:
 
     // Outer size below which the window snaps back, in pixels (6630 x 5340 twips).
     static QSize snapSize() { return QSize(6630 / 15, 5340 / 15); }
+    // Its size as designed; smaller where the screen's free area is.
+    static QSize designSize();
 
 public slots:
     // Closes the Find dialog with the window.
@@ -58,6 +60,6 @@ private:
 
     QFont m_printFont;
     QColor m_dialogColor = Qt::black; // the font dialog's colour where the selection holds several
-    bool m_shownOnce = false;
+    bool m_placed = false;
     bool m_snapPending = false;
 };

@@ -26,12 +26,16 @@ QString toCellLine(QString text)
 using Span = GridModel::Span;
 
 // True when a line from `first` on holds text: the file holds more than its
-// counts line declares. Empty lines there carry nothing and are let be.
-bool hasTextAfter(const std::vector<Span> &lines, size_t first)
+// counts line declares. Empty lines there carry nothing and are let be, and
+// so are lines of blanks an editor left at the end.
+bool hasTextAfter(const QByteArray &block, const std::vector<Span> &lines, size_t first)
 {
-    for (size_t i = first; i < lines.size(); ++i)
-        if (lines[i].size != 0)
-            return true;
+    for (size_t i = first; i < lines.size(); ++i) {
+        const char *d = block.constData() + lines[i].from;
+        for (qint32 k = 0; k < lines[i].size; ++k)
+            if (d[k] != ' ' && d[k] != '\t')
+                return true;
+    }
     return false;
 }
 
@@ -130,13 +134,16 @@ QByteArray GridFile::encode(const GridModel &grid)
 }
 
 namespace {
-// The writer ends every line, the last one too, and writes every cell it
-// declares: a file that stops short of that was cut (a full disk, a copy
-// broken off), and what is missing may have held entries.
+// The writer writes every cell it declares, each on a line of its own: a
+// file that stops short of that was cut (a full disk, a copy broken off),
+// and what is missing may have held entries. Editors change the end of a
+// file the writer made without harm: they drop the last line end (and with
+// it the line of a last cell that was empty), so the last declared cell may
+// be missing after a last line that is whole.
 bool cutShort(const std::vector<Span> &lines, qint64 cells, bool endsWithLineEnd)
 {
-    const qint64 n = qint64(lines.size());
-    return n - 1 < cells || (!endsWithLineEnd && n - 1 <= cells);
+    const qint64 present = qint64(lines.size()) - 1;
+    return present < cells - 1 || (present == cells - 1 && !endsWithLineEnd);
 }
 
 // `block`: the file's text in UTF-8 (its own bytes when they are plain ASCII).
@@ -155,7 +162,7 @@ GridFile::Status decodeBlock(QByteArray block, Lines split, GridModel *grid, boo
         qint64 cells = 1;
         if (!(counts.size() >= 2 && parseCount(counts.at(1), &cells) && cells >= 1 && cells <= GridFile::kMaxCols))
             cells = 1;
-        if (hasTextAfter(lines, size_t(1 + cells)))
+        if (hasTextAfter(block, lines, size_t(1 + cells)))
             return GridFile::Overlong;
         return cutShort(lines, cells, endsWithLineEnd) ? GridFile::Cut : GridFile::Ok;
     }
@@ -167,7 +174,7 @@ GridFile::Status decodeBlock(QByteArray block, Lines split, GridModel *grid, boo
 
     const qint64 total = rows * cols;
     const size_t next = size_t(1 + total);
-    const bool overlong = hasTextAfter(lines, next);
+    const bool overlong = hasTextAfter(block, lines, next);
     const bool cut = cutShort(lines, total, endsWithLineEnd);
     // The cells are the lines after the counts line; missing ones empty.
     lines.erase(lines.begin());
@@ -278,7 +285,7 @@ void GridFile::keepAsideOnce(const QString &path, Status status, QWidget *parent
     if (!copy.isEmpty())
         text += QStringLiteral("\nThe file was kept as \"%1\".").arg(QFileInfo(copy).fileName());
     else
-        text += QStringLiteral("\nIt could not be copied aside, so it will not be saved over.");
+        text += QLatin1Char('\n') + platform::notCopiedAsideText(aside.why);
     platform::Prompts::current().message(parent, text, platform::Prompts::Exclamation);
 }
 

@@ -20,9 +20,10 @@ public:
         Missing,    // no such file: the empty list
         Empty,      // a file without a single byte: the empty list
         Damaged,    // counts line not numbers, or absurd: the empty list
-        Overlong,   // the declared cells read, but text follows them: kept aside like a damaged file
+        Overlong,   // the declared cells read, but text (not blanks) follows them: kept aside like a damaged file
         Unreadable, // there, but could not be opened: the empty list
-        Cut,        // ends before its declared cells (or inside the last): read, the rest empty; kept aside
+        Cut,        // ends before its declared cells (an editor's dropped last line end and empty last
+                    // cell aside): read, the rest empty; kept aside
         Mixed       // UTF-8 with stray Windows-1252 bytes: read each as itself; kept aside
     };
 

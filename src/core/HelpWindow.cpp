@@ -21,17 +21,6 @@ frmHelp::frmHelp()
     resize(kDesignWidth, kDesignHeight);
 }
 
-void frmHelp::moveEvent(QMoveEvent *event)
-{
-    QWidget::moveEvent(event);
-    // Once the window manager has put its frame round the window, the
-    // frame's real size is known: fitted and centred again with it.
-    if (!m_checkFrame || !isVisible() || frameGeometry().size() == size())
-        return;
-    m_checkFrame = false;
-    ScreenPlace::fitAndCentre(this, QSize(kDesignWidth, kDesignHeight));
-}
-
 QString frmHelp::pageFor(int context)
 {
     static const char *const pages[] = {"index.html", "hub.html", "reminder.html", "notes.html",
@@ -55,8 +44,7 @@ bool frmHelp::open(const QString &helpDir, int context)
         // larger than it: a scaled desktop makes the design size too tall
         // for a small screen. Later it stays where the user left it.
         m_placed = true;
-        m_checkFrame = true;
-        ScreenPlace::fitAndCentre(this, QSize(kDesignWidth, kDesignHeight));
+        ScreenPlace::fitAndCentreFramed(this, QSize(kDesignWidth, kDesignHeight));
     }
     show();
     raise();

@@ -19,12 +19,8 @@ public:
     // Its size as designed; smaller where the screen's free area is.
     static constexpr int kDesignWidth = 640, kDesignHeight = 520;
 
-protected:
-    void moveEvent(QMoveEvent *event) override;
-
 private:
     bool m_placed = false;
-    bool m_checkFrame = false; // placed before the window manager framed it
 };
 
 // Makes the help window the one ShowHtmlHelp opens.

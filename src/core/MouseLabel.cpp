@@ -1,4 +1,5 @@
 #include "core/MouseLabel.h"
+#include "components/ScaleContents.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -48,6 +49,12 @@ void MouseLabel::paintEvent(QPaintEvent *e)
 {
     if (!m_picture.isNull()) {
         QPainter p(this);
+        // In a window drawn smaller to fit the screen, smaller with it.
+        const double f = scaleFactor(this);
+        if (f < 1) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.scale(f, f);
+        }
         p.drawPixmap(0, 0, m_picture);
     }
     QLabel::paintEvent(e);

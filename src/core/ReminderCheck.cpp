@@ -13,6 +13,7 @@
 #include "platform/Paths.h"
 #include "platform/Prompts.h"
 #include "platform/Sound.h"
+#include "platform/TextFile.h"
 #include "platform/WaveCheck.h"
 
 #include <QStringList>
@@ -273,6 +274,8 @@ void ReminderCheck::soundDone()
                 nullptr,
                 QStringLiteral("The reminders could not be saved to \"tmp2.brf\":\n%1").arg(error),
                 platform::Prompts::Critical);
+        else
+            platform::tellUnconfirmedSave(nullptr, path, error);
     }
     s = Forms::get<frmStart>();
     AppState::RemindPending = s->MS2.rows() > 1;

@@ -64,6 +64,36 @@ void fitAndCentre(QWidget *window, const QSize &design)
     window->move(outerTopLeft);
 }
 
+namespace {
+// Fits the window again at its first move with a frame round it.
+class FrameWatch : public QObject {
+public:
+    FrameWatch(QWidget *window, const QSize &design) : QObject(window), m_window(window), m_design(design) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Move && m_window->isVisible()
+            && m_window->frameGeometry().size() != m_window->size()) {
+            deleteLater();
+            m_window->removeEventFilter(this);
+            fitAndCentre(m_window, m_design);
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    QSize m_design;
+};
+} // namespace
+
+void fitAndCentreFramed(QWidget *window, const QSize &design)
+{
+    if (!window)
+        return;
+    fitAndCentre(window, design);
+    window->installEventFilter(new FrameWatch(window, design));
+}
+
 bool dialogOpen()
 {
     if (QApplication::activeModalWidget())

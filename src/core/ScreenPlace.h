@@ -32,6 +32,10 @@ void centre(QWidget *window, const QWidget *from = nullptr);
 // area and centres it there, frame included. Before the first show the
 // frame is not known: a title bar's room is allowed for.
 void fitAndCentre(QWidget *window, const QSize &design);
+// The same before a framed window's first show, and once more when the
+// window manager has put its frame round it and the frame's real size is
+// known.
+void fitAndCentreFramed(QWidget *window, const QSize &design);
 
 // Shows and raises a window the program opens by itself (the alarm, a
 // reminder's note). It takes the keyboard only when none of the program's

@@ -1,4 +1,5 @@
 #include "core/SectionWindow.h"
+#include "components/ScaleContents.h"
 #include "components/clsResize.h"
 #include "core/AlarmState.h"
 #include "core/ClockFormat.h"
@@ -17,6 +18,9 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+
+#include <algorithm>
+#include <cmath>
 
 std::function<bool(QWidget *)> SectionWindow::startSystemMove = WindowDrag::platformMove;
 
@@ -370,19 +374,42 @@ void SectionWindow::setAlarmCaption(const QString &text)
     lblAlarm_Change();
 }
 
+// The skin's size, or less where the window was drawn smaller to fit.
+QSize SectionWindow::shownSize() const
+{
+    const QSizeF skin = sizeRef->pixmap().deviceIndependentSize();
+    const double f = scaleFactor(this);
+    return QSize(int(std::floor(skin.width() * f)), int(std::floor(skin.height() * f)));
+}
+
 void SectionWindow::fitToSkin()
 {
     if (isMinimized())
         return;
-    const QSize s = sizeRef->pixmap().deviceIndependentSize().toSize();
+    const QSize s = shownSize();
     if (s.isValid() && (size() != s || minimumSize() != s || maximumSize() != s))
         setFixedSize(s);
+}
+
+void SectionWindow::fitIntoArea()
+{
+    // A skin larger than the screen's free area (a small or scaled screen,
+    // a panel) would reach under the panel: the window is drawn smaller,
+    // all it holds with it, just enough to fit.
+    const QSizeF skin = sizeRef->pixmap().deviceIndependentSize();
+    const QRect area = ScreenPlace::availableArea(this);
+    if (skin.isEmpty() || area.isEmpty())
+        return;
+    const double f = std::min(area.width() / skin.width(), area.height() / skin.height());
+    if (f < 1)
+        scaleContents(this, f);
 }
 
 void SectionWindow::setVisible(bool visible)
 {
     if (visible && !m_shownOnce) {
         m_shownOnce = true;
+        fitIntoArea();
         fitToSkin();
         // Centred the first time only; later it stays where it was dragged.
         ScreenPlace::centre(this);
@@ -441,7 +468,12 @@ void SectionWindow::changeEvent(QEvent *e)
 void SectionWindow::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.drawPixmap(0, 0, m_skin);
+    if (scaleFactor(this) < 1) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(rect(), m_skin);
+    } else {
+        p.drawPixmap(0, 0, m_skin);
+    }
 }
 
 void SectionWindow::resizeEvent(QResizeEvent *e)

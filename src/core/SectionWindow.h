@@ -182,6 +182,8 @@ private:
         int group;
     };
     void fitToSkin();
+    void fitIntoArea();
+    QSize shownSize() const;
     void wireDragSurface(MouseLabel *label);
 
     FrameSpec m_layout;

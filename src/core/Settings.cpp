@@ -47,5 +47,5 @@ bool SetRunEntry(const QString &programPath, QString *error)
 {
     return platform::Autostart::enable(programPath, error);
 }
-void DeleteRunEntry() { platform::Autostart::disable(); }
+bool DeleteRunEntry(QString *error) { return platform::Autostart::disable(error); }
 bool HasRunEntry() { return platform::Autostart::isEnabled(); }

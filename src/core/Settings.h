@@ -26,5 +26,6 @@ bool regSave(const QString &section, const QString &valueName, const QString &va
 // The start-with-login entry (per user; see platform/Autostart). False,
 // with the reason in *error, when it could not be written.
 bool SetRunEntry(const QString &programPath, QString *error = nullptr);
-void DeleteRunEntry();
+// False, with the reason, when an entry is there and could not be removed.
+bool DeleteRunEntry(QString *error = nullptr);
 bool HasRunEntry();

@@ -20,6 +20,12 @@
 #include <QTimer>
 #include <QFileInfo>
 
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
 void PreferX11()
 {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -43,17 +49,79 @@ QString DataFolderLostMessage(const QString &dataDir)
         .arg(QDir::toNativeSeparators(dataDir));
 }
 
+namespace {
+// The lock's watch runs on a thread of its own: its calls on the data
+// folder's file system (a network folder that is slow, or whose server
+// stopped answering) never hold up the user-interface thread, which asks
+// for a look once a second and reads the answer at its next tick. While a
+// look hangs nothing more is asked, so no threads pile up; the program ends
+// without waiting for it.
+struct LockWatch {
+    std::mutex lock;
+    std::condition_variable asked;
+    bool wanted = false; // a look asked for and not begun
+    bool busy = false;   // a look under way
+    bool stop = false;
+    std::optional<platform::SingleInstance::Watch> answer; // the last look's, not yet read
+    QString lostDir; // the data folder's name, once Lost
+    std::function<platform::SingleInstance::Watch()> check;
+};
+
+void runLooks(const std::shared_ptr<LockWatch> &watch)
+{
+    std::unique_lock<std::mutex> lock(watch->lock);
+    for (;;) {
+        watch->asked.wait(lock, [&] { return watch->wanted || watch->stop; });
+        if (watch->stop)
+            return;
+        watch->wanted = false;
+        watch->busy = true;
+        lock.unlock();
+        const platform::SingleInstance::Watch found = watch->check();
+        // Its name for the warning, looked up here too.
+        const QString dir = found == platform::SingleInstance::Watch::Lost ? platform::Paths::dataDir() : QString();
+        lock.lock();
+        watch->busy = false;
+        watch->answer = found;
+        watch->lostDir = dir;
+    }
+}
+
+void stopLooks(const std::shared_ptr<LockWatch> &watch)
+{
+    const std::lock_guard<std::mutex> lock(watch->lock);
+    watch->stop = true;
+    watch->asked.notify_one();
+}
+} // namespace
+
 void WatchInstanceLock(QObject *owner, const std::function<platform::SingleInstance::Watch()> &check)
 {
     // A cleaner of hidden files, or the folder renamed or replaced, must not
     // let a second copy start unnoticed: the lock is looked at every second
     // and taken back while its name is free.
+    auto watch = std::make_shared<LockWatch>();
+    watch->check = check;
+    std::thread(runLooks, watch).detach();
+    QObject::connect(owner, &QObject::destroyed, [watch] { stopLooks(watch); });
     auto *timer = new QTimer(owner);
-    QObject::connect(timer, &QTimer::timeout, owner, [timer, check] {
-        if (check() != platform::SingleInstance::Watch::Lost)
+    QObject::connect(timer, &QTimer::timeout, owner, [timer, watch] {
+        std::optional<platform::SingleInstance::Watch> found;
+        QString dir;
+        {
+            // Held by the watch's thread only between its looks.
+            const std::lock_guard<std::mutex> lock(watch->lock);
+            found.swap(watch->answer);
+            dir = watch->lostDir;
+            if (!watch->busy && !watch->stop) {
+                watch->wanted = true;
+                watch->asked.notify_one();
+            }
+        }
+        if (found != platform::SingleInstance::Watch::Lost)
             return;
         timer->stop();
-        const QString dir = platform::Paths::dataDir();
+        stopLooks(watch);
         platform::Paths::setDataDirLost(DataFolderLostMessage(dir));
         platform::Prompts::current().message(nullptr, DataFolderLostMessage(dir), platform::Prompts::Exclamation,
                                              platform::Prompts::OkOnly, QStringLiteral("Malvorin Warning"));
@@ -68,6 +136,10 @@ QStringList RemoveInterruptedSaves()
     // login start entry.
     QStringList folders{platform::Paths::dataDir(), QFileInfo(platform::Paths::settingsFile()).absolutePath(),
                         QFileInfo(platform::Autostart::entryPath()).absolutePath()};
+    // A data file that is a link is saved where it points: its temporary
+    // is left beside the target.
+    for (const QString &folder : QStringList(folders))
+        folders += platform::linkTargetFolders(folder);
     QStringList seen, removed;
     for (const QString &folder : folders) {
         const QString canonical = QFileInfo(folder).canonicalFilePath();
@@ -92,7 +164,9 @@ int RunProgram(QApplication &app)
     editmenu::guardEveryLineBox();
     platform::FirstPaintNote::install(app);
 
-    static platform::SingleInstance instance;
+    // Never destroyed: the lock's watch may still be looking while the
+    // program ends; the system frees the lock with the process.
+    static platform::SingleInstance &instance = *new platform::SingleInstance;
     if (!instance.acquire()) {
         // The running copy is not told anything, and nothing is written.
         ShowAlreadyRunning();

@@ -16,8 +16,8 @@ void PreferX11();
 int RunProgram(QApplication &app);
 
 // Removes the temporaries the program's own saves left when they were killed
-// half way (in the data, settings and login start folders; nothing else);
-// returns their names.
+// half way (in the data, settings and login start folders, and the folders
+// their links lead files into; nothing else); returns their names.
 QStringList RemoveInterruptedSaves();
 
 // The second copy's message, shown before it ends.

@@ -1,6 +1,8 @@
 #include "core/TrayIcon.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QCursor>
 #include <QMenu>
 #include <QPointer>
@@ -67,8 +69,49 @@ QMenu *TrayIcon::buildMenu(const QList<MenuLine> &lines)
 
 // ---- the desktop's notification area
 
+namespace {
+// Qt's icon in an X11 notification area opens the menu on a right press,
+// but a second right press within the double-click time reaches it as a
+// double click, which it drops: a user's quick second right click opened
+// nothing. Such a double click is handed to the icon as the press it is.
+class RightDoubleClickAsPress : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
+            || !watched->inherits("QSystemTrayIconSys"))
+            return false;
+        auto *me = static_cast<QMouseEvent *>(event);
+        if (me->button() != Qt::RightButton)
+            return false;
+        if (type == QEvent::MouseButtonPress) {
+            // Should the press come as well, nothing more is needed.
+            m_lastPress = me->timestamp();
+            return false;
+        }
+        if (me->timestamp() == m_lastPress)
+            return false;
+        QMouseEvent press(QEvent::MouseButtonPress, me->position(), me->scenePosition(), me->globalPosition(),
+                          me->button(), me->buttons(), me->modifiers(), me->pointingDevice());
+        press.setTimestamp(me->timestamp());
+        QCoreApplication::sendEvent(watched, &press);
+        return true;
+    }
+
+private:
+    quint64 m_lastPress = 0;
+};
+} // namespace
+
 SystemTrayIcon::SystemTrayIcon() : m_icon(new QSystemTrayIcon)
 {
+    static bool doubleClicksAsPresses = false;
+    if (!doubleClicksAsPresses && qApp) {
+        doubleClicksAsPresses = true;
+        qApp->installEventFilter(new RightDoubleClickAsPress(qApp));
+    }
     // Queued: whatever the owner does about a click (even ending the
     // program, which destroys this icon) must not run inside the desktop
     // icon's own mouse handling.

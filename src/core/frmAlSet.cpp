@@ -10,6 +10,7 @@
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
 
+#include <QDir>
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
@@ -178,12 +179,15 @@ bool frmAlSet::imgOK_Click()
     }
     const QByteArray bytes = MessageFileBytes(timeText, NoteText::plainText(rt1));
     QString error;
-    if (!platform::saveFileAtomic(platform::Paths::dataFile(QStringLiteral("Msg.txt")), bytes, &error)) {
+    const QString path = platform::Paths::dataFile(QStringLiteral("Msg.txt"));
+    if (!platform::saveFileAtomic(path, bytes, &error)) {
         platform::Prompts::current().message(
-            this, QStringLiteral("The alarm message could not be saved, so the alarm is not set."),
+            this, QStringLiteral("The alarm message could not be saved to \"%1\", so the alarm is not set:\n%2")
+                      .arg(QDir::toNativeSeparators(path), error),
             platform::Prompts::Information);
         return false;
     }
+    platform::tellUnconfirmedSave(this, path, error);
     AlarmState::arm(timeText, time, m_sound);
     Forms::unload<frmAlSet>();
     return true;

@@ -6,7 +6,9 @@
 #include "core/Settings.h"
 #include "components/QvCommand.h"
 #include "platform/Clock.h"
+#include "platform/Autostart.h"
 #include "platform/Prompts.h"
+#include "platform/TextFile.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -172,8 +174,13 @@ void frmOptions::imgOK_Click()
             platform::Prompts::current().message(
                 this, QStringLiteral("Malvorin cannot be set to start with login:\n") + error,
                 platform::Prompts::Exclamation);
-    } else
-        DeleteRunEntry();
+        else
+            platform::tellUnconfirmedSave(this, platform::Autostart::entryPath(), error);
+    } else if (!DeleteRunEntry(&error)) {
+        platform::Prompts::current().message(
+            this, QStringLiteral("Malvorin cannot be kept from starting with login:\n") + error,
+            platform::Prompts::Exclamation);
+    }
     TimeFormatIndex = SelIdx;
     const QString media = QStringLiteral("Media"), reg = QStringLiteral("Reg");
     regSave(media, QStringLiteral("Player1"), boolText(Option1[0]->isChecked()));

@@ -128,7 +128,9 @@ void frmSysTray::setDefaultMenuIndex(int lIndex)
 void frmSysTray::ShowMenu()
 {
     load();
-    if (!m_icon || m_unloaded)
+    // One menu at a time: a second right click that comes while the menu
+    // opens (on a slow machine) opens no second menu over it.
+    if (!m_icon || m_unloaded || m_menuOpen)
         return;
     QList<TrayIcon::MenuLine> lines;
     for (int i = 0; i < mnuSysTray.size(); ++i) {
@@ -146,8 +148,12 @@ void frmSysTray::ShowMenu()
         lines << line;
     }
     QPointer<frmSysTray> self(this);
+    m_menuOpen = true;
     const int chosen = m_icon->popupMenu(lines);
-    if (!self || m_unloaded || !validIndex(chosen))
+    if (!self)
+        return;
+    m_menuOpen = false;
+    if (m_unloaded || !validIndex(chosen))
         return;
     const QString key = mnuSysTray.at(chosen).key;
     emit MenuClick(chosen, key);

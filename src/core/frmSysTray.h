@@ -93,6 +93,7 @@ private:
     TrayIcon *m_icon = nullptr;
     bool m_loaded = false;
     bool m_unloaded = false;
+    bool m_menuOpen = false; // ShowMenu has not returned yet
     bool m_menuStarted = false;
     int m_defaultIndex = 0;
     QString m_tip;

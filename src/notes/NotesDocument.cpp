@@ -3,6 +3,7 @@
 #include "core/ProtectedFiles.h"
 #include "platform/Prompts.h"
 #include "richtext/RtfExtras.h"
+#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -270,6 +271,7 @@ bool NotesDocument::saveTo(const QString &path)
         refresh();
         return false;
     }
+    platform::tellUnconfirmedSave(m_parent, fi.absoluteFilePath(), error);
     if (type == RichTextBox::TextFile) {
         // Show what was saved: the plain text, without formatting. A failed
         // read-back leaves the editor as it was.

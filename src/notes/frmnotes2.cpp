@@ -205,6 +205,10 @@ frmnotes2::frmnotes2() : SectionWindow(sectionFrameSpec(2))
     connect(rt1, &QTextEdit::cursorPositionChanged, this, [this] { AdjustButtons2(); UpdateTB(); });
     UpdateTB();
     Closing::registerQuestion(this, [this] { return confirmDiscard(); });
+    // The viewer is made first (it lies below the editor when the editor
+    // widens over it), so it would take the first focus: what the user
+    // types as the window opens goes into the editor.
+    rt1->setFocus();
 }
 
 frmnotes2::~frmnotes2() { Closing::unregisterQuestion(this); }
@@ -403,6 +407,10 @@ void frmnotes2::buildFindPanel()
     Check4->move(twips(120, 1020, 0, 0).topLeft());
     Check3 = new QCheckBox(QStringLiteral("&Whole word only"), Frame1);
     Check3->move(twips(1740, 1020, 0, 0).topLeft());
+    // As large as their captions (a box of Qt's default size cuts the
+    // last letter of the longer one).
+    Check4->resize(Check4->sizeHint());
+    Check3->resize(Check3->sizeHint());
     FindButton = panelButton(Frame1, QStringLiteral("FindButton"), QStringLiteral("Find"), twips(120, 1380, 855, 255));
     ReplaceButton = panelButton(Frame1, QStringLiteral("ReplaceButton"), QStringLiteral("Replace"), twips(1140, 1380, 855, 255));
     FindNextButton = panelButton(Frame1, QStringLiteral("FindNextButton"), QStringLiteral("Next"), twips(120, 1740, 855, 255));

@@ -503,6 +503,8 @@ void frmnotes4::saveSide(bool left)
                                    QStringLiteral("The file %1 could not be saved.\n%2")
                                        .arg(QDir::toNativeSeparators(path), error),
                                    Prompts::Critical);
+    else
+        platform::tellUnconfirmedSave(this, path, error);
 }
 
 void frmnotes4::mninormal_Click() { saveSide(true); }

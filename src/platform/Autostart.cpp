@@ -7,6 +7,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace platform {
 namespace Autostart {
 
@@ -24,8 +27,11 @@ QString execLineWithHome(const QString &programPath, const QString &home)
         return execLine(programPath);
     // A login start runs in another folder: a relative home is made absolute.
     const QString absolute = QDir(home).absolutePath();
-    return QStringLiteral("env ") + execLine(QStringLiteral("MALVORIN_HOME=") + absolute) + QLatin1Char(' ')
-           + execLine(programPath);
+    // Not through "env": it takes a program path with "=" in it for one
+    // more variable and starts nothing, and not every env knows "--". The
+    // shell gets the path and the folder as arguments, never as its text.
+    return QStringLiteral("/bin/sh -c ") + execLine(QStringLiteral("MALVORIN_HOME=\"$1\"; export MALVORIN_HOME; exec \"$0\""))
+           + QLatin1Char(' ') + execLine(programPath) + QLatin1Char(' ') + execLine(absolute);
 }
 
 QString execLine(const QString &programPath)
@@ -77,8 +83,9 @@ bool enable(const QString &programPath, QString *error)
     s.sync();
     return s.status() == QSettings::NoError;
 }
-bool disable()
+bool disable(QString *error)
 {
+    Q_UNUSED(error);
     QSettings s(QString::fromLatin1(kRunKey), QSettings::NativeFormat);
     s.remove(QStringLiteral("Malvorin"));
     return true;
@@ -101,15 +108,24 @@ bool enable(const QString &programPath, QString *error)
         }
     }
     const QString path = entryPath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    makeFolder(QFileInfo(path).absolutePath());
     const QString text = QStringLiteral("[Desktop Entry]\nType=Application\nName=Malvorin\nExec=")
                          + execLineWithHome(programPath, home) + QStringLiteral("\nX-GNOME-Autostart-enabled=true\n");
     return saveFileAtomic(path, text.toUtf8(), error);
 }
-bool disable()
+bool disable(QString *error)
 {
     const QString path = entryPath();
-    return !QFile::exists(path) || QFile::remove(path);
+    if (::unlink(QFile::encodeName(path).constData()) != 0) {
+        if (errno == ENOENT)
+            return true;
+        if (error)
+            *error = saveErrorText(errno);
+        return false;
+    }
+    // Gone for good: a power cut must not bring it back.
+    syncFolderOf(path);
+    return true;
 }
 bool isEnabled() { return QFile::exists(entryPath()); }
 #endif

@@ -13,15 +13,17 @@ QString entryPath();
 // why, when the entry was not written: a folder or program name holding a
 // line break or another control character is refused.
 bool enable(const QString &programPath, QString *error = nullptr);
-bool disable();
+// False, with the reason, when the entry is there and could not be removed.
+bool disable(QString *error = nullptr);
 bool isEnabled();
 // The Exec line for a program path, quoted so spaces and quotes in the
 // path cannot split or change the command (quoted as an argument, then
 // escaped as a string value: a backslash is written as four).
 QString execLine(const QString &programPath);
-// The Exec line that starts the program with a data folder: the folder goes
-// in through "env" as MALVORIN_HOME (its absolute path, quoted the same way);
-// an empty folder gives execLine(programPath).
+// The Exec line that starts the program with a data folder: "/bin/sh -c"
+// sets MALVORIN_HOME from its first argument (the folder's absolute path)
+// and runs the program, its path the shell's $0 (both quoted as above), so
+// any path starts the program; an empty folder gives execLine(programPath).
 QString execLineWithHome(const QString &programPath, const QString &home);
 }
 

@@ -1,7 +1,9 @@
 #include "platform/FontColorDialog.h"
+#include "platform/DialogPlace.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontDialog>
@@ -267,14 +269,23 @@ bool FontColorDialog::eventFilter(QObject *watched, QEvent *event)
                 return true;
             }
         }
-        // Moving in a list picks from it; Tab only passes by.
-        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {
-            if (watched == m_familyList)
-                m_touched |= FontChoice::Family;
-            else if (watched == m_styleList)
-                m_touched |= FontChoice::Bold | FontChoice::Italic;
-            else if (watched == m_sizeList)
-                m_touched |= FontChoice::Size;
+        // A key that moves in a list picks from it. One that does not (Shift
+        // or Alt on the way to another part of the dialog, Tab) leaves it as
+        // it was, blank where the selection has no one value: the key is
+        // given to the list here and what it did looked at.
+        const int attrs = watched == m_familyList ? int(FontChoice::Family)
+            : watched == m_styleList             ? FontChoice::Bold | FontChoice::Italic
+            : watched == m_sizeList              ? int(FontChoice::Size)
+                                                 : 0;
+        if (attrs && !m_forwarding) {
+            auto *list = static_cast<QListView *>(watched);
+            const QModelIndex before = list->currentIndex();
+            m_forwarding = true;
+            QCoreApplication::sendEvent(watched, event);
+            m_forwarding = false;
+            if (list->currentIndex() != before)
+                m_touched |= attrs;
+            return true;
         }
     } else if (event->type() == QEvent::MouseButtonPress) {
         if (m_familyList && watched == m_familyList->viewport())
@@ -297,7 +308,19 @@ int FontColorDialog::changedAttributes() const
 {
     const QFont now = m_fonts->currentFont();
     int changed = 0;
+    // What is mixed and still shows blank was not set, whatever the user
+    // clicked on the way (the empty room below a list's last entry).
+    const auto blank = [](const QLineEdit *edit) { return edit && edit->text().trimmed().isEmpty(); };
+    int stillBlank = 0;
+    if (blank(m_familyEdit))
+        stillBlank |= FontChoice::Family;
+    if (blank(m_styleEdit))
+        stillBlank |= FontChoice::Bold | FontChoice::Italic;
+    if (blank(m_sizeEdit))
+        stillBlank |= FontChoice::Size;
     const auto take = [&](int attr, bool differs) {
+        if ((m_mixed & attr) && (stillBlank & attr))
+            return;
         if ((m_touched & attr) && ((m_mixed & attr) || differs))
             changed |= attr;
     };
@@ -336,6 +359,7 @@ QFont FontColorDialog::chosenFont() const
 bool FontColorDialog::choose(QWidget *parent, QFont *font, QColor *color)
 {
     FontColorDialog dlg(*font, color, parent);
+    centreWhenShown(&dlg);
     if (dlg.exec() != QDialog::Accepted)
         return false;
     *font = dlg.chosenFont();
@@ -347,6 +371,7 @@ bool FontColorDialog::choose(QWidget *parent, QFont *font, QColor *color)
 bool FontColorDialog::choose(QWidget *parent, FontChoice *choice)
 {
     FontColorDialog dlg(*choice, parent);
+    centreWhenShown(&dlg);
     if (dlg.exec() != QDialog::Accepted)
         return false;
     choice->changed = dlg.changedAttributes();

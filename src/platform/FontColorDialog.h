@@ -72,6 +72,7 @@ private:
     int m_mixed = 0;   // FontChoice attributes without one value
     int m_touched = 0; // the parts of the dialog the user worked
     bool m_blanking = false;
+    bool m_forwarding = false; // a key being given to a list by eventFilter
 };
 
 } // namespace platform

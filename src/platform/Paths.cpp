@@ -1,9 +1,11 @@
 #include "platform/Paths.h"
+#include "platform/TextFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -15,41 +17,66 @@
 
 namespace platform {
 namespace {
-QString g_dataDir;
-QString g_resourceDir;
-QString g_settingsFile;
+// What Paths keeps. The lock's watch reads and changes it from a thread of
+// its own, so every part is read and written under `lock`, which is never
+// held during a call on the file system (a hung network folder must not
+// hold up the user-interface thread by way of it). Never destroyed: that
+// thread may still run while the program ends.
+struct State {
+    QMutex lock;
+    QString dataDir;
+    QString resourceDir;
+    QString settingsFile;
+    // The held data folder: an open handle, its identity, every name it had.
+    int heldFd = -1;
+    quint64 heldDev = 0, heldIno = 0;
+    QStringList heldNames;
+    QString lost;
+};
+State &state()
+{
+    static State *s = new State;
+    return *s;
+}
 
-// The held data folder: an open handle, its identity, every name it had.
-int g_heldFd = -1;
-quint64 g_heldDev = 0, g_heldIno = 0;
-QStringList g_heldNames;
-QString g_lost;
+struct Held {
+    int fd = -1;
+    quint64 dev = 0, ino = 0;
+};
+Held held()
+{
+    State &s = state();
+    const QMutexLocker lock(&s.lock);
+    return {s.heldFd, s.heldDev, s.heldIno};
+}
 
-bool isHeldDir(const QString &dir)
+bool isHeldDir(const QString &dir, const Held &h)
 {
 #ifdef Q_OS_UNIX
     struct stat st;
     return ::stat(QFile::encodeName(dir).constData(), &st) == 0 && S_ISDIR(st.st_mode)
-           && quint64(st.st_dev) == g_heldDev && quint64(st.st_ino) == g_heldIno;
+           && quint64(st.st_dev) == h.dev && quint64(st.st_ino) == h.ino;
 #else
     Q_UNUSED(dir);
+    Q_UNUSED(h);
     return true;
 #endif
 }
 
 // Where the held folder is now, read from its open handle; empty when it
 // was removed or the system cannot tell.
-QString heldDirNow()
+QString heldDirNow(const Held &h)
 {
 #ifdef Q_OS_LINUX
     char buf[4096];
-    const QByteArray link = "/proc/self/fd/" + QByteArray::number(g_heldFd);
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(h.fd);
     const ssize_t n = ::readlink(link.constData(), buf, sizeof buf - 1);
     if (n <= 0)
         return QString();
     const QString now = QFile::decodeName(QByteArray(buf, int(n)));
-    return now.startsWith(QLatin1Char('/')) && isHeldDir(now) ? now : QString();
+    return now.startsWith(QLatin1Char('/')) && isHeldDir(now, h) ? now : QString();
 #else
+    Q_UNUSED(h);
     return QString();
 #endif
 }
@@ -102,8 +129,14 @@ void Paths::bringInEarlierPerUserFiles(const QString &dir)
 
 QString Paths::dataDir()
 {
-    if (g_dataDir.isEmpty()) {
-        QString dir = qEnvironmentVariable("MALVORIN_HOME");
+    State &s = state();
+    QString dir;
+    {
+        const QMutexLocker lock(&s.lock);
+        dir = s.dataDir;
+    }
+    if (dir.isEmpty()) {
+        dir = qEnvironmentVariable("MALVORIN_HOME");
         if (dir.isEmpty()) {
             const QString own = appDir();
             if (writableDir(own)) {
@@ -113,23 +146,32 @@ QString Paths::dataDir()
                 bringInEarlierPerUserFiles(dir);
             }
         }
-        QDir().mkpath(dir);
-        g_dataDir = QDir(dir).absolutePath();
+        makeFolder(dir);
+        const QString absolute = QDir(dir).absolutePath();
+        const QMutexLocker lock(&s.lock);
+        if (s.dataDir.isEmpty())
+            s.dataDir = absolute;
+        dir = s.dataDir;
     }
-    if (g_heldFd >= 0 && !isHeldDir(g_dataDir)) {
+    const Held h = held();
+    if (h.fd >= 0 && !isHeldDir(dir, h)) {
         // Renamed while the program runs: the data go on where they are,
         // never into whatever now bears the old name.
-        const QString now = heldDirNow();
+        const QString now = heldDirNow(h);
         if (!now.isEmpty()) {
-            const QString oldPrefix = g_dataDir + QLatin1Char('/');
-            if (g_settingsFile.startsWith(oldPrefix))
-                g_settingsFile = now + QLatin1Char('/') + g_settingsFile.mid(oldPrefix.size());
-            g_dataDir = now;
-            if (!g_heldNames.contains(now))
-                g_heldNames << now;
+            const QMutexLocker lock(&s.lock);
+            if (s.heldFd == h.fd && s.dataDir == dir) {
+                const QString oldPrefix = dir + QLatin1Char('/');
+                if (s.settingsFile.startsWith(oldPrefix))
+                    s.settingsFile = now + QLatin1Char('/') + s.settingsFile.mid(oldPrefix.size());
+                s.dataDir = now;
+                if (!s.heldNames.contains(now))
+                    s.heldNames << now;
+            }
+            dir = s.dataDir;
         }
     }
-    return g_dataDir;
+    return dir;
 }
 
 void Paths::holdDataDir()
@@ -144,28 +186,44 @@ void Paths::holdDataDir()
             ::close(fd);
         return;
     }
-    if (g_heldFd >= 0)
-        ::close(g_heldFd);
-    g_heldFd = fd;
-    g_heldDev = quint64(st.st_dev);
-    g_heldIno = quint64(st.st_ino);
-    g_lost.clear();
-    for (const QString &name : {dir, QFileInfo(dir).canonicalFilePath()})
-        if (!name.isEmpty() && !g_heldNames.contains(name))
-            g_heldNames << name;
+    const QString canonical = QFileInfo(dir).canonicalFilePath();
+    int old = -1;
+    {
+        State &s = state();
+        const QMutexLocker lock(&s.lock);
+        old = s.heldFd;
+        s.heldFd = fd;
+        s.heldDev = quint64(st.st_dev);
+        s.heldIno = quint64(st.st_ino);
+        s.lost.clear();
+        for (const QString &name : {dir, canonical})
+            if (!name.isEmpty() && !s.heldNames.contains(name))
+                s.heldNames << name;
+    }
+    if (old >= 0)
+        ::close(old);
 #endif
 }
 
-void Paths::setDataDirLost(const QString &reason) { g_lost = reason; }
+void Paths::setDataDirLost(const QString &reason)
+{
+    State &s = state();
+    const QMutexLocker lock(&s.lock);
+    s.lost = reason;
+}
 
 QString Paths::dataDirProblem()
 {
-    if (g_heldFd < 0)
-        return QString();
-    if (!g_lost.isEmpty())
-        return g_lost;
+    {
+        State &s = state();
+        const QMutexLocker lock(&s.lock);
+        if (s.heldFd < 0)
+            return QString();
+        if (!s.lost.isEmpty())
+            return s.lost;
+    }
     const QString dir = dataDir();
-    if (isHeldDir(dir))
+    if (isHeldDir(dir, held()))
         return QString();
     return QStringLiteral("The data folder \"%1\" was removed or replaced by another folder while Malvorin was "
                           "running; nothing is saved into it.")
@@ -174,36 +232,52 @@ QString Paths::dataDirProblem()
 
 QString Paths::writeRefusal(const QString &path)
 {
-    if (g_heldFd < 0)
+    if (held().fd < 0)
         return QString();
     const QString problem = dataDirProblem(); // follows a renamed folder first
     const QString folder = QFileInfo(path).absolutePath();
     const QString canonical = QFileInfo(folder).canonicalFilePath();
-    if (!g_heldNames.contains(folder) && (canonical.isEmpty() || !g_heldNames.contains(canonical)))
+    QStringList names;
+    QString dataDirNow;
+    {
+        State &s = state();
+        const QMutexLocker lock(&s.lock);
+        names = s.heldNames;
+        dataDirNow = s.dataDir;
+    }
+    if (!names.contains(folder) && (canonical.isEmpty() || !names.contains(canonical)))
         return QString();
     if (!problem.isEmpty())
         return problem;
-    if (!isHeldDir(folder))
+    if (!isHeldDir(folder, held()))
         return QStringLiteral("The data folder was renamed to \"%1\" while Malvorin was running; \"%2\" is now "
                               "another folder, and nothing is saved into it.")
-            .arg(QDir::toNativeSeparators(g_dataDir), QDir::toNativeSeparators(folder));
+            .arg(QDir::toNativeSeparators(dataDirNow), QDir::toNativeSeparators(folder));
     return QString();
 }
 
 void Paths::setDataDir(const QString &dir)
 {
     // Another folder: no longer the held one.
+    State &s = state();
+    int old = -1;
+    {
+        const QMutexLocker lock(&s.lock);
+        old = s.heldFd;
+        s.heldFd = -1;
+        s.heldNames.clear();
+        s.lost.clear();
+        s.dataDir.clear();
+    }
 #ifdef Q_OS_UNIX
-    if (g_heldFd >= 0)
-        ::close(g_heldFd);
+    if (old >= 0)
+        ::close(old);
 #endif
-    g_heldFd = -1;
-    g_heldNames.clear();
-    g_lost.clear();
-    g_dataDir.clear();
     if (!dir.isEmpty()) {
-        QDir().mkpath(dir);
-        g_dataDir = QDir(dir).absolutePath();
+        makeFolder(dir);
+        const QString absolute = QDir(dir).absolutePath();
+        const QMutexLocker lock(&s.lock);
+        s.dataDir = absolute;
     }
 }
 
@@ -211,51 +285,69 @@ QString Paths::dataFile(const QString &name) { return dataDir() + QLatin1Char('/
 
 QString Paths::resourceDir()
 {
-    if (g_resourceDir.isEmpty()) {
-        const QString app = appDir();
-        QStringList candidates;
-        const QString env = qEnvironmentVariable("MALVORIN_RESOURCES");
-        if (!env.isEmpty())
-            candidates << env;
-        if (!app.isEmpty())
-            candidates << app + QStringLiteral("/resources")
-                       << app + QStringLiteral("/../resources")
-                       << app + QStringLiteral("/../../resources")
-                       << app + QStringLiteral("/../share/malvorin");
-        const QString bin = qEnvironmentVariable("MALVORIN_BINARY_DIR");
-        if (!bin.isEmpty())
-            candidates << bin + QStringLiteral("/resources");
-        candidates << QStringLiteral("/usr/share/malvorin") << QStringLiteral("/usr/local/share/malvorin");
-        for (const QString &c : candidates) {
-            if (QFileInfo(c).isDir()) {
-                g_resourceDir = QDir(c).absolutePath();
-                break;
-            }
-        }
-        if (g_resourceDir.isEmpty())
-            g_resourceDir = app;
+    State &s = state();
+    {
+        const QMutexLocker lock(&s.lock);
+        if (!s.resourceDir.isEmpty())
+            return s.resourceDir;
     }
-    return g_resourceDir;
+    const QString app = appDir();
+    QStringList candidates;
+    const QString env = qEnvironmentVariable("MALVORIN_RESOURCES");
+    if (!env.isEmpty())
+        candidates << env;
+    if (!app.isEmpty())
+        candidates << app + QStringLiteral("/resources")
+                   << app + QStringLiteral("/../resources")
+                   << app + QStringLiteral("/../../resources")
+                   << app + QStringLiteral("/../share/malvorin");
+    const QString bin = qEnvironmentVariable("MALVORIN_BINARY_DIR");
+    if (!bin.isEmpty())
+        candidates << bin + QStringLiteral("/resources");
+    candidates << QStringLiteral("/usr/share/malvorin") << QStringLiteral("/usr/local/share/malvorin");
+    QString found = app;
+    for (const QString &c : candidates) {
+        if (QFileInfo(c).isDir()) {
+            found = QDir(c).absolutePath();
+            break;
+        }
+    }
+    const QMutexLocker lock(&s.lock);
+    if (s.resourceDir.isEmpty())
+        s.resourceDir = found;
+    return s.resourceDir;
 }
 
-void Paths::setResourceDir(const QString &dir) { g_resourceDir = dir; }
+void Paths::setResourceDir(const QString &dir)
+{
+    State &s = state();
+    const QMutexLocker lock(&s.lock);
+    s.resourceDir = dir;
+}
 
 QString Paths::resource(const QString &relative) { return resourceDir() + QLatin1Char('/') + relative; }
 
 QString Paths::settingsFile()
 {
-    if (g_settingsFile.isEmpty()) {
+    State &s = state();
+    const QMutexLocker lock(&s.lock);
+    if (s.settingsFile.isEmpty()) {
         const QString home = qEnvironmentVariable("MALVORIN_HOME");
         if (!home.isEmpty()) {
-            g_settingsFile = QDir(home).absoluteFilePath(QStringLiteral("settings.ini"));
+            s.settingsFile = QDir(home).absoluteFilePath(QStringLiteral("settings.ini"));
         } else {
             const QString cfg = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-            g_settingsFile = cfg + QStringLiteral("/Malvorin/Malvorin.ini");
+            s.settingsFile = cfg + QStringLiteral("/Malvorin/Malvorin.ini");
         }
     }
-    return g_settingsFile;
+    return s.settingsFile;
 }
 
-void Paths::setSettingsFile(const QString &file) { g_settingsFile = file; }
+void Paths::setSettingsFile(const QString &file)
+{
+    State &s = state();
+    const QMutexLocker lock(&s.lock);
+    s.settingsFile = file;
+}
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #include "platform/Prompts.h"
+#include "platform/DialogPlace.h"
 #include "platform/FontColorDialog.h"
 
 #include <QColorDialog>
@@ -126,7 +127,8 @@ QString Prompts::toQtFilter(const QString &pipeFilter)
 Prompts::Button WidgetPrompts::message(QWidget *parent, const QString &text, Icon icon,
                                        Buttons buttons, const QString &title)
 {
-    QMessageBox box(toIcon(icon), title.isEmpty() ? appTitle() : title, text, QMessageBox::NoButton, parent);
+    QMessageBox box(toIcon(icon), title.isEmpty() ? appTitle() : title, text, QMessageBox::NoButton, shownParent(parent));
+    centreWhenShown(&box);
     if (buttons == SaveAsAnywayCancel) {
         QAbstractButton *saveAs = box.addButton(QStringLiteral("Save &As..."), QMessageBox::AcceptRole);
         QAbstractButton *anyway = box.addButton(QStringLiteral("Save a&nyway"), QMessageBox::DestructiveRole);
@@ -161,7 +163,8 @@ Prompts::Button WidgetPrompts::message(QWidget *parent, const QString &text, Ico
 
 static Prompts::FileAnswer runFileDialog(QWidget *parent, const Prompts::FileRequest &req, bool save)
 {
-    QFileDialog dlg(parent, req.title, req.fileName, Prompts::toQtFilter(req.filter));
+    QFileDialog dlg(shownParent(parent), req.title, req.fileName, Prompts::toQtFilter(req.filter));
+    centreWhenShown(&dlg);
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // The program asks its own replace question where it saves over a file.
     dlg.setOption(QFileDialog::DontConfirmOverwrite, save);
@@ -191,36 +194,42 @@ Prompts::FileAnswer WidgetPrompts::saveFile(QWidget *parent, const FileRequest &
 
 bool WidgetPrompts::chooseFont(QWidget *parent, QFont *font, QColor *color)
 {
-    return FontColorDialog::choose(parent, font, color);
+    return FontColorDialog::choose(shownParent(parent), font, color);
 }
 
 bool WidgetPrompts::chooseSelectionFont(QWidget *parent, FontChoice *choice)
 {
-    return FontColorDialog::choose(parent, choice);
+    return FontColorDialog::choose(shownParent(parent), choice);
 }
 
 bool WidgetPrompts::chooseColor(QWidget *parent, QColor *color)
 {
-    const QColor c = QColorDialog::getColor(*color, parent);
-    if (!c.isValid())
+    QColorDialog dlg(*color, shownParent(parent));
+    centreWhenShown(&dlg);
+    if (dlg.exec() != QDialog::Accepted || !dlg.selectedColor().isValid())
         return false;
-    *color = c;
+    *color = dlg.selectedColor();
     return true;
 }
 
 bool WidgetPrompts::choosePrinter(QWidget *parent, QPrinter *printer)
 {
-    QPrintDialog dlg(printer, parent);
+    QPrintDialog dlg(printer, shownParent(parent));
+    centreWhenShown(&dlg);
     return dlg.exec() == QDialog::Accepted;
 }
 
 bool WidgetPrompts::askText(QWidget *parent, const QString &title, const QString &label, QString *text)
 {
-    bool ok = false;
-    const QString t = QInputDialog::getText(parent, title, label, QLineEdit::Normal, *text, &ok);
-    if (ok)
-        *text = t;
-    return ok;
+    QInputDialog dlg(shownParent(parent));
+    dlg.setWindowTitle(title);
+    dlg.setLabelText(label);
+    dlg.setTextValue(*text);
+    centreWhenShown(&dlg);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    *text = dlg.textValue();
+    return true;
 }
 
 // ---- scripted ----

@@ -1,6 +1,8 @@
 #include "platform/SettingsStore.h"
 #include "platform/Paths.h"
+#include "platform/TextFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,11 +22,54 @@ namespace {
 std::unique_ptr<QSettings> g_settings;
 QString g_file;
 
+// Every copy of the program reads the settings file only while it holds
+// this lock shared, and writes it only while it holds it alone: an flock on
+// a file of its own beside the settings, made once and never removed
+// (removing it could let two copies lock two files). So no copy reads the
+// file while another replaces it (QSettings would keep the old text under
+// the new file's size and time, and write it back over the other copy's
+// values), and while one copy looks at QSettings' own lock, no other is
+// between making that lock and locking it: a lock nobody holds is one a
+// killed write left. The system frees it when its process ends.
+class StoreLock {
+public:
+    explicit StoreLock(bool alone)
+    {
+        const QFileInfo settings(Paths::settingsFile());
+        const QByteArray path = QFile::encodeName(settings.absolutePath() + QStringLiteral("/.")
+                                                  + settings.fileName() + QStringLiteral(".malvorin-lock"));
+        m_fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (m_fd < 0 && errno == ENOENT && makeFolder(settings.absolutePath()))
+            m_fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (m_fd < 0)
+            return;
+        int rc;
+        while ((rc = ::flock(m_fd, alone ? LOCK_EX : LOCK_SH)) != 0 && errno == EINTR) {
+        }
+        if (rc != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~StoreLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    StoreLock(const StoreLock &) = delete;
+    StoreLock &operator=(const StoreLock &) = delete;
+    bool held() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
+
+// The store, read afresh; only while the StoreLock is held.
 QSettings &store()
 {
     const QString file = Paths::settingsFile();
     if (!g_settings || g_file != file) {
-        QDir().mkpath(QFileInfo(file).absolutePath());
+        makeFolder(QFileInfo(file).absolutePath());
         g_settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
         g_file = file;
     } else {
@@ -96,6 +141,7 @@ QString resolveKey(QSettings &s, const QString &group, const QString &name)
 
 QVariant SettingsStore::read(const QString &keyPath, const QString &name)
 {
+    const StoreLock lock(false);
     QSettings &s = store();
     const QString group = resolveGroup(s, splitPath(keyPath));
     const QString key = resolveKey(s, group, name);
@@ -115,35 +161,16 @@ QVariant SettingsStore::read(const QString &keyPath, const QString &name)
     return text;
 }
 
-bool SettingsStore::write(const QString &keyPath, const QString &name, const QString &value)
+namespace {
+// Removes QSettings' lock when it is a dead one; only while the StoreLock
+// is held alone. QSettings locks its file with QLockFile while it writes. A
+// write killed between making the lock and writing its owner in it leaves
+// an empty lock, which QLockFile takes for a live one for 30 seconds.
+// QLockFile holds an flock on its lock from a moment after making it; with
+// the StoreLock held alone, no writer is in that moment, so a lock whose flock
+// is free has no owner left, unless its text names a running process.
+bool removeDeadLock()
 {
-    QSettings &s = store();
-    const QString group = resolveGroup(s, splitPath(keyPath));
-    const QString key = resolveKey(s, group, name);
-    s.setValue(group.isEmpty() ? key : group + QLatin1Char('/') + key, value);
-    removeOwnerlessLock();
-    s.sync();
-    return s.status() == QSettings::NoError;
-}
-
-bool SettingsStore::remove(const QString &keyPath, const QString &name)
-{
-    QSettings &s = store();
-    const QString group = resolveGroup(s, splitPath(keyPath));
-    const QString key = resolveKey(s, group, name);
-    s.remove(group.isEmpty() ? key : group + QLatin1Char('/') + key);
-    removeOwnerlessLock();
-    s.sync();
-    return s.status() == QSettings::NoError;
-}
-
-bool SettingsStore::removeOwnerlessLock()
-{
-    // QSettings locks its file with QLockFile while it writes. A write killed
-    // between making the lock and writing its owner in it leaves an empty
-    // lock, which QLockFile takes for a live one for 30 seconds. QLockFile
-    // holds an flock on its lock while it lives, so a lock whose flock is
-    // free has no owner left, unless its text names a running process.
     const QByteArray path = QFile::encodeName(Paths::settingsFile() + QStringLiteral(".lock"));
     const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
@@ -161,6 +188,54 @@ bool SettingsStore::removeOwnerlessLock()
     }
     ::close(fd);
     return removed;
+}
+
+// Writes what was set, with the StoreLock held alone. QSettings would look
+// at the file again by itself later (an event it posted to itself), outside
+// the lock: that event goes. A write that failed leaves nothing pending,
+// which QSettings would write again by itself, outside this lock.
+bool syncWrite(QSettings &s, const StoreLock &lock)
+{
+    if (lock.held())
+        removeDeadLock();
+    s.sync();
+    QCoreApplication::removePostedEvents(&s, QEvent::UpdateRequest);
+    if (s.status() == QSettings::NoError) {
+        // QSettings renames the new file into place without syncing its
+        // folder (nor those the program made above it). Settings writes
+        // report nothing, as the registry's did.
+        syncFolderOf(Paths::settingsFile());
+        return true;
+    }
+    g_settings.reset();
+    return false;
+}
+} // namespace
+
+bool SettingsStore::write(const QString &keyPath, const QString &name, const QString &value)
+{
+    const StoreLock lock(true);
+    QSettings &s = store();
+    const QString group = resolveGroup(s, splitPath(keyPath));
+    const QString key = resolveKey(s, group, name);
+    s.setValue(group.isEmpty() ? key : group + QLatin1Char('/') + key, value);
+    return syncWrite(s, lock);
+}
+
+bool SettingsStore::remove(const QString &keyPath, const QString &name)
+{
+    const StoreLock lock(true);
+    QSettings &s = store();
+    const QString group = resolveGroup(s, splitPath(keyPath));
+    const QString key = resolveKey(s, group, name);
+    s.remove(group.isEmpty() ? key : group + QLatin1Char('/') + key);
+    return syncWrite(s, lock);
+}
+
+bool SettingsStore::removeOwnerlessLock()
+{
+    const StoreLock lock(true);
+    return lock.held() && removeDeadLock();
 }
 
 void SettingsStore::reload() { g_settings.reset(); }

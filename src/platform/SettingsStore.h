@@ -19,7 +19,11 @@ public:
     static bool remove(const QString &keyPath, const QString &name);
     // Removes the settings file's write lock when no process holds it and it
     // names no running process of this machine (a write killed half way);
-    // true when it went. Writes do this first, so such a lock never delays them.
+    // true when it went. Writes do this first, so such a lock never delays
+    // them. Every copy of the program writes, and looks at that lock, only
+    // while it holds the store's own lock (".<file>.malvorin-lock") alone, so a
+    // lock another copy has just made and not yet locked is never taken
+    // for a dead one.
     static bool removeOwnerlessLock();
     // Drops the cached store, e.g. after a test swapped the settings file.
     static void reload();

@@ -1,5 +1,6 @@
 #include "platform/SingleInstance.h"
 #include "platform/Paths.h"
+#include "platform/TextFile.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -208,7 +209,7 @@ SingleInstance::Watch SingleInstance::check(const QString &dataDir)
         }
         // The folder went, lock and all: make it again and hold it, before
         // a new copy takes the name.
-        if (!QDir().mkpath(dataDir))
+        if (!makeFolder(dataDir))
             return Watch::Held;
         Paths::holdDataDir();
         remade = true;

@@ -1,10 +1,12 @@
 #include "platform/TextFile.h"
 #include "platform/Paths.h"
+#include "platform/Prompts.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSet>
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -114,42 +116,119 @@ int utf8SequenceAt(const unsigned char *d, qsizetype i, qsizetype n)
     return len;
 }
 
-// UTF-8 with stray bytes: each valid sequence as UTF-8, every other byte as
-// Windows-1252. Counts the stray bytes, and the sequences that speak for
-// UTF-8: not those that Windows-1252 text makes by chance (a capital or
-// "ß" before a quote or a dash gives a C1 control or a letter of Thaana or
-// N'Ko, never a character of a name).
-struct MixedCount {
-    int evidence = 0;
+// Windows-1252 text forms valid UTF-8 by chance where a capital, "ß" or a
+// small accented letter stands right before characters that ordinary text
+// puts after a word: closing quotes (the German ones too), dashes, an
+// ellipsis, a no-break space, ™ ® ° ² ³... ("CAFÉ”" is C9 94, "café”…" is
+// E9 94 85). Such a sequence read as Windows-1252 is ordinary text.
+bool followsWord(unsigned char b)
+{
+    switch (b) {
+    case 0x85: case 0x86: case 0x87: case 0x91: case 0x92: case 0x93: case 0x94: case 0x95: case 0x96:
+    case 0x97: case 0x99: case 0x9B: case 0xA0: case 0xAD: case 0xAE: case 0xB0: case 0xB2: case 0xB3:
+    case 0xB4: case 0xB7: case 0xB9: case 0xBB:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isAsciiLetter(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
+
+// Whether a text written in UTF-8 would hold this character here. Not a C1
+// control, a phonetic or rare Latin letter (but the Romanian, pinyin and
+// Vietnamese ones and the schwa), an unusual combining mark, a letter of
+// Syriac, Thaana, N'Ko, Samaritan or Mandaic, an unassigned or private
+// character, nor a letter of another script glued to a Latin letter: what
+// Windows-1252 capitals before punctuation give read as UTF-8.
+bool likelyInUtf8(char32_t u, bool besideLatin)
+{
+    if (u < 0xA0)
+        return false;
+    if (u < 0x180)
+        return true;
+    if (u < 0x250)
+        return (u >= 0x218 && u <= 0x21B) || (u >= 0x1CD && u <= 0x1DC) || u == 0x18F || u == 0x192 || u == 0x1A0
+               || u == 0x1A1 || u == 0x1AF || u == 0x1B0;
+    if (u < 0x300)
+        return u == 0x259 || u == 0x2BC || (u >= 0x2C6 && u <= 0x2DD);
+    if (u < 0x370) // the accents of decomposed Latin letters
+        return u <= 0x30C || u == 0x323 || u == 0x327 || u == 0x328;
+    if (u >= 0x700 && u < 0x900)
+        return false;
+    const QChar::Category cat = QChar::category(u);
+    if (cat == QChar::Other_NotAssigned || cat == QChar::Other_PrivateUse || cat == QChar::Other_Surrogate)
+        return false;
+    return !(besideLatin && QChar::isLetter(u) && QChar::script(u) != QChar::Script_Latin);
+}
+
+// What the valid multi-byte sequences and the other bytes of a text say
+// about its encoding. A sequence UTF-8 would hold that is not ordinary
+// Windows-1252 text ("Ã©", "â€™") speaks for UTF-8; one that is ordinary
+// Windows-1252 and that UTF-8 would not hold ("É”" read as "ɔ") for
+// Windows-1252; the others either way ("Ã”" is "IRMÃ”" or "Ô") or neither.
+struct EncodingSigns {
+    int utf8 = 0;
+    int cp1252 = 0;
+    int either = 0;
+    int neither = 0;
     int stray = 0;
 };
-QString decodeUtf8WithStrays(const QByteArray &bytes, MixedCount *count)
+
+void weighSequence(const unsigned char *d, qsizetype i, int len, qsizetype n, EncodingSigns *signs)
+{
+    char32_t u = d[i] & (0x7F >> len);
+    bool ordinary = true;
+    for (int k = 1; k < len; ++k) {
+        u = (u << 6) | (d[i + k] & 0x3F);
+        ordinary = ordinary && followsWord(d[i + k]);
+    }
+    const bool besideLatin = (i > 0 && isAsciiLetter(d[i - 1])) || (i + len < n && isAsciiLetter(d[i + len]));
+    const bool likely = likelyInUtf8(u, besideLatin);
+    if (likely)
+        ++(ordinary ? signs->either : signs->utf8);
+    else
+        ++(ordinary ? signs->cp1252 : signs->neither);
+}
+
+QChar cp1252Char(unsigned char b)
+{
+    return b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] ? QChar(kHigh[b - 0x80]) : QChar(b);
+}
+
+// Weighs every multi-byte sequence; with `out`, also reads each as UTF-8
+// and every other byte as Windows-1252. With `untilUtf8`, stops at the
+// first sign of UTF-8 (for a text known to be valid UTF-8).
+EncodingSigns weighBytes(const QByteArray &bytes, QString *out, bool untilUtf8 = false)
 {
     const auto *d = reinterpret_cast<const unsigned char *>(bytes.constData());
     const qsizetype n = bytes.size();
-    QString out;
-    out.reserve(n);
+    EncodingSigns signs;
+    if (out)
+        out->reserve(n);
     for (qsizetype i = 0; i < n;) {
         if (d[i] < 0x80) {
-            out.append(QChar(d[i]));
+            if (out)
+                out->append(QChar(d[i]));
             ++i;
             continue;
         }
         const int len = utf8SequenceAt(d, i, n);
         if (len == 0) {
-            out.append(fromCp1252(QByteArray(1, char(d[i]))));
-            ++count->stray;
+            if (out)
+                out->append(cp1252Char(d[i]));
+            ++signs.stray;
             ++i;
             continue;
         }
-        const QString ch = QString::fromUtf8(reinterpret_cast<const char *>(d + i), len);
-        const char32_t u = ch.size() == 1 ? ch.at(0).unicode() : 0x10000;
-        if (!(u >= 0x80 && u <= 0x9F) && !(u >= 0x780 && u <= 0x7FF))
-            ++count->evidence;
-        out.append(ch);
+        weighSequence(d, i, len, n, &signs);
+        if (out)
+            out->append(QString::fromUtf8(reinterpret_cast<const char *>(d + i), len));
+        if (untilUtf8 && signs.utf8 > 0)
+            break;
         i += len;
     }
-    return out;
+    return signs;
 }
 
 bool decodeBom(const QByteArray &bytes, QString *text, bool *mixed)
@@ -162,8 +241,8 @@ bool decodeBom(const QByteArray &bytes, QString *text, bool *mixed)
         *text = dec.decode(bytes.mid(3));
         if (dec.hasError()) {
             // The mark says UTF-8: whatever else is in there is a stray byte.
-            MixedCount count;
-            *text = decodeUtf8WithStrays(bytes.mid(3), &count);
+            *text = QString();
+            weighBytes(bytes.mid(3), text);
             if (mixed)
                 *mixed = true;
         }
@@ -173,6 +252,15 @@ bool decodeBom(const QByteArray &bytes, QString *text, bool *mixed)
         QStringDecoder dec(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
                            QStringDecoder::Flag::ConvertInitialBom);
         *text = dec.decode(bytes.mid(2));
+        // A half of a pair alone is no character: no encoding can write it
+        // back, so it reads as the replacement character.
+        for (qsizetype i = 0; i < text->size(); ++i) {
+            const QChar c = text->at(i);
+            if (c.isHighSurrogate() && i + 1 < text->size() && text->at(i + 1).isLowSurrogate())
+                ++i;
+            else if (c.isSurrogate())
+                (*text)[i] = QChar::ReplacementCharacter;
+        }
         return true;
     }
     return false;
@@ -196,15 +284,23 @@ QString decode(const QByteArray &bytes, bool *mixed)
         return text;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString s = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return s;
+    if (!utf8.hasError()) {
+        // Valid UTF-8, unless every sign says it is Windows-1252 text whose
+        // bytes only by chance make UTF-8 ("CAFÉ–BAR").
+        const EncodingSigns signs = weighBytes(bytes, nullptr, true);
+        return signs.cp1252 > 0 && signs.utf8 == 0 && signs.neither == 0 ? fromCp1252(bytes) : s;
+    }
     // Mostly UTF-8 with a few stray bytes is UTF-8 that another editor
     // touched; anything else is a Windows-1252 file, as older files are.
-    MixedCount count;
-    QString both = decodeUtf8WithStrays(bytes, &count);
-    if (count.evidence > 0 && count.stray > 0 && count.evidence >= count.stray) {
+    // In doubt (a sequence ordinary Windows-1252 text makes, or none that
+    // only UTF-8 makes) the whole file is Windows-1252: read and written
+    // back so, its bytes stay as they are.
+    const EncodingSigns signs = weighBytes(bytes, nullptr);
+    if (signs.utf8 > 0 && signs.cp1252 == 0 && signs.neither == 0 && signs.utf8 + signs.either >= signs.stray) {
         if (mixed)
             *mixed = true;
+        QString both;
+        weighBytes(bytes, &both);
         return both;
     }
     return fromCp1252(bytes);
@@ -278,18 +374,77 @@ bool failSave(QString *error, int errnum)
 
 // The rename lives in the folder's own entries: without this a power cut
 // soon after a save can bring back the old file (or none). A file system
-// that cannot sync a folder (EINVAL) has nothing to report.
-int syncFolder(const QByteArray &dir)
+// that cannot sync a folder (EINVAL) has nothing to report. A folder the
+// user may write but not list (mode 0300) cannot be opened to sync: the
+// whole file system is synced instead, through the file just saved in it.
+int syncFolder(const QByteArray &dir, const QByteArray &fileInside)
 {
-    const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
+    int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        if ((err != EACCES && err != EPERM) || fileInside.isEmpty())
+            return err;
+        fd = ::open(fileInside.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            fd = ::open(fileInside.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            return err;
+        const int rc = ::syncfs(fd);
+        const int syncErr = rc != 0 ? errno : 0;
+        ::close(fd);
+        return syncErr;
+    }
     int rc;
     while ((rc = g_calls->fsync(fd)) != 0 && errno == EINTR) {
     }
     const int err = rc != 0 && errno != EINVAL ? errno : 0;
     ::close(fd);
     return err;
+}
+
+// Folders the program made (makeFolder) whose entry in the folder above is
+// not yet synced.
+QMutex g_madeLock;
+QSet<QString> g_made;
+
+QString folderKey(const QString &path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+
+bool takeMade(const QString &folder)
+{
+    const QMutexLocker lock(&g_madeLock);
+    return g_made.remove(folderKey(folder));
+}
+
+void putBackMade(const QString &folder)
+{
+    const QMutexLocker lock(&g_madeLock);
+    g_made.insert(folderKey(folder));
+}
+
+QString unconfirmedNote(const QString &dir, int errnum)
+{
+    return QStringLiteral("the system could not confirm that it will outlast a power cut (the folder \"%1\" "
+                          "could not be synced: %2)")
+        .arg(QDir::toNativeSeparators(dir), saveErrorText(errnum));
+}
+
+// After the rename: the folder is synced, then every folder the program
+// made above it, each into the one above, up to the first that was there.
+// Empty when all is on the disk, else what could not be confirmed.
+QString syncSavedFolder(const QString &dir, const QString &file)
+{
+    int err = syncFolder(QFile::encodeName(dir), QFile::encodeName(file));
+    if (err != 0)
+        return unconfirmedNote(dir, err);
+    for (QString made = folderKey(dir); takeMade(made);) {
+        const QString up = QFileInfo(made).absolutePath();
+        if ((err = syncFolder(QFile::encodeName(up), QByteArray())) != 0) {
+            putBackMade(made);
+            return unconfirmedNote(up, err);
+        }
+        made = up;
+    }
+    return QString();
 }
 
 bool processRuns(qint64 pid)
@@ -391,9 +546,49 @@ bool saveFileAtomic(const QString &path, const QByteArray &bytes, QString *error
         return fail(closeErr);
     if (::rename(tmp.constData(), finalName.constData()) != 0)
         return fail(errno);
-    if ((err = syncFolder(dir)) != 0)
-        return failSave(error, err);
+    // The new file is in place: the save counts, whatever follows.
+    const QString unconfirmed = syncSavedFolder(info.absolutePath(), target);
+    if (error)
+        *error = unconfirmed;
     return true;
+}
+
+QString savedUnconfirmedText(const QString &path, const QString &unconfirmed)
+{
+    return QStringLiteral("\"%1\" was saved, but %2.").arg(QDir::toNativeSeparators(path), unconfirmed);
+}
+
+void tellUnconfirmedSave(QWidget *parent, const QString &path, const QString &unconfirmed)
+{
+    if (!unconfirmed.isEmpty())
+        Prompts::current().message(parent, savedUnconfirmedText(path, unconfirmed), Prompts::Exclamation);
+}
+
+QString syncFolderOf(const QString &file)
+{
+    return syncSavedFolder(QFileInfo(file).absolutePath(), file);
+}
+
+bool makeFolder(const QString &path)
+{
+    // The missing folders, from the first that is there down to `path`.
+    QStringList missing;
+    for (QString p = folderKey(path); !QFileInfo(p).isDir();) {
+        if (QFileInfo(p).exists() || QFileInfo(p).isSymLink())
+            return false;
+        missing.prepend(p);
+        const QString up = QFileInfo(p).absolutePath();
+        if (up == p)
+            return false;
+        p = up;
+    }
+    for (const QString &m : missing) {
+        if (::mkdir(QFile::encodeName(m).constData(), 0777) == 0)
+            putBackMade(m);
+        else if (errno != EEXIST)
+            return false;
+    }
+    return QFileInfo(path).isDir();
 }
 
 bool isInterruptedSave(const QString &fileName, qint64 *pid)
@@ -433,6 +628,26 @@ QStringList removeInterruptedSaves(const QString &dir)
     return removed;
 }
 
+QStringList linkTargetFolders(const QString &dir)
+{
+    QStringList folders;
+    const QFileInfoList entries =
+        QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (!entry.isSymLink())
+            continue;
+        QString target;
+        int err = 0;
+        // A link to a folder leads no save anywhere.
+        if (!writtenPath(entry.absoluteFilePath(), &target, &err) || QFileInfo(target).isDir())
+            continue;
+        const QString folder = QFileInfo(target).absolutePath();
+        if (QFileInfo(folder).isDir() && !folders.contains(folder))
+            folders << folder;
+    }
+    return folders;
+}
+
 bool readFile(const QString &path, QByteArray *bytes, QString *error)
 {
     QFile f(path);
@@ -459,7 +674,7 @@ bool writeTextFile(const QString &path, const QString &text, QString *error)
     return saveFileAtomic(path, TextCodec::encode(text), error);
 }
 
-QString keepDamagedCopy(const QString &path)
+QString keepDamagedCopy(const QString &path, QString *why)
 {
     if (!QFileInfo::exists(path))
         return {};
@@ -467,7 +682,17 @@ QString keepDamagedCopy(const QString &path)
                          + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     if (QFile::exists(copy))
         return copy;
-    return QFile::copy(path, copy) ? copy : QString();
+    QFile original(path);
+    if (original.copy(copy))
+        return copy;
+    if (why)
+        *why = original.errorString();
+    return QString();
+}
+
+QString notCopiedAsideText(const QString &why)
+{
+    return QStringLiteral("It could not be copied aside (%1), so it will not be saved over.").arg(why);
 }
 
 namespace {
@@ -492,7 +717,7 @@ DamagedAside keepDamagedCopyOnce(const QString &path)
         return r;
     damagedMet().insert(k);
     r.first = true;
-    r.copy = keepDamagedCopy(path);
+    r.copy = keepDamagedCopy(path, &r.why);
     if (r.copy.isEmpty())
         damagedBlocked().insert(k);
     return r;

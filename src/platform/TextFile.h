@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 namespace platform {
 
 // Text in the program's files. Older files are Windows-1252; newer text may
@@ -10,10 +12,15 @@ namespace platform {
 // Windows-1252 cannot hold it. Nothing a user typed ever turns into "?".
 namespace TextCodec {
 // BOM -> UTF-8/UTF-16; else valid UTF-8 -> UTF-8; else Windows-1252.
-// UTF-8 into which another editor put a few Windows-1252 bytes (see
-// isMixed) reads its UTF-8 as UTF-8 and only the stray bytes as
+// Windows-1252 text never changes: bytes that are valid UTF-8 only by
+// chance (a capital before a closing quote or a dash, "CAFÉ”") with
+// nothing else that speaks for UTF-8 read as Windows-1252. UTF-8 into
+// which another editor put a few Windows-1252 bytes, with sequences that
+// only UTF-8 makes ("Ã¼" for "ü") and none that ordinary Windows-1252 text
+// makes, reads its UTF-8 as UTF-8 and only the stray bytes as
 // Windows-1252; mixed (when given) then tells the caller so, who reports
-// the file as damaged: saved as read, its bytes would change.
+// the file as damaged: saved as read, its bytes would change. Any doubt
+// reads the whole file as Windows-1252, which writes it back unchanged.
 QString decode(const QByteArray &bytes, bool *mixed = nullptr);
 // BOM -> UTF-8/UTF-16; else Windows-1252, never guessed as UTF-8 (texts
 // whose every byte matters, such as cipher texts).
@@ -36,11 +43,29 @@ bool isAscii(const QByteArray &bytes); // no byte above 0x7F
 // old one, so a failed write leaves the old file whole. False (with the
 // reason: saveErrorText) on failure: a short write and an error reported by
 // fsync or close are failures too. The file is synced before the rename and
-// the folder after it, so a power cut keeps the old or the new file. A file
-// that is a link is written where the link points; the link stays.
+// the folder after it (and each folder makeFolder made above it, into the
+// one above), so a power cut keeps the old or the new file. A file that is a
+// link is written where the link points; the link stays.
+// True once the new file is in place. *error is then empty, or says what
+// could not be confirmed: a folder that could not be synced (the old file
+// may come back after a power cut). The caller tells the user so, with
+// savedUnconfirmedText, never that the save failed.
 bool saveFileAtomic(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+// "\"<path>\" was saved, but <unconfirmed>."
+QString savedUnconfirmedText(const QString &path, const QString &unconfirmed);
+// Tells the user that text, when a save left any (an exclamation message).
+void tellUnconfirmedSave(QWidget *parent, const QString &path, const QString &unconfirmed);
 // The reason a save gives for a system error number.
 QString saveErrorText(int errnum);
+// Syncs the folder of a file another writer just renamed into place, with the
+// folders made above it, as saveFileAtomic does; empty, or what could not be
+// confirmed.
+QString syncFolderOf(const QString &file);
+// Makes a folder and the missing ones above it. Each folder made here is
+// synced into the one above it by the first save into it, so a power cut
+// after that save keeps the folders as well as the file. False when it is
+// not a folder afterwards.
+bool makeFolder(const QString &path);
 
 // The temporary of a save is ".<file name>.malvorin-save-<process id>-<six
 // random letters or digits>": a name no one else gives a file, so whatever
@@ -52,6 +77,9 @@ bool isInterruptedSave(const QString &fileName, qint64 *pid = nullptr);
 // nothing else: a temporary of a process still running (another copy saving
 // a document into this folder) stays. Returns the names removed.
 QStringList removeInterruptedSaves(const QString &dir);
+// The folders the links in `dir` lead files into (a data file that is a
+// link is saved where it points, its temporary beside the target).
+QStringList linkTargetFolders(const QString &dir);
 
 // The system calls a save makes; tests put failing ones in their place.
 struct SaveCalls {
@@ -70,7 +98,9 @@ bool writeTextFile(const QString &path, const QString &text, QString *error = nu
 
 // Copies an unreadable data file aside ("name.damaged-yyyyMMdd-hhmmss") once,
 // before anything is saved over it; returns the copy's path or empty.
-QString keepDamagedCopy(const QString &path);
+QString keepDamagedCopy(const QString &path, QString *why = nullptr);
+// What the user is told when no copy could be made, with the reason.
+QString notCopiedAsideText(const QString &why);
 
 // Once per run and file: a damaged data file is copied aside the first time
 // it is met. first is false when that already happened; copy is empty when
@@ -79,6 +109,7 @@ QString keepDamagedCopy(const QString &path);
 struct DamagedAside {
     bool first = false;
     QString copy;
+    QString why; // why no copy could be made
 };
 DamagedAside keepDamagedCopyOnce(const QString &path);
 bool isSaveBlocked(const QString &path);

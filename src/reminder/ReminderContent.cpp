@@ -164,7 +164,8 @@ void ReminderContent::build()
     makeTypedComboBox(Combo2);
     Combo2->setGeometry(142, 18, 56, 22);
     Label5 = new QLabel(Frame3);
-    Label5->setGeometry(204, 20, 52, 18);
+    // Room for "00:00:00" whole, up to the panel's border.
+    Label5->setGeometry(202, 20, 56, 18);
     auto *ld = new QLabel(QStringLiteral("Date set to: "), Frame3);
     ld->setObjectName(QStringLiteral("lblDateSet"));
     // As wide as its text with the blank after the colon, the date after it.
@@ -724,21 +725,19 @@ void ReminderContent::reportSaveFailure(const QString &file, const QString &erro
     prompts().message(this, QStringLiteral("\"%1\" could not be saved:\n%2").arg(file, error), P::Critical);
 }
 
-bool ReminderContent::MatSave1(const GridModel &grid)
-{
-    QString error;
-    if (GridFile::WriteGridFile(dataFile("tmp1.brf"), grid, &error))
-        return true;
-    reportSaveFailure(QStringLiteral("tmp1.brf"), error);
-    return false;
-}
+bool ReminderContent::MatSave1(const GridModel &grid) { return saveList(QStringLiteral("tmp1.brf"), grid); }
 
-bool ReminderContent::MatSave2(const GridModel &grid)
+bool ReminderContent::MatSave2(const GridModel &grid) { return saveList(QStringLiteral("tmp2.brf"), grid); }
+
+bool ReminderContent::saveList(const QString &file, const GridModel &grid)
 {
     QString error;
-    if (GridFile::WriteGridFile(dataFile("tmp2.brf"), grid, &error))
+    const QString path = platform::Paths::dataFile(file);
+    if (GridFile::WriteGridFile(path, grid, &error)) {
+        platform::tellUnconfirmedSave(this, path, error);
         return true;
-    reportSaveFailure(QStringLiteral("tmp2.brf"), error);
+    }
+    reportSaveFailure(file, error);
     return false;
 }
 
@@ -947,11 +946,12 @@ bool ReminderContent::loadDocument(RichTextBox *box, const QString &name)
     if (box->LoadFile(path, RichTextBox::RtfFile, &error))
         return true;
     // Kept aside before anything can be saved over it.
-    const QString copy = platform::keepDamagedCopy(path);
+    QString why;
+    const QString copy = platform::keepDamagedCopy(path, &why);
     QString text = QStringLiteral("\"%1\" could not be read (%2), so its page starts empty.\n").arg(name, error);
     if (copy.isEmpty()) {
         m_blockedDocs << name;
-        text += QStringLiteral("It could not be copied aside, so it will not be saved over.");
+        text += platform::notCopiedAsideText(why);
     } else {
         text += QStringLiteral("The file was kept as \"%1\".").arg(QFileInfo(copy).fileName());
     }
@@ -966,8 +966,10 @@ bool ReminderContent::saveDocument(RichTextBox *box, const QString &path, const 
     if (QFileInfo(path).absolutePath() == QFileInfo(platform::Paths::dataFile(name)).absolutePath()
         && m_blockedDocs.contains(name))
         error = QStringLiteral("the file could not be read earlier and was left as it is");
-    else if (box->SaveFile(path, RichTextBox::RtfFile, &error))
+    else if (box->SaveFile(path, RichTextBox::RtfFile, &error)) {
+        platform::tellUnconfirmedSave(this, path, error);
         return true;
+    }
     prompts().message(this, QStringLiteral("The %1 could not be saved to \"%2\":\n%3").arg(what, path, error),
                       P::Critical);
     return false;

@@ -153,6 +153,7 @@ private:
     bool loadDocument(RichTextBox *box, const QString &name);
     bool saveDocument(RichTextBox *box, const QString &path, const QString &what);
     void reportSaveFailure(const QString &file, const QString &error);
+    bool saveList(const QString &file, const GridModel &grid);
     void refreshView(bool remind, int row);
     // The current cell may be typed into; a Remind List key row says why not.
     bool cellEditable(bool remind, int row);

@@ -42,11 +42,9 @@ bool numberedStyle(int style)
     }
 }
 
-namespace {
-
 // The number as Qt writes it in each style (letters after z go on as
 // aa, ab; Roman numerals up to 4999, then "?").
-QString numberText(int n, QTextListFormat::Style style)
+QString listNumberText(int n, QTextListFormat::Style style)
 {
     switch (style) {
     case QTextListFormat::ListLowerAlpha:
@@ -75,6 +73,18 @@ QString numberText(int n, QTextListFormat::Style style)
         return QString::number(n);
     }
 }
+
+QString listPrefix(const QTextListFormat &format)
+{
+    return format.hasProperty(QTextFormat::ListNumberPrefix) ? format.numberPrefix() : QString();
+}
+
+QString listSuffix(const QTextListFormat &format)
+{
+    return format.hasProperty(QTextFormat::ListNumberSuffix) ? format.numberSuffix() : QStringLiteral(".");
+}
+
+namespace {
 
 bool hasOwnMarkers(const QTextDocument *doc)
 {
@@ -152,9 +162,9 @@ QString listItemText(const QTextBlock &block)
     if (!ownMarker(l))
         return l->itemText(block);
     const int n = l->itemNumber(block) + listStart(f);
-    const QString prefix = f.hasProperty(QTextFormat::ListNumberPrefix) ? f.numberPrefix() : QString();
-    const QString suffix = f.hasProperty(QTextFormat::ListNumberSuffix) ? f.numberSuffix() : QStringLiteral(".");
-    const QString number = numberText(n, style);
+    const QString prefix = listPrefix(f);
+    const QString suffix = listSuffix(f);
+    const QString number = listNumberText(n, style);
     return block.textDirection() == Qt::RightToLeft ? suffix + number + prefix : prefix + number + suffix;
 }
 

@@ -35,6 +35,13 @@ void setListStyle(QTextListFormat &format, QTextListFormat::Style style, int sta
 // Every list in `doc` with its own style back in Qt's (for Qt's exporters).
 void restoreListStyles(QTextDocument *doc);
 
+// The texts around a numbered list's number: none before and a full stop
+// after, as Qt shows them, unless the list names its own ("(", ")").
+QString listPrefix(const QTextListFormat &format);
+QString listSuffix(const QTextListFormat &format);
+// The number `n` as a list of `style` writes it ("c", "IV", "12").
+QString listNumberText(int n, QTextListFormat::Style style);
+
 // The marker text a numbered list item shows ("5.", "c."), prefix and
 // suffix included; empty for bullets and paragraphs outside lists.
 QString listItemText(const QTextBlock &block);

@@ -16,6 +16,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextList>
+#include <QSet>
 
 #include <cmath>
 #include <memory>
@@ -153,6 +155,52 @@ int PrintPages(const QTextDocument *doc, QPainter *painter, const QRectF &paper,
     return pages;
 }
 
+namespace {
+// The part of `doc` from `from` to `to` (where sections begin; -1: the end),
+// to print on a page of its own. Its lists number on as in the whole.
+std::unique_ptr<QTextDocument> sectionCopy(const QTextDocument *doc, int from, int to)
+{
+    std::unique_ptr<QTextDocument> part(doc->clone());
+    const int end = part->characterCount() - 1;
+    if (to < 0 || to > end)
+        to = end;
+    QSet<QTextList *> seen;
+    for (QTextBlock b = part->findBlock(from); b.isValid() && b.position() < to; b = b.next()) {
+        QTextList *l = b.textList();
+        if (!l || seen.contains(l))
+            continue;
+        seen.insert(l);
+        const int n = l->itemNumber(b);
+        if (n > 0 && rtf::numberedStyle(rtf::listStyle(l->format()))) {
+            QTextListFormat f = l->format();
+            rtf::setListStyle(f, rtf::listStyle(f), rtf::listStart(f) + n);
+            l->setFormat(f);
+        }
+    }
+    QTextCursor c(part.get());
+    if (to < end) {
+        // From the mark that ends the part's last paragraph.
+        c.setPosition(to - 1);
+        c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+    }
+    if (from > 0) {
+        const QTextBlock first = part->findBlock(from);
+        QTextBlockFormat bf = first.blockFormat();
+        const QTextCharFormat cf = first.charFormat();
+        c.setPosition(0);
+        c.setPosition(from, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        // Its first paragraph is the section's own, on the first page.
+        bf.setPageBreakPolicy(bf.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
+        c.setPosition(0);
+        c.setBlockFormat(bf);
+        c.setBlockCharFormat(cf);
+    }
+    return part;
+}
+} // namespace
+
 int PrintRTFTo(QPrinter *printer, const QTextDocument *doc, int leftTwips, int topTwips, int rightTwips,
                int bottomTwips)
 {
@@ -161,8 +209,8 @@ int PrintRTFTo(QPrinter *printer, const QTextDocument *doc, int leftTwips, int t
     // Coordinates from the edge of the paper, not of the printable area.
     printer->setFullPage(true);
     // A document that names its page and margins (an RTF file's) is printed
-    // on that page with those margins; the printer's own layout comes back
-    // afterwards for the next job.
+    // on that page with those margins, each section on its own; the
+    // printer's own layout comes back afterwards for the next job.
     const QPageLayout layoutBefore = printer->pageLayout();
     struct Restore {
         QPrinter *printer;
@@ -174,31 +222,48 @@ int PrintRTFTo(QPrinter *printer, const QTextDocument *doc, int leftTwips, int t
                 printer->setPageLayout(layout);
         }
     } restore{printer, layoutBefore};
-    const rtf::PageSetup setup = rtf::pageSetup(doc);
-    if (setup.hasSize()) {
-        const double a = setup.width * 25.4 / 1440.0, b = setup.height * 25.4 / 1440.0;
-        restore.on = true;
-        printer->setPageOrientation(QPageLayout::Portrait);
-        printer->setPageSize(QPageSize(QSizeF(qMin(a, b), qMax(a, b)), QPageSize::Millimeter));
-        printer->setPageOrientation(setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    }
-    if (setup.hasMargins()) {
-        leftTwips = setup.left;
-        topTwips = setup.top;
-        rightTwips = setup.right;
-        bottomTwips = setup.bottom;
-    }
+    const QList<rtf::SectionPage> sections = rtf::sectionPages(doc);
     QPainter painter;
-    if (!painter.begin(printer))
-        return -1;
-    const QRectF paper = printer->paperRect(QPrinter::DevicePixel);
-    const int pages = PrintPages(doc, &painter, QRectF(0, 0, paper.width(), paper.height()), printer->logicalDpiX(),
-                                 printer->logicalDpiY(), leftTwips, topTwips, rightTwips, bottomTwips,
-                                 [printer] { return printer->newPage(); });
-    if (pages < 0)
-        printer->abort();
+    int total = 0;
+    for (int i = 0; i < sections.size(); ++i) {
+        const rtf::PageSetup &setup = sections.at(i).page;
+        if (setup.hasSize()) {
+            const double a = setup.width * 25.4 / 1440.0, b = setup.height * 25.4 / 1440.0;
+            restore.on = true;
+            printer->setPageOrientation(QPageLayout::Portrait);
+            printer->setPageSize(QPageSize(QSizeF(qMin(a, b), qMax(a, b)), QPageSize::Millimeter));
+            printer->setPageOrientation(setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        } else if (i > 0) {
+            printer->setPageLayout(layoutBefore);
+        }
+        const bool own = setup.hasMargins();
+        if (i == 0) {
+            if (!painter.begin(printer))
+                return -1;
+        } else if (!printer->newPage()) {
+            break;
+        }
+        std::unique_ptr<QTextDocument> part;
+        if (sections.size() > 1)
+            part = sectionCopy(doc, sections.at(i).position, i + 1 < sections.size() ? sections.at(i + 1).position : -1);
+        const QRectF paper = printer->paperRect(QPrinter::DevicePixel);
+        const int pages = PrintPages(part ? part.get() : doc, &painter, QRectF(0, 0, paper.width(), paper.height()),
+                                     printer->logicalDpiX(), printer->logicalDpiY(), own ? setup.left : leftTwips,
+                                     own ? setup.top : topTwips, own ? setup.right : rightTwips,
+                                     own ? setup.bottom : bottomTwips, [printer] { return printer->newPage(); });
+        if (pages < 0) {
+            if (i == 0) {
+                printer->abort();
+                painter.end();
+                return -1;
+            }
+            ++total; // a section whose margins leave no room: its page stays blank
+            continue;
+        }
+        total += pages;
+    }
     painter.end();
-    return pages;
+    return total;
 }
 
 void PrintRTF(RichTextBox *box, int leftTwips, int topTwips, int rightTwips, int bottomTwips)

@@ -3,6 +3,7 @@
 #include "richtext/EditMenu.h"
 #include "richtext/ListMarkers.h"
 #include "richtext/LongTextControl.h"
+#include "richtext/PastedHtml.h"
 #include "richtext/LongTextLayout.h"
 #include "platform/FontFamily.h"
 #include "richtext/RtfPicture.h"
@@ -1758,7 +1759,8 @@ void RichTextBox::insertPastedHtml(QTextCursor &c, const QString &html)
     // source never named; what the source's own styles say still wins.
     tmp.setDefaultStyleSheet(QStringLiteral(
         "p, h1, h2, h3, h4, h5, h6, ul, ol, blockquote, pre, dl { margin-top: 0px; margin-bottom: 0px; }"));
-    tmp.setHtml(html);
+    // Spacing, indents and picture sizes in the units the source wrote them.
+    tmp.setHtml(pastedhtml::forQt(html));
     // Every picture is embedded as the file will keep it, or left out: a
     // picture shown but only linked would be lost at the next save.
     struct Pic { int pos; QString src; QSizeF shown; };

@@ -1,7 +1,12 @@
 #include "richtext/RtfExtras.h"
 
+#include "richtext/RtfReader.h"
+
+#include <QSet>
 #include <QStringList>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QVariant>
 
 namespace rtf {
@@ -54,8 +59,11 @@ void clearDocumentExtras(QTextDocument *doc)
 PageSetup pageSetup(const QTextDocument *doc)
 {
     const DocumentExtras x = documentExtras(doc);
-    const auto &d = x.documentPage;
-    const auto &s = x.sectionPage;
+    return pageSetupOf(x.documentPage, x.sectionPage);
+}
+
+PageSetup pageSetupOf(const PageWords &d, const PageWords &s)
+{
     auto value = [&](const char *section, const char *document, int otherwise) {
         return wordValue(s, section, wordValue(d, document, otherwise));
     };
@@ -75,6 +83,75 @@ PageSetup pageSetup(const QTextDocument *doc)
         if (p.bottom < 0) p.bottom = 1440;
     }
     return p;
+}
+
+// Words that are switches: written without a number.
+static bool switchWord(const QByteArray &w)
+{
+    return w == "landscape" || w == "facingp" || w == "lndscpsxn" || w == "titlepg";
+}
+
+QByteArray pageWordsText(const PageWords &words)
+{
+    QByteArray out;
+    for (const auto &w : words) {
+        out += '\\' + w.first;
+        if (!switchWord(w.first))
+            out += QByteArray::number(w.second);
+    }
+    return out;
+}
+
+PageWords sectionWordsOf(const QByteArray &text)
+{
+    static const QSet<QByteArray> known = {"pgwsxn", "pghsxn", "marglsxn", "margrsxn", "margtsxn", "margbsxn",
+                                           "lndscpsxn", "headery", "footery", "titlepg", "guttersxn"};
+    PageWords out;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && out.size() < known.size()) {
+        if (text[i] != '\\') {
+            ++i;
+            continue;
+        }
+        qsizetype e = ++i;
+        while (e < n && text[e] >= 'a' && text[e] <= 'z' && e - i < 16)
+            ++e;
+        const QByteArray word = text.mid(i, e - i);
+        qint64 v = 1;
+        if (e < n && (text[e] == '-' || (text[e] >= '0' && text[e] <= '9'))) {
+            qsizetype d = e + (text[e] == '-' ? 1 : 0);
+            v = 0;
+            for (; d < n && text[d] >= '0' && text[d] <= '9' && d - e < 10; ++d)
+                v = v * 10 + (text[d] - '0');
+            if (text[e] == '-')
+                v = -v;
+            e = d;
+        }
+        if (known.contains(word))
+            out.append({word, int(qBound<qint64>(0, v, qint64(169344)))});
+        i = e;
+    }
+    return out;
+}
+
+QList<SectionPage> sectionPages(const QTextDocument *doc)
+{
+    QList<SectionPage> out;
+    if (!doc)
+        return out;
+    const DocumentExtras x = documentExtras(doc);
+    out.append({0, pageSetupOf(x.documentPage, x.sectionPage)});
+    // A section's first paragraph has the property (a table's cells are
+    // not where one begins).
+    for (auto it = doc->rootFrame()->begin(); !it.atEnd(); ++it) {
+        const QTextBlock b = it.currentBlock();
+        if (!b.isValid() || !b.blockFormat().hasProperty(SectionPageProperty) || b.position() == 0)
+            continue;
+        const PageWords words = sectionWordsOf(b.blockFormat().property(SectionPageProperty).toByteArray());
+        out.append({b.position(), pageSetupOf(x.documentPage, words)});
+    }
+    return out;
 }
 
 QString describeDropped(const QList<QPair<QString, int>> &dropped)

@@ -45,6 +45,17 @@ constexpr int ListFirstIndentProperty = QTextFormat::UserProperty + 0x532;
 // right of the margin.
 constexpr int TableLeftProperty = QTextFormat::UserProperty + 0x534;
 
+// On a paragraph's block format: it begins a section whose page (size,
+// orientation, margins) differs from the section's before it: the section's
+// page words as RTF writes them ("\\pgwsxn16838\\pghsxn11906\\lndscpsxn").
+// The first section's page is the document's (DocumentExtras).
+constexpr int SectionPageProperty = QTextFormat::UserProperty + 0x550;
+
+// On a character format: the bookmarks among its anchor names that stand
+// at a point (nothing between their ends), on the character after the
+// point; they are written back as points.
+constexpr int BookmarkPointProperty = QTextFormat::UserProperty + 0x551;
+
 // True when `data` starts like an RTF document ("{\rtf", after blanks).
 bool looksLikeRtf(const QByteArray &data);
 

@@ -16,6 +16,8 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include <vector>
+
 namespace rtf {
 namespace {
 
@@ -75,13 +77,23 @@ int nfcOf(QTextListFormat::Style st)
 }
 
 // Lists the older form (a bullet or a number on each paragraph) says fully:
-// one level, bullets or decimal numbers. Files with only these are written as
-// they always were.
+// one level, bullets or decimal numbers with a full stop after them. Files
+// with only these, and at most one numbered list, are written as they always
+// were.
 bool plainList(const QTextList *l)
 {
-    const auto st = rtf::listStyle(l->format());
-    return listLevel(l) == 0 && (st == QTextListFormat::ListDecimal || st == QTextListFormat::ListDisc)
+    const QTextListFormat f = l->format();
+    const auto st = rtf::listStyle(f);
+    return listLevel(l) == 0
+        && (st == QTextListFormat::ListDisc
+            || (st == QTextListFormat::ListDecimal && rtf::listPrefix(f).isEmpty()
+                && rtf::listSuffix(f) == QLatin1String(".")))
         && listStart(l) == 1;
+}
+
+bool bulletStyle(int st)
+{
+    return st == QTextListFormat::ListDisc || st == QTextListFormat::ListCircle || st == QTextListFormat::ListSquare;
 }
 
 ListKind listKind(const QTextBlock &b)
@@ -168,18 +180,10 @@ private:
         const DocumentExtras x = documentExtras(m_doc);
         if (x.documentPage.isEmpty() && x.sectionPage.isEmpty() && x.headersFooters.isEmpty())
             return QByteArray();
-        QByteArray out;
-        auto words = [&out](const QList<QPair<QByteArray, int>> &list) {
-            for (const auto &w : list) {
-                out += '\\' + w.first;
-                if (w.first != "landscape" && w.first != "facingp" && w.first != "lndscpsxn" && w.first != "titlepg")
-                    out += QByteArray::number(w.second);
-            }
-        };
-        words(x.documentPage);
+        QByteArray out = pageWordsText(x.documentPage);
         if (!x.sectionPage.isEmpty() || !x.headersFooters.isEmpty()) {
             out += "\\sectd";
-            words(x.sectionPage);
+            out += pageWordsText(x.sectionPage);
             out += renumbered(x.headersFooters, x);
         }
         out += "\r\n";
@@ -274,6 +278,8 @@ private:
         Run run;
         bool image = false;
         QString href; // the target of the link the text shows, if any
+        QStringList marks;  // the bookmarks it is in (its anchor names)
+        QStringList points; // ... that stand at a point before it
     };
 
     const Looked &lookUp(const QTextFragment &fr)
@@ -287,8 +293,11 @@ private:
         l.image = f.isImageFormat();
         if (!l.image)
             l.run = runOf(f);
-        if (f.isAnchor())
+        if (f.isAnchor()) {
             l.href = f.anchorHref();
+            l.marks = f.anchorNames();
+            l.points = f.property(BookmarkPointProperty).toStringList();
+        }
         return m_runs.insert(idx, l).value();
     }
 
@@ -316,61 +325,138 @@ private:
         return r;
     }
 
-    // Nested lists and other number styles go in a list table: one list per
-    // outermost list with the lists nested in it, each level its own style.
+    // A document's lists are written in one form: the older one where it
+    // says them all (see plainList) and they number alone, else every list
+    // in a list table, where each list is its own and word processors count
+    // it as it was: in a file that has both, a reader numbers the older
+    // lists with the table's, or on from the list before.
+    // In the table: one list per outermost list with the lists nested in it,
+    // each level its own style, first number and label.
     struct ListUnit {
         int nfc[kListLevels] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
         int style[kListLevels] = {};                             // the QTextListFormat::Style
         int start[kListLevels] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+        QString prefix[kListLevels], suffix[kListLevels];
         const QTextList *outer = nullptr;
     };
 
-    // Consecutive list paragraphs, met in order: their lists join units
-    // once the run is known to need the table.
-    // A run also needs the table when the older form cannot say where its
-    // lists begin and end: a list met again after other paragraphs goes on
-    // counting, and two lists in a row count each from its own start.
+    // Consecutive list paragraphs, met in order, as runs of their lists.
     void endListRun()
     {
+        if (!m_run.isEmpty())
+            m_listRuns.push_back(m_run);
+        m_run.clear();
+    }
+
+    // The form of all lists, once every run is known. The table is needed
+    // for what the older form cannot say: nested lists, other styles, other
+    // starts and labels, where a list begins and ends (a list met again after
+    // other paragraphs goes on counting, and two numbered lists count each
+    // from its own start, where a reader of the older form counts on).
+    void chooseListForm()
+    {
         bool table = false;
-        int outer = 0;
-        for (const QTextList *l : m_run) {
-            // Bullets show the same however their lists are cut.
-            const bool numbered = nfcOf(rtf::listStyle(l->format())) != 23;
-            table = table || !plainList(l) || (numbered && m_listsMet.contains(l));
-            outer += numbered && listLevel(l) == 0;
-        }
-        table = table || outer > 1;
-        if (table) {
-            int cur = -1; // the unit this run's lists join
-            for (const QTextList *l : m_run) {
-                const int level = listLevel(l);
-                if (const auto known = m_unitOf.constFind(l); known != m_unitOf.constEnd()) {
-                    if (level == 0 || cur < 0)
-                        cur = known.value();
-                    continue;
-                }
-                const int style = rtf::listStyle(l->format());
-                const int nfc = nfcOf(QTextListFormat::Style(style));
-                const int start = listStart(l);
-                if (cur < 0 || (level == 0 && m_units[cur].outer && m_units[cur].outer != l)
-                    || (m_units[cur].nfc[level] >= 0
-                        && (m_units[cur].style[level] != style || m_units[cur].start[level] != start))) {
-                    m_units.append(ListUnit());
-                    cur = int(m_units.size()) - 1;
-                }
-                ListUnit &u = m_units[cur];
-                if (level == 0 && !u.outer)
-                    u.outer = l;
-                u.nfc[level] = nfc;
-                u.style[level] = style;
-                u.start[level] = start;
-                m_unitOf.insert(l, cur);
+        QSet<const QTextList *> met, numbered;
+        for (const QList<const QTextList *> &run : m_listRuns) {
+            // A list met again, after other paragraphs or other lists.
+            for (const QTextList *l : run) {
+                const bool counts = !bulletStyle(rtf::listStyle(l->format()));
+                table = table || !plainList(l) || (counts && met.contains(l));
+                if (counts && listLevel(l) == 0)
+                    numbered.insert(l);
+                met.insert(l);
             }
         }
-        for (const QTextList *l : m_run)
-            m_listsMet.insert(l);
-        m_run.clear();
+        // A numbered list written from an item after its first numbers on
+        // from that item, which the table says.
+        for (const QTextList *l : std::as_const(numbered))
+            table = table || firstNumber(l) != listStart(l);
+        table = table || numbered.size() > 1;
+        if (table)
+            for (const QList<const QTextList *> &run : m_listRuns)
+                joinUnits(run);
+        m_listRuns.clear();
+    }
+
+    // The number the first item written of a list carries.
+    int firstNumber(const QTextList *l)
+    {
+        if (!l->count())
+            return listStart(l);
+        if (l->item(0).position() >= m_from)
+            return listStart(l);
+        const QTextBlock met = m_firstMet.value(l);
+        return int(qBound<qint64>(0, qint64(listStart(l)) + qMax(0, l->itemNumber(met)), qint64(32767)));
+    }
+
+    void joinUnits(const QList<const QTextList *> &run)
+    {
+        int cur = -1; // the unit this run's lists join
+        for (const QTextList *l : run) {
+            const int level = listLevel(l);
+            if (const auto known = m_unitOf.constFind(l); known != m_unitOf.constEnd()) {
+                if (level == 0 || cur < 0)
+                    cur = known.value();
+                continue;
+            }
+            const QTextListFormat f = l->format();
+            const int style = rtf::listStyle(f);
+            const int nfc = nfcOf(QTextListFormat::Style(style));
+            const int start = bulletStyle(style) ? 1 : firstNumber(l);
+            const QString prefix = nfc == 23 ? QString() : rtf::listPrefix(f);
+            const QString suffix = nfc == 23 ? QString() : rtf::listSuffix(f);
+            // Bullets of one shape in a row are one list (a long one is read
+            // as several): they show the same.
+            const bool sameBullets = cur >= 0 && level == 0 && nfc == 23 && m_units[cur].outer
+                && m_units[cur].nfc[0] == 23 && m_units[cur].style[0] == style;
+            if (cur < 0 || (level == 0 && m_units[cur].outer && m_units[cur].outer != l && !sameBullets)
+                || (m_units[cur].nfc[level] >= 0
+                    && (m_units[cur].style[level] != style || m_units[cur].start[level] != start
+                        || m_units[cur].prefix[level] != prefix || m_units[cur].suffix[level] != suffix))) {
+                m_units.append(ListUnit());
+                cur = int(m_units.size()) - 1;
+            }
+            ListUnit &u = m_units[cur];
+            if (level == 0 && !u.outer)
+                u.outer = l;
+            u.nfc[level] = nfc;
+            u.style[level] = style;
+            u.start[level] = start;
+            u.prefix[level] = prefix;
+            u.suffix[level] = suffix;
+            m_unitOf.insert(l, cur);
+        }
+    }
+
+    // Text of a label in a list level's \leveltext, whose length counts it
+    // character by character.
+    static QByteArray labelText(const QString &s)
+    {
+        QByteArray out;
+        for (const QChar ch : s) {
+            const ushort u = ch.unicode();
+            if (u == '\\' || u == '{' || u == '}')
+                out += '\\' + QByteArray(1, char(u));
+            else if (u >= 0x20 && u < 0x80)
+                out += char(u);
+            else if (u >= 0x80)
+                out += "\\u" + QByteArray::number(qint16(u)) + " ?";
+        }
+        return out;
+    }
+
+    static int labelLength(const QString &s)
+    {
+        int n = 0;
+        for (const QChar ch : s)
+            n += ch.unicode() >= 0x20;
+        return n;
+    }
+
+    static QByteArray escapedByte(int v)
+    {
+        static const char hex[] = "0123456789abcdef";
+        return QByteArray("\\'") + hex[(v >> 4) & 15] + hex[v & 15];
     }
 
     void writeListTable()
@@ -395,7 +481,13 @@ private:
                         : st == QTextListFormat::ListSquare ? 2 : level % 3;
                     out += QByteArray("{\\leveltext\\'01") + shapes[shape] + ";}{\\levelnumbers;}";
                 } else {
-                    out += "{\\leveltext\\'02\\'0" + QByteArray::number(level) + ".;}{\\levelnumbers\\'01;}";
+                    // The label: its texts around the level's number ("(II)").
+                    const bool own = m_units[u].nfc[level] >= 0;
+                    const QString prefix = own ? m_units[u].prefix[level] : QString();
+                    const QString suffix = own ? m_units[u].suffix[level] : QStringLiteral(".");
+                    const int before = qMin(labelLength(prefix), 100), after = qMin(labelLength(suffix), 100);
+                    out += "{\\leveltext" + escapedByte(before + 1 + after) + labelText(prefix) + escapedByte(level)
+                        + labelText(suffix) + ";}{\\levelnumbers" + escapedByte(before + 1) + ";}";
                 }
                 out += "\\fi-360\\li" + QByteArray::number(720 * (level + 1)) + '}';
             }
@@ -430,6 +522,8 @@ private:
             if (const QTextList *l = b.textList()) {
                 if (m_run.isEmpty() || m_run.last() != l)
                     m_run.append(l);
+                if (!m_firstMet.contains(l))
+                    m_firstMet.insert(l, b);
             } else if (!m_run.isEmpty()) {
                 endListRun();
             }
@@ -453,6 +547,7 @@ private:
             }
         }
         endListRun();
+        chooseListForm();
     }
 
     void word(const QByteArray &w)
@@ -569,12 +664,50 @@ private:
         m_needSpace = false;
     }
 
+    // A list item's place in its list, 0 the first. Counted on from the
+    // first item met: asking a list for it searches the list, and a long
+    // list would write in the square of its length.
+    int itemIndex(const QTextBlock &b)
+    {
+        const QTextList *l = b.textList();
+        auto it = m_itemNumbers.find(l);
+        if (it == m_itemNumbers.end())
+            it = m_itemNumbers.insert(l, l->itemNumber(b) - 1);
+        return ++it.value();
+    }
+
+    // What a list item shows, as text for readers without list tables
+    // (\listtext); readers with them number the item themselves.
+    void listText(const QTextBlock &b)
+    {
+        const QTextList *l = b.textList();
+        const QTextListFormat f = l->format();
+        const auto style = rtf::listStyle(f);
+        const int index = itemIndex(b);
+        if (style == QTextListFormat::ListDisc) {
+            raw("{\\listtext\\f");
+            word(QByteArray::number(m_symbol) + "\\'B7\\tab");
+            raw("}");
+            return;
+        }
+        raw("{\\listtext\\f0 ");
+        if (style == QTextListFormat::ListCircle)
+            text(QStringLiteral("o"));
+        else if (style == QTextListFormat::ListSquare)
+            text(QString(QChar(0x25AA)));
+        else
+            text(rtf::listPrefix(f) + rtf::listNumberText(int(qMin<qint64>(qint64(listStart(l)) + index, 32767)), style)
+                 + rtf::listSuffix(f));
+        raw("\\tab}");
+    }
+
     void paragraph(const QTextBlock &b, const QTextBlockFormat &bf)
     {
         word("\\pard");
         const ListKind lk = listKind(b);
         const auto unit = lk == NoList ? m_unitOf.constEnd() : m_unitOf.constFind(b.textList());
         if (unit != m_unitOf.constEnd()) {
+            listText(b);
             word("\\ls" + QByteArray::number(unit.value() + 1));
             if (const int level = listLevel(b.textList()))
                 word("\\ilvl" + QByteArray::number(level));
@@ -585,14 +718,7 @@ private:
             word(QByteArray::number(m_symbol) + "\\pnindent0{\\pntxtb\\'B7}}");
             m_needSpace = false;
         } else if (lk == Numbered) {
-            // Asking a list for an item's number searches the list: count on
-            // from the first item met instead, or a long list writes in the
-            // square of its length.
-            const QTextList *l = b.textList();
-            auto it = m_itemNumbers.find(l);
-            if (it == m_itemNumbers.end())
-                it = m_itemNumbers.insert(l, l->itemNumber(b));
-            const int n = ++it.value();
+            const int n = itemIndex(b) + 1;
             raw("{\\pntext\\f0 ");
             *m_out += QByteArray::number(n) + ".\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0\\pnstart1\\pndec{\\pntxta.}}";
             m_needSpace = false;
@@ -611,9 +737,12 @@ private:
             fi = qRound(bf.doubleProperty(ListFirstIndentProperty) * 15); // the marker's room
         const int li = qRound(bf.leftMargin() * 15);
         const int ri = qRound(bf.rightMargin() * 15);
-        if (fi)
+        // An item of a list in the table says its indents even when none:
+        // a reader would take the list level's instead.
+        const bool own = unit != m_unitOf.constEnd();
+        if (fi || own)
             word("\\fi" + QByteArray::number(fi));
-        if (li)
+        if (li || own)
             word("\\li" + QByteArray::number(li));
         if (ri)
             word("\\ri" + QByteArray::number(ri));
@@ -671,6 +800,45 @@ private:
         m_beforeLink = m_cur;
     }
 
+    // Bookmarks: the text with an anchor name is the bookmark's; it begins
+    // where the name first stands and ends where it no longer does. Ends
+    // are written before beginnings.
+    // A bookmark at a point is written whole before the text it stands on.
+    void bookmarks(const QStringList &names, const QStringList &points = QStringList())
+    {
+        for (qsizetype i = 0; i < m_openMarks.size();) {
+            if (names.contains(m_openMarks.at(i)) && !points.contains(m_openMarks.at(i))) {
+                ++i;
+                continue;
+            }
+            bookmarkWord("bkmkend", m_openMarks.at(i));
+            m_openMarks.removeAt(i);
+        }
+        for (const QString &n : names) {
+            if (n.isEmpty() || m_openMarks.contains(n) || (points.contains(n) && m_pointsMet.contains(n)))
+                continue;
+            bookmarkWord("bkmkstart", n);
+            if (points.contains(n)) {
+                bookmarkWord("bkmkend", n);
+                m_pointsMet.insert(n);
+            } else {
+                m_openMarks.append(n);
+            }
+        }
+        if (!names.isEmpty() || !m_pointsMet.isEmpty())
+            for (auto it = m_pointsMet.begin(); it != m_pointsMet.end();)
+                it = names.contains(*it) ? std::next(it) : m_pointsMet.erase(it);
+    }
+
+    void bookmarkWord(const char *w, const QString &name)
+    {
+        raw("{\\*\\");
+        raw(w);
+        raw(" ");
+        text(name);
+        raw("}");
+    }
+
     void closeLink()
     {
         if (m_linkOpen.isEmpty())
@@ -691,7 +859,8 @@ private:
             // The break opens the paragraph it goes before: read back, a
             // break with no text before it in its paragraph starts the next.
             const auto breaks = bf.pageBreakPolicy();
-            if ((breaks & QTextFormat::PageBreak_AlwaysBefore) || pageAfter)
+            // A section that begins here has begun its page (see sectionBreak).
+            if (((breaks & QTextFormat::PageBreak_AlwaysBefore) || pageAfter) && sectionBreak(b).isEmpty())
                 word("\\page");
             pageAfter = breaks & QTextFormat::PageBreak_AlwaysAfter;
             bool any = false;
@@ -706,11 +875,11 @@ private:
                     continue;
                 any = true;
                 const Looked &l = lookUp(fr);
-                if (l.href != m_linkOpen) {
+                if (l.href != m_linkOpen)
                     closeLink();
-                    if (!l.href.isEmpty())
-                        openLink(l.href);
-                }
+                bookmarks(l.marks, l.points);
+                if (l.href != m_linkOpen && !l.href.isEmpty())
+                    openLink(l.href);
                 const QString t = (s == fpos && e == fpos + fr.length()) ? fr.text() : fr.text().mid(s - fpos, e - s);
                 if (l.image) {
                     // Hidden text's pictures are not read: one shown goes
@@ -745,16 +914,16 @@ private:
             return any;
     }
 
-    // An empty paragraph Qt keeps before a table that opens the range or
-    // after one that ends the document: not written, so its font is not
-    // wanted either (nor its list).
+    // An empty paragraph Qt keeps before a table that opens the range: not
+    // written, so its font is not wanted either (nor its list). The one
+    // after a table that ends the document goes out with its looks.
     bool besideTable(const QTextBlock &b, int bpos) const
     {
         if (b.length() != 1 || m_doc->rootFrame()->childFrames().isEmpty())
             return false;
         if (bpos <= m_from && tableAt(bpos + 1))
             return !b.textList(); // an empty list item has its number: it is the text's
-        return bpos + 1 >= m_doc->characterCount() && b.previous().isValid() && tableAt(b.previous().position());
+        return false;
     }
 
     bool emptyInTable(int bpos) const
@@ -826,6 +995,25 @@ private:
             x = tableEdge(left, edges.isEmpty() ? left : edges.last(), x);
             edges.append(x);
         }
+        // The column edges some cell ends at. A cell spanning an edge no
+        // cell ends at (two cells joined in a one-row table) goes out joined
+        // as well: as one wider cell its column would not come back.
+        QVector<bool> ends(cols, false);
+        for (int r = 0; r < t->rows(); ++r) {
+            for (int c = 0; c < cols;) {
+                const int span = qMax(1, t->cellAt(r, c).columnSpan());
+                ends[qMin(c + span, cols) - 1] = true;
+                c += span;
+            }
+        }
+        const auto joinedOut = [&](int c, int span) {
+            if (pastBound(edges, left, c, span))
+                return true;
+            for (int k = c; k < qMin(c + span, cols) - 1; ++k)
+                if (!ends.at(k))
+                    return true;
+            return false;
+        };
         const bool borders = t->format().border() > 0;
         for (int r = 0; r < t->rows(); ++r) {
             raw("\\trowd\\trgaph108");
@@ -847,7 +1035,7 @@ private:
                     raw("\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10");
                 if (const int shade = cellShading(look))
                     word("\\clcbpat" + QByteArray::number(shade));
-                if (pastBound(edges, left, c, span)) {
+                if (joinedOut(c, span)) {
                     // Past the widest edge one wider cell would read back
                     // narrower: the columns it spans go out joined.
                     word("\\clmgf\\cellx" + QByteArray::number(edges.at(c)));
@@ -862,7 +1050,7 @@ private:
             for (int c = 0; c < cols;) {
                 const QTextTableCell cell = t->cellAt(r, c);
                 const int span = qMax(1, cell.columnSpan());
-                const int joined = pastBound(edges, left, c, span) ? qMin(c + span, cols) - c - 1 : 0;
+                const int joined = joinedOut(c, span) ? qMin(c + span, cols) - c - 1 : 0;
                 c += span;
                 if (cell.row() < r) {
                     word("\\pard\\intbl");
@@ -885,6 +1073,22 @@ private:
             }
             raw("\\row\r\n");
         }
+    }
+
+    // The end of the section before a paragraph that begins one with a page
+    // of its own, with that page's words (after the mark of the paragraph
+    // before, as word processors write it); empty for any other paragraph.
+    QByteArray sectionBreak(const QTextBlock &b) const
+    {
+        const QTextBlockFormat bf = b.blockFormat();
+        if (!bf.hasProperty(SectionPageProperty) || b.position() == 0
+            || m_doc->frameAt(b.position()) != m_doc->rootFrame())
+            return QByteArray();
+        QByteArray out = "\\sect\\sectd";
+        if (!(bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
+            out += "\\sbknone";
+        out += pageWordsText(sectionWordsOf(bf.property(SectionPageProperty).toByteArray()));
+        return out;
     }
 
     void emitBody()
@@ -914,12 +1118,19 @@ private:
                 bpos = b.position();
                 continue;
             }
+            const QByteArray section = sectionBreak(b);
             if (afterTable) {
                 afterTable = false;
-                // ... and one after a table that ends it.
-                if (b.length() == 1 && bpos + 1 >= m_doc->characterCount())
+                // ... and one after a table that ends it: only its looks go
+                // out, with no mark, or it would read back with the last
+                // cell's alignment, list, indents and font.
+                if (b.length() == 1 && bpos + 1 >= m_doc->characterCount()) {
+                    block(b, bpos, pageAfter, false);
                     break;
+                }
                 first = true; // the row's end closed the paragraph before
+                if (!section.isEmpty())
+                    raw(section + "\r\n");
             }
             const bool firstOfAll = opening;
             opening = false;
@@ -929,11 +1140,12 @@ private:
                 continue;
             }
             if (!first)
-                raw("\\par\r\n");
+                raw(section.isEmpty() ? QByteArray("\\par\r\n") : "\\par" + section + "\r\n");
             first = false;
             ++count;
             lastEmpty = !block(b, bpos, pageAfter, false);
         }
+        bookmarks({});
         // A trailing empty paragraph needs its own mark: the reader drops a
         // final mark with nothing after it (other programs end every file so).
         if (count > 1 && lastEmpty)
@@ -950,7 +1162,8 @@ private:
     QHash<int, Looked> m_runs;
     QHash<const QTextList *, int> m_itemNumbers;
     QList<const QTextList *> m_run;            // the lists of the list paragraphs just met
-    QSet<const QTextList *> m_listsMet;        // the lists of the runs before
+    std::vector<QList<const QTextList *>> m_listRuns; // the runs before
+    QHash<const QTextList *, QTextBlock> m_firstMet; // each list's first item written
     QList<ListUnit> m_units;                   // the list table
     QHash<const QTextList *, int> m_unitOf;    // a list's place in it
     int m_symbol = -1;
@@ -958,6 +1171,8 @@ private:
     bool m_needSpace = false;
     Run m_cur;
     QString m_linkOpen; // the target of the link being written
+    QStringList m_openMarks; // the bookmarks begun and not ended
+    QSet<QString> m_pointsMet; // points written, on the text still going on
     Run m_beforeLink;   // the format its group restores
 };
 

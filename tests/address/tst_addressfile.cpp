@@ -6,11 +6,13 @@
 #include "helper_addresses.h"
 #include "address/AddressFile.h"
 #include "address/AddressList.h"
+#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QtTest>
 
 using platform::Prompts;
@@ -24,6 +26,15 @@ QByteArray quoted(const QStringList &fields)
     QByteArray out;
     for (int k = 0; k < AddressRecord::FieldCount; ++k)
         out += '"' + (k < fields.size() ? fields.at(k).toLatin1() : QByteArray()) + "\"\r\n";
+    return out;
+}
+
+// Fifteen quoted lines from fields given as the file's own bytes.
+QByteArray quotedBytes(const QList<QByteArray> &fields)
+{
+    QByteArray out;
+    for (int k = 0; k < AddressRecord::FieldCount; ++k)
+        out += '"' + fields.value(k) + "\"\r\n";
     return out;
 }
 
@@ -57,6 +68,10 @@ private slots:
     void damagedButWholeLooking_data();
     void damagedButWholeLooking();
     void largeValidBookReadsWithoutMessage();
+    void windows1252BooksStayAsTheyAre_data();
+    void windows1252BooksStayAsTheyAre();
+    void editedByOtherPrograms_data();
+    void editedByOtherPrograms();
     void unreadableFileNeverSavedOver();
     void failedWriteKeepsOldFileAndTells();
     void tmpCopy();
@@ -388,6 +403,110 @@ void TestAddressFile::largeValidBookReadsWithoutMessage()
     }
 }
 
+// Books in Windows-1252 from older versions and other programs, in several
+// languages: capitals before closing quotes and dashes, small accented
+// letters before punctuation, a no-break space before "»", whose bytes also
+// form UTF-8 letters ("“CAFÉ”" holds C9 94, "ɔ" in UTF-8). Each reads as
+// Windows-1252 without a word and Save Changes writes it back byte for byte.
+void TestAddressFile::windows1252BooksStayAsTheyAre_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // Names in capitals between typographic quotes: as many such pairs as
+    // bytes that are no UTF-8.
+    QTest::newRow("French") << quotedBytes({"\x93REN\xc9\x94", "\x93" "CAF\xc9\x94", "Amis", "voil\xe0\xa0\xbb", "", "", "", "", "", "", "", "", "", "L\xc9\x85"});
+    QTest::newRow("German") << quotedBytes({"\x84" "AH\xc4\x93", "\x84" "B\xd6\x93", "Freunde", "OH\xc4\x96OH\xd6\x96", "", "", "", "", "", "", "", "", "", "Fu\xdf\x96Weg"});
+    QTest::newRow("Spanish") << quotedBytes({"\x93" "AQU\xcd\x94", "\x93PER\xda\x94", "Amigos", "ALL\xcd\x85"});
+    QTest::newRow("Scandinavian") << quotedBytes({"\x93P\xc5\x94", "\x93" "BL\xc5\x96GR\xc5\x94", "\x93K\xc6\x94", "S\xd8\x96"});
+    QTest::newRow("Portuguese") << quotedBytes({"\x93IRM\xc3\x94", "\x93" "AMANH\xc3\x85", "\x93" "AV\xd4\x94", "IRM\xc3\x96"});
+    // Everyday text around them.
+    QTest::newRow("French letters and marks") << quotedBytes({"\x93REN\xc9\x94", "\x93" "CAF\xc9\x94", "Amis", "Voil\xe0\xa0\xbb" " rue de l\x92\xc9t\xe9", "", "", "", "", "", "", "", "", "", "Pay\xe9 20\xa0\x80 \x96 \xab\xa0" "CR\xc8ME BR\xdbL\xc9\x85\xa0\xbb"})
+                                              + quotedBytes({"\x93" "ANDR\xc9\x94", "L\x92\xc9T\xc9\x97"});
+    QTest::newRow("German letters and marks") << quotedBytes({"J\xfcrgen", "M\xdcLLER", "\x84" "B\xe4" "ckerei\x93", "Stra\xdf" "e 5", "", "", "", "", "", "", "", "", "", "\x84Viel Spa\xdf\x93 \x85 Gr\xfc\xdf" "e"});
+    QTest::newRow("Spanish letters and marks") << quotedBytes({"Jos\xe9", "Mu\xf1oz", "Amigos", "Pe\xf1\xf3n \x97 Espa\xf1" "a", "", "", "", "", "", "", "", "", "", "\xa1OL\xc9! \xbfQU\xc9?"});
+    QTest::newRow("Scandinavian letters and marks") << quotedBytes({"\xc5sa", "Bj\xf6rkl\xf6" "f", "V\xe4nner", "\xd8stra \xc5gatan", "", "", "", "", "", "", "", "", "", "\xc6\xd8\xc5 \xd8\x85 S\xd8\x94"});
+    QTest::newRow("Portuguese letters and marks") << quotedBytes({"Jo\xe3o", "Gon\xe7" "alves", "Fam\xed" "lia", "Cora\xe7\xe3o \x96 S\xc3O PAULO", "", "", "", "", "", "", "", "", "", "ma\xe7\xe3 \x80 2,50"});
+    QTest::newRow("typographic marks") << quotedBytes({"\x84Smith\x93", "\x91O\x92Neil\x92", "ACME\x99 \xae", "\x80 1.250,00 \x96 \xa3 99 \x97 \xa5", "", "", "", "", "", "", "", "", "", "\x95 one \x85 two\x86"});
+    // Every byte above 0x7F in a sequence: the whole file is valid UTF-8.
+    QTest::newRow("all of it valid UTF-8") << quotedBytes({"JOS\xc9\x92S", "CAF\xc9\x96" "BAR", "Fu\xdf\x96Weg", "voil\xe0\xa0\xbb", "caf\xe9\x94\x85"});
+}
+
+void TestAddressFile::windows1252BooksStayAsTheyAre()
+{
+    QFETCH(QByteArray, bytes);
+    TestEnv env;
+    const QString path = env.file(QStringLiteral("address1.dat"));
+    QVERIFY(writeBytes(path, bytes));
+    ReadAddressFile();
+    QVERIFY2(env.prompts.messages().isEmpty(), qPrintable(env.prompts.messages().value(0)));
+    QVERIFY(QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("address1.dat.damaged-*")}).isEmpty());
+    // Each field as Windows-1252 shows it.
+    QByteArray shown;
+    for (int i = 0; i < AddressCount; ++i)
+        for (int k = 0; k < AddressRecord::FieldCount; ++k)
+            shown += '"' + platform::TextCodec::toCp1252(Addresses.at(i)[k]) + "\"\r\n";
+    QCOMPARE(shown, bytes);
+    QVERIFY(SaveAddressFile());
+    QCOMPARE(fileBytes(path), bytes);
+}
+
+// A book another program saved after editing one the writer made, with
+// CR LF or LF, with or without a UTF-8 mark: the last line end dropped, a
+// line of blanks or blank lines at the end, blanks after a closing quote.
+// Each reads without a word; true damage beside them is still told.
+void TestAddressFile::editedByOtherPrograms_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("damaged");
+    for (const QByteArray &eol : {QByteArray("\r\n"), QByteArray("\n")}) {
+        for (const bool bom : {false, true}) {
+            QByteArray book = quoted({"Ann", "Lee", "Friends", "Main St 1"}) + quoted({"Bob", "Kay", "Caf<e>"});
+            book.replace("\r\n", eol);
+            book.replace("<e>", bom ? "\xc3\xa9" : "\xe9");
+            if (bom)
+                book.prepend("\xef\xbb\xbf");
+            const QString how = QStringLiteral("%1, %2: ").arg(eol == "\n" ? "LF" : "CR LF", bom ? "UTF-8 mark" : "no mark");
+            const auto row = [&](const char *what) -> QTestData & { return QTest::newRow(qPrintable(how + what)); };
+            row("as written") << book << false;
+            row("no last line end") << book.chopped(eol.size()) << false;
+            row("a line of blanks at the end") << book + "   " + eol << false;
+            row("a line of blanks, no line end") << book + " \t " << false;
+            row("blank lines at the end") << book + eol + eol << false;
+            row("blanks after the last quote") << book.chopped(eol.size()) + "  " << false;
+            row("cut inside a field") << book.left(book.indexOf("Kay") + 1) << true;
+            row("lines missing") << book.chopped(3 * (2 + eol.size())) << true;
+            QByteArray junk = book;
+            for (int i = 0; i < 40; ++i)
+                junk += char((i * 73 + 29) % 256);
+            row("random bytes after the book") << junk << true;
+        }
+    }
+}
+
+void TestAddressFile::editedByOtherPrograms()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, damaged);
+    TestEnv env;
+    const QString path = env.file(QStringLiteral("address1.dat"));
+    QVERIFY(writeBytes(path, bytes));
+    for (int start = 1; start <= 3; ++start) {
+        AddressFile::resetDamageMemory(); // what a new start knows
+        ReadAddressFile();
+        QCOMPARE(env.prompts.messages().size(), damaged ? 1 : 0);
+        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("address1.dat.damaged-*")}).size(),
+                 damaged ? 1 : 0);
+        QCOMPARE(fileBytes(path), bytes);
+        if (damaged)
+            break;
+    }
+    if (damaged)
+        return;
+    QCOMPARE(int(AddressCount), 2);
+    QCOMPARE(Addresses.at(0)[AddressRecord::Address], QStringLiteral("Main St 1"));
+    QCOMPARE(Addresses.at(1)[AddressRecord::SecondName], QStringLiteral("Kay"));
+    QCOMPARE(Addresses.at(1)[AddressRecord::Group], QString::fromUtf8("Caf\u00e9"));
+}
+
 void TestAddressFile::unreadableFileNeverSavedOver()
 {
     TestEnv env;
@@ -399,6 +518,10 @@ void TestAddressFile::unreadableFileNeverSavedOver()
     QCOMPARE(int(AddressCount), 0);
     QVERIFY(env.prompts.messages().value(0).contains(QStringLiteral("could not be read")));
     QVERIFY(env.prompts.messages().value(0).contains(QStringLiteral("will not be saved over")));
+    // And why no copy could be made.
+    QVERIFY2(QRegularExpression(QStringLiteral("could not be copied aside \\([^)]+\\)"))
+                 .match(env.prompts.messages().value(0)).hasMatch(),
+             qPrintable(env.prompts.messages().value(0)));
     QVERIFY(AddressFile::isDataFileBlocked());
     AppendAddress(entry(QStringLiteral("Ann"), QStringLiteral("Lee")));
     QVERIFY(!SaveAddressFile());

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <memory>
 
+#include <cerrno>
+
 class AlarmDialogTest : public QObject {
     Q_OBJECT
     std::unique_ptr<TestEnv> env;
@@ -208,8 +210,11 @@ private slots:
             passed = pressOk(d);
         }
         QVERIFY(!passed);
+        // Why, as every save says.
+        const QString why = platform::saveErrorText(diskFull ? EFBIG : EISDIR);
         QCOMPARE(env->prompts.messages(),
-                 QStringList{QStringLiteral("The alarm message could not be saved, so the alarm is not set.")});
+                 QStringList{QStringLiteral("The alarm message could not be saved to \"%1\", so the alarm is not set:\n%2")
+                                 .arg(env->file(QStringLiteral("Msg.txt")), why)});
         QVERIFY(Forms::isLoaded(QStringLiteral("frmAlSet")));
         QCOMPARE(AppState::AlarmTimeText, QStringLiteral("08:15:00"));
         QCOMPARE(AppState::AlarmTime, QTime(8, 15));

@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QLockFile>
+#include <QProcess>
+#include <QSettings>
 #include <QSysInfo>
 #include <QtTest>
 
@@ -162,6 +164,43 @@ private slots:
         QVERIFY(!platform::SettingsStore::removeOwnerlessLock());
         QVERIFY(QFile::exists(lock));
         QFile::remove(lock);
+    }
+
+    // Copies of the program on other data folders share one settings file:
+    // four writing 3,000 values into it at the same time, none loses
+    // another's value, and no lock is left behind; 20 rounds.
+    void concurrentWritersLoseNothing_data()
+    {
+        QTest::addColumn<int>("round");
+        for (int round = 1; round <= 20; ++round)
+            QTest::newRow(qPrintable(QStringLiteral("round %1").arg(round))) << round;
+    }
+    void concurrentWritersLoseNothing()
+    {
+        TestEnv env;
+        // In memory where the system offers it: every write syncs the file,
+        // and the race is in the locking, not on the disk.
+        QTemporaryDir dir(QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm/malvorin-XXXXXX")
+                                                                             : QString());
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath("Malvorin.ini");
+        const int writers = 4, keys = 3000;
+        std::vector<std::unique_ptr<QProcess>> running;
+        for (int w = 0; w < writers; ++w) {
+            auto p = std::make_unique<QProcess>();
+            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p->start(QStringLiteral(SETTINGS_PROBE), {file, QStringLiteral("w%1_").arg(w), QString::number(keys / writers)});
+            QVERIFY(p->waitForStarted());
+            running.push_back(std::move(p));
+        }
+        for (auto &p : running) {
+            QVERIFY(p->waitForFinished(600000));
+            QVERIFY2(p->exitCode() == 0, p->readAllStandardOutput().constData());
+        }
+        QSettings back(file, QSettings::IniFormat);
+        back.beginGroup("SOFTWARE/Malvorin/Keys");
+        QCOMPARE(int(back.childKeys().size()), keys);
+        QVERIFY(!QFile::exists(file + ".lock"));
     }
 
     void machineWideValuesAreKeptApart()

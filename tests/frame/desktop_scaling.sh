@@ -56,32 +56,43 @@ open_reminder() {
     rem=$(wait_for '^Reminder$') && break
   done
   [ -n "$rem" ] || fail "Reminder window not shown"
-  # The clock is written at the window's first tick, up to a second after
-  # it shows.
+  # A window mapped but not yet painted still shows what lay beneath it
+  # (the hub, dark, with pictures that have ink): first the window's own
+  # paint, the light box the clock sits in; then the clock, written at the
+  # window's first tick, up to a second after it shows.
+  local clock=$work/clock.png
   for _ in $(seq 600); do
-    [ "$(clock_place "$rem" -format '%[fx:mean>0]' info:)" = 1 ] && { echo "$rem"; return; }
+    clock_capture "$rem" "$clock"
+    [ "$(convert "$clock" -colorspace Gray -format '%[fx:mean>0.6]' info:)" = 1 ] \
+      && [ "$(clock_ink "$clock" -format '%[fx:mean>0]' info:)" = 1 ] && { echo "$rem"; return; }
     sleep 0.1
   done
+  [ "$(convert "$clock" -colorspace Gray -format '%[fx:mean>0.6]' info:)" = 1 ] \
+    || fail "the Reminder window was not painted (its clock's place is dark)"
   fail "the Reminder window's clock stayed empty"
 }
 
-# clock_place ID CONVERT-ARGS...: the place of the clock (the frame's
-# lblVreme, 440,393 157x23 in the section layout) with its dark ink white
-# on black, handed to convert.
-clock_place() {
-  local id=$1
+# clock_capture ID FILE: the place of the clock (the frame's lblVreme,
+# 440,393 157x23 in the section layout) as the window shows it.
+clock_capture() {
+  need_id "$1" "Reminder"
+  xwd -id "$1" -silent | convert xwd:- \
+    -crop "$(px 147 "$s")x$(px 21 "$s")+$(px 445 "$s")+$(px 394 "$s")" +repage "$2"
+}
+# clock_ink FILE CONVERT-ARGS...: the clock's dark ink white on black,
+# handed to convert.
+clock_ink() {
+  local file=$1
   shift
-  need_id "$id" "Reminder"
-  xwd -id "$id" -silent | convert xwd:- \
-    -crop "$(px 147 "$s")x$(px 21 "$s")+$(px 445 "$s")+$(px 394 "$s")" +repage \
-    -colorspace Gray -threshold 35% -negate "$@"
+  convert "$file" -colorspace Gray -threshold 35% -negate "$@"
 }
 # The height of the clock's digits (a frame label, 16 points) and of the
 # window, in screen pixels: the rows of the clock's place that hold dark ink.
 label_ratio() {
   local rem=$1 x y w h th
   read -r x y w h < <(geom "$rem")
-  th=$(clock_place "$rem" -trim -format '%h' info:)
+  clock_capture "$rem" "$work/clock.png"
+  th=$(clock_ink "$work/clock.png" -trim -format '%h' info:)
   echo "$th $h"
 }
 

@@ -51,6 +51,10 @@ private slots:
 
 int main(int argc, char **argv)
 {
+    // A 200 % desktop's screen (2560 x 1600): the windows fit as designed.
+    QTemporaryDir dir;
+    if (!useOffscreenScreen(dir, QSize(2560, 1600), 96))
+        return 1;
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
     TestFrameQtScaled test;

@@ -11,6 +11,7 @@
 #include "core/frmdel1.h"
 #include "notes/NoteFinder.h"
 #include "notes/NotesDocument.h"
+#include "notes/NotesSection.h"
 #include "notes/frmnotes2.h"
 #include "richtext/ListMarkers.h"
 #include "richtext/RichTextBox.h"
@@ -70,6 +71,7 @@ class TestFrmNotes2 : public QObject {
 private slots:
     void init() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void startsAsLoaded();
+    void typedRightAfterOpeningIsSaved();
     void toolbarFollowsSelection();
     void toolbarButtonsFormatAndCount();
     void clipboardAndUndoButtons();
@@ -129,6 +131,25 @@ void TestFrmNotes2::startsAsLoaded()
     QVERIFY(!w->Frame1->isVisible());
     QCOMPARE(w->tbSingle->toolTip(), QString("Single Page "));
     QCOMPARE(w->imgFind->toolTip(), QString("Letters template"));
+}
+
+// A newcomer's first words: Notes opened as the hub opens it, typed into at
+// once (the keys go where the window sends them) and saved.
+void TestFrmNotes2::typedRightAfterOpeningIsSaved()
+{
+    TestEnv env;
+    InstallNotesSection();
+    QWidget *shown = Forms::show(QStringLiteral("frmnotes2"));
+    auto *w = qobject_cast<frmnotes2 *>(shown);
+    QVERIFY(w);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    for (char c : QByteArray("first words"))
+        QTest::keyClick(w->windowHandle(), c);
+    env.prompts.fileAnswers.append(chosenFile(env.file("first.rtf")));
+    QTest::mouseClick(w->imgSave, Qt::LeftButton);
+    const QByteArray saved = fileBytes(env.file("first.rtf"));
+    QVERIFY2(saved.contains("first words"), saved.constData());
 }
 
 void TestFrmNotes2::toolbarFollowsSelection()
@@ -993,6 +1014,24 @@ void TestFrmNotes2::realFontDialogColourOnMixedSelection()
     // A selection of several fonts gives no Notes font: the stored one stays.
     QCOMPARE(regText("RT2", "FN", ""), QString("Liberation Sans"));
     QCOMPARE(regText("RT2", "FS", ""), QString("20"));
+
+    // Once more with the keys: Shift+Tab to "Color...", the colour dialog
+    // cancelled, OK. No run takes the family of the dialog before.
+    platform::Prompts::install(&real);
+    selectAllKeys(w->rt1);
+    whenShown<platform::FontColorDialog>([](platform::FontColorDialog *dlg) {
+        pickColourByKeys(dlg, QString(), [](platform::FontColorDialog *again) {
+            QTest::mouseClick(okButton(again), Qt::LeftButton);
+        });
+    });
+    press(w->Toolbar2, w->tbFont);
+    platform::Prompts::install(&env.prompts);
+    for (const Expect &e : runs) {
+        const QTextCharFormat f = runFormat(e.word);
+        QCOMPARE(f.fontFamilies().toStringList().value(0), e.family);
+        QCOMPARE(f.fontPointSize(), e.points);
+        QCOMPARE(f.foreground().color(), QColor(0xc0, 0x00, 0x20));
+    }
 }
 
 void TestFrmNotes2::newLeavesDocumentUnchanged_data()

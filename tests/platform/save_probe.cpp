@@ -2,6 +2,9 @@
 // write writes half of the bytes, says "mid-save" and waits to be killed,
 // so a test can leave the exact temporary a killed save leaves.
 // Arguments: the file's path, the number of bytes.
+// With "--save PATH TEXT" it saves the text whole instead (as the user the
+// test runs it as) and prints "saved|<what could not be confirmed>" or
+// "failed|<reason>".
 #include "platform/TextFile.h"
 
 #include <QCoreApplication>
@@ -23,6 +26,12 @@ long halfThenWait(int fd, const void *data, unsigned long size)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "--save") {
+        QString error;
+        const bool saved = platform::saveFileAtomic(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]), &error);
+        std::printf("%s|%s\n", saved ? "saved" : "failed", qPrintable(error));
+        return 0;
+    }
     if (argc < 3)
         return 2;
     const platform::SaveCalls calls{halfThenWait, ::fsync, ::close};

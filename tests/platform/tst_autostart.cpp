@@ -40,12 +40,14 @@ private slots:
     {
         QTest::addColumn<QString>("home"); // MALVORIN_HOME when the entry is made; null: not set
         QTest::addColumn<QString>("exec");
+        // The shell sets the folder from its first argument and runs its $0:
+        // both stay arguments, never shell text.
+        const QString sh = "/bin/sh -c \"MALVORIN_HOME=\\\\\"\\\\$1\\\\\"; export MALVORIN_HOME; exec \\\\\"\\\\$0\\\\\"\" \"/opt/m/malvorin\" ";
         QTest::newRow("not set") << QString() << "\"/opt/m/malvorin\"";
-        QTest::newRow("a folder") << "/data/my notes" << "env \"MALVORIN_HOME=/data/my notes\" \"/opt/m/malvorin\"";
+        QTest::newRow("a folder") << "/data/my notes" << sh + "\"/data/my notes\"";
         QTest::newRow("shell characters stay text") << "/d/$(id)`x`%\"q"
-                                                    << "env \"MALVORIN_HOME=/d/\\\\$(id)\\\\`x\\\\`%%\\\\\"q\" \"/opt/m/malvorin\"";
-        QTest::newRow("relative made absolute") << "rel/home"
-                                                << "env \"MALVORIN_HOME=" + QDir::currentPath() + "/rel/home\" \"/opt/m/malvorin\"";
+                                                    << sh + "\"/d/\\\\$(id)\\\\`x\\\\`%%\\\\\"q\"";
+        QTest::newRow("relative made absolute") << "rel/home" << sh + "\"" + QDir::currentPath() + "/rel/home\"";
     }
     void loginStartKeepsTheDataFolder()
     {
@@ -91,29 +93,46 @@ private slots:
         QVERIFY(!QFile::exists(cfg.path() + "/autostart/malvorin.desktop"));
     }
 
-    // The entry, run by a real Desktop Entry launcher, starts the program on
-    // the folder it was made with: the program locks that folder (its lock
-    // file holds its process id) and no other folder is made beside it.
+    // The entry, run by a real Desktop Entry launcher with a home and
+    // configuration of its own, starts the program on the folder it was made
+    // with: the program locks that folder (its lock file holds its process
+    // id) and no other folder is made beside it. Any folder name, and any
+    // program path: a copy of the program in a folder with "=" in its name.
     void launcherStartsTheProgramOnTheFolder_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("two backslashes") << "a\\\\b";
-        QTest::newRow("ending in a backslash") << "ends\\";
-        QTest::newRow("quotes, dollar, percent") << "q\"$HOME`id`%u 100%";
-        QTest::newRow("all of them") << "x\\\"y\\\\$z%%\\";
+        QTest::addColumn<QString>("name");          // the data folder; null: MALVORIN_HOME not set
+        QTest::addColumn<QString>("programFolder"); // the copy's folder; null: the program where it was built
+        QTest::newRow("two backslashes") << "a\\\\b" << QString();
+        QTest::newRow("ending in a backslash") << "ends\\" << QString();
+        QTest::newRow("quotes, dollar, percent") << "q\"$HOME`id`%u 100%" << QString();
+        QTest::newRow("all of them") << "x\\\"y\\\\$z%%\\" << QString();
+        QTest::newRow("= in the program's path") << "data" << "malvorin=v2";
+        QTest::newRow("= in both paths") << "home=2" << "m=v2 a=b";
+        QTest::newRow("= in the program's path, no data folder set") << QString() << "malvorin=v2";
     }
     void launcherStartsTheProgramOnTheFolder()
     {
         QFETCH(QString, name);
+        QFETCH(QString, programFolder);
         const QString gio = QStandardPaths::findExecutable("gio");
         if (gio.isEmpty())
             QSKIP("gio (libglib2.0-bin) is not installed");
-        QTemporaryDir root, cfg, runtime;
-        const QString home = root.path() + "/" + name;
+        QTemporaryDir root, cfg, runtime, userHome;
+        QString program = MALVORIN_PROGRAM;
+        if (!programFolder.isNull()) {
+            QVERIFY(QDir(root.path()).mkpath(programFolder));
+            program = root.path() + "/" + programFolder + "/malvorin";
+            QVERIFY(QFile::copy(MALVORIN_PROGRAM, program));
+        }
+        // Without MALVORIN_HOME the copy keeps its data in its own folder.
+        const QString home = name.isNull() ? QFileInfo(program).absolutePath() : root.path() + "/" + name;
         qputenv("XDG_CONFIG_HOME", cfg.path().toUtf8());
-        qputenv("MALVORIN_HOME", home.toUtf8());
+        if (name.isNull())
+            qunsetenv("MALVORIN_HOME");
+        else
+            qputenv("MALVORIN_HOME", home.toUtf8());
         QString error;
-        const bool written = SetRunEntry(MALVORIN_PROGRAM, &error);
+        const bool written = SetRunEntry(program, &error);
         qunsetenv("MALVORIN_HOME");
         qunsetenv("XDG_CONFIG_HOME");
         QVERIFY2(written, qPrintable(error));
@@ -123,7 +142,10 @@ private slots:
         pe.remove("MALVORIN_HOME");
         pe.insert("QT_QPA_PLATFORM", "offscreen");
         pe.insert("XDG_RUNTIME_DIR", runtime.path());
-        pe.insert("HOME", runtime.path());
+        pe.insert("HOME", userHome.path());
+        pe.insert("XDG_CONFIG_HOME", cfg.path());
+        pe.insert("XDG_DATA_HOME", userHome.path() + "/data");
+        pe.insert("XDG_CACHE_HOME", userHome.path() + "/cache");
         launcher.setProcessEnvironment(pe);
         launcher.start(gio, {"launch", cfg.path() + "/autostart/malvorin.desktop"});
         QVERIFY(launcher.waitForFinished(30000));
@@ -133,10 +155,19 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(fileBytes(lock).endsWith('\n'), 30000);
         const qint64 pid = fileBytes(lock).trimmed().toLongLong();
         QVERIFY(pid > 0);
+        // The process holding the folder is the program at that path.
+        QCOMPARE(QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).canonicalFilePath(),
+                 QFileInfo(program).canonicalFilePath());
         const QStringList made = QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         ::kill(pid_t(pid), SIGTERM);
         QTRY_VERIFY_WITH_TIMEOUT(::kill(pid_t(pid), 0) != 0, 30000);
-        QCOMPARE(made, QStringList{name});
+        QStringList expected;
+        if (!name.isNull())
+            expected << name;
+        if (!programFolder.isNull() && !expected.contains(programFolder))
+            expected << programFolder;
+        expected.sort();
+        QCOMPARE(made, expected);
     }
 
     void enableAndDisableThePerUserEntry()

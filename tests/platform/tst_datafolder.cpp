@@ -379,25 +379,39 @@ private slots:
         const QString link = platform::saveTemporaryName("tmp1.brf", 999999999, "lnk000");
         QVERIFY(QFile::link(outside.filePath("precious"), home.filePath(link)));
 
+        // A data file that is a link (kept in another folder, say synced
+        // elsewhere): its saves go where it points, their temporaries too.
+        QTemporaryDir linked;
+        QVERIFY(writeBytes(linked.filePath("tmp1.brf"), " 1  1 \r\n\r\n"));
+        QVERIFY(QFile::link(linked.filePath("tmp1.brf"), home.filePath("tmp1.brf")));
+        const QStringList theirsThere{"tmp1.brf.bak", ".tmp1.brf.malvorin-save-x", "notes.txt"};
+        for (const QString &name : theirsThere)
+            QVERIFY(writeBytes(linked.filePath(name), "theirs"));
+        const QString runningThere = platform::saveTemporaryName("tmp1.brf", QCoreApplication::applicationPid(), "run456");
+        QVERIFY(writeBytes(linked.filePath(runningThere), "half"));
+
         // Real leftovers: saves killed half way.
         const QStringList killedSaves{home.filePath("address1.dat"), home.filePath("tmp2.brf"),
                                       home.filePath("Vazno.rtf"), home.filePath("letter.rtf"),
-                                      autostart + "/malvorin.desktop"};
+                                      autostart + "/malvorin.desktop", home.filePath("tmp1.brf")};
         QStringList ours;
         for (const QString &path : killedSaves) {
-            const QStringList before = QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+            // Where the save writes: a link's target's folder.
+            const QFileInfo written(QFileInfo(path).isSymLink() ? QFileInfo(path).symLinkTarget() : path);
+            const QString folder = written.absolutePath();
+            const QStringList before = QDir(folder).entryList(QDir::Files | QDir::Hidden);
             QProcess probe;
             probe.start(QStringLiteral(SAVE_PROBE), {path, "300000"});
             QVERIFY(probe.waitForStarted());
             QVERIFY2(waitForLine(probe, "mid-save"), qPrintable(path));
             probe.kill();
             QVERIFY(probe.waitForFinished());
-            QStringList after = QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+            QStringList after = QDir(folder).entryList(QDir::Files | QDir::Hidden);
             for (const QString &b : before)
                 after.removeAll(b);
             QCOMPARE(after.size(), 1);
             QVERIFY2(platform::isInterruptedSave(after.first()), qPrintable(after.first()));
-            ours << QFileInfo(path).absolutePath() + "/" + after.first();
+            ours << folder + "/" + after.first();
         }
         QCOMPARE(fileBytes(home.filePath("address1.dat")), book);
 
@@ -425,6 +439,11 @@ private slots:
         QVERIFY(QFileInfo(home.filePath(link)).isSymLink());
         QCOMPARE(fileBytes(outside.filePath("precious")), QByteArray("keep"));
         QCOMPARE(fileBytes(home.filePath("address1.dat")), book);
+        for (const QString &name : theirsThere)
+            QVERIFY2(fileBytes(linked.filePath(name)) == "theirs", qPrintable(name));
+        QCOMPARE(fileBytes(linked.filePath(runningThere)), QByteArray("half"));
+        QVERIFY(QFileInfo(home.filePath("tmp1.brf")).isSymLink());
+        QCOMPARE(fileBytes(linked.filePath("tmp1.brf")), QByteArray(" 1  1 \r\n\r\n"));
     }
 
     // The settings file apart from the data (as without MALVORIN_HOME):

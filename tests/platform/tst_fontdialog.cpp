@@ -76,6 +76,8 @@ private slots:
     void colourPresetAndChosen();
     void cancelChangesNothing();
     void colourOnlyOnMixedSelectionKeepsEachRun();
+    void colourByKeysOnMixedSelectionKeepsEachRun_data();
+    void colourByKeysOnMixedSelectionKeepsEachRun();
     void enterRightAfterOpeningAccepts_data();
     void enterRightAfterOpeningAccepts();
     void missingFamilyShowsItsStyle_data();
@@ -256,6 +258,59 @@ void TestFontDialog::colourOnlyOnMixedSelectionKeepsEachRun()
             QCOMPARE(f.fontUnderline(), r.underline);
             QCOMPARE(f.foreground().color(), QColor(hex));
         }
+    }
+}
+
+void TestFontDialog::colourByKeysOnMixedSelectionKeepsEachRun_data()
+{
+    QTest::addColumn<QString>("hex"); // empty: the colour dialog is cancelled
+    QTest::newRow("colour chosen") << "#c00020";
+    QTest::newRow("colour dialog cancelled") << "";
+}
+
+// The user goes to "Color..." with Shift+Tab from the family list (the Shift
+// key reaching the list on the way), picks a colour or cancels, and clicks
+// OK: no run takes the family the dialog started from (the last dialog's).
+void TestFontDialog::colourByKeysOnMixedSelectionKeepsEachRun()
+{
+    QFETCH(QString, hex);
+    const QString standIn = QStringLiteral("DejaVu Sans Mono");
+    QVERIFY(QFontDatabase::families().contains(standIn));
+    if (QFontDatabase::families().contains(QStringLiteral("Cambria")))
+        QSKIP("this machine has Cambria installed");
+    const QList<Run> runs = {{QStringLiteral("DejaVu Sans"), 14, true, true, false},
+                             {QStringLiteral("DejaVu Serif"), 18, true, false, false},
+                             {QStringLiteral("Cambria"), 11, false, false, true}};
+    RichTextBox box;
+    fillRuns(&box, runs);
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+
+    FontChoice choice = SelectionFontChoice(box, QFont(standIn, 9), QColor(Qt::black));
+    QVERIFY(choice.mixed & FontChoice::Family);
+    QWidget *focusAtStart = nullptr;
+    QString familyShownAfter = QStringLiteral("?");
+    whenShown<FontColorDialog>([&](FontColorDialog *dlg) {
+        pickColourByKeys(dlg, hex, [&](FontColorDialog *again) {
+            familyShownAfter = familyBox(again)->text();
+            QTest::mouseClick(okButton(again), Qt::LeftButton);
+        });
+        focusAtStart = dlg->familyList();
+    });
+    QVERIFY(platform::WidgetPrompts().chooseSelectionFont(nullptr, &choice));
+    QVERIFY(focusAtStart);
+    QCOMPARE(familyShownAfter, QString()); // still blank: no one family
+    QCOMPARE(choice.changed, hex.isEmpty() ? 0 : int(FontChoice::Color));
+    ApplyFontChoice(&box, choice);
+    for (int i = 0; i < runs.size(); ++i) {
+        const QTextCharFormat f = formatAt(&box, i + 1);
+        const Run &r = runs.at(i);
+        QCOMPARE(f.fontFamilies().toStringList().value(0), r.family);
+        QCOMPARE(f.fontPointSize(), r.points);
+        QCOMPARE(f.fontWeight() >= QFont::DemiBold, r.bold);
+        QCOMPARE(f.fontItalic(), r.italic);
+        QCOMPARE(f.fontUnderline(), r.underline);
+        QCOMPARE(f.foreground().color(), hex.isEmpty() ? QColor(Qt::black) : QColor(hex));
     }
 }
 

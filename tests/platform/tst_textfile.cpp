@@ -1,11 +1,14 @@
 #include "TestEnv.h"
 #include "platform/TextFile.h"
+#include "platform/Autostart.h"
+#include "platform/Paths.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace platform;
@@ -52,6 +55,21 @@ int failingClose(int fd)
     errno = s_errnum;
     return -1;
 }
+// The folders whose fsync a save asked for, by device and inode.
+QList<QPair<dev_t, ino_t>> s_syncedFolders;
+int recordingFsync(int fd)
+{
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode))
+        s_syncedFolders << qMakePair(st.st_dev, st.st_ino);
+    return ::fsync(fd);
+}
+QPair<dev_t, ino_t> folderId(const QString &path)
+{
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return qMakePair(st.st_dev, st.st_ino);
+}
 } // namespace
 
 class TestTextFile : public QObject {
@@ -73,7 +91,8 @@ private slots:
         // Windows-1252 bytes another reading would take for something else
         // are written as UTF-8 with a mark.
         const auto utf8 = [](const QString &t) { return QByteArray("\xef\xbb\xbf") + t.toUtf8(); };
-        QTest::newRow("cp1252 that is valid UTF-8") << QString::fromUtf8("CAFÉ–BAR") << utf8(QString::fromUtf8("CAFÉ–BAR"));
+        QTest::newRow("cp1252 that is valid UTF-8 stays cp1252") << QString::fromUtf8("CAFÉ–BAR") << QByteArray("CAF\xc9\x96" "BAR");
+        QTest::newRow("cp1252 that reads as another real letter") << QString::fromUtf8("IRMÃ’S") << utf8(QString::fromUtf8("IRMÃ’S"));
         QTest::newRow("leading ÿþ") << QString::fromUtf8("ÿþx") << utf8(QString::fromUtf8("ÿþx"));
         QTest::newRow("leading ï»¿") << QString::fromUtf8("ï»¿x") << utf8(QString::fromUtf8("ï»¿x"));
         QTest::newRow("leading U+FEFF") << QString(QChar(0xFEFF)) + "x" << utf8(QString(QChar(0xFEFF)) + "x");
@@ -94,6 +113,9 @@ private slots:
         QTest::newRow("utf-8 without bom") << QString::fromUtf8("Ђ€").toUtf8() << QString::fromUtf8("Ђ€");
         QTest::newRow("utf-16le bom") << QByteArray("\xff\xfe" "A\0\x10\x04", 6) << QString::fromUtf8("AА");
         QTest::newRow("utf-16be bom") << QByteArray("\xfe\xff\0A\x04\x10", 6) << QString::fromUtf8("AА");
+        // Half a surrogate pair alone cannot be written back by any encoding.
+        QTest::newRow("utf-16le, a lone surrogate") << QByteArray("\xff\xfe" "A\0\x61\xdf" "B\0", 8)
+                                                    << QString::fromUtf8("A\uFFFDB");
         // Looks like a start of UTF-8 but is not: Windows-1252.
         QTest::newRow("invalid utf-8 is cp1252") << QByteArray("na\xefve \xc3") << QString::fromUtf8("naïve Ã");
         QTest::newRow("undefined cp1252 bytes kept") << QByteArray("\x81\x8d") << QString(QChar(0x81)) + QChar(0x8d);
@@ -127,6 +149,18 @@ private slots:
         QTest::newRow("more strays than UTF-8") << QByteArray("\xc3\xa9 \xe9 \xe8") << QString::fromUtf8("\u00c3\u00a9 \u00e9 \u00e8") << false;
         QTest::newRow("cut UTF-8 sequence") << QByteArray("Zo\xc3\xab M\xc3\xbcller \xe2\x82")
                                             << QString::fromUtf8("Zo\u00eb M\u00fcller \u00e2\u201a") << true;
+        // Windows-1252 whose capitals (or small accented letters) before
+        // closing quotes, dashes and the like form UTF-8: never mixed.
+        QTest::newRow("capital before a closing quote") << QByteArray("\x93" "CAF\xc9\x94")
+                                                       << QString::fromUtf8("\u201cCAF\u00c9\u201d") << false;
+        QTest::newRow("with a UTF-8 look elsewhere") << QByteArray("\x93" "CAF\xc9\x94 Zo\xc3\xab M\xc3\xbcller")
+                                                    << QString::fromUtf8("\u201cCAF\u00c9\u201d Zo\u00c3\u00ab M\u00c3\u00bcller") << false;
+        QTest::newRow("small letter before a quote and an ellipsis") << QByteArray("\x84" "caf\xe9\x94\x85")
+                                                                    << QString::fromUtf8("\u201ecaf\u00e9\u201d\u2026") << false;
+        QTest::newRow("Portuguese capital \u00c3 before a quote") << QByteArray("\x93IRM\xc3\x94")
+                                                                 << QString::fromUtf8("\u201cIRM\u00c3\u201d") << false;
+        QTest::newRow("UTF-8 quotes and a stray byte") << QByteArray("\xe2\x80\x9cZo\xc3\xab\xe2\x80\x9d caf\xe9")
+                                                      << QString::fromUtf8("\u201cZo\u00eb\u201d caf\u00e9") << true;
     }
     void mixedEncodings()
     {
@@ -137,6 +171,39 @@ private slots:
         QCOMPARE(TextCodec::decode(bytes, &found), text);
         QCOMPARE(found, mixed);
         QCOMPARE(TextCodec::decode(bytes), text);
+    }
+
+    // Folders the program makes (the data folder, the login start folder)
+    // outlast a power cut with the first file saved into them: that save
+    // syncs the folder, and each folder made above it into the one above,
+    // up to the first that was there. Later saves sync the folder alone.
+    void newFoldersOutlastAPowerCut()
+    {
+        TestEnv env;
+        QTemporaryDir root;
+        const platform::SaveCalls recording{[](int fd, const void *d, unsigned long n) { return long(::write(fd, d, n)); },
+                                            recordingFsync, ::close};
+        setSaveCalls(&recording);
+        const QString data = root.filePath("a/b/data");
+        Paths::setDataDir(data);
+        s_syncedFolders.clear();
+        QVERIFY(saveFileAtomic(Paths::dataFile("tmp2.brf"), " 1  1 \r\n\r\n"));
+        QCOMPARE(s_syncedFolders, (QList<QPair<dev_t, ino_t>>{folderId(data), folderId(root.filePath("a/b")),
+                                                               folderId(root.filePath("a")), folderId(root.path())}));
+        s_syncedFolders.clear();
+        QVERIFY(saveFileAtomic(Paths::dataFile("tmp1.brf"), " 1  1 \r\n\r\n"));
+        QCOMPARE(s_syncedFolders, (QList<QPair<dev_t, ino_t>>{folderId(data)}));
+
+        // The login start entry into a configuration folder not there yet.
+        qputenv("XDG_CONFIG_HOME", root.filePath("config").toUtf8());
+        s_syncedFolders.clear();
+        QString error;
+        const bool written = Autostart::enable("/opt/m/malvorin", &error);
+        qunsetenv("XDG_CONFIG_HOME");
+        setSaveCalls(nullptr);
+        QVERIFY2(written, qPrintable(error));
+        QCOMPARE(s_syncedFolders, (QList<QPair<dev_t, ino_t>>{folderId(root.filePath("config/autostart")),
+                                                               folderId(root.filePath("config")), folderId(root.path())}));
     }
 
     void fileRoundTrip()

@@ -1,5 +1,6 @@
 #include "TestEnv.h"
 #include "core/GridFile.h"
+#include "platform/TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,15 +87,17 @@ private slots:
         QTest::newRow("counts 1 ignores cell") << QByteArray(" 1  1 \r\nsomething\r\n") << QStringList{""} << int(GridFile::Ok);
         // The writer writes every cell it declares and ends every line: a
         // file short of that was cut, and is kept aside before a save.
-        QTest::newRow("short file") << QByteArray(" 5  1 \r\n\r\nKey\r\nText\r\nKey2\r\n") << QStringList{"", "Key", "Text", "Key2", ""} << int(GridFile::Cut);
-        QTest::newRow("no last line end") << QByteArray(" 3  1 \r\n\r\nKey\r\nText") << QStringList{"", "Key", "Text"} << int(GridFile::Cut);
+        QTest::newRow("short file") << QByteArray(" 7  1 \r\n\r\nKey\r\nText\r\nKey2\r\n") << QStringList{"", "Key", "Text", "Key2", "", "", ""} << int(GridFile::Cut);
+        // An editor's dropped last line end is no cut.
+        QTest::newRow("no last line end") << QByteArray(" 3  1 \r\n\r\nKey\r\nText") << QStringList{"", "Key", "Text"} << int(GridFile::Ok);
         QByteArray list = " 11  1 \r\n\r\n";
         for (int i = 1; i <= 5; ++i)
             list += "Monday, March 0" + QByteArray::number(i) + ", 2026/07:30:00\r\nEntry " + QByteArray::number(i) + "\r\n";
         QTest::newRow("cut after 40 % of its lines") << list.left(list.indexOf("Entry 2") + 9)
                                                      << QStringList{"", "Monday, March 01, 2026/07:30:00", "Entry 1", "Monday, March 02, 2026/07:30:00", "Entry 2", "", "", "", "", "", ""}
                                                      << int(GridFile::Cut);
-        QTest::newRow("counts 1 without its cell line") << QByteArray(" 1  1 \r\n") << QStringList{""} << int(GridFile::Cut);
+        QTest::newRow("counts 1 without its empty cell's line") << QByteArray(" 1  1 \r\n") << QStringList{""} << int(GridFile::Ok);
+        QTest::newRow("counts 1 cut inside its line") << QByteArray(" 1  1") << QStringList{""} << int(GridFile::Cut);
         QTest::newRow("last cell empty") << QByteArray(" 3  1 \r\n\r\nKey\r\n\r\n") << QStringList{"", "Key", ""} << int(GridFile::Ok);
         QTest::newRow("UTF-8 with a Windows-1252 byte") << QByteArray(" 5  1 \r\n\r\nK\r\nZo\xc3\xab\r\nK\r\nCaf\xe9\r\n")
                                                         << QStringList{"", "K", QString::fromUtf8("Zo\u00eb"), "K", QString::fromUtf8("Caf\u00e9")} << int(GridFile::Mixed);
@@ -149,6 +152,74 @@ private slots:
             QVERIFY(GridFile::WriteGridFile(path, g));
             QCOMPARE(readAll(copy), bytes);
             QCOMPARE(int(GridFile::ReadGridFile(path, &again)), int(GridFile::Ok));
+        }
+    }
+
+    // Lists another program saved after editing a file the writer made (an
+    // editor dropped the last line end, and with it the line of an empty last
+    // cell, or left a line of blanks at the end), with CR LF or LF line ends,
+    // with or without a UTF-8 mark, in plain ASCII or not: each reads as
+    // written without a word, and nothing is kept aside at any start. True
+    // damage beside them (cut inside a cell, lines missing, random bytes) is
+    // still told and kept aside.
+    void editedByOtherPrograms_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<bool>("damaged");
+        const QString key1 = "Monday, March 02, 2026/07:30:00", key2 = "Friday, March 06, 2026/18:00:00";
+        for (const QString &accent : {QString(), QString::fromUtf8(" Caf\u00e9 \u201eOst\u201c")}) {
+            const QStringList full{"", key1, "Dentist" + accent, key2, "Train" + accent};
+            const QStringList emptyLast{"", key1, "Dentist" + accent, key2, ""};
+            for (const QByteArray &eol : {QByteArray("\r\n"), QByteArray("\n")}) {
+                for (const bool bom : {false, true}) {
+                    const auto bytes = [&](const QStringList &rows) {
+                        QString text = " " + QString::number(rows.size()) + "  1 " + eol;
+                        for (const QString &r : rows)
+                            text += r + eol;
+                        return bom ? "\xEF\xBB\xBF" + text.toUtf8() : platform::TextCodec::toCp1252(text);
+                    };
+                    const QString how = QStringLiteral("%1, %2%3: ")
+                                            .arg(eol == "\n" ? "LF" : "CR LF", bom ? "UTF-8 mark" : "no mark",
+                                                 accent.isEmpty() ? ", ASCII" : "");
+                    const QByteArray f = bytes(full), e = bytes(emptyLast);
+                    const auto row = [&](const char *what) -> QTestData & { return QTest::newRow(qPrintable(how + what)); };
+                    row("as written") << f << full << false;
+                    row("no last line end") << f.chopped(eol.size()) << full << false;
+                    row("empty last cell's line trimmed") << e.chopped(eol.size()) << emptyLast << false;
+                    row("a line of blanks at the end") << f + "    " + eol << full << false;
+                    row("a line of blanks, no line end") << f + " \t  " << full << false;
+                    // True damage.
+                    row("cut inside a cell") << f.left(f.indexOf("Dentist") + 3) << QStringList{"", key1, "Den", "", ""} << true;
+                    row("lines missing") << f.left(f.indexOf(key2.toLatin1())) << QStringList{"", key1, "Dentist" + accent, "", ""} << true;
+                    QByteArray junk = f;
+                    for (int i = 0; i < 40; ++i)
+                        junk += char((i * 73 + 29) % 256);
+                    row("random bytes after the list") << junk << full << true;
+                    row("random bytes for a list") << junk.mid(junk.size() - 40) << QStringList{""} << true;
+                }
+            }
+        }
+    }
+    void editedByOtherPrograms()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, rows);
+        QFETCH(bool, damaged);
+        TestEnv env;
+        const QString path = env.file("tmp2.brf");
+        writeAll(path, bytes);
+        const QString dir = QFileInfo(path).absolutePath();
+        for (int start = 1; start <= 3; ++start) {
+            GridFile::resetDamageMemory(); // what a new start knows
+            GridModel g;
+            GridFile::ReadRemindGridFile(path, &g);
+            QCOMPARE(texts(g), rows);
+            QCOMPARE(env.prompts.messages().size(), damaged ? 1 : 0);
+            QCOMPARE(QDir(dir).entryList({"tmp2.brf.damaged-*"}).size(), damaged ? 1 : 0);
+            QCOMPARE(readAll(path), bytes);
+            if (damaged)
+                break;
         }
     }
 

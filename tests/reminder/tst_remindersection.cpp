@@ -19,6 +19,7 @@
 #include "reminder/frmnotes1.h"
 #include "reminder/ReminderContent.h"
 #include "richtext/RichTextBox.h"
+#include "richtext/RtfReader.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -38,6 +39,8 @@
 #include <QStyleFactory>
 #include <QPushButton>
 #include <QTableView>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QtTest>
 
 using P = platform::Prompts;
@@ -1052,6 +1055,51 @@ private slots:
         QCOMPARE(env->prompts.messages().size(), 1);
         const QStringList copies = QDir(platform::Paths::dataDir()).entryList({"Vazno.rtf.damaged-*"});
         QCOMPARE(copies.size(), 1);
+    }
+
+    // A To-Do list and a planner whose table words come in a broken order
+    // (damaged files that took the program down, or froze it, each time the
+    // window opened): the window opens with every word of them, asks
+    // nothing and leaves both files as they are; the To-Do list's Save then
+    // writes every word back.
+    void damagedTablesReadWhole()
+    {
+        QDir().mkpath(platform::Paths::dataDir());
+        const auto put = [this](const QString &fixture, const QString &name) {
+            QFile in(testSourceDir() + QStringLiteral("/richtext/fixtures/") + fixture);
+            QFile out(env->file(name));
+            if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+                return QByteArray();
+            const QByteArray bytes = in.readAll();
+            out.write(bytes);
+            return bytes;
+        };
+        const QByteArray todo = put(QStringLiteral("table-damaged-merges.rtf"), QStringLiteral("Vazno.rtf"));
+        const QByteArray week = put(QStringLiteral("table-damaged-split.rtf"), QStringLiteral("weekly.rtf"));
+        QVERIFY(!todo.isEmpty() && !week.isEmpty());
+        const auto bytesOf = [this](const QString &name) {
+            QFile f(env->file(name));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        QVERIFY(openActive());
+        QVERIFY(env->prompts.messages().isEmpty());
+        const QStringList words = {"one", "two", "three", "four"};
+        for (const QString &word : words) {
+            QVERIFY2(w->rt1a->toPlainText().contains(word), qPrintable(word));
+            QVERIFY2(word == "four" || w->rt2->toPlainText().contains(word), qPrintable(word));
+        }
+        QCOMPARE(bytesOf("Vazno.rtf"), todo);
+        QCOMPARE(bytesOf("weekly.rtf"), week);
+
+        QTest::mouseClick(w->cmdmenu[2], Qt::LeftButton);
+        QTRY_VERIFY(w->pageActive(2) && w->imstodo->isVisible());
+        QTest::mouseClick(w->imstodo, Qt::LeftButton);
+        QTRY_VERIFY(bytesOf("Vazno.rtf") != todo);
+        QTextDocument saved;
+        QTextCursor c(&saved);
+        QVERIFY(rtf::read(bytesOf("Vazno.rtf"), c));
+        QCOMPARE(saved.toPlainText(), w->rt1a->toPlainText());
+        QVERIFY(env->prompts.messages().isEmpty());
     }
 
     // ---- Weekly planner

@@ -78,6 +78,8 @@ QString describeDocument(const QTextDocument *doc)
             out += QStringLiteral(" sl=%1").arg(qRound(bf.lineHeight() * 15));
         if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
             out += QStringLiteral(" page-before");
+        if (bf.hasProperty(rtf::SectionPageProperty))
+            out += QStringLiteral(" section=") + QString::fromLatin1(bf.property(rtf::SectionPageProperty).toByteArray());
         if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter)
             out += QStringLiteral(" page-after");
         if (bf.layoutDirection() == Qt::RightToLeft)
@@ -138,7 +140,16 @@ QString describeDocument(const QTextDocument *doc)
             if (cf.verticalAlignment() == QTextCharFormat::AlignSuperScript) attrs += QStringLiteral(" super");
             if (cf.verticalAlignment() == QTextCharFormat::AlignSubScript) attrs += QStringLiteral(" sub");
             if (cf.boolProperty(rtf::HiddenProperty)) attrs += QStringLiteral(" hidden");
-            if (cf.isAnchor()) attrs += QStringLiteral(" href=\"%1\"").arg(escaped(cf.anchorHref()));
+            if (cf.isAnchor() && (!cf.anchorHref().isEmpty() || cf.anchorNames().isEmpty()))
+                attrs += QStringLiteral(" href=\"%1\"").arg(escaped(cf.anchorHref()));
+            // Bookmarks: the names the text is in, those at a point marked so.
+            if (cf.isAnchor() && !cf.anchorNames().isEmpty()) {
+                const QStringList points = cf.property(rtf::BookmarkPointProperty).toStringList();
+                QStringList names;
+                for (const QString &n : cf.anchorNames())
+                    names << (points.contains(n) ? QStringLiteral("@") + n : n);
+                attrs += QStringLiteral(" bookmarks=") + escaped(names.join(QLatin1Char(',')));
+            }
             out += QStringLiteral("  \"%1\" %2\n").arg(escaped(fr.text()), attrs);
         }
     }

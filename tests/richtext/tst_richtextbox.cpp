@@ -45,6 +45,8 @@ private slots:
     void pastedWebPagePicturesSaved();
     void pastedHtmlKeepsSizeAndSpacing_data();
     void pastedHtmlKeepsSizeAndSpacing();
+    void pastedOfficeAndBrowserHtml_data();
+    void pastedOfficeAndBrowserHtml();
 };
 
 void TestRichTextBox::textKeepsParagraphsBreaksAndNoBreakSpaces()
@@ -657,6 +659,22 @@ void TestRichTextBox::pastedHtmlKeepsSizeAndSpacing_data()
     QTest::newRow("spacing the source names")
         << "<p style=\"margin-top:6px; margin-bottom:4px\">Photo <img src=\"%1\" width=96 height=64> end</p>"
         << QSize(96, 64) << QStringList{"\\sb90", "\\sa60"};
+    // Lengths in the units word processors and browsers write.
+    QTest::newRow("spacing in points") << "<p style=\"margin-top: 6pt; margin-bottom: 3pt\">Photo <img src=\"%1\"> end</p>"
+                                       << QSize(48, 32) << QStringList{"\\sb120", "\\sa60"};
+    QTest::newRow("spacing in inches, the shorthand")
+        << "<p style='margin: 0.25in 0 0.125in 0'>Photo <img src=\"%1\"> end</p>" << QSize(48, 32)
+        << QStringList{"\\sb360", "\\sa180"};
+    QTest::newRow("picture sized by its style") << "<p>Photo <img src=\"%1\" style=\"width:96px;height:64px\"> end</p>"
+                                                << QSize(96, 64) << QStringList{};
+    QTest::newRow("picture sized in points by its style, self-closed")
+        << "<p>Photo <img style=\"height: 48pt; width: 72pt\" src=\"%1\"/> end</p>" << QSize(96, 64) << QStringList{};
+    QTest::newRow("picture width by its style keeps proportions")
+        << "<p>Photo <img src=\"%2\" style=\"width: 1.25in\"> end</p>" << QSize(120, 80) << QStringList{};
+    QTest::newRow("the picture's own width wins over its style")
+        << "<p>Photo <img src=\"%1\" width=\"120\" style=\"width: 10in\"> end</p>" << QSize(120, 80) << QStringList{};
+    QTest::newRow("a size in per cent is not a size")
+        << "<p>Photo <img src=\"%1\" style=\"width: 50%; height: auto\"> end</p>" << QSize(48, 32) << QStringList{};
 }
 
 // The size of each picture of a document, in pixels.
@@ -716,6 +734,61 @@ void TestRichTextBox::pastedHtmlKeepsSizeAndSpacing()
     RichTextBox reopened;
     QVERIFY(reopened.LoadFile(file));
     QCOMPARE(pictureSizes(reopened.document()), QList<QSize>{shown});
+}
+
+void TestRichTextBox::pastedOfficeAndBrowserHtml_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("paragraphs"); // "text sb sa" in twips
+    QTest::addColumn<QList<QSize>>("pictures");  // pixels
+    // LibreOffice writes 6 pt above and 3 pt below as 0.08 and 0.04 inches;
+    // Qt's reader takes whole pixels (15 twips), which gives 6 and 3 pt again.
+    QTest::newRow("LibreOffice") << "libreoffice-paste.html"
+                                 << QStringList{"First spaced paragraph. 120 60", "Second spaced paragraph. 120 60",
+                                                "Picture \ufffc in a line. 0 0", "The end. 0 0"}
+                                 << QList<QSize>{{96, 48}};
+    QTest::newRow("web browser") << "browser-paste.html"
+                                 << QStringList{"Trip notes 240 120", "First day by the lake. 120 60",
+                                                "A photo \ufffc of the shore. 120 60", "Second day. 285 135"}
+                                 << QList<QSize>{{144, 96}};
+}
+
+// What another program put on the clipboard as HTML, pasted with the keys:
+// each paragraph keeps the spacing the source gave it and the picture the
+// size the source showed it at, on screen and in the saved file.
+void TestRichTextBox::pastedOfficeAndBrowserHtml()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, paragraphs);
+    QFETCH(QList<QSize>, pictures);
+    TestEnv env;
+    QFile f(testSourceDir() + QStringLiteral("/richtext/interop/") + file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    auto *data = new QMimeData;
+    data->setHtml(QString::fromUtf8(f.readAll()));
+    QApplication::clipboard()->setMimeData(data);
+    RichTextBox box;
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    QTRY_VERIFY(!box.document()->isEmpty());
+
+    const auto account = [](const QTextDocument *doc) {
+        QStringList out;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            if (!b.text().trimmed().isEmpty())
+                out << QStringLiteral("%1 %2 %3").arg(b.text().trimmed()).arg(qRound(b.blockFormat().topMargin() * 15))
+                           .arg(qRound(b.blockFormat().bottomMargin() * 15));
+        return out;
+    };
+    QCOMPARE(account(box.document()), paragraphs);
+    QCOMPARE(pictureSizes(box.document()), pictures);
+
+    const QString saved = env.file(QStringLiteral("pasted.rtf"));
+    QVERIFY(box.SaveFile(saved));
+    RichTextBox reopened;
+    QVERIFY(reopened.LoadFile(saved));
+    QCOMPARE(account(reopened.document()), paragraphs);
+    QCOMPARE(pictureSizes(reopened.document()), pictures);
 }
 
 QTEST_MAIN(TestRichTextBox)

@@ -1,5 +1,7 @@
 #include "helper_richtext.h"
 #include "richtext/ListMarkers.h"
+#include "richtext/PagePrint.h"
+#include "richtext/RtfExtras.h"
 #include "richtext/RichTextBox.h"
 #include "richtext/RtfReader.h"
 #include "TestEnv.h"
@@ -7,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -48,6 +51,8 @@ private slots:
     void tableOpensAsTable();
     void editedTableSurvivesLibreOffice();
     void cellLooksSurviveLibreOffice();
+    void handWrittenTablesSurviveLibreOffice_data();
+    void handWrittenTablesSurviveLibreOffice();
     void officePicturesOpenAndPaste_data();
     void officePicturesOpenAndPaste();
     void officeLinkHiddenRtlOpen();
@@ -58,6 +63,14 @@ private slots:
     void listNumbersSurviveLibreOffice_data();
     void listNumbersSurviveLibreOffice();
     void sectionBreaksSurviveLibreOffice();
+    void listLabelsSurviveLibreOffice_data();
+    void listLabelsSurviveLibreOffice();
+    void sectionPagesSurviveLibreOffice_data();
+    void sectionPagesSurviveLibreOffice();
+    void bookmarksSurviveLibreOffice_data();
+    void bookmarksSurviveLibreOffice();
+    void documentsNameWhatTheyLose_data();
+    void documentsNameWhatTheyLose();
 };
 
 static QString interopPath(const QString &name)
@@ -201,14 +214,30 @@ public:
     // it made. False when that failed; log then says why.
     bool convert(const QString &format, const QString &file, QByteArray *bytes)
     {
+        QHash<QString, QByteArray> made;
+        if (!convertAll(format, {file}, &made))
+            return false;
+        *bytes = made.value(file);
+        return true;
+    }
+    // Each of `files` converted to `format` in one start of the office: the
+    // bytes made of each, by its path (the files' names must differ).
+    bool convertAll(const QString &format, const QStringList &files, QHash<QString, QByteArray> *made)
+    {
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.setProcessEnvironment(referenceProgramEnvironment());
+        QProcessEnvironment env = referenceProgramEnvironment();
+        env.insert(QStringLiteral("HOME"), path(QStringLiteral("home"))); // nothing in the user's own
+        p.setProcessEnvironment(env);
         const QString profile = QUrl::fromLocalFile(path(QStringLiteral("profile"))).toString();
-        p.start(m_soffice, {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
-                            QStringLiteral("--norestore"), QStringLiteral("--convert-to"), format,
-                            QStringLiteral("--outdir"), m_dir.path(), file});
-        if (!p.waitForFinished(180000)) {
+        const QString out = path(QStringLiteral("out"));
+        if (!QDir().mkpath(out) || !QDir().mkpath(path(QStringLiteral("home"))))
+            return false;
+        p.start(m_soffice, QStringList{QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
+                                       QStringLiteral("--norestore"), QStringLiteral("--convert-to"), format,
+                                       QStringLiteral("--outdir"), out}
+                               + files);
+        if (!p.waitForFinished(300000)) {
             p.kill();
             p.waitForFinished();
             log = QStringLiteral("timed out");
@@ -218,11 +247,20 @@ public:
         if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
             return false;
         const QString extension = format.section(QLatin1Char(':'), 0, 0);
-        QFile made(path(QFileInfo(file).completeBaseName() + QLatin1Char('.') + extension));
-        if (!made.open(QIODevice::ReadOnly))
-            return false;
-        *bytes = made.readAll();
+        for (const QString &file : files) {
+            QFile f(QDir(out).filePath(QFileInfo(file).completeBaseName() + QLatin1Char('.') + extension));
+            if (!f.open(QIODevice::ReadOnly)) {
+                log += QStringLiteral("\nnothing made of ") + file;
+                return false;
+            }
+            made->insert(file, f.readAll());
+        }
         return true;
+    }
+    // Where convertAll puts what it makes of `file`.
+    QString madeOf(const QString &file, const QString &extension) const
+    {
+        return QDir(path(QStringLiteral("out"))).filePath(QFileInfo(file).completeBaseName() + QLatin1Char('.') + extension);
     }
     QString log;
 
@@ -1036,6 +1074,68 @@ void TestRtfInterop::officeDocumentsSurviveAnEdit()
     QVERIFY(!expected.pictures.isEmpty() || !expected.links.isEmpty() || (!expected.hidden.isEmpty() && !expected.rtl.isEmpty()));
 }
 
+void TestRtfInterop::handWrittenTablesSurviveLibreOffice_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("one row, two cells joined")
+        << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 above\\par\\trowd\\trgaph108\\clmgf\\cellx3000\\clmrg\\cellx6000"
+                      "\\pard\\intbl joined\\cell\\pard\\intbl\\cell\\row\\trowd\\trgaph108\\cellx3000\\cellx6000"
+                      "\\pard\\intbl left\\cell right\\cell\\row\\pard below\\par}")
+        << "below" << "after";
+    QTest::newRow("one-row table, two cells joined")
+        << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 above\\par\\trowd\\trgaph108\\clmgf\\cellx3000\\clmrg\\cellx6000"
+                      "\\pard\\intbl joined\\cell\\pard\\intbl\\cell\\row\\pard below\\par}")
+        << "below" << "after";
+    QTest::newRow("ends with a table")
+        << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 above\\par\\trowd\\trgaph108\\cellx3000\\cellx6000"
+                      "\\pard\\intbl\\qc one\\cell two\\cell\\row\\pard\\plain\\f0 }")
+        << "above" << "before";
+}
+
+// A table written by hand after the RTF specification, opened here, a word
+// typed over and saved: LibreOffice shows the cells and widths it showed of
+// the file written by hand.
+void TestRtfInterop::handWrittenTablesSurviveLibreOffice()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, word);
+    QFETCH(QString, typed);
+    LibreOffice lo;
+    if (!lo.installed())
+        QSKIP("skipped: LibreOffice (soffice) is not installed");
+    const QString source = lo.path(QStringLiteral("hand.rtf"));
+    {
+        QFile f(source);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(rtf);
+    }
+    QByteArray original;
+    QVERIFY2(lo.convert(QStringLiteral("fodt"), source, &original), qPrintable(lo.log));
+    const OfficeTable before = firstTable(original);
+    QVERIFY(!before.cells.isEmpty());
+    const OfficeView expected = officeView(original);
+
+    RichTextBox box;
+    box.setFont(QFont(QStringLiteral("Arial"), 10));
+    QString err;
+    QVERIFY2(box.LoadFile(source, RichTextBox::RtfFile, &err), qPrintable(err));
+    QByteArray fodt;
+    typeOverAndReopen(lo, box, word, typed, &fodt);
+    if (QTest::currentTestFailed())
+        return;
+    const OfficeTable after = firstTable(fodt);
+    QCOMPARE(after.cells, before.cells);
+    QCOMPARE(after.widths.size(), before.widths.size());
+    for (int i = 0; i < before.widths.size(); ++i)
+        QVERIFY2(qAbs(after.widths.at(i) - before.widths.at(i)) <= 0.02,
+                 qPrintable(QStringLiteral("column %1: %2 in, was %3 in").arg(i).arg(after.widths.at(i)).arg(before.widths.at(i))));
+    QStringList paragraphs = expected.paragraphs;
+    paragraphs.replaceInStrings(QRegularExpression(QStringLiteral("\\b") + word + QStringLiteral("\\b")), typed);
+    QCOMPARE(officeView(fodt).paragraphs, paragraphs);
+}
+
 // --- a LibreOffice document whose lists number their own way ------------------
 
 // Cases of the list document: its paragraphs (the starts of their texts),
@@ -1311,29 +1411,58 @@ void TestRtfInterop::listNumbersSurviveLibreOffice()
 
 // --- a LibreOffice document in sections ---------------------------------------
 
-// What LibreOffice prints of `file`: the text of each page (PDF through
-// pdftotext), in lines without the blank ones.
+// A printed page: its size (points, whole) and its lines of text, without
+// the blank ones.
+struct PrintedPage {
+    QSize size;
+    QStringList lines;
+    bool operator==(const PrintedPage &o) const
+    {
+        return qAbs(size.width() - o.size.width()) <= 1 && qAbs(size.height() - o.size.height()) <= 1 && lines == o.lines;
+    }
+};
+
+static char *toString(const PrintedPage &p)
+{
+    return QTest::toString(QStringLiteral("%1x%2 pt: %3").arg(p.size.width()).arg(p.size.height()).arg(p.lines.join(QLatin1Char('|'))));
+}
+
+// The pages of a PDF file (poppler's pdfinfo and pdftotext).
+static QList<PrintedPage> printedPages(const QString &pdf)
+{
+    QList<PrintedPage> pages;
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                           QStringLiteral("9999"), pdf});
+    if (!info.waitForFinished(60000) || info.exitCode() != 0)
+        return pages;
+    const QRegularExpression sizeLine(QStringLiteral(R"(^Page\s+\d+\s+size:\s+([0-9.]+)\s+x\s+([0-9.]+)\s+pts)"),
+                                      QRegularExpression::MultilineOption);
+    for (auto it = sizeLine.globalMatch(QString::fromUtf8(info.readAllStandardOutput())); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        pages.append({QSize(qRound(m.captured(1).toDouble()), qRound(m.captured(2).toDouble())), {}});
+    }
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    if (!text.waitForFinished(60000) || text.exitCode() != 0)
+        return {};
+    const QStringList all = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\f'));
+    for (int i = 0; i < pages.size() && i < all.size(); ++i)
+        for (const QString &line : all.at(i).split(QLatin1Char('\n')))
+            if (!line.trimmed().isEmpty())
+                pages[i].lines << line.trimmed();
+    return pages;
+}
+
+// What LibreOffice prints of `file`: the text of each page, in lines.
 static QList<QStringList> officePages(LibreOffice &lo, const QString &file)
 {
     QList<QStringList> pages;
     QByteArray pdf;
     if (!lo.convert(QStringLiteral("pdf"), file, &pdf))
         return pages;
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {lo.path(QFileInfo(file).completeBaseName() + QStringLiteral(".pdf")),
-                                             QStringLiteral("-")});
-    if (!text.waitForFinished(60000) || text.exitCode() != 0)
-        return pages;
-    QStringList all = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!all.isEmpty() && all.last().trimmed().isEmpty())
-        all.removeLast();
-    for (const QString &page : all) {
-        QStringList lines;
-        for (const QString &line : page.split(QLatin1Char('\n')))
-            if (!line.trimmed().isEmpty())
-                lines << line.trimmed();
-        pages << lines;
-    }
+    for (const PrintedPage &p : printedPages(lo.madeOf(file, QStringLiteral("pdf"))))
+        pages << p.lines;
     return pages;
 }
 
@@ -1362,6 +1491,486 @@ void TestRtfInterop::sectionBreaksSurviveLibreOffice()
     QVERIFY(box.SaveFile(ours));
     QCOMPARE(officePages(lo, ours), expected);
 }
+
+
+// --- lists, sections and bookmarks of other programs' documents ----------------
+
+static const char kListLabelsFile[] = "libreoffice-list-labels.rtf";
+static const char kDocxFile[] = "libreoffice-docx.rtf";
+static const char kWordListsFile[] = "word-style-lists.rtf";
+static const char kSectionPagesFile[] = "libreoffice-section-pages.rtf";
+static const char kBookmarksFile[] = "libreoffice-bookmarks.rtf";
+static const char kWordPagesFile[] = "word-style-pages-bookmarks.rtf";
+
+// `word` as a whole word in `text` replaced by `typed`.
+static QString retyped(QString text, const QString &word, const QString &typed)
+{
+    return text.replace(QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(word) + QStringLiteral("\\b")),
+                        typed);
+}
+
+// One document of a row: what LibreOffice makes of the file as it came and
+// of the file saved here after `word` was typed over with `typed`, in each
+// format asked for. The office starts once per format for all of a test's
+// rows.
+struct OfficeRound {
+    QString failure;
+    QHash<QString, QByteArray> theirs, ours; // by "file format"
+};
+
+struct RoundCase {
+    QString file, word, typed;
+};
+
+static OfficeRound officeRound(LibreOffice &lo, const QList<RoundCase> &cases, const QStringList &formats)
+{
+    OfficeRound r;
+    QStringList originals, saved;
+    for (const RoundCase &c : cases) {
+        const QString original = lo.path(QStringLiteral("original-") + c.file);
+        const QString ours = lo.path(QStringLiteral("ours-") + c.file);
+        if (!QFile::exists(original) && !QFile::copy(interopPath(c.file), original)) {
+            r.failure = QStringLiteral("cannot copy ") + c.file;
+            return r;
+        }
+        RichTextBox box;
+        box.setFont(QFont(QStringLiteral("Arial"), 10));
+        QString err;
+        if (!box.LoadFile(original, RichTextBox::RtfFile, &err)) {
+            r.failure = c.file + QStringLiteral(": ") + err;
+            return r;
+        }
+        if (!c.word.isEmpty()) {
+            box.setFocus();
+            if (box.Find(c.word, 0, -1, RichTextBox::FindMatchCase | RichTextBox::FindWholeWord) < 0) {
+                r.failure = QStringLiteral("no word %1 in %2").arg(c.word, c.file);
+                return r;
+            }
+            QTest::keyClicks(&box, c.typed);
+        }
+        if (!box.SaveFile(ours, RichTextBox::RtfFile, &err)) {
+            r.failure = c.file + QStringLiteral(": ") + err;
+            return r;
+        }
+        if (!originals.contains(original)) {
+            originals << original;
+            saved << ours;
+        }
+    }
+    for (const QString &format : formats) {
+        QHash<QString, QByteArray> made;
+        if (!lo.convertAll(format, originals + saved, &made)) {
+            r.failure = QStringLiteral("LibreOffice failed: ") + lo.log;
+            return r;
+        }
+        const QString extension = format.section(QLatin1Char(':'), 0, 0);
+        for (const RoundCase &c : cases) {
+            const QString original = lo.path(QStringLiteral("original-") + c.file);
+            const QString ours = lo.path(QStringLiteral("ours-") + c.file);
+            r.theirs.insert(c.file + QLatin1Char(' ') + extension, made.value(original));
+            r.ours.insert(c.file + QLatin1Char(' ') + extension, made.value(ours));
+            r.theirs.insert(c.file + QLatin1Char(' ') + extension + QStringLiteral("-path"), lo.madeOf(original, extension).toUtf8());
+            r.ours.insert(c.file + QLatin1Char(' ') + extension + QStringLiteral("-path"), lo.madeOf(ours, extension).toUtf8());
+        }
+    }
+    return r;
+}
+
+static const QList<RoundCase> &listCasesForLabels()
+{
+    static const QList<RoundCase> cases = {{kListLabelsFile, "Between", "Amid"},
+                                           {kDocxFile, "Between", "Amid"},
+                                           {kWordListsFile, "Between", "Amid"}};
+    return cases;
+}
+
+void TestRtfInterop::listLabelsSurviveLibreOffice_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("shown");  // label and text, as LibreOffice's text export writes them
+    QTest::addColumn<bool>("officeReads");   // LibreOffice shows the file's own labels
+    const QStringList labels = {"c) Item c", "d) Item d", "(II) Roman two", "(III) Roman three", "1) One paren",
+                                "2) Two paren"};
+    // LibreOffice writes no start of its own for a list it goes on with:
+    // read back, there too its items go on counting (3, 4).
+    QTest::newRow("LibreOffice from its own document")
+        << kListLabelsFile
+        << labels + QStringList{"1. Before one", "2. Before two", "3. Again five", "4. Again six", "1. Flush one",
+                                "2. Flush two", "1. Apart one", "2. Apart two", "1. Later one", "2. Later two"}
+        << true;
+    QTest::newRow("LibreOffice from a .docx")
+        << kDocxFile
+        << labels + QStringList{"1. Before one", "2. Before two", "1. Again five", "2. Again six", "1. Flush one", "2. Flush two"}
+        << true;
+    // As the file's own list texts (\listtext, \pntext) say: LibreOffice
+    // itself reads the older numbering after a list table as going on with
+    // it, and misses a start set by an override.
+    QTest::newRow("written in the form Word writes")
+        << kWordListsFile
+        << labels + QStringList{"(a) Classic a", "(b) Classic b", "1. Before one", "2. Before two", "5. Again five",
+                                "6. Again six", "1. Flush one", "2. Flush two"}
+        << false;
+}
+
+// Lists labelled "c)", "(II)", "1)", one started again at five and one with
+// no left indent: shown here with their labels, where they can be seen, and
+// after a word is typed over and the file saved, LibreOffice shows the same
+// labels and indents.
+void TestRtfInterop::listLabelsSurviveLibreOffice()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, shown);
+    QFETCH(bool, officeReads);
+    const RoundCase *rc = nullptr;
+    for (const RoundCase &c : listCasesForLabels())
+        if (c.file == file)
+            rc = &c;
+    QVERIFY(rc);
+
+    // On screen.
+    RichTextBox box;
+    loadFixture(box, file.toLatin1().constData());
+    box.resize(600, 400);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    for (const QString &line : shown) {
+        const QString label = line.section(QLatin1Char(' '), 0, 0), text = line.section(QLatin1Char(' '), 1);
+        const QTextBlock b = blockOf(*box.document(), text);
+        QVERIFY2(b.isValid() && b.textList(), qPrintable(line));
+        QCOMPARE(rtf::listItemText(b), label);
+        // The label has room left of the text, inside the box.
+        const QRectF r = box.document()->documentLayout()->blockBoundingRect(b);
+        const QFontMetricsF fm(QTextCursor(b).charFormat().font());
+        const double textLeft = r.left() + b.layout()->lineAt(0).x();
+        QVERIFY2(textLeft - fm.horizontalAdvance(label + QLatin1Char(' ')) >= 0,
+                 qPrintable(QStringLiteral("%1: text at %2 px, label %3 px wide").arg(line).arg(textLeft).arg(fm.horizontalAdvance(label))));
+    }
+
+    static LibreOffice lo; // its folder holds the round's files for every row
+    if (!lo.installed())
+        QSKIP("skipped: LibreOffice (soffice) is not installed");
+    static OfficeRound round;
+    static bool done = false;
+    if (!done) {
+        done = true;
+        round = officeRound(lo, listCasesForLabels(), {QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("fodt")});
+    }
+    QVERIFY2(round.failure.isEmpty(), qPrintable(round.failure));
+    const QStringList theirLines = officeLines(round.theirs.value(file + QStringLiteral(" txt")));
+    const QStringList ourLines = officeLines(round.ours.value(file + QStringLiteral(" txt")));
+    const QHash<QString, OfficeParagraph> theirs = officeParagraphs(round.theirs.value(file + QStringLiteral(" fodt")));
+    const QHash<QString, OfficeParagraph> ours = officeParagraphs(round.ours.value(file + QStringLiteral(" fodt")));
+    for (const QString &line : shown) {
+        const QString text = line.section(QLatin1Char(' '), 1);
+        if (officeReads)
+            QCOMPARE(lineOf(theirLines, text), line);
+        const QString now = retyped(text, rc->word, rc->typed);
+        QCOMPARE(lineOf(ourLines, now), retyped(line, rc->word, rc->typed));
+        const OfficeParagraph a = theirs.value(text, {-1, -1, QString()}), b = ours.value(now, {-2, -2, QString()});
+        QVERIFY2(qAbs(a.left - b.left) <= 0.01 && qAbs(a.first - b.first) <= 0.01,
+                 qPrintable(QStringLiteral("%1: left %2, first %3 in; LibreOffice's %4, %5 in").arg(now).arg(b.left).arg(b.first).arg(a.left).arg(a.first)));
+    }
+    // The word typed over is in the file LibreOffice read.
+    QVERIFY(QString::fromUtf8(round.ours.value(file + QStringLiteral(" txt"))).contains(rc->typed));
+}
+
+static const QList<RoundCase> &pageCases()
+{
+    static const QList<RoundCase> cases = {{kSectionPagesFile, "plan", "chart"},
+                                           {kDocxFile, "Middle", "Centre"},
+                                           {kWordPagesFile, "last", "final"}};
+    return cases;
+}
+
+void TestRtfInterop::sectionPagesSurviveLibreOffice_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QList<QSize>>("sizes"); // the pages LibreOffice prints, points
+    QTest::newRow("LibreOffice from its own document") << kSectionPagesFile
+                                                       << QList<QSize>{{612, 792}, {792, 612}, {396, 612}};
+    QTest::newRow("LibreOffice from a .docx") << kDocxFile << QList<QSize>{{612, 792}, {792, 612}};
+    QTest::newRow("written in the form Word writes") << kWordPagesFile
+                                                     << QList<QSize>{{612, 792}, {792, 612}, {420, 595}};
+}
+
+// The words of a page, in order of their place in the alphabet: line
+// breaks, ligatures ("fi" as one sign) and the order a PDF keeps its words
+// in differ between programs.
+static QStringList pageWords(const QStringList &lines)
+{
+    QStringList words = lines.join(QLatin1Char(' '))
+                            .normalized(QString::NormalizationForm_KC)
+                            .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    words.sort();
+    return words;
+}
+
+// Sections on pages of their own size, orientation and margins: after a word
+// is typed over and the file saved, LibreOffice prints the same pages with
+// the same text on each; and the program's own print puts each section on
+// its own page, its text inside that page's margins.
+void TestRtfInterop::sectionPagesSurviveLibreOffice()
+{
+    QFETCH(QString, file);
+    QFETCH(QList<QSize>, sizes);
+    const RoundCase *rc = nullptr;
+    for (const RoundCase &c : pageCases())
+        if (c.file == file)
+            rc = &c;
+    QVERIFY(rc);
+    static LibreOffice lo; // its folder holds the round's files for every row
+    if (!lo.installed())
+        QSKIP("skipped: LibreOffice (soffice) is not installed");
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("skipped: pdftotext (poppler-utils) is not installed");
+    static OfficeRound round;
+    static bool done = false;
+    if (!done) {
+        done = true;
+        round = officeRound(lo, pageCases(), {QStringLiteral("pdf")});
+    }
+    QVERIFY2(round.failure.isEmpty(), qPrintable(round.failure));
+    QList<PrintedPage> expected = printedPages(QString::fromUtf8(round.theirs.value(file + QStringLiteral(" pdf-path"))));
+    QList<QSize> theirSizes;
+    for (PrintedPage &p : expected) {
+        theirSizes << p.size;
+        p.lines.replaceInStrings(QRegularExpression(QStringLiteral("\\b") + rc->word + QStringLiteral("\\b")), rc->typed);
+    }
+    QCOMPARE(theirSizes, sizes);
+    const QList<PrintedPage> got = printedPages(QString::fromUtf8(round.ours.value(file + QStringLiteral(" pdf-path"))));
+    QCOMPARE(got, expected);
+
+    // The program's own print of the saved file.
+    TestEnv env;
+    RichTextBox box;
+    box.setFont(QFont(QStringLiteral("Arial"), 10));
+    QVERIFY(box.LoadFile(lo.path(QStringLiteral("ours-") + file)));
+    const QString pdf = env.file(QStringLiteral("print.pdf"));
+    QVERIFY(QDir().mkpath(QFileInfo(pdf).path()));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QCOMPARE(PrintRTFTo(&printer, box.document(), 1440, 1440, 1440, 1440), int(expected.size()));
+    const QList<PrintedPage> printed = printedPages(pdf);
+    QCOMPARE(printed.size(), expected.size());
+    const QList<PdfWord> words = pdfWords(pdf);
+    for (int i = 0; i < printed.size(); ++i) {
+        QVERIFY2(qAbs(printed[i].size.width() - expected[i].size.width()) <= 1
+                     && qAbs(printed[i].size.height() - expected[i].size.height()) <= 1,
+                 qPrintable(QStringLiteral("page %1: %2 x %3 pt").arg(i + 1).arg(printed[i].size.width()).arg(printed[i].size.height())));
+        QCOMPARE(pageWords(printed[i].lines), pageWords(expected[i].lines));
+    }
+    // Inside each page's margins as the office sets them: the first word of
+    // each page where LibreOffice puts it.
+    const QList<PdfWord> theirWords = pdfWords(QString::fromUtf8(round.ours.value(file + QStringLiteral(" pdf-path"))));
+    for (int page = 1; page <= printed.size(); ++page) {
+        auto first = [page](const QList<PdfWord> &all) {
+            for (const PdfWord &w : all)
+                if (w.page == page)
+                    return w.box.topLeft();
+            return QPointF(-100, -100);
+        };
+        const QPointF a = first(words), b = first(theirWords);
+        QVERIFY2(qAbs(a.x() - b.x()) <= 2 && qAbs(a.y() - b.y()) <= 6,
+                 qPrintable(QStringLiteral("page %1: first word at %2,%3 pt; LibreOffice's at %4,%5 pt").arg(page)
+                                .arg(a.x()).arg(a.y()).arg(b.x()).arg(b.y())));
+    }
+}
+
+// The bookmarks of a flat OpenDocument text: "name: text" for a range,
+// "@name" for a point, in the order they begin.
+static QStringList officeBookmarks(const QByteArray &fodt)
+{
+    QStringList out;
+    QHash<QString, int> open; // name -> its place in out
+    QXmlStreamReader x(fodt);
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement()) {
+            const QString name = x.attributes().value(QLatin1String("text:name")).toString();
+            if (x.qualifiedName() == u"text:bookmark") {
+                out << QLatin1Char('@') + name;
+            } else if (x.qualifiedName() == u"text:bookmark-start") {
+                open.insert(name, int(out.size()));
+                out << name + QStringLiteral(":");
+            } else if (x.qualifiedName() == u"text:bookmark-end") {
+                open.remove(name);
+            } else if (x.qualifiedName() == u"text:s") {
+                for (const int at : std::as_const(open))
+                    out[at] += QLatin1Char(' ');
+            }
+        } else if (x.isCharacters()) {
+            for (const int at : std::as_const(open))
+                out[at] += x.text();
+        }
+    }
+    return out;
+}
+
+static const QList<RoundCase> &bookmarkCases()
+{
+    static const QList<RoundCase> cases = {{kBookmarksFile, "between", "among"},
+                                           {kDocxFile, "Middle", "Centre"},
+                                           {kWordPagesFile, "last", "final"}};
+    return cases;
+}
+
+void TestRtfInterop::bookmarksSurviveLibreOffice_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("places"); // the bookmarks LibreOffice shows
+    QTest::newRow("LibreOffice from a web page") << kBookmarksFile << QStringList{"@plans", "@budget", "@end"};
+    QTest::newRow("LibreOffice from a .docx") << kDocxFile << QStringList{"plans:Our plans", "@end"};
+    QTest::newRow("written in the form Word writes") << kWordPagesFile
+                                                     << QStringList{"table:The wide table page", "@notes"};
+}
+
+// Bookmarks and the document's links to them: each link here has a place to
+// go to, and after a word is typed over and the file saved, LibreOffice
+// shows the same bookmarks on the same text and the same links.
+void TestRtfInterop::bookmarksSurviveLibreOffice()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, places);
+    RichTextBox box;
+    loadFixture(box, file.toLatin1().constData());
+    QStringList targets, names;
+    for (QTextBlock b = box.document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (f.anchorHref().startsWith(QLatin1Char('#')))
+                targets << f.anchorHref().mid(1);
+            names << f.anchorNames();
+        }
+    QVERIFY(!targets.isEmpty());
+    for (const QString &t : std::as_const(targets))
+        QVERIFY2(names.contains(t), qPrintable(QStringLiteral("the link to %1 goes nowhere").arg(t)));
+
+    static LibreOffice lo; // its folder holds the round's files for every row
+    if (!lo.installed())
+        QSKIP("skipped: LibreOffice (soffice) is not installed");
+    static OfficeRound round;
+    static bool done = false;
+    if (!done) {
+        done = true;
+        round = officeRound(lo, bookmarkCases(), {QStringLiteral("fodt")});
+    }
+    QVERIFY2(round.failure.isEmpty(), qPrintable(round.failure));
+    const QByteArray theirs = round.theirs.value(file + QStringLiteral(" fodt"));
+    const QByteArray ours = round.ours.value(file + QStringLiteral(" fodt"));
+    QCOMPARE(officeBookmarks(theirs), places);
+    QCOMPARE(officeBookmarks(ours), places);
+    QCOMPARE(officeView(ours).links, officeView(theirs).links);
+}
+
+// --- the question before saving ------------------------------------------------
+
+void TestRtfInterop::documentsNameWhatTheyLose_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("question"); // what the question before saving names; empty: none is asked
+    QTest::addColumn<bool>("notes");       // footnotes, kept as text after the body
+    // The pictures' sizes, inches, where LibreOffice misreads its own file;
+    // else as LibreOffice shows the document.
+    QTest::addColumn<QList<QSizeF>>("pictures");
+    // Text in two columns is shown in one.
+    QTest::newRow("LibreOffice: formats, picture, list") << "libreoffice-features.rtf" << "" << false << QList<QSizeF>();
+    QTest::newRow("LibreOffice: notes, lists, columns") << "libreoffice-notes-lists.rtf" << "1 column layout" << true << QList<QSizeF>();
+    QTest::newRow("LibreOffice: page, header, footer") << "libreoffice-page-header.rtf" << "" << false << QList<QSizeF>();
+    QTest::newRow("LibreOffice: table with merged cells") << "libreoffice-tables.rtf" << "" << false << QList<QSizeF>();
+    QTest::newRow("LibreOffice: inline and floating pictures") << "libreoffice-shapes.rtf" << "" << false << QList<QSizeF>();
+    QTest::newRow("LibreOffice: link") << "libreoffice-hyperlink.rtf" << "" << false << QList<QSizeF>();
+    QTest::newRow("LibreOffice: hidden, right to left") << "libreoffice-hidden-rtl.rtf" << "" << false << QList<QSizeF>();
+    QTest::newRow("LibreOffice: list numbers") << "libreoffice-list-numbers.rtf" << "" << false << QList<QSizeF>();
+    QTest::newRow("LibreOffice: sections, columns") << "libreoffice-sections.rtf" << "1 column layout" << false << QList<QSizeF>();
+    // LibreOffice writes each inline picture as a SHAPE field around it. It
+    // reads the one in the cell back at its size in pixels (an eighth of an
+    // inch); kept here at its own size, as table-pictures.fodt gives it.
+    QTest::newRow("LibreOffice: table and two pictures") << "libreoffice-table-pictures.rtf" << "" << false
+                                                         << QList<QSizeF>{{1, 0.5}, {1.5, 1}};
+    QTest::newRow("LibreOffice: list labels") << kListLabelsFile << "" << false << QList<QSizeF>();
+    QTest::newRow("LibreOffice: section pages") << kSectionPagesFile << "" << false << QList<QSizeF>();
+    QTest::newRow("LibreOffice: bookmarks") << kBookmarksFile << "" << false << QList<QSizeF>();
+    QTest::newRow("LibreOffice from .docx: lists, pages, bookmarks") << kDocxFile << "" << false << QList<QSizeF>();
+    QTest::newRow("Word form: lists") << kWordListsFile << "" << false << QList<QSizeF>();
+    QTest::newRow("Word form: pages, bookmarks") << kWordPagesFile << "" << false << QList<QSizeF>();
+    // A document added to the folder needs its row.
+    const QStringList rows = {"libreoffice-features.rtf", "libreoffice-notes-lists.rtf", "libreoffice-page-header.rtf",
+                              "libreoffice-tables.rtf", "libreoffice-shapes.rtf", "libreoffice-hyperlink.rtf",
+                              "libreoffice-hidden-rtl.rtf", "libreoffice-list-numbers.rtf", "libreoffice-sections.rtf",
+                              "libreoffice-table-pictures.rtf", kListLabelsFile, kSectionPagesFile, kBookmarksFile,
+                              kDocxFile, kWordListsFile, kWordPagesFile};
+    const QDir dir(testSourceDir() + QStringLiteral("/richtext/interop"));
+    for (const QString &f : dir.entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name))
+        if (!rows.contains(f))
+            QTest::newRow(qPrintable(f + QStringLiteral(" (no row yet)"))) << f << "?" << false << QList<QSizeF>();
+}
+
+// Each document opened and saved here: the question before saving over it
+// names what it names, and LibreOffice shows of the saved file what it shows
+// of the document (text, pictures, links, hidden text, right-to-left
+// paragraphs, bookmarks, the pages printed and their sizes).
+void TestRtfInterop::documentsNameWhatTheyLose()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, question);
+    QFETCH(bool, notes);
+    QFETCH(QList<QSizeF>, pictures);
+    {
+        RichTextBox box;
+        loadFixture(box, file.toLatin1().constData());
+        QCOMPARE(rtf::describeDropped(rtf::documentExtras(box.document()).dropped), question);
+    }
+    static LibreOffice lo; // its folder holds the round's files for every row
+    if (!lo.installed())
+        QSKIP("skipped: LibreOffice (soffice) is not installed");
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("skipped: pdftotext (poppler-utils) is not installed");
+    static OfficeRound round;
+    static bool done = false;
+    if (!done) {
+        done = true;
+        QList<RoundCase> cases;
+        const QDir dir(testSourceDir() + QStringLiteral("/richtext/interop"));
+        for (const QString &f : dir.entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name))
+            cases.append({f, QString(), QString()});
+        round = officeRound(lo, cases, {QStringLiteral("fodt"), QStringLiteral("pdf")});
+    }
+    QVERIFY2(round.failure.isEmpty(), qPrintable(round.failure));
+    const QByteArray theirs = round.theirs.value(file + QStringLiteral(" fodt"));
+    const QByteArray ours = round.ours.value(file + QStringLiteral(" fodt"));
+    QVERIFY2(!theirs.isEmpty() && !ours.isEmpty(), "every document of the folder is in the table");
+    OfficeView a = officeView(theirs);
+    const OfficeView b = officeView(ours);
+    if (!pictures.isEmpty())
+        a.pictures = pictures;
+    // LibreOffice reads a picture shape of its own in a table cell with
+    // empty paragraphs about it: the paragraphs with text are compared.
+    const auto withText = [](QStringList l) {
+        l.removeAll(QString());
+        return l;
+    };
+    if (!notes) // notes' texts follow the body (notesAndListsSurviveLibreOffice)
+        QCOMPARE(withText(b.paragraphs), withText(a.paragraphs));
+    QCOMPARE(b.pictures.size(), a.pictures.size());
+    for (int i = 0; i < a.pictures.size(); ++i)
+        QVERIFY2(qAbs(a.pictures[i].width() - b.pictures[i].width()) < 0.01
+                     && qAbs(a.pictures[i].height() - b.pictures[i].height()) < 0.01,
+                 qPrintable(QStringLiteral("picture %1: %2 x %3 in; LibreOffice's %4 x %5 in").arg(i).arg(b.pictures[i].width()).arg(b.pictures[i].height()).arg(a.pictures[i].width()).arg(a.pictures[i].height())));
+    QCOMPARE(b.links, a.links);
+    QCOMPARE(b.hidden, a.hidden);
+    QCOMPARE(b.rtl, a.rtl);
+    QCOMPARE(officeBookmarks(ours), officeBookmarks(theirs));
+    QList<QSize> sa, sb;
+    for (const PrintedPage &p : printedPages(QString::fromUtf8(round.theirs.value(file + QStringLiteral(" pdf-path")))))
+        sa << p.size;
+    for (const PrintedPage &p : printedPages(QString::fromUtf8(round.ours.value(file + QStringLiteral(" pdf-path")))))
+        sb << p.size;
+    QVERIFY(!sa.isEmpty());
+    if (!notes)
+        QCOMPARE(sb, sa);
+}
+
 
 QTEST_MAIN(TestRtfInterop)
 #include "tst_rtfinterop.moc"

@@ -432,12 +432,18 @@ void TestRtfRoundTrip::longListsKeepEveryItem()
     QCOMPARE(load(w1, &again), QString());
     QCOMPARE(rtf::write(&again, def), w1);
 
-    // Written from the middle of the numbered list, the numbers go on from there.
+    // Written from the middle of the numbered list, the numbers go on from
+    // there: the list starts at that item's number.
     const int from = doc.findBlockByNumber(151 + 100).position();
     const QByteArray part = rtf::write(&doc, def, from, -1);
-    QVERIFY(part.contains("{\\pntext\\f0 101.\\tab}"));
-    QVERIFY(part.contains("{\\pntext\\f0 120.\\tab}"));
-    QVERIFY(!part.contains("{\\pntext\\f0 100.\\tab}"));
+    QVERIFY(part.contains("\\levelstartat101{"));
+    QVERIFY(part.contains("{\\listtext\\f0 101.\\tab}"));
+    QVERIFY(part.contains("{\\listtext\\f0 120.\\tab}"));
+    QVERIFY(!part.contains("100.\\tab}"));
+    QTextDocument pasted;
+    QCOMPARE(load(part, &pasted), QString());
+    QCOMPARE(rtf::listItemText(pasted.begin()), QStringLiteral("101."));
+    QCOMPARE(rtf::listItemText(pasted.lastBlock()), QStringLiteral("120."));
 }
 
 void TestRtfRoundTrip::headersKeptWhole_data()
@@ -538,7 +544,7 @@ void TestRtfRoundTrip::writesWhatOthersRead_data()
     QTest::newRow("list numbers") << "lists-numbering"
                                   << QByteArrayList{"\\levelstartat5{", "\\levelnfc4\\levelnfcn4\\leveljc0\\levelfollow0\\levelstartat3{",
                                                     "\\ls3\\fi-360\\li720 going three", "\\ls4\\fi-360\\li720 other one",
-                                                    "\\ls7\\fi-720\\li1800 wide one", "\\ls8\\fi-360\\li720 orphan seven"};
+                                                    "\\ls6\\fi-720\\li1800 wide one", "\\ls7\\fi-360\\li720 orphan seven"};
     QTest::newRow("notes") << "notes" << QByteArrayList{"Body text\\super 1\\nosupersub  and more",
                                                         "\\super 1\\nosupersub  The first note.", "[JS1] Jo Smith: \\fs16 Check this."};
     // A link is a field again; quotes and backslashes in its target go with

@@ -4,6 +4,7 @@
 // tmpfs mounted in a user namespace of its own, where the machine allows
 // one) and with the write failing through the save's seam everywhere.
 #include "TestEnv.h"
+#include "helper_roads.h"
 #include "address/AddressFile.h"
 #include "address/AddressList.h"
 #include "address/AddressRecord.h"
@@ -96,14 +97,7 @@ class TestFullDisk : public QObject {
 private slots:
     void everySaveSaysTheDiskIsFull_data()
     {
-        QTest::addColumn<QString>("road");
-        QTest::addColumn<QString>("file");
-        QTest::newRow("address book") << "address" << "address1.dat";
-        QTest::newRow("Notes, rich text") << "notes" << "note.rtf";
-        QTest::newRow("Notes, plain text") << "notes" << "note.txt";
-        QTest::newRow("To-Do list") << "todo" << "Vazno.rtf";
-        QTest::newRow("Priority list") << "priority" << "tmp1.brf";
-        QTest::newRow("Remind list") << "remind" << "tmp2.brf";
+        addDataFileRoads();
     }
     void everySaveSaysTheDiskIsFull()
     {
@@ -113,58 +107,15 @@ private slots:
         FullDisk disk(env);
         const QString path = platform::Paths::dataFile(file);
         // The old file, as the program wrote it.
-        if (road == "address") {
-            AddressRecord r;
-            r[0] = QStringLiteral("Ann");
-            r[AddressRecord::Notes] = QStringLiteral("old note");
-            SetAddressList({r});
-            QVERIFY(SaveAddressFile());
-        } else if (road == "priority" || road == "remind") {
-            GridModel grid;
-            grid.setSize(3, 1);
-            grid.setText(1, 0, QStringLiteral("key"));
-            grid.setText(2, 0, QStringLiteral("old entry"));
-            QVERIFY(GridFile::WriteGridFile(path, grid));
-        } else if (file.endsWith(".txt")) {
-            QVERIFY(writeBytes(path, "old words\r\n"));
-        } else {
-            QVERIFY(writeBytes(path, "{\\rtf1\\ansi old words\\par}"));
-        }
+        QVERIFY(writeOldFile(road, path));
         const QByteArray old = fileBytes(path);
 
-        Forms::get<frmStart>();
-        ReminderContent reminder;
-        RichTextBox editor, viewer;
-        NotesDocument notes(&editor, &viewer, nullptr);
-        if (road == "address")
-            ReadAddressFile();
+        RoadWindows windows;
         const QStringList before = disk.files();
         QVERIFY(before.contains(file));
         QVERIFY(disk.fill());
-
-        bool saved = true;
         QString change;
-        if (road == "address") {
-            Addresses[0][AddressRecord::Notes] = QStringLiteral("a new note");
-            saved = SaveAddressFile();
-            change = Addresses[0][AddressRecord::Notes];
-        } else if (road == "notes") {
-            editor.setFocus();
-            QTest::keyClicks(&editor, "new words");
-            saved = notes.saveTo(path);
-            change = editor.toPlainText();
-        } else if (road == "todo") {
-            QTest::keyClicks(reminder.rt1a, "new words");
-            saved = reminder.saveTodo();
-            change = reminder.rt1a->toPlainText();
-        } else {
-            GridModel &grid = road == "priority" ? reminder.MS1 : reminder.MS3;
-            grid.setSize(3, 1);
-            grid.setText(1, 0, QStringLiteral("key"));
-            grid.setText(2, 0, QStringLiteral("new words"));
-            saved = road == "priority" ? reminder.sv1() : reminder.sv3();
-            change = grid.text(2);
-        }
+        const bool saved = changeAndSave(windows, road, path, &change);
         QVERIFY(!saved);
         const QStringList shown = env.prompts.messages();
         QCOMPARE(shown.size(), 1);

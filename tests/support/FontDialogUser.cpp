@@ -45,21 +45,44 @@ void typeSize(FontColorDialog *dlg, const QString &points)
     QTest::keyClick(size, Qt::Key_Return);
 }
 
-void pickColour(FontColorDialog *dlg, const QString &hex, const std::function<void(FontColorDialog *)> &after)
+// In the colour dialog: `hex` typed into its "HTML:" box and Enter, or
+// Escape when `hex` is empty; then `after` on the font dialog again.
+static void answerColourDialog(const QString &hex, const std::function<void(FontColorDialog *)> &after)
 {
     whenShown<QColorDialog>([hex, after](QColorDialog *colors) {
-        QLineEdit *html = nullptr;
-        for (QLineEdit *e : colors->findChildren<QLineEdit *>())
-            if (e->text().startsWith(QLatin1Char('#')))
-                html = e;
-        QVERIFY(html);
-        html->setFocus();
-        html->selectAll();
-        QTest::keyClicks(html, hex);
-        QTest::keyClick(html, Qt::Key_Return);
+        if (hex.isEmpty()) {
+            QTest::keyClick(focusedIn(colors), Qt::Key_Escape);
+        } else {
+            QLineEdit *html = nullptr;
+            for (QLineEdit *e : colors->findChildren<QLineEdit *>())
+                if (e->text().startsWith(QLatin1Char('#')))
+                    html = e;
+            QVERIFY(html);
+            html->setFocus();
+            html->selectAll();
+            QTest::keyClicks(html, hex);
+            QTest::keyClick(html, Qt::Key_Return);
+        }
         whenShown<FontColorDialog>(after);
     });
+}
+
+void pickColour(FontColorDialog *dlg, const QString &hex, const std::function<void(FontColorDialog *)> &after)
+{
+    answerColourDialog(hex, after);
     QTest::mouseClick(dlg->colorButton(), Qt::LeftButton);
+}
+
+void pickColourByKeys(FontColorDialog *dlg, const QString &hex, const std::function<void(FontColorDialog *)> &after)
+{
+    // Keys go where the focus is once the dialog is the active window.
+    QVERIFY(QTest::qWaitForWindowActive(dlg));
+    QVERIFY(QApplication::focusWidget());
+    for (int i = 0; i < 20 && QApplication::focusWidget() != dlg->colorButton(); ++i)
+        QTest::keyClick(focusedIn(dlg), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(dlg->colorButton()));
+    answerColourDialog(hex, after);
+    QTest::keyClick(dlg->colorButton(), Qt::Key_Space);
 }
 
 bool ColourOnlyPrompts::chooseFont(QWidget *, QFont *font, QColor *color)

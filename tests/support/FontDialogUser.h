@@ -47,6 +47,13 @@ void typeSize(platform::FontColorDialog *dlg, const QString &points);
 void pickColour(platform::FontColorDialog *dlg, const QString &hex,
                 const std::function<void(platform::FontColorDialog *)> &after);
 
+// The same with keys alone, as a user without the mouse goes: Shift+Tab
+// from where the dialog put the focus to "Color...", Space; in the colour
+// dialog `hex` typed into its "HTML:" box and Enter, or Escape when `hex` is
+// empty; then `after` runs on the font dialog.
+void pickColourByKeys(platform::FontColorDialog *dlg, const QString &hex,
+                      const std::function<void(platform::FontColorDialog *)> &after);
+
 // A user who, in every font dialog, only picks `colour` and confirms: the
 // font comes back exactly as the dialog was preset. The presets are
 // recorded in `shown` as ScriptedPrompts records them.

@@ -114,12 +114,40 @@ int pdfPageCount(const QString &path)
     return int(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
 }
 
+bool useOffscreenScreen(const QTemporaryDir &dir, const QSize &pixels, int dpi)
+{
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile f(config);
+    if (!dir.isValid() || !f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(QStringLiteral(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": %1, "height": %2, )"
+                           R"("logicalDpi": %3, "logicalBaseDpi": 96, "dpr": 1}]})")
+                .arg(pixels.width())
+                .arg(pixels.height())
+                .arg(dpi)
+                .toUtf8());
+    f.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    return true;
+}
+
 QProcessEnvironment referenceProgramEnvironment()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     env.remove(QStringLiteral("LANGUAGE"));
+    // LibreOffice writes settings and caches under its home even with a
+    // profile of its own (and so do the libraries it loads): a throwaway
+    // home, removed when the test ends.
+    static QTemporaryDir home;
+    if (home.isValid()) {
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+        env.insert(QStringLiteral("XDG_STATE_HOME"), home.filePath(QStringLiteral(".local/state")));
+    }
     return env;
 }
 

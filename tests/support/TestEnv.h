@@ -41,11 +41,16 @@ private:
     qint64 m_old = -1;
 };
 
+// Before the QApplication is made: Qt's offscreen platform with one screen
+// of `pixels` at `dpi` dots per inch (Qt scales the windows by dpi / 96),
+// its description written into `dir`. False when it cannot be written.
+bool useOffscreenScreen(const QTemporaryDir &dir, const QSize &pixels, int dpi);
+
 // The folder of committed fixtures and reference files of the tests.
 QString testSourceDir();
 // The environment for another program a test compares with (LibreOffice):
 // a fixed locale, so that its units, number forms and texts do not follow
-// the language of the session the suite runs in.
+// the language of the session the suite runs in, and a home of its own.
 QProcessEnvironment referenceProgramEnvironment();
 
 // A file's bytes; "<missing>" when it cannot be read, so a missing file never

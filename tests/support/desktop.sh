@@ -12,7 +12,9 @@
 #   refused_copy PID             a second copy's "Malvorin Warning" answered OK;
 #                               the copy must end (1 when it does not)
 #   open_reminder HUB           the Reminder window from the hub's launcher
-# Leaves $work, $pids (add started processes to it) and $DISPLAY.
+# Leaves $work, $pids (add started processes to it) and $DISPLAY. Every
+# program the script starts gets a home of its own inside $work (HOME and
+# the XDG folders), so nothing is written into the caller's.
 
 # The user's own toolkit settings would change sizes, pictures and clicks:
 # the program runs without them; a script about scaling sets its own.
@@ -30,17 +32,39 @@ desktop_need() {
 
 work=$(mktemp -d)
 pids=()
+# The window manager, the panel and the other tools write their caches and
+# settings under HOME: a throwaway one. A script gives the program its own
+# (desktop_program: $work/home).
+export HOME="$work/tools-home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache" XDG_DATA_HOME="$HOME/.local/share" \
+  XDG_STATE_HOME="$HOME/.local/state" XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$HOME"
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+desktop_main=$BASHPID
+# desktop_own PID: the process still is one this script started, its
+# child. An id goes to other processes once its own has ended and been
+# reaped; while it names a child of this script, it is the script's.
+desktop_own() {
+  local stat ppid
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  # Fields after the name (which may hold blanks): state, parent, ...
+  read -r _ ppid _ <<<"${stat##*) }"
+  [ "$ppid" = "$desktop_main" ]
+}
 desktop_cleanup() {
   local i
   # A stopped process (a test may stop one) is woken so it can end.
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; kill -CONT "${pids[i]}" 2>/dev/null; done
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    desktop_own "${pids[i]}" || continue
+    kill "${pids[i]}" 2>/dev/null
+    kill -CONT "${pids[i]}" 2>/dev/null
+  done
   wait 2>/dev/null
   rm -rf "$work"
 }
 trap desktop_cleanup EXIT
 # A helper's fail inside $(...) ends the script through this.
 trap 'exit 1' TERM
-desktop_main=$BASHPID
 
 # desktop_failed: the end of every fail, whether it runs in the script or
 # in a subshell.

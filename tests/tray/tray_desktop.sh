@@ -3,7 +3,8 @@
 # (openbox) and a notification area (trayer). The real program starts as a
 # new user would (empty data folder); its hub goes to the tray, the icon
 # shows in the tray, the icon's "Show Malvorin" brings the hub back and the
-# icon goes, and the icon's "Exit" ends the program. With a sticker open,
+# icon goes, a second right click on the icon within the double-click time
+# opens its menu again, and the icon's "Exit" ends the program. With a sticker open,
 # Alt+F4 on the hub sends it to the tray; when the tray goes away the hub
 # comes back minimised, and the icon returns with a new tray. Then, with "Start" set
 # to 1 and no notification area yet, the program starts minimised and its
@@ -96,17 +97,25 @@ start_program() {
 
 # The program's visible windows, menus included.
 ours() { xdotool search --onlyvisible --class malvorin 2>/dev/null | sort; }
+# Its popup menus on the screen: windows the window manager does not frame,
+# taller than a line (the icon's tip is such a window too, one line tall).
+our_menus() {
+  local w
+  for w in $(ours); do
+    xwininfo -id "$w" 2>/dev/null | awk '/Override Redirect State: yes/ {o=1} / Height:/ {h=$2} END {exit !(o && h >= 50)}' \
+      && echo "$w"
+  done
+}
+menu_open() { [ -n "$(our_menus)" ]; }
+menu_closed() { ! menu_open; }
 # Chooses a line of the icon's menu: "first", "sticker" (Create Sticker) or "last".
 choose_from_icon_menu() {
   local xy x y
   xy=$(icon_at) || fail "no icon to click"
   read -r x y <<<"$xy"
-  local before
-  before=$(ours)
   xdotool mousemove $((x + 11)) $((y + 11)) click 3
-  # The keys go to the menu once it shows: a new window of the program's.
-  new_window() { [ -n "$(comm -13 <(echo "$before") <(ours))" ]; }
-  within 10 new_window || fail "the icon's menu did not open"
+  # The keys go to the menu once it shows.
+  within 10 menu_open || fail "the icon's menu did not open"
   case $1 in
     first) xdotool key Down Return ;;
     sticker) xdotool key Down Down Return ;;
@@ -137,6 +146,29 @@ echo "ok: Show Malvorin brought the hub back and the icon went"
 
 xdotool mousemove --window "$(hub)" "$mini_x" "$mini_y" click 1
 within 10 icon_at || fail "no icon the second time"
+
+# A second right click soon after the first, within the double-click time
+# (400 ms), opens the menu again: a right click, Esc on its menu, another
+# right click, from one xdotool run (its steps take some 100 ms each on top
+# of the pauses given). The menu is opened and closed once before, so that
+# it opens at its usual speed; a machine so slow that it is not up for the
+# Esc meets the second click with the first menu still open.
+read -r ix iy <<<"$(icon_at)"
+xdotool mousemove $((ix + 11)) $((iy + 11)) click 3
+within 10 menu_open || fail "the icon's menu did not open"
+xdotool key Escape
+within 10 menu_closed || fail "Esc did not close the icon's menu"
+sleep 0.5 # so that the next right click is a first one again
+xdotool click 3 sleep 0.15 key Escape sleep 0.02 click 3
+within 10 menu_open || fail "a second right click on the icon within the double-click time opened no menu"
+for _ in 1 2 3; do
+  menu_closed && break
+  xdotool key Escape
+  within 5 menu_closed
+done
+menu_closed || fail "Esc did not close the icon's menu"
+echo "ok: a second right click within the double-click time opened the menu"
+
 choose_from_icon_menu last
 within 10 ended || fail "Exit did not end the program"
 wait "$prog_pid"
@@ -146,15 +178,8 @@ echo "ok: Exit ended the program"
 
 # ---- with a sticker open, Alt+F4 on the hub goes to the tray; a tray that
 # goes away brings the hub back minimised, and the icon returns with a tray
-# A visible window of the program other than the hub (the sticker).
-sticker_shown() {
-  local w h
-  h=$(hub)
-  for w in $(xdotool search --onlyvisible --classname '^malvorin$'); do
-    [[ $w != "$h" ]] && return 0
-  done
-  return 1
-}
+# A sticker on the screen (the icon is a window of the program's too).
+sticker_shown() { xdotool search --onlyvisible --name '^Sticker No' | grep -q .; }
 start_program
 within 20 hub_viewable || fail "the hub did not open"
 sleep 0.5
@@ -211,5 +236,5 @@ echo "ok: the icon showed when the tray turned up"
 choose_from_icon_menu last
 within 10 ended || fail "Exit did not end the program"
 echo "ok: Exit ended it"
-echo "10 passed, 0 failed"
+echo "11 passed, 0 failed"
 exit 0

@@ -199,6 +199,21 @@ private slots:
             QVERIFY(!line.isDefault);
     }
 
+    void oneMenuAtATime()
+    {
+        // A second right press while the menu is open (it came before the
+        // menu showed) opens no second menu over it.
+        frmSysTray t;
+        t.AddMenuItem(QStringLiteral("Show Notes"), QStringLiteral("open"));
+        TestTrayIcon *icon = iconOf(t);
+        icon->whileMenuOpen = [&t](TestTrayIcon *) { t.ShowMenu(); };
+        t.ShowMenu();
+        QCOMPARE(icon->menusShown, 1);
+        icon->whileMenuOpen = {};
+        t.ShowMenu();
+        QCOMPARE(icon->menusShown, 2);
+    }
+
     void unloadTakesTheIconAwayAtOnce()
     {
         auto *t = new frmSysTray;

@@ -17,12 +17,35 @@
 #     a disc at the second level, wide hanging indents)
 #   libreoffice-sections.rtf     from sections.fodt (a two-column section that
 #     runs on, a section that starts a new page, a page break)
+#   libreoffice-paste.html       from paste-spacing.fodt (HTML export with the
+#     pictures inside, as LibreOffice puts a copy on the clipboard: paragraphs
+#     6 pt above and 3 pt below, a picture)
+#   libreoffice-list-labels.rtf  from list-labels.fodt (lists labelled "c)",
+#     "(II)", "1)", a list started again at five, one with no left indent,
+#     two plain numbered lists apart)
+#   libreoffice-section-pages.rtf from section-pages.fodt (sections on a
+#     letter, a landscape and a narrow page, each with its own margins)
+#   libreoffice-bookmarks.rtf    from bookmarks.html (HTML import: named
+#     places and links to them)
+#   libreoffice-table-pictures.rtf from table-pictures.fodt (a table with a
+#     picture in a cell, and a picture below it)
+#   libreoffice-docx.rtf         from word-processor.docx, which make-docx.py
+#     writes (lists with their own labels, a landscape section, bookmarks)
+# word-style-lists.rtf and word-style-pages-bookmarks.rtf are written by hand
+# in the form Word writes (list tables with their overrides, the older
+# paragraph numbering, sections with their own pages, bookmarks).
+# browser-paste.html is written by hand in the form a web browser puts a
+# copied part of a page on the clipboard (spacing in points and centimetres,
+# a picture sized by its style).
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+# A home of its own too: LibreOffice writes settings and caches there.
 office() {
-  LC_ALL=C.UTF-8 LANG=C.UTF-8 timeout 300 soffice -env:UserInstallation=file://"$tmp"/profile --headless --norestore "$@"
+  LC_ALL=C.UTF-8 LANG=C.UTF-8 HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_CACHE_HOME="$tmp/home/.cache" \
+    XDG_DATA_HOME="$tmp/home/.local/share" XDG_STATE_HOME="$tmp/home/.local/state" \
+    timeout 300 soffice -env:UserInstallation=file://"$tmp"/profile --headless --norestore "$@"
 }
 office --infilter="HTML (StarWriter)" --convert-to rtf --outdir "$tmp" "$here/features.html"
 cp "$tmp/features.rtf" "$here/libreoffice-features.rtf"
@@ -42,3 +65,17 @@ office --convert-to rtf --outdir "$tmp" "$here/list-numbers.fodt"
 cp "$tmp/list-numbers.rtf" "$here/libreoffice-list-numbers.rtf"
 office --convert-to rtf --outdir "$tmp" "$here/sections.fodt"
 cp "$tmp/sections.rtf" "$here/libreoffice-sections.rtf"
+office --convert-to 'html:HTML (StarWriter):EmbedImages' --outdir "$tmp" "$here/paste-spacing.fodt"
+cp "$tmp/paste-spacing.html" "$here/libreoffice-paste.html"
+office --convert-to rtf --outdir "$tmp" "$here/list-labels.fodt"
+cp "$tmp/list-labels.rtf" "$here/libreoffice-list-labels.rtf"
+office --convert-to rtf --outdir "$tmp" "$here/section-pages.fodt"
+cp "$tmp/section-pages.rtf" "$here/libreoffice-section-pages.rtf"
+office --infilter="HTML (StarWriter)" --convert-to rtf --outdir "$tmp" "$here/bookmarks.html"
+cp "$tmp/bookmarks.rtf" "$here/libreoffice-bookmarks.rtf"
+office --convert-to rtf --outdir "$tmp" "$here/table-pictures.fodt"
+cp "$tmp/table-pictures.rtf" "$here/libreoffice-table-pictures.rtf"
+python3 "$here/make-docx.py" "$tmp/word-processor.docx"
+cmp -s "$tmp/word-processor.docx" "$here/word-processor.docx" || cp "$tmp/word-processor.docx" "$here/word-processor.docx"
+office --convert-to rtf --outdir "$tmp" "$here/word-processor.docx"
+cp "$tmp/word-processor.rtf" "$here/libreoffice-docx.rtf"
