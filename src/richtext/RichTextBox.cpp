@@ -913,9 +913,19 @@ void RichTextBox::replaceContent(const QTextCharFormat &format, const std::funct
     // with its square); anything it cannot show keeps Qt's.
     const bool longParagraph = LongTextLayout::holdsLongParagraph(doc, kLongParagraphChars);
     chooseLayout(doc, (doc->characterCount() > kBackgroundLayoutChars || longParagraph) && LongTextLayout::suits(doc));
+    // The new text shows from its top. There is no place in it to keep yet:
+    // a scroll bar that comes or goes as it is laid out (a new width) would
+    // otherwise move the view to where the old text's place was, or where a
+    // text laid out only in part puts the view's top.
+    m_place = QTextCursor();
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
     if (shown) {
+        const bool keeping = m_keepingPlace;
+        m_keepingPlace = true;
         doc->setPageSize(page);
         watchLayout();
+        m_keepingPlace = keeping;
     }
     // A paragraph laid out in pieces: the box keeps the caret itself.
     QTextCursor start(doc);
