@@ -52,16 +52,7 @@ protected:
         QTextObjectInterface *handler = handlerForObject(f.objectType());
         if (!handler)
             return;
-        const QSizeF size = handler->intrinsicSize(document(), posInDocument, format);
-        item.setWidth(size.width());
-        if (f.verticalAlignment() == QTextCharFormat::AlignMiddle) {
-            const qreal halfX = QFontMetrics(f.font()).xHeight() / 2.;
-            item.setAscent((size.height() + halfX) / 2.);
-            item.setDescent((size.height() - halfX) / 2.);
-        } else {
-            item.setDescent(0);
-            item.setAscent(size.height());
-        }
+        paragraphlines::sizeInlineObject(item, f, handler->intrinsicSize(document(), posInDocument, format));
     }
 };
 

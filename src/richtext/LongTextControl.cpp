@@ -711,25 +711,22 @@ void LongTextControl::mergeCurrentCharFormat(const QTextCharFormat &format)
 
 void LongTextControl::undo()
 {
-    // The caret goes where the change undone was, as with Qt's control.
-    QTextDocument *doc = document();
-    int at = -1;
-    const auto watch = connect(doc, &QTextDocument::contentsChange, this,
-                               [&at](int from, int, int added) { at = from + added; });
-    doc->undo();
-    disconnect(watch);
-    m_lastEdit = Edit::None;
-    if (at >= 0)
-        select(at, at);
+    stepHistory([](QTextDocument *doc) { doc->undo(); });
 }
 
 void LongTextControl::redo()
 {
+    stepHistory([](QTextDocument *doc) { doc->redo(); });
+}
+
+void LongTextControl::stepHistory(const std::function<void(QTextDocument *)> &step)
+{
+    // The caret goes where the change undone or redone was, as with Qt's control.
     QTextDocument *doc = document();
     int at = -1;
     const auto watch = connect(doc, &QTextDocument::contentsChange, this,
                                [&at](int from, int, int added) { at = from + added; });
-    doc->redo();
+    step(doc);
     disconnect(watch);
     m_lastEdit = Edit::None;
     if (at >= 0)

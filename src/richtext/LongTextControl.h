@@ -105,6 +105,7 @@ private:
     void extendTo(int pos);
     void setClipboardSelection();
     void changed(const QTextCursor &before); // signals and repaint after a move
+    void stepHistory(const std::function<void(QTextDocument *)> &step); // an undo or a redo
     void restartBlink();
     void autoScroll();
 

@@ -1,5 +1,6 @@
 #include "richtext/ParagraphLines.h"
 
+#include <QFontMetrics>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QtMath>
@@ -77,6 +78,19 @@ int RunBreaks::nextAfter(int pos) const
 {
     const auto it = std::upper_bound(m_breaks.begin(), m_breaks.end(), pos);
     return it == m_breaks.end() ? m_length : *it;
+}
+
+void sizeInlineObject(QTextInlineObject item, const QTextCharFormat &format, const QSizeF &size)
+{
+    item.setWidth(size.width());
+    if (format.verticalAlignment() == QTextCharFormat::AlignMiddle) {
+        const qreal halfX = QFontMetrics(format.font()).xHeight() / 2.;
+        item.setAscent((size.height() + halfX) / 2.);
+        item.setDescent((size.height() - halfX) / 2.);
+    } else {
+        item.setDescent(0);
+        item.setAscent(size.height());
+    }
 }
 
 Result layOut(QTextLayout *tl, const Setup &s, bool first, bool *wordsOnly, const QString &text,

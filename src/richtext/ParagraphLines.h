@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QTextBlockFormat>
+#include <QTextLayout>
 #include <QTextOption>
 #include <vector>
 
@@ -74,6 +75,10 @@ struct Result {
 // lines after a line it had to break twice with words kept whole: `*wordsOnly`
 // says so on entry and is set on return. `text` is the layout's text; with
 // `lines`, each line's start and top are added.
+// A picture or other object in a line, sized as Qt's document layout sizes
+// it: `size` is its handler's, centred on the x-height when so aligned.
+void sizeInlineObject(QTextInlineObject item, const QTextCharFormat &format, const QSizeF &size);
+
 Result layOut(QTextLayout *tl, const Setup &setup, bool first, bool *wordsOnly, const QString &text,
               std::vector<Line> *lines = nullptr);
 
