@@ -307,6 +307,8 @@ private slots:
     void boxLooksAsWithQtLayout();
     void boxLongParagraphActsAsWithQtLayout_data();
     void boxLongParagraphActsAsWithQtLayout();
+    void boxLongParagraphOddText_data();
+    void boxLongParagraphOddText();
 };
 
 void TestLongTextLayout::sameAsQt_data()
@@ -867,6 +869,100 @@ void TestLongTextLayout::boxLongParagraphActsAsWithQtLayout()
         qt.save(QDir::tempPath() + QStringLiteral("/longpara-box-qt.png"));
     }
     QVERIFY2(own == qt, "the views differ (images in the temporary folder)");
+}
+
+// A paragraph of odd text: combining marks, surrogate pairs and right to left
+// letters where a line too long to keep whole is cut, an empty paragraph,
+// one just long enough for our layout. Keys over the cuts, the whole text
+// deleted, undone and redone give back the text as it was, with no crash.
+void TestLongTextLayout::boxLongParagraphOddText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("wrap");
+    const int cut = LongParagraph::kLineChars;
+    const auto around = [](int length, const QString &unit) {
+        QString s;
+        while (s.size() < length)
+            s += unit;
+        return s;
+    };
+    const QString combining = around(LongParagraph::kLongChars + 3 * cut, QStringLiteral("e\u0301\u0302\u0323"));
+    const QString pairs = around(LongParagraph::kLongChars + 3 * cut, QString::fromUcs4(U"\U0001F600\U00010348a"));
+    const QString rtl = around(LongParagraph::kLongChars + 3 * cut, QStringLiteral("\u05D0\u05D1\u05D2 \u0627\u0644\u0639abc "));
+    for (int wrap : {int(RichTextBox::WrapNone), int(RichTextBox::WrapWindow)}) {
+        const char *w = wrap == RichTextBox::WrapNone ? "not wrapped" : "wrapped";
+        QTest::newRow(qPrintable(QStringLiteral("combining marks, %1").arg(QLatin1String(w)))) << combining << wrap;
+        QTest::newRow(qPrintable(QStringLiteral("surrogate pairs, %1").arg(QLatin1String(w)))) << pairs << wrap;
+        QTest::newRow(qPrintable(QStringLiteral("right to left, %1").arg(QLatin1String(w)))) << rtl << wrap;
+        QTest::newRow(qPrintable(QStringLiteral("empty paragraphs around, %1").arg(QLatin1String(w))))
+            << (QStringLiteral("\n\n") + run(LongParagraph::kLongChars + 1) + QStringLiteral("\n\n")) << wrap;
+        QTest::newRow(qPrintable(QStringLiteral("just long enough for our layout, %1").arg(QLatin1String(w))))
+            << run(16 * 1024 + 1) << wrap;
+    }
+}
+
+void TestLongTextLayout::boxLongParagraphOddText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, wrap);
+    TestEnv env;
+    RichTextBox box;
+    box.setWrapMode(RichTextBox::WrapMode(wrap));
+    box.resize(261, 293);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.setText(text);
+    QVERIFY(qobject_cast<LongTextLayout *>(box.document()->documentLayout()));
+    box.activateWindow();
+    box.setFocus();
+    QTRY_VERIFY(box.hasFocus());
+    const QString original = box.document()->toPlainText();
+    const auto valid = [&box] {
+        const QTextCursor c = box.textCursor();
+        const int last = box.document()->characterCount() - 1;
+        return c.anchor() >= 0 && c.anchor() <= last && c.position() >= 0 && c.position() <= last;
+    };
+    // Along the first lines and across the cuts, a character and a word at a time.
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(&box, Qt::Key_Down);
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(&box, Qt::Key_End);
+        QTest::keyClick(&box, Qt::Key_Right);
+        QTest::keyClick(&box, Qt::Key_Right, Qt::ControlModifier);
+        QTest::keyClick(&box, Qt::Key_Left);
+        QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier | Qt::ControlModifier);
+        QVERIFY(valid());
+    }
+    // A change at a cut, taken back.
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClick(&box, Qt::Key_Delete);
+    QTest::keyClicks(&box, QStringLiteral("xy"));
+    QVERIFY(valid());
+    for (int i = 0; i < 8; ++i)
+        QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(box.document()->toPlainText(), original);
+    // To the end and back, then the whole text deleted, undone and redone.
+    QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(&box, Qt::Key_PageUp, Qt::ShiftModifier);
+    QVERIFY(valid());
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_Delete);
+    QCOMPARE(box.document()->toPlainText(), QString());
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClick(&box, Qt::Key_Right);
+    QTest::keyClick(&box, Qt::Key_Down);
+    QVERIFY(valid());
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(box.document()->toPlainText(), original);
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(box.document()->toPlainText(), QString());
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(box.document()->toPlainText(), original);
+    QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(valid());
+    QApplication::processEvents();
+    QVERIFY(!box.viewport()->grab().isNull());
 }
 
 QTEST_MAIN(TestLongTextLayout)
