@@ -55,6 +55,9 @@ set(MALVORIN_UNSET_FOR_TESTS
 function(malvorin_control_test_environment)
   get_property(_tests DIRECTORY PROPERTY TESTS)
   set(_mods "HOME=set:${MALVORIN_TEST_HOME}")
+  # A sound client makes its server's cookie in the home when it has none:
+  # the tests' one lives in the build.
+  list(APPEND _mods "PULSE_COOKIE=set:${PROJECT_BINARY_DIR}/pulse-cookie")
   foreach(_v ${MALVORIN_UNSET_FOR_TESTS} XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME)
     list(APPEND _mods "${_v}=unset:")
   endforeach()

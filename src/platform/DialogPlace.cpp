@@ -1,6 +1,8 @@
 #include "platform/DialogPlace.h"
 
+#include <QBasicTimer>
 #include <QEvent>
+#include <QTimerEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -25,15 +27,39 @@ public:
         if (event->type() == QEvent::Show) {
             // Once the show is over and the dialog has its size.
             QTimer::singleShot(0, this, [this] { centre(); });
-        } else if (event->type() == QEvent::Move && !m_framed && m_dialog->isVisible()
-                   && m_dialog->frameGeometry().size() != m_dialog->size()) {
-            m_framed = true;
-            centre();
+            // The window manager's frame may come without a move of the
+            // dialog (it keeps the dialog where it was and puts the frame
+            // around it): looked for a while, not only on moves.
+            m_looks = 0;
+            m_frameLook.start(50, this);
+        } else if (event->type() == QEvent::Move) {
+            centreOnceFramed();
+        } else if (event->type() == QEvent::Hide) {
+            m_frameLook.stop();
         }
         return false;
     }
 
+protected:
+    void timerEvent(QTimerEvent *event) override
+    {
+        if (event->timerId() != m_frameLook.timerId())
+            return;
+        centreOnceFramed();
+        if (m_framed || ++m_looks >= 60) // three seconds: a manager that frames nothing
+            m_frameLook.stop();
+    }
+
 private:
+    void centreOnceFramed()
+    {
+        if (m_framed || !m_dialog->isVisible() || m_dialog->frameGeometry().size() == m_dialog->size())
+            return;
+        m_framed = true;
+        m_frameLook.stop();
+        centre();
+    }
+
     void centre()
     {
         QScreen *screen = m_dialog->screen() ? m_dialog->screen() : QGuiApplication::primaryScreen();
@@ -54,6 +80,8 @@ private:
 
     QWidget *m_dialog;
     bool m_framed = false;
+    QBasicTimer m_frameLook;
+    int m_looks = 0;
 };
 
 } // namespace

@@ -107,15 +107,16 @@ bool Reader::fieldDestWord(int id, bool hasParam, int param)
     State &st = top();
     if (st.dest != DFldinst)
         return false;
-    if (id == WU && hasParam)
+    if ((id == WU && hasParam) || id == WTab || id == WLine)
         flushInstruction();
     gatheredTextWord(id, hasParam, param, m_fldinst, kMaxFieldInstruction);
     return true;
 }
 
-// \u, \uc and \bin in a group whose text is gathered (a field's
-// instruction, a bookmark's name): a letter is added to `text` while it is
-// shorter than `max`.
+// \u, \tab, \line, \uc and \bin in a group whose text is gathered (a
+// field's instruction, a bookmark's name; the writer writes a tab and a line
+// break so there too): a letter is added to `text` while it is shorter
+// than `max`.
 void Reader::gatheredTextWord(int id, bool hasParam, int param, QString &text, qsizetype max)
 {
     State &st = top();
@@ -124,6 +125,8 @@ void Reader::gatheredTextWord(int id, bool hasParam, int param, QString &text, q
         if (u > 0 && u <= 0xFFFF && text.size() < max)
             text += QChar(char16_t(u));
         m_ucSkip = st.uc;
+    } else if ((id == WTab || id == WLine) && text.size() < max) {
+        text += id == WTab ? QChar(u'\t') : QChar(0x2028);
     } else if (id == WUc) {
         st.uc = qBound(0, param, 16);
     } else if (id == WBin) {
@@ -168,7 +171,7 @@ bool Reader::bookmarkWord(int id, bool hasParam, int param)
 {
     State &st = top();
     if (st.dest == DBookmark) {
-        if (id == WU && hasParam) {
+        if ((id == WU && hasParam) || id == WTab || id == WLine) {
             if (!m_bookmarkBytes.isEmpty())
                 m_bookmarkName += decode(m_bookmarkBytes, m_bookmarkCp);
             m_bookmarkBytes.clear();
@@ -179,8 +182,10 @@ bool Reader::bookmarkWord(int id, bool hasParam, int param)
     if (id != WBkmkstart && id != WBkmkend)
         return false;
     if (st.dest == DText && m_overflow == 0) {
-        // Where it stands: after the text read so far.
+        // Where it stands: after the text read so far, in the table cell
+        // (or out of the table) its paragraph is, as its text would be.
         flushRun();
+        syncTable();
         st.dest = DBookmark;
         m_bookmarkEnd = id == WBkmkend;
         m_bookmarkName.clear();

@@ -245,6 +245,11 @@ void Reader::listLabel(const ParaProps &p, QTextListFormat &lf) const
         known = markerLabel(m_paraMarker, &prefix, &suffix);
     }
     if (known && (!prefix.isEmpty() || suffix != QLatin1String("."))) {
+        // As much as a level's text holds beside its length and number, read
+        // back: the label written there comes back whole.
+        constexpr qsizetype room = kMaxMarker - 2;
+        prefix.truncate(room);
+        suffix.truncate(room - prefix.size());
         lf.setNumberPrefix(prefix);
         lf.setNumberSuffix(suffix);
     }

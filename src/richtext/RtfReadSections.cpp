@@ -55,6 +55,10 @@ bool Reader::keepExtra(const QByteArray &w, int id, bool hasParam, int param, bo
         return false;
     if (id == WDocPage || id == WSectPage) {
         const bool page = id == WDocPage;
+        // The document's page comes before its sections; once one is met,
+        // later sections are told apart against the page as it stood.
+        if (page && m_sections > 0)
+            return true;
         const int value = hasParam ? qBound(0, param, 169344) : 1;
         if (page || m_sections == 0)
             setPageWord(page ? m_extras.documentPage : m_extras.sectionPage, w, value);
@@ -115,6 +119,32 @@ bool Reader::groupHolds(const QByteArray &needle)
     return QByteArrayView(m_d + m_pos, groupEnd() - m_pos).indexOf(needle) >= 0;
 }
 
+// Once the whole document is in: a paragraph keeps its section's page only
+// where that page differs from the one before it, as the written file reads
+// back (a paragraph made from one that began a section took its mark too).
+void Reader::settleSectionPages()
+{
+    if (m_sections == 0)
+        return;
+    QTextDocument *doc = m_cursor.document();
+    PageSetup before = pageSetupOf(m_extras.documentPage, m_extras.sectionPage);
+    const int end = m_readWhole ? doc->characterCount() : m_cursor.position();
+    for (QTextBlock b = doc->findBlock(m_readFrom); b.isValid() && b.position() <= end; b = b.next()) {
+        const QTextBlockFormat bf = b.blockFormat();
+        if (!bf.hasProperty(SectionPageProperty))
+            continue;
+        const PageSetup page = pageSetupOf(m_extras.documentPage, sectionWordsOf(bf.property(SectionPageProperty).toByteArray()));
+        // The document's first paragraph begins no section after another.
+        if (page != before && b.position() > 0 && doc->frameAt(b.position()) == doc->rootFrame()) {
+            before = page;
+            continue;
+        }
+        QTextBlockFormat plain = bf;
+        plain.clearProperty(SectionPageProperty);
+        QTextCursor(b).setBlockFormat(plain);
+    }
+}
+
 // The first paragraph of a section whose page differs from the section's
 // before it carries the section's page words; in a table, where no section
 // is kept to begin, the page is named as lost.
@@ -126,13 +156,16 @@ void Reader::markSectionPage(QTextBlockFormat &bf)
     // their own show no page.
     const PageWords &before = m_sectionShown ? m_shownSectionWords : m_extras.sectionPage;
     const bool differs = pageSetupOf(m_extras.documentPage, m_sectionWords) != pageSetupOf(m_extras.documentPage, before);
+    if (m_table) {
+        // Not kept: the page of the text before stays the one the next
+        // section is compared with, as it is when read back.
+        if (differs)
+            m_extras.drop(QStringLiteral("section page"));
+        return;
+    }
     m_shownSectionWords = m_sectionWords;
     m_sectionShown = true;
-    if (!differs)
-        return;
-    if (m_table)
-        m_extras.drop(QStringLiteral("section page"));
-    else
+    if (differs)
         bf.setProperty(SectionPageProperty, pageWordsText(m_sectionWords));
 }
 

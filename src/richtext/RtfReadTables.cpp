@@ -84,6 +84,32 @@ static void insertColumnsKeepingSpans(QTextTable *table, int pos, int count)
     }
 }
 
+// A border style word as the style Qt draws (the nearest for those it has not).
+static int borderStyle(const QByteArray &w)
+{
+    if (w == "brdrnone" || w == "brdrnil" || w == "brdrtbl")
+        return QTextFrameFormat::BorderStyle_None;
+    if (w == "brdrdb")
+        return QTextFrameFormat::BorderStyle_Double;
+    if (w == "brdrdot")
+        return QTextFrameFormat::BorderStyle_Dotted;
+    if (w == "brdrdash" || w == "brdrdashsm")
+        return QTextFrameFormat::BorderStyle_Dashed;
+    if (w == "brdrdashd")
+        return QTextFrameFormat::BorderStyle_DotDash;
+    if (w == "brdrdashdd")
+        return QTextFrameFormat::BorderStyle_DotDotDash;
+    if (w == "brdrengrave")
+        return QTextFrameFormat::BorderStyle_Groove;
+    if (w == "brdremboss")
+        return QTextFrameFormat::BorderStyle_Ridge;
+    if (w == "brdrinset")
+        return QTextFrameFormat::BorderStyle_Inset;
+    if (w == "brdroutset")
+        return QTextFrameFormat::BorderStyle_Outset;
+    return QTextFrameFormat::BorderStyle_Solid;
+}
+
 // The words of a table's rows and cells, in the text.
 bool Reader::tableWord(const QByteArray &w, int id, int param, bool on)
 {
@@ -91,16 +117,31 @@ bool Reader::tableWord(const QByteArray &w, int id, int param, bool on)
     switch (id) {
     case WRow:
         if (m_table) {
+            // A row of the outermost table: the tables in its cell end too.
+            while (tableDepth() > 1) {
+                flushBytes();
+                flushRun();
+                leaveTable();
+            }
             endRow();
             return true;
         }
         m_cellPending = false;
         endParagraph();
         return true;
-    case WNestrow: m_cellPending = false; endParagraph(); return true;
+    case WNestrow:
+        if (tableDepth() > 1) {
+            endNestedRow();
+            return true;
+        }
+        m_cellPending = false;
+        endParagraph();
+        return true;
     case WNesttableprops:
-        // A nested table's row ends with its properties (\nestrow inside
-        // them): its cells stay a line of the outer cell.
+        // A nested table's row ends with its definition, \nestrow inside:
+        // read as the row's. Outside a nested table it defines nothing.
+        if (tableDepth() > 1)
+            return true;
         m_cellPending = false;
         endParagraph();
         if (m_stack.size() > 2 || m_overflow > 0)
@@ -110,8 +151,10 @@ bool Reader::tableWord(const QByteArray &w, int id, int param, bool on)
         m_defs.clear();
         m_def = CellDef();
         m_trleft = 0;
+        m_trgaph = -1;
         m_rowHeight = 0;
         m_defBorder = false;
+        m_borderSide = -1;
         return true;
     case WCellx:
         if (m_defs.size() < size_t(kMaxCells)) {
@@ -119,26 +162,48 @@ bool Reader::tableWord(const QByteArray &w, int id, int param, bool on)
             m_defs.push_back(m_def);
         }
         m_def = CellDef();
+        m_borderSide = -1;
         return true;
+    case WTrgaph: m_trgaph = qBound(0, param, 31680); return true;
     case WClmrg: m_def.merge |= MergeNext; return true;
     case WClvmrg: m_def.merge |= VMergeNext; return true;
     case WClmgf: case WClvmgf: return true; // the first cell of a merge is a cell as any
     case WTrleft: m_trleft = qBound(-31680, param, 31680); return true;
-    case WClbrdr: m_defBorder = true; return true;
+    case WClbrdr:
+        m_defBorder = true;
+        m_borderSide = w == "clbrdrt" ? 0 : w == "clbrdrl" ? 1 : w == "clbrdrb" ? 2 : 3;
+        m_def.borders[m_borderSide].named = true;
+        return true;
+    case WBrdrOther: m_borderSide = -1; return true;
+    case WBrdrStyle:
+        if (m_borderSide >= 0)
+            m_def.borders[m_borderSide].style = borderStyle(w);
+        return true;
+    case WBrdrw:
+        if (m_borderSide >= 0)
+            m_def.borders[m_borderSide].width = qBound(0, param, 1000);
+        return true;
+    case WBrdrcf:
+        if (m_borderSide >= 0)
+            m_def.borders[m_borderSide].color = qMax(0, param);
+        return true;
     case WClcbpat: m_def.cbpat = qMax(0, param); return true;
     case WClcfpat: m_def.cfpat = qMax(0, param); return true;
     case WClshdng: m_def.shading = qBound(0, param, 10000); return true;
     case WClvertal: m_def.valign = w == "clvertalc" ? 1 : w == "clvertalb" ? 2 : 0; return true;
     case WTrrh: m_rowHeight = param; return true;
     case WIntbl: p.intbl = on; return true;
-    case WItap: p.intbl = param > 0; return true;
+    case WItap:
+        p.intbl = param > 0;
+        p.itap = qBound(0, param, 1 << 16);
+        return true;
     case WCell:
+    case WNestcell:
+        // \cell ends a cell of the outermost table, \nestcell one nested in it.
         if (m_table || p.intbl) {
-            endCell();
+            endCell(id == WCell ? 1 : qMax(2, paraDepth()));
             return true;
         }
-        [[fallthrough]];
-    case WNestcell:
         if (m_cellPending)
             appendText(QStringLiteral(""));
         m_cellPending = true;
@@ -148,28 +213,90 @@ bool Reader::tableWord(const QByteArray &w, int id, int param, bool on)
     }
 }
 
+// The tables the paragraph being read is in: \intbl is one, \itapN N.
+int Reader::paraDepth()
+{
+    const ParaProps &p = top().p;
+    return p.intbl ? qMax(1, p.itap) : 0;
+}
+
 // Brings the cursor where the paragraph being read belongs: into the
-// table's current cell, or out of the table after it.
+// current cell of the table it is in, nested as deep as it says, or out
+// of the tables after them.
 void Reader::syncTable()
 {
-    const bool want = (top().p.intbl || m_forceCell) && top().dest == DText && !m_note;
-    if (!want) {
-        if (m_table) {
-            flushRun();
-            leaveTable();
+    int want = 0;
+    if (top().dest == DText && !m_note)
+        want = m_forceDepth > 0 ? m_forceDepth : paraDepth();
+    if (want > kMaxTableDepth) {
+        if (!m_deepTold) {
+            m_extras.drop(QStringLiteral("table nested more than four deep"));
+            m_deepTold = true;
         }
-        return;
+        want = kMaxTableDepth;
     }
+    while (tableDepth() > want) {
+        flushRun();
+        leaveTable();
+    }
+    if (!want)
+        return;
     if (m_table && m_rowDone && m_table->rows() >= kMaxTableRows) {
         flushRun();
         leaveTable();
     }
-    if (!m_table)
+    // Each turn goes one table deeper (or, past a hole in a damaged grid,
+    // out of one): bounded all the same.
+    for (int turn = 0; tableDepth() < want && turn < 4 * kMaxTableDepth; ++turn) {
+        if (m_table) {
+            if (m_rowDone)
+                startRow();
+            if (!m_cellEntered)
+                enterCell();
+            if (!m_table)
+                continue;
+            flushRun();
+            pushTable();
+        }
         startTable();
+    }
+    if (!m_table)
+        return;
     if (m_rowDone)
         startRow();
     if (!m_cellEntered)
         enterCell();
+}
+
+// Trades the table being read and its row's definition for `o`'s.
+void Reader::swapTableState(OuterTable &o)
+{
+    std::swap(o.table, m_table);
+    std::swap(o.defs, m_defs);
+    std::swap(o.def, m_def);
+    std::swap(o.trleft, m_trleft);
+    std::swap(o.trgaph, m_trgaph);
+    std::swap(o.rowHeight, m_rowHeight);
+    std::swap(o.defBorder, m_defBorder);
+    std::swap(o.edges, m_edges);
+    std::swap(o.left, m_left);
+    std::swap(o.gap, m_gap);
+    std::swap(o.tableBorder, m_tableBorder);
+    std::swap(o.row, m_row);
+    std::swap(o.rowDone, m_rowDone);
+    std::swap(o.rowCols, m_rowCols);
+    std::swap(o.cell, m_cell);
+    m_borderSide = -1;
+}
+
+// Keeps the table being read and its row's definition while a table nested
+// in its current cell is read (whose rows define themselves after their
+// cells); leaveTable brings them back.
+void Reader::pushTable()
+{
+    OuterTable o;
+    swapTableState(o);
+    m_outerTables.push_back(std::move(o));
 }
 
 void Reader::startTable()
@@ -185,6 +312,7 @@ void Reader::startTable()
     m_table = m_cursor.insertTable(1, 1, tf);
     m_edges.clear();
     m_left = m_defs.empty() ? 0 : m_trleft;
+    m_gap = m_defs.empty() ? -1 : m_trgaph;
     m_row = -1;
     m_rowDone = true;
     m_tableBorder = false;
@@ -235,7 +363,9 @@ void Reader::startRow()
         m_extras.drop(QStringLiteral("row height")); // Qt's tables have none
     // The grid first, the rows before this one spanning new columns.
     std::vector<int> ends;
-    if (m_edges.size() == size_t(m_table->columns()) || m_row < 0) {
+    // A nested table's row is defined after its cells: they are placed as
+    // they come, and its widths and looks set at its end.
+    if (m_outerTables.empty() && (m_edges.size() == size_t(m_table->columns()) || m_row < 0)) {
         int prev = m_left;
         // The edges are bounded as a whole (88 in from the table's left),
         // not each from the one before: a merged cell written back as one
@@ -347,13 +477,13 @@ void Reader::enterCell()
     cursorMoved();
 }
 
-void Reader::endCell()
+void Reader::endCell(int depth)
 {
     flushBytes();
     flushRun();
     m_cellPending = false;
     m_spaceAfterMark = false;
-    m_forceCell = true;
+    m_forceDepth = depth;
     syncTable();
     // The cell's mark ends a paragraph, an empty one after a paragraph
     // mark too; a cell joined to another adds none unless it has text.
@@ -362,7 +492,7 @@ void Reader::endCell()
         applyPara();
     }
     m_joinedAt = -1;
-    m_forceCell = false;
+    m_forceDepth = 0;
     m_parPending = false;
     m_content = false;
     ++m_cell;
@@ -372,7 +502,7 @@ void Reader::endCell()
 void Reader::endRow()
 {
     if (m_content || !m_bytes.isEmpty() || !m_run.isEmpty())
-        endCell(); // text after the last cell's mark
+        endCell(tableDepth()); // text after the last cell's mark
     flushBytes();
     flushRun();
     applyCellLooks();
@@ -380,6 +510,22 @@ void Reader::endRow()
     m_cellEntered = false;
     m_parPending = false;
     m_content = false;
+}
+
+// The end of a nested table's row (\nestrow, its definition just read):
+// the first row defined gives the table's column widths.
+void Reader::endNestedRow()
+{
+    if (m_edges.empty() && !m_defs.empty()) {
+        m_left = m_trleft;
+        int prev = m_left;
+        for (const CellDef &d : m_defs) {
+            prev = tableEdge(m_left, prev, d.right);
+            m_edges.push_back(prev);
+        }
+    }
+    m_tableBorder = m_tableBorder || m_defBorder;
+    endRow();
 }
 
 // A cell's shading from its colour words: the background, with the
@@ -416,8 +562,10 @@ void Reader::applyCellLooks()
             : d.valign == 2 ? QTextCharFormat::AlignBottom : QTextCharFormat::AlignNormal;
         QTextTableCellFormat f = cell.format().toTableCellFormat();
         const bool hasShade = f.hasProperty(QTextFormat::BackgroundBrush);
+        const bool bordered = std::any_of(std::begin(d.borders), std::end(d.borders),
+                                          [](const CellBorder &b) { return b.named; });
         if (hasShade == shade.isValid() && (!hasShade || f.background().color() == shade)
-            && f.verticalAlignment() == valign)
+            && f.verticalAlignment() == valign && !bordered && !f.hasProperty(kCellBorderStyles[0]))
             continue;
         if (shade.isValid())
             f.setBackground(shade);
@@ -427,8 +575,42 @@ void Reader::applyCellLooks()
             f.clearProperty(QTextFormat::TextVerticalAlignment);
         else
             f.setVerticalAlignment(valign);
+        setCellBorders(f, bordered ? d.borders : nullptr);
         cell.setFormat(f);
     }
+}
+
+// Sets a cell's borders as the document gave them (none: the cell has no
+// borders of its own). A side not named has none: the table's border is
+// only for cells that give none.
+void Reader::setCellBorders(QTextTableCellFormat &f, const CellBorder *borders) const
+{
+    QList<int> twips;
+    for (int side = 0; side < 4; ++side) {
+        f.clearProperty(kCellBorderWidths[side]);
+        f.clearProperty(kCellBorderBrushes[side]);
+        if (!borders) {
+            f.clearProperty(kCellBorderStyles[side]);
+            continue;
+        }
+        const CellBorder &b = borders[side];
+        const int width = b.width ? b.width : 10;
+        twips.append(width);
+        if (!b.named || b.style == QTextFrameFormat::BorderStyle_None) {
+            f.setProperty(kCellBorderStyles[side], QTextFrameFormat::BorderStyle_None);
+            f.setProperty(kCellBorderWidths[side], 0.0);
+            continue;
+        }
+        f.setProperty(kCellBorderStyles[side], b.style < 0 ? QTextFrameFormat::BorderStyle_Solid : b.style);
+        // At least a pixel, as word processors draw a hairline.
+        f.setProperty(kCellBorderWidths[side], qMax(1.0, width / 15.0));
+        if (b.color > 0 && b.color < m_colors.size() && m_colors[b.color].isValid())
+            f.setProperty(kCellBorderBrushes[side], QBrush(m_colors[b.color]));
+    }
+    if (borders)
+        f.setProperty(CellBorderTwipsProperty, QVariant::fromValue(twips));
+    else
+        f.clearProperty(CellBorderTwipsProperty);
 }
 
 void Reader::leaveTable()
@@ -437,6 +619,7 @@ void Reader::leaveTable()
     if (!m_rowDone)
         applyCellLooks();
     QTextTableFormat tf = m_table->format();
+    const bool nested = !m_outerTables.empty();
     if (m_edges.size() == size_t(m_table->columns())) {
         QList<QTextLength> widths;
         int prev = m_left;
@@ -454,8 +637,24 @@ void Reader::leaveTable()
         tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
         tf.setBorderBrush(Qt::black);
         tf.setBorderCollapse(true);
+        // Each cell draws the borders the document gave it: those of rows
+        // without any are none, not the table's.
+        for (int r = 0; r < m_table->rows(); ++r) {
+            for (int c = 0; c < m_table->columns(); ++c) {
+                QTextTableCell cell = m_table->cellAt(r, c);
+                if (!wholeCell(cell) || cell.row() != r || cell.column() != c)
+                    continue;
+                QTextTableCellFormat f = cell.format().toTableCellFormat();
+                if (f.hasProperty(kCellBorderStyles[0]))
+                    continue;
+                const CellBorder none[4];
+                setCellBorders(f, none);
+                cell.setFormat(f);
+            }
+        }
     }
-    if (m_left) {
+    tf.setProperty(TableGapProperty, m_gap);
+    if (m_left && !nested) {
         // Shown where it stands when right of the margin; written back as it came.
         tf.setProperty(TableLeftProperty, m_left);
         if (m_left > 0)
@@ -466,6 +665,14 @@ void Reader::leaveTable()
     m_table = nullptr;
     m_parPending = false;
     m_cellEntered = false;
+    if (nested) {
+        // Back in the cell that holds it, in the paragraph Qt keeps after it.
+        swapTableState(m_outerTables.back());
+        m_outerTables.pop_back();
+        m_cellEntered = true;
+        m_joinedAt = -1;
+        m_content = false;
+    }
     cursorMoved();
 }
 

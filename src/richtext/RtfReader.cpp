@@ -53,7 +53,8 @@ const QHash<QByteArray, int> &words()
             {"trowd", WTrowd}, {"cellx", WCellx}, {"clmgf", WClmgf}, {"clmrg", WClmrg},
             {"clvmgf", WClvmgf}, {"clvmrg", WClvmrg}, {"intbl", WIntbl}, {"itap", WItap},
             {"trleft", WTrleft}, {"clbrdrt", WClbrdr}, {"clbrdrl", WClbrdr}, {"clbrdrb", WClbrdr},
-            {"clbrdrr", WClbrdr}, {"nesttableprops", WNesttableprops},
+            {"clbrdrr", WClbrdr}, {"nesttableprops", WNesttableprops}, {"trgaph", WTrgaph},
+            {"brdrw", WBrdrw}, {"brdrcf", WBrdrcf},
             {"clcbpat", WClcbpat}, {"clcfpat", WClcfpat}, {"clshdng", WClshdng}, {"clvertalt", WClvertal},
             {"clvertalc", WClvertal}, {"clvertalb", WClvertal}, {"trrh", WTrrh},
             {"shpinst", WShpinst}, {"sp", WSp}, {"sn", WSn}, {"sv", WSv}, {"shpleft", WShpleft},
@@ -67,6 +68,18 @@ const QHash<QByteArray, int> &words()
         // Looked up with the rest, so a word no one knows costs one lookup.
         for (const char *s : {"paperw", "paperh", "margl", "margr", "margt", "margb", "landscape", "facingp", "gutter"})
             m.insert(s, WDocPage);
+        // Border styles; those Qt cannot draw are drawn solid.
+        for (const char *s : {"brdrs", "brdrth", "brdrsh", "brdrdb", "brdrdot", "brdrdash", "brdrdashsm", "brdrdashd",
+                              "brdrdashdd", "brdrhair", "brdrtriple", "brdrwavy", "brdrwavydb", "brdrdashdotstr",
+                              "brdremboss", "brdrengrave", "brdrinset", "brdroutset", "brdrnone", "brdrnil", "brdrtbl",
+                              "brdrthtnsg", "brdrtnthsg", "brdrtnthtnsg", "brdrthtnmg", "brdrtnthmg", "brdrtnthtnmg",
+                              "brdrthtnlg", "brdrtnthlg", "brdrtnthtnlg", "brdrframe"})
+            m.insert(s, WBrdrStyle);
+        // Borders of paragraphs, characters and rows: the style words after
+        // them are not a cell's.
+        for (const char *s : {"brdrt", "brdrb", "brdrl", "brdrr", "brdrbtw", "brdrbar", "box", "chbrdr", "trbrdrt",
+                              "trbrdrb", "trbrdrl", "trbrdrr", "trbrdrh", "trbrdrv", "cldglu", "cldgll"})
+            m.insert(s, WBrdrOther);
         for (const char *s : {"pgwsxn", "pghsxn", "marglsxn", "margrsxn", "margtsxn", "margbsxn", "lndscpsxn",
                               "headery", "footery", "titlepg", "guttersxn"})
             m.insert(s, WSectPage);
@@ -186,7 +199,8 @@ void Reader::finishDocument()
     if (m_table) {
         if (m_content && !m_parPending)
             applyPara(); // the last cell lacked its end mark
-        leaveTable();
+        while (m_table)
+            leaveTable();
     }
     if (!m_notes.empty() && !m_note) {
         appendNotes();
@@ -197,6 +211,7 @@ void Reader::finishDocument()
     }
     if (!m_parPending)
         applyPara();
+    settleSectionPages();
     applyBookmarks();
     m_done = true;
 }
@@ -466,6 +481,22 @@ void Reader::textByte(char ch, bool escaped)
     default:
         return;
     }
+}
+
+// A character a control symbol stands for (\~, \-, \_): in a bookmark's
+// name as in the text, since the writer writes it so there too.
+void Reader::symbolText(QChar c)
+{
+    flushBytes();
+    if (top().dest == DBookmark) {
+        if (!m_bookmarkBytes.isEmpty())
+            m_bookmarkName += decode(m_bookmarkBytes, m_bookmarkCp);
+        m_bookmarkBytes.clear();
+        if (m_bookmarkName.size() < kMaxBookmarkName)
+            m_bookmarkName += c;
+        return;
+    }
+    appendText(QString(c));
 }
 
 void Reader::appendText(const QString &s)
@@ -802,9 +833,9 @@ void Reader::parse()
         case '}':
             textByte(n);
             break;
-        case '~': flushBytes(); appendText(QString(QChar(0x00A0))); break;
-        case '-': flushBytes(); appendText(QString(QChar(0x00AD))); break;
-        case '_': flushBytes(); appendText(QString(QChar(0x2011))); break;
+        case '~': symbolText(QChar(0x00A0)); break;
+        case '-': symbolText(QChar(0x00AD)); break;
+        case '_': symbolText(QChar(0x2011)); break;
         case '\r':
         case '\n':
             if (top().dest == DText)

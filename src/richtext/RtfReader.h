@@ -44,6 +44,25 @@ constexpr int ListFirstIndentProperty = QTextFormat::UserProperty + 0x532;
 // \trleft) as the document gave it; the table is shown there when it is
 // right of the margin.
 constexpr int TableLeftProperty = QTextFormat::UserProperty + 0x534;
+// On a QTextTableFormat: the room between a cell's edge and its text
+// (twips, \trgaph) as the document gave it, written back so word
+// processors place the table where it was; -1 when the document gave none.
+constexpr int TableGapProperty = QTextFormat::UserProperty + 0x53a;
+// On a table cell's format with borders of its own: their widths (twips,
+// QList<int>: top, left, bottom, right) as the document gave them; Qt's
+// own width properties hold what is drawn, at least a pixel.
+constexpr int CellBorderTwipsProperty = QTextFormat::UserProperty + 0x53b;
+
+// A cell's border properties by side, in RTF's order: top, left, bottom, right.
+inline constexpr QTextFormat::Property kCellBorderStyles[4] = {
+    QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellLeftBorderStyle,
+    QTextFormat::TableCellBottomBorderStyle, QTextFormat::TableCellRightBorderStyle};
+inline constexpr QTextFormat::Property kCellBorderWidths[4] = {
+    QTextFormat::TableCellTopBorder, QTextFormat::TableCellLeftBorder, QTextFormat::TableCellBottomBorder,
+    QTextFormat::TableCellRightBorder};
+inline constexpr QTextFormat::Property kCellBorderBrushes[4] = {
+    QTextFormat::TableCellTopBorderBrush, QTextFormat::TableCellLeftBorderBrush,
+    QTextFormat::TableCellBottomBorderBrush, QTextFormat::TableCellRightBorderBrush};
 
 // On a paragraph's block format: it begins a section whose page (size,
 // orientation, margins) differs from the section's before it: the section's

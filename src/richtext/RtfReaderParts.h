@@ -23,6 +23,7 @@
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextList>
 #include <QTextTable>
 
@@ -58,6 +59,9 @@ constexpr int kMaxListLevels = 9;
 constexpr qsizetype kMaxMarker = 32;
 constexpr int kMaxCells = 64;       // RTF allows 63 a row
 constexpr int kMaxTableRows = 2000; // a longer table goes on in another
+// Tables in tables: deeper ones are read as cells of the deepest kept (each
+// level of Qt's layout lays out the ones in it again).
+constexpr int kMaxTableDepth = 4;
 
 enum Dest : quint8 { DText, DFontTbl, DColorTbl, DPict, DPn, DListTable, DListOverride, DIgnore,
                      DShape, DShapeName, DShapeValue, DFldinst, DMarker, DBookmark };
@@ -77,6 +81,7 @@ enum Word : int {
     WPnlvl, WPndec, WPnucrm, WPnlcrm, WPnucltr, WPnlcltr,
     WFtnnar, WFtnnalc, WFtnnauc, WFtnnrlc, WFtnnruc, WAftnnar, WAftnnalc, WAftnnauc, WAftnnrlc, WAftnnruc,
     WTrowd, WCellx, WClmgf, WClmrg, WClvmgf, WClvmrg, WIntbl, WItap, WTrleft, WClbrdr, WClcbpat, WClcfpat, WClshdng, WClvertal, WTrrh, WNestcell, WNestrow, WNesttableprops,
+    WBrdrStyle, WBrdrw, WBrdrcf, WBrdrOther, WTrgaph,
     WShpinst, WSp, WSn, WSv, WShpleft, WShptop, WShpright, WShpbottom, WFldinst, WRtlpar, WLtrpar,
     WLevelstartat, WPnstart, WLfolevel, WListoverridestartat, WBkmkstart, WBkmkend, WCols,
     WDocPage, WSectPage // page size and margins, of the document and of its first section
@@ -125,6 +130,7 @@ struct ParaProps {
     int ls = 0;   // list-table reference
     int ilvl = 0; // list level, 0 the outermost
     bool intbl = false; // the paragraph is in a table cell
+    int itap = 0;       // ... of a table that deep (\itap; 0: none named, as 1)
     bool rtl = false; // right-to-left paragraph (\rtlpar)
     int pnStart = 1; // classic form: the number of its first item
     // Classic form: the texts before and after the number (\pntxtb, \pntxta).
@@ -218,12 +224,40 @@ struct Shape {
 
 // --- tables -----------------------------------------------------------------
 enum CellMerge : quint8 { MergeNext = 1, VMergeNext = 2 };
+// One side of a cell's border: its style (a QTextFrameFormat::BorderStyle,
+// -1 when the side was named without one), width (twips, 0: none given)
+// and colour (colour table; 0: none given).
+struct CellBorder {
+    bool named = false;
+    int style = -1;
+    int width = 0;
+    int color = 0;
+};
+
 struct CellDef {
     int right = 0;
+    CellBorder borders[4]; // top, left, bottom, right (\clbrdrt/l/b/r)
     quint8 merge = 0;
     quint8 valign = 0;       // 0 top, 1 centre, 2 bottom
     int cbpat = 0, cfpat = 0; // shading colours (colour table; 0: none)
     int shading = 0;          // of the pattern colour, hundredths of a percent
+};
+
+// A table the reader is inside while it reads one nested in a cell of it:
+// where it was in that table, and its row's definition.
+struct OuterTable {
+    QTextTable *table = nullptr;
+    std::vector<CellDef> defs;
+    CellDef def;
+    int trleft = 0, trgaph = -1, rowHeight = 0;
+    bool defBorder = false;
+    std::vector<int> edges;
+    int left = 0, gap = -1;
+    bool tableBorder = false;
+    int row = -1;
+    bool rowDone = true;
+    std::vector<int> rowCols;
+    int cell = 0;
 };
 
 // --- bookmarks --------------------------------------------------------------
@@ -252,7 +286,8 @@ struct Note {
 class Reader {
 public:
     Reader(const QByteArray &data, QTextCursor &cursor, const ReadOptions &opt)
-        : m_d(data.constData()), m_n(data.size()), m_cursor(cursor), m_opt(opt)
+        : m_d(data.constData()), m_n(data.size()), m_cursor(cursor), m_opt(opt), m_readFrom(cursor.position()),
+          m_readWhole(cursor.document() && cursor.document()->isEmpty())
     {
     }
 
@@ -279,6 +314,7 @@ private:
     QString decode(const QByteArray &bytes, int cp);
     void flushBytes();
     void textByte(char ch, bool escaped = false);
+    void symbolText(QChar c);
     void appendText(const QString &s);
     void appendRun(const QString &s);
     void flushRun();
@@ -319,10 +355,17 @@ private:
     void startRow();
     void enterCell();
     QTextTableCell lastCellBefore(int row, int column) const;
-    void endCell();
+    // Tables the paragraph is in: 0 none, 1 a table, 2 a table in its cell...
+    int paraDepth();
+    int tableDepth() const { return int(m_outerTables.size()) + (m_table ? 1 : 0); }
+    void swapTableState(OuterTable &o);
+    void pushTable();
+    void endCell(int depth);
     void endRow();
+    void endNestedRow();
     QColor cellShading(const CellDef &d) const;
     void applyCellLooks();
+    void setCellBorders(QTextTableCellFormat &f, const CellBorder *borders) const;
     void leaveTable();
 
     // --- pictures and shapes (RtfReadPictures.cpp) ------------------------------
@@ -354,6 +397,7 @@ private:
 
     // --- sections, page and what is dropped (RtfReadSections.cpp) ---------------
     bool sectionWord(int id, int param);
+    void settleSectionPages();
     void markSectionPage(QTextBlockFormat &bf);
     bool keepExtra(const QByteArray &w, int id, bool hasParam, int param, bool groupStart);
     void keepHeaderGroup();
@@ -440,14 +484,20 @@ private:
     PageWords m_sectionWords, m_shownSectionWords;
     bool m_sectionShown = false;
     bool m_columnsTold = false; // the section's columns are named as lost
+    int m_readFrom = 0;         // where the text read begins in the document
+    bool m_readWhole = false;   // ... which was empty: all of it is the text read
 
-    // The table being read, and the row definition (\trowd ... \cellx) in force.
+    // The table being read (the innermost), and the row definition
+    // (\trowd ... \cellx) in force.
     QTextTable *m_table = nullptr;
     std::vector<CellDef> m_defs;
     CellDef m_def;              // of the cell whose \cellx comes next
     int m_trleft = 0;
     int m_rowHeight = 0;        // \trrh: Qt's tables have no row heights
     bool m_defBorder = false;   // the row's cells have borders
+    int m_borderSide = -1;      // the side of m_def the border words apply to
+    int m_trgaph = -1;          // \trgaph of the row (-1: not given)
+    int m_gap = -1;             // ... of the table's first row
     std::vector<int> m_edges;   // the grid's column right edges, twips
     int m_left = 0;             // the table's left edge
     bool m_tableBorder = false;
@@ -456,8 +506,11 @@ private:
     std::vector<int> m_rowCols; // the grid column of each cell of the row
     int m_cell = 0;             // cell marks met in the row
     bool m_cellEntered = false;
-    bool m_forceCell = false;
+    int m_forceDepth = 0;       // a cell mark of a table this deep ends the paragraph
     int m_joinedAt = -1;        // where a joined cell's own text would start
+    // The tables around the one being read, whose cell holds it, outermost first.
+    std::vector<OuterTable> m_outerTables;
+    bool m_deepTold = false;    // a table past kMaxTableDepth is named as lost
 
     // Fields.
     QString m_fldinst;         // the field instruction being read

@@ -16,6 +16,7 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include <algorithm>
 #include <vector>
 
 namespace rtf {
@@ -51,6 +52,7 @@ struct Run {
 enum ListKind { NoList, Bullet, Numbered };
 
 constexpr int kListLevels = 9;
+
 
 int listLevel(const QTextList *l)
 {
@@ -392,11 +394,21 @@ private:
     void joinUnits(const QList<const QTextList *> &run)
     {
         int cur = -1; // the unit this run's lists join
+        // The list whose items a level of the unit shows last: an item of a
+        // level ends the deeper levels' lists, as readers count them.
+        const QTextList *owner[kListLevels] = {};
+        const auto shown = [&owner](int level, const QTextList *l) {
+            owner[level] = l;
+            std::fill(owner + level + 1, owner + kListLevels, nullptr);
+        };
         for (const QTextList *l : run) {
-            const int level = listLevel(l);
+            const int level = qBound(0, listLevel(l), kListLevels - 1);
             if (const auto known = m_unitOf.constFind(l); known != m_unitOf.constEnd()) {
-                if (level == 0 || cur < 0)
+                if ((level == 0 || cur < 0) && cur != known.value()) {
                     cur = known.value();
+                    std::fill(owner, owner + kListLevels, nullptr);
+                }
+                shown(level, l);
                 continue;
             }
             const QTextListFormat f = l->format();
@@ -409,13 +421,19 @@ private:
             // as several): they show the same.
             const bool sameBullets = cur >= 0 && level == 0 && nfc == 23 && m_units[cur].outer
                 && m_units[cur].nfc[0] == 23 && m_units[cur].style[0] == style;
-            if (cur < 0 || (level == 0 && m_units[cur].outer && m_units[cur].outer != l && !sameBullets)
+            // Another numbered list right after one of the same level, no
+            // item of a level above between: read back as one list, it would
+            // number on.
+            const bool numbersOn = level > 0 && cur >= 0 && nfc != 23 && owner[level] && owner[level] != l;
+            if (cur < 0 || numbersOn || (level == 0 && m_units[cur].outer && m_units[cur].outer != l && !sameBullets)
                 || (m_units[cur].nfc[level] >= 0
                     && (m_units[cur].style[level] != style || m_units[cur].start[level] != start
                         || m_units[cur].prefix[level] != prefix || m_units[cur].suffix[level] != suffix))) {
                 m_units.append(ListUnit());
                 cur = int(m_units.size()) - 1;
+                std::fill(owner, owner + kListLevels, nullptr);
             }
+            shown(level, l);
             ListUnit &u = m_units[cur];
             if (level == 0 && !u.outer)
                 u.outer = l;
@@ -529,6 +547,12 @@ private:
             }
             if (listKind(b) != NoList && m_symbol < 0)
                 m_symbol = -2; // placed after the text fonts
+            // A table nested in a cell: its own cells' colours too.
+            const auto *own = inTable ? qobject_cast<const QTextTable *>(m_doc->frameAt(bpos)) : nullptr;
+            if (own && own != inTable && !shadesMet.contains(own)) {
+                shadesMet.insert(own);
+                collectShading(own);
+            }
             if (inTable && !shadesMet.contains(inTable)) {
                 shadesMet.insert(inTable);
                 collectShading(inTable);
@@ -854,8 +878,11 @@ private:
     {
             const QTextBlockFormat bf = b.blockFormat();
             paragraph(b, bf);
-            if (inCell)
+            if (inCell) {
                 word("\\intbl");
+                if (m_depth > 1)
+                    word("\\itap" + QByteArray::number(m_depth));
+            }
             // The break opens the paragraph it goes before: read back, a
             // break with no text before it in its paragraph starts the next.
             const auto breaks = bf.pageBreakPolicy();
@@ -952,9 +979,58 @@ private:
         for (int r = 0; r < t->rows(); ++r)
             for (int c = 0; c < t->columns(); ++c) {
                 const QTextTableCell cell = t->cellAt(r, c);
-                if (cell.row() == r && cell.column() == c)
-                    cellShading(cell.format());
+                if (cell.row() == r && cell.column() == c) {
+                    const QTextTableCellFormat f = cell.format().toTableCellFormat();
+                    cellShading(f);
+                    for (const auto brush : kCellBorderBrushes)
+                        if (f.hasProperty(brush))
+                            colorIndex(f.brushProperty(brush).color());
+                }
             }
+    }
+
+    // A cell's borders: each side as the cell has it, or, for a cell with
+    // none of its own, single ones on every side when the table has a border.
+    void cellBorders(const QTextTableCellFormat &f, bool tableBorder)
+    {
+        static const char *const sides[4] = {"\\clbrdrt", "\\clbrdrl", "\\clbrdrb", "\\clbrdrr"};
+        if (!f.hasProperty(kCellBorderStyles[0])) {
+            if (tableBorder)
+                raw("\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10");
+            return;
+        }
+        const QList<int> twips = f.property(CellBorderTwipsProperty).value<QList<int>>();
+        for (int side = 0; side < 4; ++side) {
+            const int style = f.intProperty(kCellBorderStyles[side]);
+            if (style == QTextFrameFormat::BorderStyle_None)
+                continue;
+            QByteArray out = sides[side];
+            out += borderStyleWord(style);
+            const double width = f.hasProperty(kCellBorderWidths[side]) ? f.doubleProperty(kCellBorderWidths[side]) : 0;
+            int tw = width > 0 ? qBound(1, qRound(width * 15), 1000) : 10;
+            if (side < twips.size() && qMax(1.0, twips.at(side) / 15.0) == width)
+                tw = twips.at(side); // as the document gave it
+            out += "\\brdrw" + QByteArray::number(tw);
+            if (f.hasProperty(kCellBorderBrushes[side]))
+                out += "\\brdrcf" + QByteArray::number(colorIndex(f.brushProperty(kCellBorderBrushes[side]).color()));
+            raw(out);
+        }
+    }
+
+    static const char *borderStyleWord(int style)
+    {
+        switch (style) {
+        case QTextFrameFormat::BorderStyle_Double: return "\\brdrdb";
+        case QTextFrameFormat::BorderStyle_Dotted: return "\\brdrdot";
+        case QTextFrameFormat::BorderStyle_Dashed: return "\\brdrdash";
+        case QTextFrameFormat::BorderStyle_DotDash: return "\\brdrdashd";
+        case QTextFrameFormat::BorderStyle_DotDotDash: return "\\brdrdashdd";
+        case QTextFrameFormat::BorderStyle_Groove: return "\\brdrengrave";
+        case QTextFrameFormat::BorderStyle_Ridge: return "\\brdremboss";
+        case QTextFrameFormat::BorderStyle_Inset: return "\\brdrinset";
+        case QTextFrameFormat::BorderStyle_Outset: return "\\brdroutset";
+        default: return "\\brdrs";
+        }
     }
 
     // \clcbpat's colour number for a cell's background; 0 for none.
@@ -1015,8 +1091,15 @@ private:
             return false;
         };
         const bool borders = t->format().border() > 0;
-        for (int r = 0; r < t->rows(); ++r) {
-            raw("\\trowd\\trgaph108");
+        // The room a word processor leaves inside cells, as it came; 108
+        // (Word's own) for a table no document gave.
+        const int gap = tf.hasProperty(TableGapProperty) ? tf.intProperty(TableGapProperty) : 108;
+        // A row's definition: before its cells in the outermost table; after
+        // them in a nested one, where RTF has it.
+        const auto rowDefinition = [&](int r) {
+            raw("\\trowd");
+            if (gap >= 0)
+                word("\\trgaph" + QByteArray::number(gap));
             if (left)
                 word("\\trleft" + QByteArray::number(left));
             for (int c = 0; c < cols;) {
@@ -1031,8 +1114,7 @@ private:
                     raw("\\clvertalc");
                 else if (look.verticalAlignment() == QTextCharFormat::AlignBottom)
                     raw("\\clvertalb");
-                if (borders)
-                    raw("\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10");
+                cellBorders(look.toTableCellFormat(), borders);
                 if (const int shade = cellShading(look))
                     word("\\clcbpat" + QByteArray::number(shade));
                 if (joinedOut(c, span)) {
@@ -1046,33 +1128,92 @@ private:
                 }
                 c += span;
             }
-            raw("\r\n");
+        };
+        ++m_depth;
+        const bool nested = m_depth > 1;
+        QByteArray pard = "\\pard\\intbl";
+        if (nested)
+            pard += "\\itap" + QByteArray::number(m_depth);
+        const QByteArray mark = nested ? "\\nestcell\r\n" : "\\cell\r\n";
+        for (int r = 0; r < t->rows(); ++r) {
+            if (!nested) {
+                rowDefinition(r);
+                raw("\r\n");
+            }
             for (int c = 0; c < cols;) {
                 const QTextTableCell cell = t->cellAt(r, c);
                 const int span = qMax(1, cell.columnSpan());
                 const int joined = joinedOut(c, span) ? qMin(c + span, cols) - c - 1 : 0;
                 c += span;
                 if (cell.row() < r) {
-                    word("\\pard\\intbl");
-                    raw("\\cell\r\n");
+                    word(pard);
+                    raw(mark.constData());
                     for (int k = 0; k < joined; ++k)
-                        raw("\\pard\\intbl\\cell\r\n");
+                        raw((pard + mark).constData());
                     continue;
                 }
                 m_cellShade = cellShading(cell.format());
-                QTextBlock b = m_doc->findBlock(cell.firstPosition());
-                for (bool first = true; b.isValid() && b.position() <= cell.lastPosition(); b = b.next(), first = false) {
-                    if (!first)
-                        raw("\\par\r\n");
-                    block(b, b.position(), pageAfter, true);
-                }
+                cellText(t, cell, pageAfter, pard);
                 m_cellShade = 0;
-                raw("\\cell\r\n");
+                raw(mark.constData());
                 for (int k = 0; k < joined; ++k)
-                    raw("\\pard\\intbl\\cell\r\n");
+                    raw((pard + mark).constData());
             }
-            raw("\\row\r\n");
+            if (nested) {
+                raw("{\\*\\nesttableprops");
+                rowDefinition(r);
+                raw("\\nestrow}{\\nonesttables\\par}\r\n");
+            } else {
+                raw("\\row\r\n");
+            }
         }
+        --m_depth;
+    }
+
+    // The table nested in `t` that holds the position, if any.
+    const QTextTable *nestedTable(const QTextTable *t, int pos) const
+    {
+        for (const QTextFrame *f = m_doc->frameAt(pos); f && f != t; f = f->parentFrame())
+            if (f->parentFrame() == t)
+                return qobject_cast<const QTextTable *>(f);
+        return nullptr;
+    }
+
+    // A cell's paragraphs, and the tables nested in it. The empty paragraph
+    // Qt keeps before a table that opens the cell is not written: read back,
+    // the table opens the cell again.
+    void cellText(const QTextTable *t, const QTextTableCell &cell, bool &pageAfter, const QByteArray &pard)
+    {
+        QTextBlock b = m_doc->findBlock(cell.firstPosition());
+        bool first = true, marked = true;
+        while (b.isValid() && b.position() <= cell.lastPosition()) {
+            if (const QTextTable *inner = nestedTable(t, b.position())) {
+                if (!marked)
+                    raw("\\par\r\n");
+                const int shade = m_cellShade;
+                table(inner, pageAfter);
+                m_cellShade = shade;
+                b = m_doc->findBlock(inner->lastPosition() + 1);
+                marked = true;
+                first = false;
+                continue;
+            }
+            // (An empty list item has its number: it is the text's.)
+            if (first && b.length() == 1 && !b.textList() && b.next().isValid()
+                && b.next().position() <= cell.lastPosition() && nestedTable(t, b.next().position())) {
+                b = b.next();
+                first = false;
+                continue;
+            }
+            if (!marked)
+                raw("\\par\r\n");
+            block(b, b.position(), pageAfter, true);
+            marked = false;
+            first = false;
+            b = b.next();
+        }
+        if (marked)
+            word(pard); // the cell's mark after a nested table ends a paragraph of this cell
     }
 
     // The end of the section before a paragraph that begins one with a page
@@ -1165,6 +1306,7 @@ private:
     std::vector<QList<const QTextList *>> m_listRuns; // the runs before
     QHash<const QTextList *, QTextBlock> m_firstMet; // each list's first item written
     QList<ListUnit> m_units;                   // the list table
+    int m_depth = 0;                           // tables the text being written is in
     QHash<const QTextList *, int> m_unitOf;    // a list's place in it
     int m_symbol = -1;
     QByteArray *m_out = nullptr;

@@ -78,9 +78,13 @@ if [ "$stall" -ge "$limit_ms" ]; then
   probe=$!
   pids+=($probe)
   wait_until grep -q '^probing' "$work/control.out" || fail "the window did not answer the probe: $(cat "$work/control.out")"
-  start=$(date +%s%N)
-  # As long as one slow measure took (five looks at the lock).
-  while [ $((($(date +%s%N) - start) / 1000000)) -lt 5000 ]; do sleep 0.1; done
+  # As many looks at the lock as one slow measure, each call waiting a
+  # millisecond only, so that they are counted.
+  goal=$(($(waited_on other) + 5))
+  slow 1
+  looked_enough() { [ "$(waited_on other)" -ge "$goal" ]; }
+  wait_until looked_enough || fail "the lock was not looked at on the quick folder"
+  slow 0
   kill -TERM "$probe" 2>/dev/null
   wait "$probe"
   control=$(sed -n 's/^longest \([0-9]*\) ms.*/\1/p' "$work/control.out")

@@ -60,6 +60,17 @@ settled_outer() {
   b=$(outer "$1")
   [ -n "$a" ] && [ "$a" = "$b" ]
 }
+# wait_framed ID: until the window manager has framed the window and it
+# stands still (up to two minutes).
+wait_framed() {
+  local prev= cur _
+  for _ in $(seq 600); do
+    cur=$(outer "$1")
+    [ "$cur" = "$prev" ] && [ -n "$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep '=')" ] && return 0
+    prev=$cur
+    sleep 0.2
+  done
+}
 # inside ID NAME: the window, frame included, lies within the free area.
 inside() {
   local x y w h
@@ -116,13 +127,7 @@ if [ "$mode" = hub ]; then
   done
   [ -n "$help" ] || fail "the help window did not open"
   # Until the window manager has framed it and it has settled.
-  prev=
-  for _ in $(seq 600); do
-    cur=$(outer "$help")
-    [ "$cur" = "$prev" ] && [ -n "$(xprop -id "$help" _NET_FRAME_EXTENTS 2>/dev/null | grep '=')" ] && break
-    prev=$cur
-    sleep 0.2
-  done
+  wait_framed "$help"
   inside "$help" "the help window"
   centred "$help" "the help window"
 
@@ -185,13 +190,7 @@ else
     print=$(wait_for '^Address Print$' 100) && break
   done
   [ -n "$print" ] || fail "the Address Print window did not open"
-  prev=
-  for _ in $(seq 600); do
-    cur=$(outer "$print")
-    [ "$cur" = "$prev" ] && [ -n "$(xprop -id "$print" _NET_FRAME_EXTENTS 2>/dev/null | grep '=')" ] && break
-    prev=$cur
-    sleep 0.2
-  done
+  wait_framed "$print"
   inside "$print" "Address Print"
 fi
 echo "PASS"

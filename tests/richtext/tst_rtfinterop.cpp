@@ -19,6 +19,7 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextList>
+#include <vector>
 #include <QTextTable>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -53,6 +54,10 @@ private slots:
     void cellLooksSurviveLibreOffice();
     void handWrittenTablesSurviveLibreOffice_data();
     void handWrittenTablesSurviveLibreOffice();
+    void officeTablesSurviveLibreOffice_data();
+    void officeTablesSurviveLibreOffice();
+    void nestedTablesSurviveLibreOffice_data();
+    void nestedTablesSurviveLibreOffice();
     void officePicturesOpenAndPaste_data();
     void officePicturesOpenAndPaste();
     void officeLinkHiddenRtlOpen();
@@ -233,14 +238,23 @@ public:
         const QString out = path(QStringLiteral("out"));
         if (!QDir().mkpath(out) || !QDir().mkpath(path(QStringLiteral("home"))))
             return false;
-        p.start(m_soffice, QStringList{QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
-                                       QStringLiteral("--norestore"), QStringLiteral("--convert-to"), format,
-                                       QStringLiteral("--outdir"), out}
-                               + files);
-        if (!p.waitForFinished(300000)) {
-            p.kill();
-            p.waitForFinished();
-            log = QStringLiteral("timed out");
+        const QStringList arguments = QStringList{QStringLiteral("-env:UserInstallation=") + profile,
+                                                  QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                                                  QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"), out}
+                                      + files;
+        // A headless office now and then hangs at its start and never ends:
+        // such a start is ended and made once more.
+        bool finished = false;
+        for (int attempt = 0; attempt < 2 && !finished; ++attempt) {
+            p.start(m_soffice, arguments);
+            finished = p.waitForFinished(300000);
+            if (!finished) {
+                p.kill();
+                p.waitForFinished();
+            }
+        }
+        if (!finished) {
+            log = QStringLiteral("timed out twice");
             return false;
         }
         log = QString::fromLocal8Bit(p.readAll());
@@ -670,7 +684,18 @@ struct OfficeTable {
     QList<double> widths;
     QStringList cells;
     QStringList looks; // "0,1 bg=#ff0000 valign=middle": cells with a background or vertical alignment
+    QStringList borders; // "0,1 solid/none/double/none": each cell's top, left, bottom and right border
+    double left = 0;     // the table's indent from the margin, inches
 };
+
+// A border as LibreOffice writes it ("0.5pt solid #000000", "none"): its style.
+static QString borderStyleOf(const QString &border)
+{
+    const QStringList parts = border.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.isEmpty() || parts.first() == QLatin1String("none"))
+        return QStringLiteral("none");
+    return parts.size() > 1 ? parts.at(1) : parts.first();
+}
 
 static double inchesOf(const QString &length)
 {
@@ -685,7 +710,8 @@ static OfficeTable firstTable(const QByteArray &fodt)
 {
     OfficeTable t;
     QHash<QString, double> columnStyles;
-    QHash<QString, QString> cellStyles;
+    QHash<QString, QString> cellStyles, cellBorders;
+    QHash<QString, double> tableIndents;
     QXmlStreamReader x(fodt);
     QString style;
     int row = -1, col = 0, tables = 0;
@@ -710,9 +736,24 @@ static OfficeTable firstTable(const QByteArray &fodt)
                 if (va == QLatin1String("middle") || va == QLatin1String("bottom"))
                     looks += QStringLiteral(" valign=") + va;
                 cellStyles.insert(style, looks);
+                const QString all = a.value(QLatin1String("fo:border")).toString();
+                QStringList sides;
+                for (const char *side : {"fo:border-top", "fo:border-left", "fo:border-bottom", "fo:border-right"}) {
+                    const QString one = a.value(QLatin1String(side)).toString();
+                    sides.append(borderStyleOf(one.isEmpty() ? all : one));
+                }
+                cellBorders.insert(style, sides.join(QLatin1Char('/')));
+            }
+            else if (name == QLatin1String("style:table-properties")) {
+                QString margin = a.value(QLatin1String("fo:margin-left")).toString();
+                const bool negative = margin.startsWith(QLatin1Char('-'));
+                const double in = inchesOf(margin.remove(QLatin1Char('-')));
+                tableIndents.insert(style, in < 0 ? 0 : negative ? -in : in);
             }
             else if (name == QLatin1String("table:table") && ++tables > 1)
                 break;
+            else if (name == QLatin1String("table:table"))
+                t.left = tableIndents.value(a.value(QLatin1String("table:style-name")).toString(), 0);
             else if (name == QLatin1String("table:table-column")) {
                 const int repeat = qMax(1, a.value(QLatin1String("table:number-columns-repeated")).toInt());
                 for (int i = 0; i < repeat; ++i)
@@ -726,9 +767,12 @@ static OfficeTable firstTable(const QByteArray &fodt)
                 const int rows = qMax(1, a.value(QLatin1String("table:number-rows-spanned")).toInt());
                 const int cols = qMax(1, a.value(QLatin1String("table:number-columns-spanned")).toInt());
                 cell = QStringLiteral("%1,%2 %3x%4: ").arg(row).arg(col).arg(rows).arg(cols);
-                const QString looks = cellStyles.value(a.value(QLatin1String("table:style-name")).toString());
+                const QString cellStyle = a.value(QLatin1String("table:style-name")).toString();
+                const QString looks = cellStyles.value(cellStyle);
                 if (!looks.isEmpty())
                     t.looks.append(QStringLiteral("%1,%2").arg(row).arg(col) + looks);
+                t.borders.append(QStringLiteral("%1,%2 ").arg(row).arg(col)
+                                 + cellBorders.value(cellStyle, QStringLiteral("none/none/none/none")));
                 paragraphs.clear();
                 ++col;
             } else if (name == QLatin1String("text:p") && tables == 1 && row >= 0) {
@@ -804,6 +848,7 @@ void TestRtfInterop::editedTableSurvivesLibreOffice()
     expected.replaceInStrings(QStringLiteral(": Plum"), QStringLiteral(": Peach"));
     QVERIFY(expected != before.cells);
     QCOMPARE(after.cells, expected);
+    QCOMPARE(after.borders, before.borders);
     QCOMPARE(after.widths.size(), before.widths.size());
     for (int i = 0; i < before.widths.size(); ++i)
         QVERIFY2(qAbs(after.widths.at(i) - before.widths.at(i)) <= 0.02,
@@ -1092,25 +1137,39 @@ void TestRtfInterop::handWrittenTablesSurviveLibreOffice_data()
         << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 above\\par\\trowd\\trgaph108\\cellx3000\\cellx6000"
                       "\\pard\\intbl\\qc one\\cell two\\cell\\row\\pard\\plain\\f0 }")
         << "above" << "before";
+    // Word's form: each side of each cell named with its style and width.
+    QTest::newRow("a row without borders")
+        << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 above\\par"
+                      "\\trowd\\trgaph108\\trleft-108"
+                      "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10\\cellx3000"
+                      "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10\\cellx6000"
+                      "\\pard\\intbl framed\\cell boxed\\cell\\row"
+                      "\\trowd\\trgaph108\\trleft-108\\cellx3000\\cellx6000"
+                      "\\pard\\intbl bare\\cell plain\\cell\\row\\pard below\\par}")
+        << "bare" << "open";
+    QTest::newRow("double bottom border")
+        << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue255;}\\f0 above\\par"
+                      "\\trowd\\trgaph108\\trleft-108"
+                      "\\clbrdrb\\brdrdb\\brdrw30\\cellx3000\\clbrdrb\\brdrdb\\brdrw30\\brdrcf1\\cellx6000"
+                      "\\pard\\intbl total\\cell sum\\cell\\row\\pard below\\par}")
+        << "total" << "whole";
+    QTest::newRow("indented, no gap")
+        << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 above\\par"
+                      "\\trowd\\trgaph0\\trleft720\\cellx3000\\cellx6000"
+                      "\\pard\\intbl inset\\cell moved\\cell\\row\\pard below\\par}")
+        << "inset" << "put";
+    QTest::newRow("indented, wide gap")
+        << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 above\\par"
+                      "\\trowd\\trgaph200\\trleft-200\\cellx3000\\cellx6000"
+                      "\\pard\\intbl gap\\cell room\\cell\\row\\pard below\\par}")
+        << "room" << "space";
 }
 
-// A table written by hand after the RTF specification, opened here, a word
-// typed over and saved: LibreOffice shows the cells and widths it showed of
-// the file written by hand.
-void TestRtfInterop::handWrittenTablesSurviveLibreOffice()
+// The document at `source` opened here, `word` typed over and saved:
+// LibreOffice shows the same first table (cells, widths, borders, indent)
+// and paragraphs as it showed of `source`.
+static void tableSurvivesLibreOffice(LibreOffice &lo, const QString &source, const QString &word, const QString &typed)
 {
-    QFETCH(QByteArray, rtf);
-    QFETCH(QString, word);
-    QFETCH(QString, typed);
-    LibreOffice lo;
-    if (!lo.installed())
-        QSKIP("skipped: LibreOffice (soffice) is not installed");
-    const QString source = lo.path(QStringLiteral("hand.rtf"));
-    {
-        QFile f(source);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(rtf);
-    }
     QByteArray original;
     QVERIFY2(lo.convert(QStringLiteral("fodt"), source, &original), qPrintable(lo.log));
     const OfficeTable before = firstTable(original);
@@ -1126,14 +1185,170 @@ void TestRtfInterop::handWrittenTablesSurviveLibreOffice()
     if (QTest::currentTestFailed())
         return;
     const OfficeTable after = firstTable(fodt);
-    QCOMPARE(after.cells, before.cells);
+    const QRegularExpression typedOver(QStringLiteral("\\b") + word + QStringLiteral("\\b"));
+    QCOMPARE(after.cells, QStringList(before.cells).replaceInStrings(typedOver, typed));
+    QCOMPARE(after.borders, before.borders);
+    QVERIFY2(qAbs(after.left - before.left) <= 0.01,
+             qPrintable(QStringLiteral("table indent %1 in, was %2 in").arg(after.left).arg(before.left)));
     QCOMPARE(after.widths.size(), before.widths.size());
     for (int i = 0; i < before.widths.size(); ++i)
         QVERIFY2(qAbs(after.widths.at(i) - before.widths.at(i)) <= 0.02,
                  qPrintable(QStringLiteral("column %1: %2 in, was %3 in").arg(i).arg(after.widths.at(i)).arg(before.widths.at(i))));
-    QStringList paragraphs = expected.paragraphs;
-    paragraphs.replaceInStrings(QRegularExpression(QStringLiteral("\\b") + word + QStringLiteral("\\b")), typed);
-    QCOMPARE(officeView(fodt).paragraphs, paragraphs);
+    QCOMPARE(officeView(fodt).paragraphs, QStringList(expected.paragraphs).replaceInStrings(typedOver, typed));
+}
+
+// A table written by hand, word by word as a word processor writes RTF,
+// opened here, a word typed over and saved: LibreOffice shows what it
+// showed of the file written by hand.
+void TestRtfInterop::handWrittenTablesSurviveLibreOffice()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, word);
+    QFETCH(QString, typed);
+    LibreOffice lo;
+    if (!lo.installed())
+        QSKIP("skipped: LibreOffice (soffice) is not installed");
+    const QString source = lo.path(QStringLiteral("hand.rtf"));
+    {
+        QFile f(source);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(rtf);
+    }
+    tableSurvivesLibreOffice(lo, source, word, typed);
+}
+
+void TestRtfInterop::officeTablesSurviveLibreOffice_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("borders by row, double bottom, indent") << "libreoffice-table-borders.rtf" << "Paper" << "Pencil";
+    QTest::newRow("made through .docx") << "libreoffice-docx-table.rtf" << "London" << "Leeds";
+}
+
+// A table LibreOffice wrote, opened here, a word typed over and saved:
+// LibreOffice shows what it showed of its own file.
+void TestRtfInterop::officeTablesSurviveLibreOffice()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, word);
+    QFETCH(QString, typed);
+    LibreOffice lo;
+    if (!lo.installed())
+        QSKIP("skipped: LibreOffice (soffice) is not installed");
+    tableSurvivesLibreOffice(lo, interopPath(file), word, typed);
+}
+
+// Every table of a flat OpenDocument file, in the order they begin: how deep
+// it is nested, its rows and columns, and each cell's text ("Paint|40"),
+// a nested table's text in its own line.
+static QStringList officeTables(const QByteArray &fodt)
+{
+    struct Open {
+        int line, rows = 0, cols = 0;
+        QStringList cells;
+    };
+    QStringList out;
+    std::vector<Open> open;
+    QString text;
+    int inParagraph = 0;
+    QXmlStreamReader x(fodt);
+    while (!x.atEnd()) {
+        x.readNext();
+        const QString name = x.qualifiedName().toString();
+        if (x.isStartElement()) {
+            if (name == QLatin1String("table:table")) {
+                open.push_back({int(out.size())});
+                out.append(QString());
+            } else if (name == QLatin1String("table:table-column") && !open.empty()) {
+                open.back().cols += qMax(1, x.attributes().value(QLatin1String("table:number-columns-repeated")).toInt());
+            } else if (name == QLatin1String("table:table-row") && !open.empty()) {
+                ++open.back().rows;
+            } else if (name == QLatin1String("table:table-cell") && !open.empty()) {
+                text.clear();
+            } else if (name == QLatin1String("text:p") || name == QLatin1String("text:h")) {
+                if (inParagraph++ == 0 && !text.isEmpty())
+                    text += QLatin1Char('/');
+            }
+        } else if (x.isEndElement()) {
+            if (name == QLatin1String("text:p") || name == QLatin1String("text:h")) {
+                --inParagraph;
+            } else if (name == QLatin1String("table:table-cell") && !open.empty()) {
+                open.back().cells.append(text);
+                text.clear();
+            } else if (name == QLatin1String("table:table") && !open.empty()) {
+                const Open &t = open.back();
+                out[t.line] = QStringLiteral("depth %1, %2x%3: %4").arg(open.size()).arg(t.rows).arg(t.cols)
+                                  .arg(t.cells.join(QLatin1Char('|')));
+                open.pop_back();
+                text.clear();
+            }
+        } else if (x.isCharacters() && inParagraph && !open.empty()) {
+            text += x.text();
+        }
+    }
+    return out;
+}
+
+void TestRtfInterop::nestedTablesSurviveLibreOffice_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("rtf"); // written by hand when no file is named
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("made by LibreOffice") << "libreoffice-nested-tables.rtf" << QByteArray() << "Tiles" << "Bricks";
+    QTest::newRow("Word's form, three deep, borders, shading") << "word-style-tables.rtf" << QByteArray() << "Tiles" << "Bricks";
+    // Word's form: the nested row's definition after its cells.
+    QTest::newRow("written as Word writes it")
+        << QString() << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 above\\par"
+                                   "\\trowd\\trgaph108\\trleft-108\\cellx2000\\cellx7000"
+                                   "\\pard\\intbl\\itap1 Kitchen\\cell"
+                                   "\\pard\\intbl\\itap2 Paint\\nestcell 40\\nestcell"
+                                   "{\\*\\nesttableprops\\trowd\\trgaph108\\cellx1500\\cellx3000\\nestrow}{\\nonesttables\\par}"
+                                   "\\pard\\intbl\\itap2 Tiles\\nestcell 120\\nestcell"
+                                   "{\\*\\nesttableprops\\trowd\\trgaph108\\cellx1500\\cellx3000\\nestrow}{\\nonesttables\\par}"
+                                   "\\pard\\intbl\\itap1 After\\cell"
+                                   "\\trowd\\trgaph108\\trleft-108\\cellx2000\\cellx7000\\row\\pard below\\par}")
+        << "Tiles" << "Bricks";
+}
+
+// A table nested in another's cell, opened here, a word typed over in it
+// and saved: LibreOffice shows the same tables, nested as they were.
+void TestRtfInterop::nestedTablesSurviveLibreOffice()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, word);
+    QFETCH(QString, typed);
+    LibreOffice lo;
+    if (!lo.installed())
+        QSKIP("skipped: LibreOffice (soffice) is not installed");
+    QString source = file.isEmpty() ? QString() : interopPath(file);
+    if (source.isEmpty()) {
+        source = lo.path(QStringLiteral("nested.rtf"));
+        QFile f(source);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(rtf);
+    }
+    QByteArray original;
+    QVERIFY2(lo.convert(QStringLiteral("fodt"), source, &original), qPrintable(lo.log));
+    const QStringList before = officeTables(original);
+    QVERIFY2(before.size() >= 2 && before.at(1).startsWith(QLatin1String("depth 2")), qPrintable(before.join(QLatin1Char('\n'))));
+
+    RichTextBox box;
+    box.setFont(QFont(QStringLiteral("Arial"), 10));
+    QString err;
+    QVERIFY2(box.LoadFile(source, RichTextBox::RtfFile, &err), qPrintable(err));
+    QVERIFY(rtf::documentExtras(box.document()).dropped.isEmpty());
+    QByteArray fodt;
+    typeOverAndReopen(lo, box, word, typed, &fodt);
+    if (QTest::currentTestFailed())
+        return;
+    QStringList expected = before;
+    expected.replaceInStrings(QRegularExpression(QStringLiteral("\\b") + word + QStringLiteral("\\b")), typed);
+    QCOMPARE(officeTables(fodt), expected);
+    QCOMPARE(officeView(fodt).paragraphs, QStringList(officeView(original).paragraphs).replaceInStrings(
+                                              QRegularExpression(QStringLiteral("\\b") + word + QStringLiteral("\\b")), typed));
 }
 
 // --- a LibreOffice document whose lists number their own way ------------------
@@ -1894,12 +2109,18 @@ void TestRtfInterop::documentsNameWhatTheyLose_data()
     QTest::newRow("LibreOffice from .docx: lists, pages, bookmarks") << kDocxFile << "" << false << QList<QSizeF>();
     QTest::newRow("Word form: lists") << kWordListsFile << "" << false << QList<QSizeF>();
     QTest::newRow("Word form: pages, bookmarks") << kWordPagesFile << "" << false << QList<QSizeF>();
+    QTest::newRow("LibreOffice: borders by row, double bottom, indent") << "libreoffice-table-borders.rtf" << "" << false
+                                                                     << QList<QSizeF>();
+    QTest::newRow("LibreOffice from .docx: table") << "libreoffice-docx-table.rtf" << "" << false << QList<QSizeF>();
+    QTest::newRow("LibreOffice: nested tables") << "libreoffice-nested-tables.rtf" << "" << false << QList<QSizeF>();
+    QTest::newRow("Word form: nested tables, borders") << "word-style-tables.rtf" << "" << false << QList<QSizeF>();
     // A document added to the folder needs its row.
     const QStringList rows = {"libreoffice-features.rtf", "libreoffice-notes-lists.rtf", "libreoffice-page-header.rtf",
                               "libreoffice-tables.rtf", "libreoffice-shapes.rtf", "libreoffice-hyperlink.rtf",
                               "libreoffice-hidden-rtl.rtf", "libreoffice-list-numbers.rtf", "libreoffice-sections.rtf",
                               "libreoffice-table-pictures.rtf", kListLabelsFile, kSectionPagesFile, kBookmarksFile,
-                              kDocxFile, kWordListsFile, kWordPagesFile};
+                              kDocxFile, kWordListsFile, kWordPagesFile, "libreoffice-table-borders.rtf",
+                              "libreoffice-docx-table.rtf", "libreoffice-nested-tables.rtf", "word-style-tables.rtf"};
     const QDir dir(testSourceDir() + QStringLiteral("/richtext/interop"));
     for (const QString &f : dir.entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name))
         if (!rows.contains(f))

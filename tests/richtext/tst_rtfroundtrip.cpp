@@ -33,6 +33,8 @@ private slots:
     void fileSaveIsAtomicAndLoadable();
     void hostileInputStaysBounded_data();
     void hostileInputStaysBounded();
+    void onceFailedInputsSaveAlike_data();
+    void onceFailedInputsSaveAlike();
     void cutOffBitmapReadsBlack();
     void picturesSurviveSaves_data();
     void picturesSurviveSaves();
@@ -240,6 +242,15 @@ void TestRtfRoundTrip::hostileInputStaysBounded_data()
         << QStringLiteral("lx6000\uFDD0Tall\u2029x\u2029widd para\uFDD0ell\uFDD0Afte\uFDD0\uFDD1");
     // The note's list item is taken out of its list again (Qt then deletes
     // the list), and a later item of that list reference must not join it.
+    // Nested deeper than kept: the deeper cells are cells of the deepest
+    // table kept. Many tables in one cell, each a table of its own.
+    QTest::newRow("tables nested forty deep")
+        << QByteArray("{\\rtf1\\ansi\\pard\\intbl\\itap40 deep\\nestcell\\itap3 mid\\nestcell\\itap1 top\\cell\\row}")
+        << QStringLiteral("\uFDD0\uFDD0\uFDD0\uFDD0deep\uFDD1mid\uFDD1\uFDD1top\uFDD1");
+    QTest::newRow("thousands of tables in one cell")
+        << "{\\rtf1\\ansi\\pard\\intbl a\\cell" + QByteArray("\\pard\\intbl\\itap2 n\\nestcell\\pard\\intbl\\itap1 t\\par").repeated(3000)
+               + "\\cell\\row}"
+        << QStringLiteral("\uFDD0a\uFDD0") + QStringLiteral("\uFDD0n\uFDD1t").repeated(3000) + QStringLiteral("\u2029\uFDD1");
     QTest::newRow("a list gone in a note") << QByteArray("{\\rtf{\\footnote\\intbl{\\listtext 1}\\ls2{\\cell\\pard\\row\\listtext 1}\\}")
                                            << QString(QChar(QChar::ParagraphSeparator)) + QStringLiteral("}");
 }
@@ -259,6 +270,35 @@ void TestRtfRoundTrip::hostileInputStaysBounded()
     QTextDocument again;
     QCOMPARE(load(w1, &again), QString());
     QCOMPARE(rtf::write(&again, QFont(QStringLiteral("Arial"), 10)), w1);
+}
+
+void TestRtfRoundTrip::onceFailedInputsSaveAlike_data()
+{
+    QTest::addColumn<QString>("path");
+    const QDir dir(testSourceDir() + QStringLiteral("/richtext/fuzz/regressions"));
+    const QStringList files = dir.entryList(QDir::Files, QDir::Name);
+    QVERIFY(!files.isEmpty());
+    for (const QString &f : files)
+        QTest::newRow(qPrintable(f)) << dir.filePath(f);
+}
+
+// The inputs the fuzzer once failed on: what is read of each is written,
+// and read back it writes the same bytes again (a bookmark after a table
+// went into its last cell on the second read).
+void TestRtfRoundTrip::onceFailedInputsSaveAlike()
+{
+    QFETCH(QString, path);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QFont def(QStringLiteral("Arial"), 10);
+    QTextDocument d1;
+    d1.setDefaultFont(def);
+    load(f.readAll(), &d1);
+    const QByteArray w1 = rtf::write(&d1, def);
+    QTextDocument d2;
+    d2.setDefaultFont(def);
+    QCOMPARE(load(w1, &d2), QString());
+    QCOMPARE(rtf::write(&d2, def), w1);
 }
 
 // A bitmap whose pixel rows stop short: the rows that are there show, the
@@ -596,27 +636,43 @@ void TestRtfRoundTrip::notesFollowTheInsertedText()
 
 // Every cell of every table: "row,column rows x columns: text", its
 // paragraphs joined by "/".
+// A table's shape and each cell's paragraphs ("0,1 1x1: first/second"); a
+// table nested in a cell in brackets where it stands among them.
+static QStringList tableCells(const QTextDocument &doc, const QTextTable *t)
+{
+    QStringList out{QStringLiteral("table %1x%2").arg(t->rows()).arg(t->columns())};
+    for (int r = 0; r < t->rows(); ++r) {
+        for (int c = 0; c < t->columns(); ++c) {
+            const QTextTableCell cell = t->cellAt(r, c);
+            if (cell.row() != r || cell.column() != c)
+                continue;
+            QStringList paragraphs;
+            for (QTextBlock b = doc.findBlock(cell.firstPosition()); b.isValid() && b.position() <= cell.lastPosition();) {
+                QTextFrame *f = doc.frameAt(b.position());
+                if (f != t) {
+                    while (f->parentFrame() != t)
+                        f = f->parentFrame();
+                    const auto *inner = qobject_cast<QTextTable *>(f);
+                    paragraphs.append(QLatin1Char('[') + tableCells(doc, inner).join(QStringLiteral("; ")) + QLatin1Char(']'));
+                    b = doc.findBlock(inner->lastPosition() + 1);
+                    continue;
+                }
+                paragraphs.append(b.text());
+                b = b.next();
+            }
+            out.append(QStringLiteral("%1,%2 %3x%4: %5").arg(r).arg(c).arg(cell.rowSpan()).arg(cell.columnSpan())
+                           .arg(paragraphs.join(QLatin1Char('/'))));
+        }
+    }
+    return out;
+}
+
 static QStringList cellTexts(const QTextDocument &doc)
 {
     QStringList out;
-    for (QTextFrame *f : doc.rootFrame()->childFrames()) {
-        const auto *t = qobject_cast<QTextTable *>(f);
-        if (!t)
-            continue;
-        out.append(QStringLiteral("table %1x%2").arg(t->rows()).arg(t->columns()));
-        for (int r = 0; r < t->rows(); ++r) {
-            for (int c = 0; c < t->columns(); ++c) {
-                const QTextTableCell cell = t->cellAt(r, c);
-                if (cell.row() != r || cell.column() != c)
-                    continue;
-                QStringList paragraphs;
-                for (QTextBlock b = doc.findBlock(cell.firstPosition()); b.isValid() && b.position() <= cell.lastPosition(); b = b.next())
-                    paragraphs.append(b.text());
-                out.append(QStringLiteral("%1,%2 %3x%4: %5").arg(r).arg(c).arg(cell.rowSpan()).arg(cell.columnSpan())
-                               .arg(paragraphs.join(QLatin1Char('/'))));
-            }
-        }
-    }
+    for (QTextFrame *f : doc.rootFrame()->childFrames())
+        if (const auto *t = qobject_cast<QTextTable *>(f))
+            out += tableCells(doc, t);
     return out;
 }
 
@@ -628,7 +684,7 @@ void TestRtfRoundTrip::tablesKeepTheirCells_data()
     QTest::newRow("merged and nested") << readFixture(QStringLiteral("table-merged.rtf"))
         << QStringList{"table 3x4", "0,0 1x3: Merged across", "0,3 1x1: Third", "1,0 2x1: Tall", "1,1 1x1: x",
                        "1,2 1x1: y", "1,3 1x1: z", "2,1 1x2: wide/second para", "2,3 1x1: last",
-                       "table 1x2", "0,0 1x1: outer", "0,1 1x1: n1\tn2/tail"}
+                       "table 1x2", "0,0 1x1: outer", "0,1 1x1: /[table 1x2; 0,0 1x1: n1; 0,1 1x1: n2]/tail"}
         << "Heading before|After|The end.";
     QFile lo(testSourceDir() + QStringLiteral("/richtext/interop/libreoffice-tables.rtf"));
     QVERIFY(lo.open(QIODevice::ReadOnly));
@@ -733,8 +789,31 @@ void TestRtfRoundTrip::tablesKeepTheirCells()
         qDebug().noquote() << w1;
 }
 
-// Each table's left edge (as given, and as shown) and each cell's shading
-// and vertical alignment.
+// A cell's own borders, top/left/bottom/right: style, width drawn (px),
+// colour when given ("solid 1/none/double 2 #0000ff/none").
+static QString cellBorders(const QTextTableCell &cell)
+{
+    const QTextFormat f = cell.format();
+    if (!f.hasProperty(rtf::kCellBorderStyles[0]))
+        return QString();
+    static const char *const styles[] = {"none", "dotted", "dashed", "solid", "double", "dotdash",
+                                         "dotdotdash", "groove", "ridge", "inset", "outset"};
+    QStringList sides;
+    for (int side = 0; side < 4; ++side) {
+        const int style = f.intProperty(rtf::kCellBorderStyles[side]);
+        QString one = QLatin1String(style >= 0 && style <= 10 ? styles[style] : "?");
+        if (style != QTextFrameFormat::BorderStyle_None) {
+            one += QStringLiteral(" %1").arg(f.doubleProperty(rtf::kCellBorderWidths[side]));
+            if (f.hasProperty(rtf::kCellBorderBrushes[side]))
+                one += QLatin1Char(' ') + f.brushProperty(rtf::kCellBorderBrushes[side]).color().name();
+        }
+        sides.append(one);
+    }
+    return QStringLiteral(" borders=") + sides.join(QLatin1Char('/'));
+}
+
+// Each table's left edge (as given, and as shown), the room in its cells
+// when given, and each cell's shading, vertical alignment and borders.
 static QStringList tableLooks(const QTextDocument &doc)
 {
     QStringList out;
@@ -744,10 +823,12 @@ static QStringList tableLooks(const QTextDocument &doc)
             continue;
         out.append(QStringLiteral("left=%1 shown=%2").arg(t->format().intProperty(rtf::TableLeftProperty))
                        .arg(qRound(t->format().leftMargin() * 15)));
+        if (t->format().hasProperty(rtf::TableGapProperty) && t->format().intProperty(rtf::TableGapProperty) >= 0)
+            out.last() += QStringLiteral(" gap=%1").arg(t->format().intProperty(rtf::TableGapProperty));
         for (int r = 0; r < t->rows(); ++r)
             for (int c = 0; c < t->columns(); ++c) {
                 const QTextTableCell cell = t->cellAt(r, c);
-                const QString looks = cellLooks(cell);
+                const QString looks = cellLooks(cell) + cellBorders(cell);
                 if (cell.row() == r && cell.column() == c && !looks.isEmpty())
                     out.append(QStringLiteral("%1,%2").arg(r).arg(c) + looks);
             }
@@ -769,7 +850,7 @@ void TestRtfRoundTrip::tableLooksKept_data()
                     "\\clvertalb\\clcbpat2\\cellx6000\\pard\\intbl a\\cell b\\cell c\\cell\\row"
                     "\\trowd\\trgaph108\\trleft360\\trrh-300\\cellx2000\\cellx4000\\cellx6000\\pard\\intbl d\\cell e\\cell f\\cell\\row"
                     "\\pard after\\par}"
-        << QStringList{"left=360 shown=360", "0,0 bg=#ff0000", "0,1 valign=middle", "0,2 bg=#0000ff valign=bottom"}
+        << QStringList{"left=360 shown=360 gap=108", "0,0 bg=#ff0000", "0,1 valign=middle", "0,2 bg=#0000ff valign=bottom"}
         << QByteArrayList{"\\trleft360\\clcbpat", "\\cellx2000\\clvertalc\\cellx4000\\clvertalb\\clcbpat", "\\trleft360\\cellx2000\\cellx4000\\cellx6000"}
         << "2 row heights" << "b";
     // Pattern shading: the pattern colour over the background by its share.
@@ -814,6 +895,26 @@ void TestRtfRoundTrip::tableLooksKept_data()
         << QByteArray("{\\rtf1\\ansi\\trowd\\clvmgf\\cellx1000\\cellx2000\\pard\\li720\\intbl\\cell\\pard\\intbl x\\cell\\row"
                       "\\trowd\\clvmrg\\cellx1000\\cellx2000\\pard\\intbl\\cell y\\cell\\row}")
         << QStringList{"left=0 shown=0"} << QByteArrayList{"\\clvmgf\\cellx1000\\cellx2000\r\n\\pard\\li720\\intbl\\cell"} << "" << "x";
+    // Borders are each cell's own: a row without any keeps none (the table
+    // is drawn with the rows' own), a double bottom stays one double line,
+    // widths and colours as given; the room in the cells as given.
+    QTest::newRow("a row without borders, a double bottom, a gap")
+        << colors + "\\trowd\\trgaph70\\trleft-70\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrdb\\brdrw30"
+                    "\\clbrdrr\\brdrs\\brdrw10\\cellx2000\\clbrdrb\\brdrdot\\brdrw45\\brdrcf2\\cellx4000"
+                    "\\pard\\intbl a\\cell b\\cell\\row\\trowd\\trgaph70\\trleft-70\\cellx2000\\cellx4000"
+                    "\\pard\\intbl c\\cell d\\cell\\row\\pard after\\par}"
+        << QStringList{"left=-70 shown=0 gap=70", "0,0 borders=solid 1/solid 1/double 2/solid 1",
+                       "0,1 borders=none/none/dotted 3 #0000ff/none", "1,0 borders=none/none/none/none",
+                       "1,1 borders=none/none/none/none"}
+        << QByteArrayList{"\\trowd\\trgaph70\\trleft-70\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrdb\\brdrw30"
+                          "\\clbrdrr\\brdrs\\brdrw10\\cellx2000\\clbrdrb\\brdrdot\\brdrw45\\brdrcf1\\cellx4000",
+                          "\\trowd\\trgaph70\\trleft-70\\cellx2000\\cellx4000"}
+        << "" << "c";
+    // Paragraph and row borders are not a cell's: the style words after
+    // them change no cell.
+    QTest::newRow("paragraph and row borders")
+        << QByteArray("{\\rtf1\\ansi\\trowd\\trbrdrt\\brdrs\\brdrw10\\cellx2000\\pard\\intbl\\brdrb\\brdrdb a\\cell\\row}")
+        << QStringList{"left=0 shown=0"} << QByteArrayList{"\\trowd\\cellx2000"} << "" << "a";
 }
 
 // A table's cell shading, vertical alignment and left edge are shown and

@@ -134,6 +134,14 @@ desktop_program() {
   pids+=($app)
 }
 
+# app_running: the program ($app) has not ended. kill -0 alone is not
+# enough: a crashed child stays as a zombie until the script reaps it.
+app_running() {
+  local stat
+  stat=$(cat "/proc/$app/stat" 2>/dev/null) || return 1
+  read -r stat _ <<<"${stat##*) }"
+  [ "$stat" != Z ]
+}
 # wait_for PATTERN [TENTHS]: id of a visible window whose name matches,
 # waiting up to 60 s (or TENTHS tenths of a second): a start on a loaded
 # machine can take long, and the wait ends as soon as the window shows; the
@@ -143,7 +151,7 @@ wait_for() {
   for _ in $(seq "${2:-600}"); do
     ids=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
     [ -n "$ids" ] && { echo "$ids"; return 0; }
-    kill -0 "$app" 2>/dev/null || fail "program ended"
+    app_running || fail "program ended"
     sleep 0.1
   done
   return 1

@@ -3,7 +3,10 @@
 # library alone): lists with their own labels ("c)", "(II)", "1)"), a list
 # started again at five, a list with no left indent, a second section on a
 # landscape page with its own margins, bookmarks and links to them.
-# usage: make-docx.py OUTPUT
+# With --table, a document holding a table in the form Word writes it
+# (grid, cell widths, table borders; the grid two one-inch columns wider
+# than the rows' cells, which each row leaves empty after them) instead.
+# usage: make-docx.py OUTPUT [--table]
 import sys
 import zipfile
 
@@ -68,6 +71,21 @@ body = ''.join([
     para(run('Middle text.')),
     para('<w:bookmarkStart w:id="1" w:name="end"/><w:bookmarkEnd w:id="1"/>' + run('The end.')),
 ])
+if '--table' in sys.argv[2:]:
+    def cell(text, width):
+        return f'<w:tc><w:tcPr><w:tcW w:w="{width}" w:type="dxa"/></w:tcPr>{para(run(text))}</w:tc>'
+    edges = ''.join(f'<w:{side} w:val="single" w:sz="4" w:space="0" w:color="auto"/>'
+                    for side in ('top', 'left', 'bottom', 'right', 'insideH', 'insideV'))
+    rows = [('Name', 'Town', 'Year'), ('Ada', 'London', '1843'), ('Grace', 'New York', '1952')]
+    widths = (2000, 3000, 2000)
+    body = (para(run('Above the table.'))
+            + '<w:tbl><w:tblPr><w:tblW w:w="0" w:type="auto"/><w:tblBorders>' + edges + '</w:tblBorders>'
+            + '<w:tblLook w:val="04A0"/></w:tblPr><w:tblGrid>'
+            + ''.join(f'<w:gridCol w:w="{w}"/>' for w in widths + (1440, 1440)) + '</w:tblGrid>'
+            + ''.join('<w:tr><w:trPr><w:gridAfter w:val="2"/></w:trPr>'
+                      + ''.join(cell(t, w) for t, w in zip(r, widths)) + '</w:tr>' for r in rows)
+            + '</w:tbl>' + para(run('Below the table.')))
+    wide = letter
 document = (f'<?xml version="1.0" encoding="UTF-8" standalone="yes"?><w:document {W} {R}><w:body>{body}{wide}'
             '</w:body></w:document>')
 types = ('<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'

@@ -31,9 +31,17 @@
 #     picture in a cell, and a picture below it)
 #   libreoffice-docx.rtf         from word-processor.docx, which make-docx.py
 #     writes (lists with their own labels, a landscape section, bookmarks)
-# word-style-lists.rtf and word-style-pages-bookmarks.rtf are written by hand
-# in the form Word writes (list tables with their overrides, the older
-# paragraph numbering, sections with their own pages, bookmarks).
+#   libreoffice-table-borders.rtf from table-borders.fodt (an indented table:
+#     a row framed, a row without borders, a double bottom border)
+#   libreoffice-docx-table.rtf   from word-table.docx, which make-docx.py
+#     writes with --table (a table in Word's form: grid, widths, borders)
+#   libreoffice-nested-tables.rtf from nested-tables.fodt (a table in a cell
+#     of another, between two paragraphs of that cell)
+# word-style-lists.rtf, word-style-pages-bookmarks.rtf and word-style-tables.rtf
+# are written by hand in the form Word writes (list tables with their
+# overrides, the older paragraph numbering, sections with their own pages,
+# bookmarks; tables nested three deep, each row defined after its cells,
+# borders named side by side, shading).
 # browser-paste.html is written by hand in the form a web browser puts a
 # copied part of a page on the clipboard (spacing in points and centimetres,
 # a picture sized by its style).
@@ -79,3 +87,11 @@ python3 "$here/make-docx.py" "$tmp/word-processor.docx"
 cmp -s "$tmp/word-processor.docx" "$here/word-processor.docx" || cp "$tmp/word-processor.docx" "$here/word-processor.docx"
 office --convert-to rtf --outdir "$tmp" "$here/word-processor.docx"
 cp "$tmp/word-processor.rtf" "$here/libreoffice-docx.rtf"
+office --convert-to rtf --outdir "$tmp" "$here/table-borders.fodt"
+cp "$tmp/table-borders.rtf" "$here/libreoffice-table-borders.rtf"
+python3 "$here/make-docx.py" "$tmp/word-table.docx" --table
+cmp -s "$tmp/word-table.docx" "$here/word-table.docx" || cp "$tmp/word-table.docx" "$here/word-table.docx"
+office --convert-to rtf --outdir "$tmp" "$here/word-table.docx"
+cp "$tmp/word-table.rtf" "$here/libreoffice-docx-table.rtf"
+office --convert-to rtf --outdir "$tmp" "$here/nested-tables.fodt"
+cp "$tmp/nested-tables.rtf" "$here/libreoffice-nested-tables.rtf"
