@@ -58,6 +58,10 @@ LongTextControl::LongTextControl(QTextEdit *box, const QTextCursor &cursor)
 {
     m_lastFormat = m_cursor.charFormat();
     m_lastHadSelection = m_cursor.hasSelection();
+    // Any change to the text, ours or another's, so that a key joins only
+    // the edit made right before it. (The revision will not do: moving the
+    // cursor quietly counts in it.)
+    connect(m_cursor.document(), &QTextDocument::contentsChange, this, [this] { ++m_changes; });
     if (m_box->hasFocus())
         restartBlink();
 }
@@ -202,7 +206,15 @@ int LongTextControl::vertical(int pos, int direction, qreal x) const
     }
     if (target < 0 || s.lines == 0)
         return s.start;
-    return s.start + LongTextLayout::xToCursor(s, s.layout->lineAt(target), x, QTextLine::CursorBetweenCharacters);
+    const QTextLine to = s.layout->lineAt(target);
+    int relative = LongTextLayout::xToCursor(s, to, x, QTextLine::CursorBetweenCharacters);
+    // The end of a piece's last line is where the next piece starts: the
+    // caret put there would be drawn on the next piece's first line, and
+    // Up from there would come back to it for ever.
+    const int lineEnd = to.textStart() + to.textLength();
+    if (!s.last && target == s.lines - 1 && relative >= lineEnd && lineEnd > to.textStart())
+        relative = qMax(to.textStart(), s.layout->previousCursorPosition(lineEnd));
+    return s.start + relative;
 }
 
 // --- The caret ------------------------------------------------------------------------------
@@ -525,7 +537,8 @@ void LongTextControl::pageUpDown(int direction, QTextCursor::MoveMode mode)
         lastY = y;
         previous = pos;
         const int to = vertical(pos, direction, x);
-        moved = to >= 0;
+        // A step that goes nowhere ends the walk, whatever the layout says.
+        moved = to >= 0 && to != pos;
         if (moved)
             pos = to;
     } while (moved && distance < viewHeight);
@@ -613,9 +626,13 @@ bool LongTextControl::editKey(QKeyEvent *e)
 
 void LongTextControl::beginEdit(Edit kind)
 {
-    // Typing, or erasing, on from where the last key left off: one undo step.
-    if (kind != Edit::None && kind == m_lastEdit && document()->revision() == m_lastEditRevision
-        && m_cursor.position() == m_lastEditPosition && !m_cursor.hasSelection())
+    // Typing, or erasing either way, on from where the last key left off:
+    // one undo step, as Qt's document joins them.
+    const bool erasing = kind == Edit::Backspace || kind == Edit::Delete;
+    const bool lastErasing = m_lastEdit == Edit::Backspace || m_lastEdit == Edit::Delete;
+    const bool sameKind = (kind == Edit::Typing && m_lastEdit == Edit::Typing) || (erasing && lastErasing);
+    if (sameKind && m_changes == m_lastEditChanges && m_cursor.position() == m_lastEditPosition
+        && !m_cursor.hasSelection())
         m_cursor.joinPreviousEditBlock();
     else
         m_cursor.beginEditBlock();
@@ -626,7 +643,7 @@ void LongTextControl::endEdit(Edit kind)
     const QTextCursor before = m_cursor;
     m_cursor.endEditBlock();
     m_lastEdit = kind;
-    m_lastEditRevision = document()->revision();
+    m_lastEditChanges = m_changes;
     m_lastEditPosition = m_cursor.position();
     m_goalX = -1;
     Q_UNUSED(before);

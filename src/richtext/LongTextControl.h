@@ -124,7 +124,8 @@ private:
     int m_wordAnchorStart = -1; // word-wise selection after a double-click
     int m_wordAnchorEnd = -1;
     Edit m_lastEdit = Edit::None;
-    int m_lastEditRevision = -1;
+    int m_changes = 0; // of the document's text, counted
+    int m_lastEditChanges = -1;
     int m_lastEditPosition = -1;
     QTextCharFormat m_lastFormat;
     bool m_lastHadSelection = false;

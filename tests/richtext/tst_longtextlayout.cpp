@@ -813,7 +813,7 @@ void TestLongTextLayout::boxLongParagraphActsAsWithQtLayout()
         if (n % 150 == 0)
             words += run(1200, n).toLatin1() + ' ';
     }
-    const auto session = [&](bool table, QImage *view, int *anchor, int *position) {
+    const auto session = [&](bool table, QImage *view, int *anchor, int *position, int *undoSteps) {
         QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\f0\\fs20 A first line.\\par\\pard "
             + words + "\\par\\pard A last line.\\par";
         if (table)
@@ -853,15 +853,33 @@ void TestLongTextLayout::boxLongParagraphActsAsWithQtLayout()
         *view = box.viewport()->grab().toImage();
         *anchor = box.textCursor().anchor();
         *position = box.textCursor().position();
+        // Erasing both ways, typing, a new paragraph and typing again: as
+        // many undo steps back to the text as with Qt's control.
+        QTest::keyClick(&box, Qt::Key_Right);
+        const QString before = box.document()->toPlainText();
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QTest::keyClick(&box, Qt::Key_Delete);
+        QTest::keyClicks(&box, QStringLiteral("xy"));
+        QTest::keyClick(&box, Qt::Key_Return);
+        QTest::keyClicks(&box, QStringLiteral("zw"));
+        QTest::keyClick(&box, Qt::Key_Left);
+        QTest::keyClick(&box, Qt::Key_Delete);
+        *undoSteps = 0;
+        while (box.document()->toPlainText() != before && *undoSteps < 20) {
+            QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+            ++*undoSteps;
+        }
     };
     QImage own, qt;
-    int ownAnchor = 0, ownPosition = 0, qtAnchor = 0, qtPosition = 0;
-    session(false, &own, &ownAnchor, &ownPosition);
+    int ownAnchor = 0, ownPosition = 0, qtAnchor = 0, qtPosition = 0, ownUndo = 0, qtUndo = 0;
+    session(false, &own, &ownAnchor, &ownPosition, &ownUndo);
     if (QTest::currentTestFailed())
         return;
-    session(true, &qt, &qtAnchor, &qtPosition);
+    session(true, &qt, &qtAnchor, &qtPosition, &qtUndo);
     if (QTest::currentTestFailed())
         return;
+    QCOMPARE(ownUndo, qtUndo);
     QCOMPARE(ownAnchor, qtAnchor);
     QCOMPARE(ownPosition, qtPosition);
     if (own != qt) {
