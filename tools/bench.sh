@@ -58,6 +58,7 @@ run notes-editor "$build/bench/notes/bench_notes_editor"
 run notes-find "$build/bench/notes/bench_notes_find"
 # 5, 20 and 50 MB notes in the narrow editor (MALVORIN_BENCH_SKIP_50MB=1: no 50 MB).
 run notes-bignote "$build/bench/notes/bench_notes_bignote"
+run notes-longline "$build/bench/notes/bench_notes_longline"
 run address "$build/bench/address/bench_address_scaling"
 run address-load "$build/bench/address/bench_address_load"
 run reminder-check "$build/bench/reminder_check/reminder_check" 10000

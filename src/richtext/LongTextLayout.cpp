@@ -1,5 +1,6 @@
 #include "richtext/LongTextLayout.h"
 #include "richtext/ListMarkers.h"
+#include "richtext/ParagraphLines.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -21,10 +22,8 @@ Q_GUI_EXPORT int qt_defaultDpi();
 
 namespace {
 
-// Lengths in 1/64 pixel, converted as Qt's text layout converts them, so
-// that sums come out the same to the last bit.
-inline int fx(qreal r) { return int(r * qreal(64)); }
-inline qreal real(qint64 v) { return qreal(v) / qreal(64); }
+using paragraphlines::fx;
+using paragraphlines::real;
 inline int fxRound(int v) { return (v + 32) & -64; }
 
 // Paragraphs in one chunk of entries: a change copies one chunk at most.
@@ -53,29 +52,6 @@ void fillBackground(QPainter *p, const QRectF &rect, QBrush brush, const QPointF
     }
     p->fillRect(rect, brush);
     p->restore();
-}
-
-// The heights of a line as the layout counts them: how far the next line
-// goes down, where this one's bottom is, and how far it is moved up.
-struct LineHeights {
-    int advance = 0;
-    int bottom = 0;
-    int adjustment = 0;
-};
-
-LineHeights lineHeights(const QTextBlockFormat &format, const QTextLine &line, qreal scaling)
-{
-    LineHeights h;
-    const qreal height = line.height();
-    const int type = format.lineHeightType();
-    const qreal raw = qCeil(line.ascent() + line.descent() + line.leading());
-    h.advance = fx(format.lineHeight(raw, scaling));
-    h.bottom = fx(format.lineHeight(height, scaling));
-    if (type == QTextBlockFormat::FixedHeight)
-        h.adjustment = fx(line.ascent() + qMax(line.leading(), qreal(0))) - (h.advance * 4) / 5;
-    else if (type == QTextBlockFormat::MinimumHeight)
-        h.adjustment = fx(height) - h.advance;
-    return h;
 }
 
 } // namespace
@@ -156,6 +132,34 @@ void LongTextLayout::reset() const
     m_reach = 0;
     m_hasAlignment = false;
     m_geometry.valid = false;
+    m_partialLast = false;
+    m_unsettled.clear();
+    m_pieceCache.clear();
+}
+
+bool LongTextLayout::holdsLongParagraph(const QTextDocument *doc, int chars)
+{
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        if (b.length() - 1 > chars)
+            return true;
+    return false;
+}
+
+bool LongTextLayout::isLong(const QTextBlock &block) const
+{
+    const Entry *e = entry(block.blockNumber());
+    return e && e->pieces;
+}
+
+LongParagraph::Source LongTextLayout::source(const QTextBlock &block) const
+{
+    LongParagraph::Source src;
+    src.block = block;
+    src.setup = setupFor(block);
+    src.device = paintDevice();
+    src.cache = &m_pieceCache;
+    src.withoutCursor = m_inChange;
+    return src;
 }
 
 int LongTextLayout::fixedIndent(const QTextBlockFormat &format) const
@@ -178,17 +182,15 @@ int LongTextLayout::marginAbove(const QTextBlock &block, const QTextBlockFormat 
     return fx(margin);
 }
 
-LongTextLayout::Entry LongTextLayout::layOutBlock(const QTextBlock &block, const QTextBlockFormat *previous) const
+paragraphlines::Setup LongTextLayout::setupFor(const QTextBlock &block) const
 {
-    Entry e;
-    if (!block.isVisible())
-        return e; // takes no room, and keeps the margin of the one before
     const QTextDocument *doc = document();
     const QTextBlockFormat bf = block.blockFormat();
-    e.margin = marginAbove(block, previous);
     const Geometry &g = m_geometry;
-    QTextLayout *tl = block.layout();
-    const Qt::LayoutDirection dir = block.textDirection();
+    paragraphlines::Setup s;
+    s.format = bf;
+    s.direction = block.textDirection();
+    const Qt::LayoutDirection dir = s.direction;
     QTextOption option = doc->defaultTextOption();
 
     int extra = 0;
@@ -196,7 +198,7 @@ LongTextLayout::Entry LongTextLayout::layOutBlock(const QTextBlock &block, const
         extra = fx(QFontMetricsF(block.charFormat().font()).horizontalAdvance(QChar(0x21B5)));
     const int indent = fixedIndent(bf);
     const int totalLeft = fx(bf.leftMargin()) + (dir == Qt::RightToLeft ? extra : indent);
-    const int totalRight = fx(bf.rightMargin()) + (dir == Qt::RightToLeft ? indent : extra);
+    s.totalRight = fx(bf.rightMargin()) + (dir == Qt::RightToLeft ? indent : extra);
 
     option.setTextDirection(dir);
     option.setTabs(bf.tabPositions());
@@ -206,60 +208,33 @@ LongTextLayout::Entry LongTextLayout::layOutBlock(const QTextBlock &block, const
     option.setAlignment(QStyle::visualAlignment(dir, align));
     if (bf.nonBreakableLines() || doc->pageSize().width() < 0)
         option.setWrapMode(QTextOption::ManualWrap);
-    tl->setTextOption(option);
-    const bool eitherWrap = option.wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere;
+    s.option = option;
 
-    const int l = g.left + totalLeft;
-    const int r = g.right - totalRight;
+    s.flowLeft = g.left;
+    s.flowRight = g.right;
+    s.left = g.left + totalLeft;
+    s.right = g.right - s.totalRight;
+    s.textIndent = fx(bf.textIndent());
     const QPaintDevice *pd = paintDevice();
-    const qreal scaling = (pd && pd->logicalDpiY() != qt_defaultDpi()) ? scaleY() : qreal(1);
-    int y = 0;
-    int bottom = 0;
-    bool first = true;
-    tl->beginLayout();
-    for (;;) {
-        QTextLine line = tl->createLine();
-        if (!line.isValid())
-            break;
-        line.setLeadingIncluded(true);
-        int textIndent = 0;
-        if (first) {
-            textIndent = fx(bf.textIndent());
-            first = false;
-        }
-        int left = qMax(g.left, l);
-        int right = qMin(g.right, r);
-        if (dir == Qt::LeftToRight)
-            left += textIndent;
-        else
-            right -= textIndent;
-        line.setLineWidth(real(right - left));
-        if (fx(line.naturalTextWidth()) > right - left) {
-            line.setLineWidth(real(right - left));
-            if (fx(line.naturalTextWidth()) > right - left) {
-                // A word wider than the line: broken anywhere for this line.
-                if (eitherWrap) {
-                    option.setWrapMode(QTextOption::WrapAnywhere);
-                    tl->setTextOption(option);
-                }
-                line.setLineWidth(qMax<qreal>(line.naturalTextWidth(), real(right - left)));
-                if (eitherWrap) {
-                    option.setWrapMode(QTextOption::WordWrap);
-                    tl->setTextOption(option);
-                }
-            }
-        }
-        const LineHeights h = lineHeights(bf, line, scaling);
-        line.setPosition(QPointF(real(left - g.left), real(y - h.adjustment)));
-        // A fixed line height with something taller in the line (a picture)
-        // moves the line up, over the paragraphs above.
-        e.above = qMax(e.above, h.adjustment - y);
-        bottom = y + h.bottom;
-        y += h.advance;
-        e.width = qMax(e.width, fx(line.x() + line.naturalTextWidth()) + totalRight);
-    }
-    tl->endLayout();
-    e.height = qMax(y, bottom);
+    s.scaling = (pd && pd->logicalDpiY() != qt_defaultDpi()) ? scaleY() : qreal(1);
+    return s;
+}
+
+LongTextLayout::Entry LongTextLayout::layOutBlock(const QTextBlock &block, const QTextBlockFormat *previous) const
+{
+    Entry e;
+    if (!block.isVisible())
+        return e; // takes no room, and keeps the margin of the one before
+    e.margin = marginAbove(block, previous);
+    const paragraphlines::Setup s = setupFor(block);
+    QTextLayout *tl = block.layout();
+    bool wordsOnly = false;
+    // The text is read only where a run may be in it.
+    const QString text = block.length() > paragraphlines::kRunChars ? block.text() : QString();
+    const paragraphlines::Result r = paragraphlines::layOut(tl, s, true, &wordsOnly, text);
+    e.height = r.height;
+    e.width = r.width;
+    e.above = r.above;
     if (!(tl->textOption().alignment() & Qt::AlignLeft))
         m_hasAlignment = true;
     return e;
@@ -291,6 +266,39 @@ void LongTextLayout::append(const Entry &e) const
     m_reach = qMax(m_reach, e.above);
     m_total += e.margin + e.height;
     m_widest = qMax(m_widest, e.width);
+}
+
+const LongTextLayout::Entry *LongTextLayout::entry(int n) const
+{
+    int chunk = 0, offset = 0;
+    if (!locate(n, &chunk, &offset))
+        return nullptr;
+    return &m_chunks[size_t(chunk)].entries[size_t(offset)];
+}
+
+void LongTextLayout::setEntry(int n, const Entry &e) const
+{
+    int chunk = 0, offset = 0;
+    if (!locate(n, &chunk, &offset))
+        return;
+    Chunk &c = m_chunks[size_t(chunk)];
+    Entry &old = c.entries[size_t(offset)];
+    const qint64 change = (e.margin + e.height) - (old.margin + old.height);
+    const bool narrower = e.width < old.width && old.width >= c.widest;
+    old = e;
+    c.sum += change;
+    m_total += change;
+    if (narrower) {
+        c.widest = 0;
+        for (const Entry &x : c.entries)
+            c.widest = qMax(c.widest, x.width);
+        m_widest = 0;
+        for (const Chunk &x : m_chunks)
+            m_widest = qMax(m_widest, x.widest);
+    } else {
+        c.widest = qMax(c.widest, e.width);
+        m_widest = qMax(m_widest, e.width);
+    }
 }
 
 bool LongTextLayout::locate(int n, int *chunk, int *offset) const
@@ -410,58 +418,128 @@ QTextLayout *LongTextLayout::placed(const QTextBlock &block) const
 
 // --- Laying out -----------------------------------------------------------------------
 
+bool LongTextLayout::layOutNext(qint64 untilY, int *chars) const
+{
+    const QTextDocument *doc = document();
+    if (m_partialLast) {
+        // More pieces of the long paragraph being laid out.
+        const int n = m_count - 1;
+        Entry e = *entry(n);
+        LongParagraph &p = *e.pieces;
+        const int before = p.covered();
+        p.extend(source(doc->findBlockByNumber(n)), *chars, untilY - topOf(n));
+        *chars -= p.covered() - before;
+        m_partialLast = !p.complete();
+        e.height = p.height();
+        e.width = p.width();
+        setEntry(n, e);
+        return true;
+    }
+    if (m_count >= doc->blockCount())
+        return false;
+    const QTextBlock b = doc->findBlockByNumber(m_count);
+    QTextBlockFormat previous;
+    if (m_count > 0)
+        previous = b.previous().blockFormat();
+    const QTextBlockFormat *prev = m_count > 0 ? &previous : nullptr;
+    if (b.isVisible() && b.length() - 1 > LongParagraph::kLongChars) {
+        Entry e;
+        e.margin = marginAbove(b, prev);
+        e.pieces = std::make_shared<LongParagraph>(b.length() - 1);
+        append(e);
+        m_partialLast = true;
+        if (!m_sawLong) {
+            m_sawLong = true;
+            QMetaObject::invokeMethod(const_cast<LongTextLayout *>(this), &LongTextLayout::longParagraphFound,
+                                      Qt::QueuedConnection);
+        }
+        return layOutNext(untilY, chars);
+    }
+    append(layOutBlock(b, prev));
+    *chars -= b.length();
+    return true;
+}
+
 void LongTextLayout::extendTo(int n) const
 {
     const QTextDocument *doc = document();
     n = qMin(n, doc->blockCount() - 1);
-    if (n < m_count || !canLayOut())
-        return;
-    if (!m_geometry.valid)
-        computeGeometry();
-    QTextBlock b = doc->findBlockByNumber(m_count);
-    QTextBlockFormat previous;
-    bool hasPrevious = m_count > 0;
-    if (hasPrevious)
-        previous = b.previous().blockFormat();
-    for (; b.isValid() && m_count <= n; b = b.next()) {
-        append(layOutBlock(b, hasPrevious ? &previous : nullptr));
-        previous = b.blockFormat();
-        hasPrevious = true;
-    }
-    afterExtend();
-}
-
-void LongTextLayout::extendToY(qint64 y) const
-{
-    const QTextDocument *doc = document();
     if (!canLayOut())
         return;
     if (!m_geometry.valid)
         computeGeometry();
-    const int blocks = doc->blockCount();
-    if (m_count >= blocks || flowEnd() > y)
-        return;
-    QTextBlock b = doc->findBlockByNumber(m_count);
-    QTextBlockFormat previous;
-    bool hasPrevious = m_count > 0;
-    if (hasPrevious)
-        previous = b.previous().blockFormat();
-    for (; b.isValid() && flowEnd() <= y; b = b.next()) {
-        append(layOutBlock(b, hasPrevious ? &previous : nullptr));
-        previous = b.blockFormat();
-        hasPrevious = true;
+    settle();
+    // Every paragraph before n whole, n itself begun.
+    bool grew = false;
+    int chars = INT_MAX;
+    while (m_count <= n) {
+        chars = INT_MAX;
+        if (!layOutNext(LLONG_MAX, &chars))
+            break;
+        grew = true;
     }
-    afterExtend();
+    if (grew)
+        afterExtend();
+}
+
+void LongTextLayout::extendToY(qint64 y, int chars) const
+{
+    if (!canLayOut())
+        return;
+    if (!m_geometry.valid)
+        computeGeometry();
+    settle();
+    bool grew = false;
+    while (flowEnd() <= y && chars > 0) {
+        if (!layOutNext(y, &chars))
+            break;
+        grew = true;
+    }
+    if (grew)
+        afterExtend();
+}
+
+void LongTextLayout::layOutTo(int position) const
+{
+    const QTextDocument *doc = document();
+    if (!canLayOut())
+        return;
+    const QTextBlock b = doc->findBlock(qBound(0, position, doc->characterCount() - 1));
+    extendTo(b.blockNumber());
+    bool grew = false;
+    while (m_partialLast && m_count - 1 == b.blockNumber() && !isLaidOutTo(position)) {
+        int chars = position - b.position() - entry(m_count - 1)->pieces->covered() + 1;
+        if (!layOutNext(LLONG_MAX, &chars))
+            break;
+        grew = true;
+    }
+    if (grew)
+        afterExtend();
+}
+
+bool LongTextLayout::isLaidOutTo(int position) const
+{
+    const QTextDocument *doc = document();
+    const QTextBlock b = doc->findBlock(qBound(0, position, doc->characterCount() - 1));
+    const int n = b.blockNumber();
+    if (n >= m_count)
+        return false;
+    if (m_partialLast && n == m_count - 1)
+        return entry(n)->pieces->covered() > position - b.position();
+    return true;
 }
 
 void LongTextLayout::step() const
 {
-    const QTextDocument *doc = document();
-    if (m_count >= doc->blockCount())
+    if (!canLayOut())
         return;
-    const QTextBlock from = doc->findBlockByNumber(m_count);
-    const QTextBlock to = doc->findBlock(qMin(from.position() + kStepChars, doc->characterCount() - 1));
-    extendTo(to.blockNumber());
+    settle();
+    int chars = kStepChars;
+    bool grew = false;
+    while (chars > 0 && layOutNext(LLONG_MAX, &chars))
+        grew = true;
+    if (grew)
+        afterExtend();
 }
 
 void LongTextLayout::afterExtend() const
@@ -475,7 +553,7 @@ void LongTextLayout::afterExtend() const
 
 bool LongTextLayout::laidOutToEnd() const
 {
-    return m_count >= document()->blockCount();
+    return m_count >= document()->blockCount() && !m_partialLast;
 }
 
 void LongTextLayout::timerEvent(QTimerEvent *e)
@@ -487,6 +565,7 @@ void LongTextLayout::timerEvent(QTimerEvent *e)
             step();
     } else if (e->timerId() == m_sizeTimer.timerId()) {
         m_sizeTimer.stop();
+        settle();
         m_reportedSize = dynamicSize();
         emit documentSizeChanged(m_reportedSize);
     } else {
@@ -496,6 +575,9 @@ void LongTextLayout::timerEvent(QTimerEvent *e)
 
 void LongTextLayout::documentChanged(int from, int oldLength, int length)
 {
+    // Nothing here reads the text through a cursor: the document is still
+    // finishing the change and would report it again.
+    m_inChange = true;
     QTextDocument *doc = document();
     const int docLength = doc->characterCount();
     // The changed paragraphs' lines are gone, as in Qt's layout. A removal
@@ -516,62 +598,83 @@ void LongTextLayout::documentChanged(int from, int oldLength, int length)
     m_blockCount = doc->blockCount();
     const int oldEnd = n1 - delta + 1; // one past the old entries they replace
 
+    // Long paragraphs waiting to be laid out anew move with the change.
+    const auto moveUnsettled = [this, n0, oldEnd, delta](int keepBelow) {
+        std::vector<int> kept;
+        for (int n : m_unsettled) {
+            if (n < qMin(n0, keepBelow))
+                kept.push_back(n);
+            else if (n >= oldEnd && keepBelow > oldEnd)
+                kept.push_back(n + delta);
+        }
+        m_unsettled = std::move(kept);
+    };
+
     // New margins of the root frame (the document margin) move everything.
     const bool whole = (oldLength == 0 && length == docLength) || doc->rootFrame()->frameFormat() != m_rootFormat;
+    std::vector<Entry> made;
     if (whole || !m_geometry.valid) {
         reset();
     } else if (n0 < m_count) {
-        if (!canLayOut() || oldEnd > m_count || oldEnd <= n0 || n1 - n0 >= kAtOnceBlocks) {
+        if (!canLayOut() || oldEnd > m_count || oldEnd <= n0 || n1 - n0 >= kAtOnceBlocks
+            || !remake(n0, n1, oldEnd, from, oldLength, length, &made)) {
             replace(n0, m_count, {}); // laid out anew from there, lazily
+            moveUnsettled(n0);
+            m_partialLast = false;
         } else {
             const QSizeF before = dynamicSize();
             const qint64 top = topOf(n0);
-            std::vector<Entry> made;
-            made.reserve(n1 - n0 + 1);
-            QTextBlock b = first;
-            QTextBlockFormat previous;
-            const bool hasPrevious = n0 > 0;
-            if (hasPrevious)
-                previous = b.previous().blockFormat();
-            const QTextBlockFormat *prev = hasPrevious ? &previous : nullptr;
-            for (int n = n0; n <= n1 && b.isValid(); ++n, b = b.next()) {
-                made.push_back(layOutBlock(b, prev));
-                previous = b.blockFormat();
-                prev = &previous;
-            }
+            const bool lastWasPartial = m_partialLast && oldEnd == m_count;
             replace(n0, oldEnd, made);
-            // The paragraph after them collapses its margin with the last one's.
-            int chunk = 0, offset = 0;
-            if (b.isValid() && locate(n1 + 1, &chunk, &offset)) {
-                Chunk &c = m_chunks[chunk];
-                Entry &e = c.entries[offset];
-                const int margin = marginAbove(b, &previous);
-                c.sum += margin - e.margin;
-                m_total += margin - e.margin;
-                e.margin = margin;
+            moveUnsettled(INT_MAX);
+            for (int n = n0; n <= n1; ++n) {
+                const Entry &e = made[size_t(n - n0)];
+                if (e.pieces && !e.pieces->settled())
+                    m_unsettled.push_back(n);
             }
-            const QSizeF after = dynamicSize();
-            if (after != before || after != m_reportedSize) {
-                m_reportedSize = after;
-                emit documentSizeChanged(after);
+            if (lastWasPartial)
+                m_partialLast = made.back().pieces && !made.back().pieces->complete();
+            // The paragraph after them collapses its margin with the last one's.
+            const QTextBlock after = doc->findBlockByNumber(n1 + 1);
+            if (const Entry *next = entry(n1 + 1)) {
+                const QTextBlockFormat previous = after.previous().blockFormat();
+                Entry e = *next;
+                e.margin = marginAbove(after, &previous);
+                setEntry(n1 + 1, e);
+            }
+            const QSizeF now = dynamicSize();
+            if (now != before || now != m_reportedSize) {
+                m_reportedSize = now;
+                emit documentSizeChanged(now);
             }
             // From the changed paragraphs down (their heights may move the
             // rest), the bottom where Qt's layout keeps it.
             QRectF changed(0, 0, qreal(INT_MAX), qreal(INT_MAX));
             changed.setTop(qMax(qreal(0), real(top) - 1));
             emit update(changed);
+            m_inChange = false;
+            // A changed long paragraph is laid out anew when next asked about.
+            if (!m_unsettled.empty() && !m_sizeTimer.isActive())
+                m_sizeTimer.start(0, this);
             return;
         }
+    } else {
+        moveUnsettled(INT_MAX);
     }
-    if (!canLayOut())
+    if (!canLayOut()) {
+        m_inChange = false;
         return;
+    }
     // A first screen at once, the rest in steps (or as far as it is asked).
     if (m_count == 0) {
         m_insideChange = true;
         computeGeometry();
-        extendToY(m_geometry.top + qint64(fx(2000)));
+        // Lines of a long paragraph without wrapping hold many characters
+        // each: the rest as the view is drawn.
+        extendToY(m_geometry.top + qint64(fx(2000)), kStepChars);
         m_insideChange = false;
     }
+    m_inChange = false;
     if (!laidOutToEnd() && !m_layoutTimer.isActive())
         m_layoutTimer.start(10, this);
     const QSizeF size = dynamicSize();
@@ -582,22 +685,140 @@ void LongTextLayout::documentChanged(int from, int oldLength, int length)
     emit update(QRectF(0, 0, qreal(INT_MAX), qreal(INT_MAX)));
 }
 
+bool LongTextLayout::remake(int n0, int n1, int oldEnd, int from, int oldLength, int length,
+                            std::vector<Entry> *made) const
+{
+    const QTextDocument *doc = document();
+    const QTextBlock first = doc->findBlockByNumber(n0);
+    const int half = LongParagraph::kLongChars / 2;
+    // The long paragraphs among the old entries give the text before the
+    // change (the first one's) and after it (the last one's) their pieces.
+    const Entry *oldFirst = entry(n0);
+    const Entry *oldLast = entry(oldEnd - 1);
+    std::shared_ptr<LongParagraph> head = oldFirst ? oldFirst->pieces : nullptr;
+    std::shared_ptr<LongParagraph> tail = oldLast ? oldLast->pieces : nullptr;
+    const int at = from - first.position();
+    std::vector<std::shared_ptr<LongParagraph>> paragraphs(size_t(n1 - n0 + 1));
+    if (head && head == tail && n0 == n1) {
+        head->change(at, oldLength, length);
+        paragraphs[0] = head;
+    } else if (head || tail) {
+        if (head && head == tail) {
+            tail = head->split(at + oldLength);
+        } else if (tail) {
+            const QTextBlock b1 = doc->findBlockByNumber(n1);
+            const int oldLastEnd = b1.position() + b1.length() - 1 - (length - oldLength);
+            tail->dropFront(from + oldLength - (oldLastEnd - tail->length()));
+        }
+        if (head)
+            head->truncate(at);
+        // The new text goes on the first paragraph's end and the last one's start.
+        const QTextBlock b1 = doc->findBlockByNumber(n1);
+        if (n0 == n1) {
+            const int inserted = first.length() - 1 - (head ? head->length() : 0) - (tail ? tail->length() : 0);
+            if (head) {
+                head->append(inserted);
+                if (tail)
+                    head->appendParagraph(std::move(*tail));
+                paragraphs[0] = head;
+            } else {
+                tail->prepend(inserted);
+                paragraphs[0] = tail;
+            }
+        } else {
+            if (head) {
+                head->append(first.length() - 1 - head->length());
+                paragraphs[0] = head;
+            }
+            if (tail) {
+                tail->prepend(b1.length() - 1 - tail->length());
+                paragraphs.back() = tail;
+            }
+        }
+    }
+    const bool lastMayBePartial = m_partialLast && oldEnd == m_count;
+    made->reserve(size_t(n1 - n0 + 1));
+    QTextBlock b = first;
+    QTextBlockFormat previous;
+    const bool hasPrevious = n0 > 0;
+    if (hasPrevious)
+        previous = b.previous().blockFormat();
+    const QTextBlockFormat *prev = hasPrevious ? &previous : nullptr;
+    for (int n = n0; n <= n1 && b.isValid(); ++n, b = b.next()) {
+        std::shared_ptr<LongParagraph> p = paragraphs[size_t(n - n0)];
+        const int len = b.length() - 1;
+        if (p && p->length() != len)
+            return false; // should not happen: laid out anew
+        if (p && (len <= half || !b.isVisible()))
+            p.reset();
+        if (!p && b.isVisible() && len > LongParagraph::kLongChars)
+            p = LongParagraph::unlaid(len);
+        if (p && !p->complete() && !(lastMayBePartial && n == n1))
+            return false;
+        if (p) {
+            Entry e;
+            e.margin = marginAbove(b, prev);
+            e.height = p->height();
+            e.width = p->width();
+            e.pieces = p;
+            made->push_back(e);
+            if (!m_sawLong) {
+                m_sawLong = true;
+                QMetaObject::invokeMethod(const_cast<LongTextLayout *>(this), &LongTextLayout::longParagraphFound,
+                                          Qt::QueuedConnection);
+            }
+        } else {
+            made->push_back(layOutBlock(b, prev));
+        }
+        previous = b.blockFormat();
+        prev = &previous;
+    }
+    return int(made->size()) == n1 - n0 + 1;
+}
+
+void LongTextLayout::settle() const
+{
+    if (m_unsettled.empty() || !canMeasure() || !canLayOut())
+        return;
+    const std::vector<int> todo = std::move(m_unsettled);
+    m_unsettled.clear();
+    const QTextDocument *doc = document();
+    for (int n : todo) {
+        const Entry *e = entry(n);
+        if (!e || !e->pieces || e->pieces->settled())
+            continue;
+        std::shared_ptr<LongParagraph> p = e->pieces;
+        p->settle(source(doc->findBlockByNumber(n)));
+        refresh(n);
+    }
+}
+
+void LongTextLayout::refresh(int n) const
+{
+    const Entry *old = entry(n);
+    if (!old || !old->pieces)
+        return;
+    Entry e = *old;
+    e.height = e.pieces->height();
+    e.width = e.pieces->width();
+    if (e.height == old->height && e.width == old->width)
+        return;
+    const qint64 top = topOf(n);
+    setEntry(n, e);
+    if (!m_sizeTimer.isActive())
+        m_sizeTimer.start(0, const_cast<LongTextLayout *>(this));
+    QRectF changed(0, 0, qreal(INT_MAX), qreal(INT_MAX));
+    changed.setTop(qMax(qreal(0), real(top) - 1));
+    emit const_cast<LongTextLayout *>(this)->update(changed);
+}
+
 void LongTextLayout::resizeInlineObject(QTextInlineObject item, int posInDocument, const QTextFormat &format)
 {
     const QTextCharFormat f = format.toCharFormat();
     QTextObjectInterface *handler = handlerForObject(f.objectType());
     if (!handler)
         return;
-    const QSizeF size = handler->intrinsicSize(document(), posInDocument, format);
-    item.setWidth(size.width());
-    if (f.verticalAlignment() == QTextCharFormat::AlignMiddle) {
-        const qreal halfX = QFontMetrics(f.font()).xHeight() / 2.;
-        item.setAscent((size.height() + halfX) / 2.);
-        item.setDescent((size.height() - halfX) / 2.);
-    } else {
-        item.setDescent(0);
-        item.setAscent(size.height());
-    }
+    paragraphlines::sizeInlineObject(item, f, handler->intrinsicSize(document(), posInDocument, format));
 }
 
 // --- Sizes and places -----------------------------------------------------------------
@@ -640,11 +861,27 @@ QRectF LongTextLayout::blockBoundingRect(const QTextBlock &block) const
 {
     if (!canLayOut() || !block.isValid() || !block.isVisible())
         return QRectF();
+    // A long paragraph is begun, not laid out to its end: the part laid out.
     extendTo(block.blockNumber());
+    if (isLong(block))
+        return longBlockRect(block.blockNumber());
     const QTextLayout *tl = placed(block);
     QRectF rect = tl->boundingRect();
     rect.moveTopLeft(tl->position());
     return rect;
+}
+
+QRectF LongTextLayout::longBlockRect(int n) const
+{
+    // As QTextLayout::boundingRect() has it: from the lines' left edge, as
+    // wide as they are laid out or as their text, whichever is wider.
+    const Entry *e = entry(n);
+    const paragraphlines::Setup s = setupFor(document()->findBlockByNumber(n));
+    const int left = qMax(s.flowLeft, s.left);
+    const int right = qMin(s.flowRight, s.right);
+    const int xmin = qMin(left, s.direction == Qt::LeftToRight ? left + s.textIndent : left);
+    const int xmax = qMax(right, s.flowLeft + e->width - s.totalRight);
+    return QRectF(real(xmin), real(topOf(n)), real(xmax - xmin), real(e->height));
 }
 
 int LongTextLayout::hitTest(const QPointF &point, Qt::HitTestAccuracy accuracy) const
@@ -666,8 +903,10 @@ int LongTextLayout::hitTest(const QPointF &point, Qt::HitTestAccuracy accuracy) 
         QTextBlock b = doc->findBlockByNumber(qMax(0, at - 2));
         position = b.position();
         for (; b.isValid() && b.blockNumber() < m_count; b = b.next()) {
-            QTextLayout *tl = placed(b);
-            const QRectF textRect = tl->boundingRect().translated(tl->position());
+            const int n = b.blockNumber();
+            const bool isLongBlock = isLong(b);
+            QTextLayout *tl = isLongBlock ? nullptr : placed(b);
+            const QRectF textRect = isLongBlock ? longBlockRect(n) : tl->boundingRect().translated(tl->position());
             if (p.y() < textRect.top() - b.blockFormat().topMargin()) {
                 if (b.isVisible())
                     break; // and so is every paragraph after it
@@ -678,11 +917,21 @@ int LongTextLayout::hitTest(const QPointF &point, Qt::HitTestAccuracy accuracy) 
                 hit = After;
                 continue;
             }
+            int base = b.position();
+            Span sp;
+            if (isLongBlock) {
+                // The piece whose lines reach down to the point.
+                const LongParagraph &lp = *entry(n)->pieces;
+                sp = span(n, lp.pieceAtY(fx(p.y()) - topOf(n)));
+                tl = sp.layout;
+                base = sp.start;
+            }
             const QPointF inBlock = p - tl->position();
             hit = Inside;
             hitLayout = tl;
             int off = 0;
-            for (int i = 0; i < tl->lineCount(); ++i) {
+            const int lineCount = isLongBlock ? sp.lines : tl->lineCount();
+            for (int i = 0; i < lineCount; ++i) {
                 const QTextLine line = tl->lineAt(i);
                 const QRectF lr = line.naturalTextRect();
                 if (lr.top() > inBlock.y()) {
@@ -692,12 +941,12 @@ int LongTextLayout::hitTest(const QPointF &point, Qt::HitTestAccuracy accuracy) 
                 } else {
                     if (lr.left() <= inBlock.x() && lr.right() >= inBlock.x())
                         hit = Exact;
-                    off = line.xToCursor(inBlock.x(), accuracy == Qt::ExactHit ? QTextLine::CursorOnCharacter
-                                                                              : QTextLine::CursorBetweenCharacters);
+                    off = xToCursor(sp, line, inBlock.x(), accuracy == Qt::ExactHit ? QTextLine::CursorOnCharacter
+                                                                                   : QTextLine::CursorBetweenCharacters);
                     break;
                 }
             }
-            position = b.position() + off;
+            position = base + off;
             break;
         }
     }
@@ -707,6 +956,120 @@ int LongTextLayout::hitTest(const QPointF &point, Qt::HitTestAccuracy accuracy) 
     if (hitLayout && !hitLayout->preeditAreaText().isEmpty())
         lastPos += hitLayout->preeditAreaText().size();
     return qBound(0, position, lastPos);
+}
+
+// --- Spans and the caret ------------------------------------------------------------------
+
+int LongTextLayout::xToCursor(const Span &s, const QTextLine &line, qreal x, QTextLine::CursorPosition cpos)
+{
+    const int pos = line.xToCursor(x, cpos);
+    const QTextLayout *tl = s.layout;
+    if (!tl || s.last || s.lines < tl->lineCount() || line.lineNumber() < tl->lineCount() - 1)
+        return pos;
+    // The last line of a piece is not the paragraph's: right of its text
+    // the caret goes before the space between it and the next line, as Qt
+    // puts it on any line but a paragraph's last.
+    const QRectF r = line.naturalTextRect();
+    const bool justified = (tl->textOption().alignment() & Qt::AlignJustify) != 0;
+    if (x - r.left() < (justified ? line.width() : line.naturalTextWidth()) || line.textLength() == 0)
+        return pos;
+    const bool rtl = tl->textOption().textDirection() == Qt::RightToLeft;
+    const int end = rtl ? line.textStart() : line.textStart() + line.textLength();
+    return qMin(tl->previousCursorPosition(end), end);
+}
+
+LongTextLayout::Span LongTextLayout::span(int n, int piece) const
+{
+    Span s;
+    const Entry *e = entry(n);
+    if (!e)
+        return s;
+    const QTextBlock b = document()->findBlockByNumber(n);
+    s.block = n;
+    if (!e->pieces) {
+        s.layout = placed(b);
+        s.start = b.position();
+        s.length = b.length() - 1;
+        s.lines = s.layout->lineCount();
+        return s;
+    }
+    const std::shared_ptr<LongParagraph> lp = e->pieces;
+    if (lp->pieceCount() == 0)
+        return s;
+    piece = qBound(0, piece, lp->pieceCount() - 1);
+    QTextLayout *tl = lp->layout(source(b), piece, &s.lines);
+    tl->setPosition(QPointF(real(m_geometry.left), real(topOf(n) + lp->pieceTop(piece))));
+    s.layout = tl;
+    s.piece = piece;
+    s.start = b.position() + lp->piece(piece).start;
+    s.length = lp->piece(piece).length;
+    s.first = piece == 0;
+    s.last = piece == lp->pieceCount() - 1 && lp->complete();
+    // Laid out from its own text, a piece can come out otherwise than measured.
+    refresh(n);
+    return s;
+}
+
+LongTextLayout::Span LongTextLayout::spanAt(int position) const
+{
+    const QTextDocument *doc = document();
+    if (!canLayOut())
+        return Span();
+    position = qBound(0, position, doc->characterCount() - 1);
+    layOutTo(position);
+    settle();
+    const QTextBlock b = doc->findBlock(position);
+    const int n = b.blockNumber();
+    const Entry *e = entry(n);
+    if (!e)
+        return Span();
+    return span(n, e->pieces ? e->pieces->pieceAt(position - b.position()) : -1);
+}
+
+LongTextLayout::Span LongTextLayout::spanBefore(const Span &s) const
+{
+    if (!s.isValid())
+        return Span();
+    if (!s.first)
+        return span(s.block, s.piece - 1);
+    for (int n = s.block - 1; n >= 0; --n) {
+        const QTextBlock b = document()->findBlockByNumber(n);
+        if (!b.isVisible())
+            continue;
+        const Entry *e = entry(n);
+        return span(n, e && e->pieces ? e->pieces->pieceCount() - 1 : -1);
+    }
+    return Span();
+}
+
+LongTextLayout::Span LongTextLayout::spanAfter(const Span &s) const
+{
+    if (!s.isValid())
+        return Span();
+    if (!s.last) {
+        layOutTo(s.end() + 1);
+        return span(s.block, s.piece + 1);
+    }
+    for (QTextBlock b = document()->findBlockByNumber(s.block + 1); b.isValid(); b = b.next()) {
+        if (!b.isVisible())
+            continue;
+        layOutTo(b.position());
+        return span(b.blockNumber(), 0);
+    }
+    return Span();
+}
+
+QRectF LongTextLayout::caretRect(int position) const
+{
+    const Span s = spanAt(position);
+    if (!s.isValid())
+        return QRectF();
+    const QPointF at = s.layout->position();
+    const int relative = qBound(0, position - s.start, s.length);
+    const QTextLine line = s.layout->lineForTextPosition(relative);
+    if (!line.isValid())
+        return QRectF(at.x(), at.y(), m_cursorWidth, 10);
+    return QRectF(at.x() + line.cursorToX(relative), at.y() + line.y(), m_cursorWidth, line.height());
 }
 
 // --- Drawing --------------------------------------------------------------------------
@@ -729,6 +1092,7 @@ void LongTextLayout::draw(QPainter *painter, const PaintContext &context)
     } else {
         extendTo(INT_MAX);
     }
+    settle();
     if (m_count == 0)
         return;
     const Geometry &g = m_geometry;
@@ -761,8 +1125,59 @@ void LongTextLayout::draw(QPainter *painter, const PaintContext &context)
     for (QTextBlock b = doc->findBlockByNumber(n); b.isValid() && b.blockNumber() < m_count; b = b.next()) {
         if (b.isVisible() && startOf(b.blockNumber()) - m_reach > stop)
             break;
-        drawBlock(painter, context, b, frameClip, width);
+        if (isLong(b))
+            drawLongBlock(painter, context, b, frameClip, width);
+        else
+            drawBlock(painter, context, b, frameClip, width);
     }
+}
+
+void LongTextLayout::drawText(QPainter *painter, const PaintContext &context, const QTextLayout *tl, int start,
+                              int length, bool blockEnd, const QRectF &clip,
+                              const QTextCharFormat **selectionFormat) const
+{
+    QList<QTextLayout::FormatRange> selections;
+    // The characters drawn here, with the paragraph end where it is.
+    const int own = length + (blockEnd ? 1 : 0);
+    for (const Selection &range : context.selections) {
+        const int selStart = range.cursor.selectionStart() - start;
+        int selEnd = range.cursor.selectionEnd() - start;
+        if (selStart < own && selEnd > 0 && selEnd > selStart) {
+            // Into the next piece: as far as the end of this one's last line,
+            // as a selection going on past a line's end is drawn.
+            if (!blockEnd)
+                selEnd = qMin(selEnd, length + 1);
+            QTextLayout::FormatRange o;
+            o.start = selStart;
+            o.length = selEnd - selStart;
+            o.format = range.format;
+            selections.append(o);
+        } else if (!range.cursor.hasSelection() && range.format.hasProperty(QTextFormat::FullWidthSelection)
+                   && range.cursor.position() >= start && range.cursor.position() < start + own) {
+            // A whole line marked by a position on it.
+            const QTextLine line = tl->lineForTextPosition(range.cursor.position() - start);
+            QTextLayout::FormatRange o;
+            o.start = line.textStart();
+            o.length = line.textLength();
+            if (blockEnd && o.start + o.length == length)
+                ++o.length; // with the paragraph end
+            o.format = range.format;
+            selections.append(o);
+        }
+        if (selectionFormat && selStart < 0 && selEnd >= 1)
+            *selectionFormat = &range.format;
+    }
+
+    const QPen oldPen = painter->pen();
+    painter->setPen(context.palette.color(QPalette::Text));
+    tl->draw(painter, QPointF(), selections, clip);
+
+    const int cursor = context.cursorPosition;
+    if ((cursor >= start && cursor < start + own) || (cursor < -1 && !tl->preeditAreaText().isEmpty())) {
+        const int at = cursor < -1 ? tl->preeditAreaPosition() - (cursor + 2) : cursor - start;
+        tl->drawCursor(painter, QPointF(), at, m_cursorWidth);
+    }
+    painter->setPen(oldPen);
 }
 
 void LongTextLayout::drawBlock(QPainter *painter, const PaintContext &context, const QTextBlock &block,
@@ -787,50 +1202,22 @@ void LongTextLayout::drawBlock(QPainter *painter, const PaintContext &context, c
         fillBackground(painter, rect, bg, r.topLeft());
     }
 
-    QList<QTextLayout::FormatRange> selections;
-    const int start = block.position();
-    const int length = block.length();
+    // The list marker goes with the selection when the selection holds the
+    // paragraph's start.
     const QTextCharFormat *selectionFormat = nullptr;
-    for (const Selection &range : context.selections) {
-        const int selStart = range.cursor.selectionStart() - start;
-        const int selEnd = range.cursor.selectionEnd() - start;
-        if (selStart < length && selEnd > 0 && selEnd > selStart) {
-            QTextLayout::FormatRange o;
-            o.start = selStart;
-            o.length = selEnd - selStart;
-            o.format = range.format;
-            selections.append(o);
-        } else if (!range.cursor.hasSelection() && range.format.hasProperty(QTextFormat::FullWidthSelection)
-                   && block.contains(range.cursor.position())) {
-            // A whole line marked by a position on it.
-            const QTextLine line = tl->lineForTextPosition(range.cursor.position() - start);
-            QTextLayout::FormatRange o;
-            o.start = line.textStart();
-            o.length = line.textLength();
-            if (o.start + o.length == length - 1)
-                ++o.length; // with the paragraph end
-            o.format = range.format;
-            selections.append(o);
-        }
-        if (selStart < 0 && selEnd >= 1)
+    for (const Selection &range : context.selections)
+        if (range.cursor.selectionStart() < block.position() && range.cursor.selectionEnd() >= block.position() + 1)
             selectionFormat = &range.format;
-    }
-
     const QTextObject *object = document()->objectForFormat(bf);
     if (object && object->format().toListFormat().style() != QTextListFormat::ListStyleUndefined)
-        drawListItem(painter, context, block, selectionFormat);
+        drawListItem(painter, context, block, tl, selectionFormat);
 
-    const QPen oldPen = painter->pen();
-    painter->setPen(context.palette.color(QPalette::Text));
-    tl->draw(painter, QPointF(), selections, clip.isValid() ? (clip & frameClip) : frameClip);
-
-    const int cursor = context.cursorPosition;
-    if ((cursor >= start && cursor < start + length) || (cursor < -1 && !tl->preeditAreaText().isEmpty())) {
-        const int at = cursor < -1 ? tl->preeditAreaPosition() - (cursor + 2) : cursor - start;
-        tl->drawCursor(painter, QPointF(), at, m_cursorWidth);
-    }
+    drawText(painter, context, tl, block.position(), block.length() - 1, true,
+             clip.isValid() ? (clip & frameClip) : frameClip, nullptr);
 
     if (rule) {
+        const QPen oldPen = painter->pen();
+        const int length = block.length();
         const qreal ruleWidth = bf.lengthProperty(QTextFormat::BlockTrailingHorizontalRulerWidth).value(r.width());
         const QColor color = bf.hasProperty(QTextFormat::BackgroundBrush)
             ? qvariant_cast<QBrush>(bf.property(QTextFormat::BackgroundBrush)).color()
@@ -839,12 +1226,55 @@ void LongTextLayout::drawBlock(QPainter *painter, const PaintContext &context, c
         const qreal y = length == 1 ? r.top() + r.height() / 2 : r.bottom();
         const qreal middle = r.left() + r.width() / 2;
         painter->drawLine(QLineF(middle - ruleWidth / 2, y, middle + ruleWidth / 2, y));
+        painter->setPen(oldPen);
     }
-    painter->setPen(oldPen);
+}
+
+void LongTextLayout::drawLongBlock(QPainter *painter, const PaintContext &context, const QTextBlock &block,
+                                   const QRectF &frameClip, qreal frameWidth) const
+{
+    const int n = block.blockNumber();
+    const std::shared_ptr<LongParagraph> lp = entry(n)->pieces;
+    const QRectF r = longBlockRect(n);
+    const QRectF &clip = context.clip;
+    if (clip.isValid() && (r.bottom() < clip.y() || r.top() > clip.bottom()))
+        return;
+    const QTextBlockFormat bf = block.blockFormat();
+    const QBrush bg = bf.background();
+    if (bg != Qt::NoBrush) {
+        QRectF rect = r;
+        if (document()->pageSize().width() <= 0)
+            rect.setRight(frameWidth - real(m_geometry.rightMargin));
+        fillBackground(painter, rect, bg, r.topLeft());
+    }
+    const qint64 top = topOf(n);
+    const QRectF textClip = clip.isValid() ? (clip & frameClip) : frameClip;
+    // A line may reach above its piece's top: from the piece before.
+    int i = clip.isValid() ? qMax(0, lp->pieceAtY(fx(clip.top()) - top) - 1) : 0;
+    for (; i < lp->pieceCount(); ++i) {
+        if (clip.isValid() && real(top + lp->pieceTop(i)) > clip.bottom())
+            break;
+        const Span s = span(n, i);
+        const QTextCharFormat *selectionFormat = nullptr;
+        if (i == 0) {
+            for (const Selection &range : context.selections)
+                if (range.cursor.selectionStart() < block.position()
+                    && range.cursor.selectionEnd() >= block.position() + 1)
+                    selectionFormat = &range.format;
+            const QTextObject *object = document()->objectForFormat(bf);
+            if (object && object->format().toListFormat().style() != QTextListFormat::ListStyleUndefined)
+                drawListItem(painter, context, block, s.layout, selectionFormat);
+        }
+        // Not the next piece's line laid out after this one's.
+        QRectF own = textClip;
+        if (s.lines < s.layout->lineCount())
+            own.setBottom(qMin(own.bottom(), s.layout->position().y() + s.layout->lineAt(s.lines).y() - 0.01));
+        drawText(painter, context, s.layout, s.start, s.length, s.last, own, nullptr);
+    }
 }
 
 void LongTextLayout::drawListItem(QPainter *painter, const PaintContext &context, const QTextBlock &block,
-                                  const QTextCharFormat *selectionFormat) const
+                                  const QTextLayout *tl, const QTextCharFormat *selectionFormat) const
 {
     const QTextBlockFormat bf = block.blockFormat();
     const QTextCharFormat cf = block.charFormat();
@@ -857,7 +1287,6 @@ void LongTextLayout::drawListItem(QPainter *painter, const PaintContext &context
     if (bf.hasProperty(QTextFormat::ListStyle))
         style = bf.intProperty(QTextFormat::ListStyle);
 
-    const QTextLayout *tl = block.layout();
     if (tl->lineCount() == 0)
         return;
     const QTextLine firstLine = tl->lineAt(0);

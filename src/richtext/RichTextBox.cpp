@@ -2,6 +2,7 @@
 #include "richtext/ClipboardOwner.h"
 #include "richtext/EditMenu.h"
 #include "richtext/ListMarkers.h"
+#include "richtext/LongTextControl.h"
 #include "richtext/PastedHtml.h"
 #include "richtext/LongTextLayout.h"
 #include "platform/FontFamily.h"
@@ -22,6 +23,8 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QResizeEvent>
 #include <QMimeData>
 #include <QPainter>
@@ -221,6 +224,11 @@ RichTextBox::RichTextBox(QWidget *parent)
     m_slicer->setInterval(0);
     connect(m_slicer, &QTimer::timeout, this, &RichTextBox::layoutSlice);
     watchLayout();
+    for (QObject *child : children())
+        if (child->inherits("QWidgetTextControl"))
+            m_control = child;
+    if (m_control)
+        m_control->installEventFilter(this);
     // Hidden text takes no room, so the caret beside it looks like the caret
     // anywhere: what is typed there is shown text.
     connect(this, &QTextEdit::currentCharFormatChanged, this, [this](const QTextCharFormat &f) {
@@ -237,6 +245,11 @@ namespace {
 // from the top goes in steps between events, as it does for a text just
 // opened.
 constexpr int kBackgroundLayoutChars = 256 * 1024;
+// A paragraph this long gets our layout at any length of text: Qt's lays a
+// run with no place to break out in time growing with its square (a
+// second at some ten thousand characters), and a long paragraph whole at
+// every change.
+constexpr int kLongParagraphChars = 16 * 1024;
 } // namespace
 
 void RichTextBox::holdLayoutForChange(int from, int removed, int added)
@@ -258,9 +271,12 @@ void RichTextBox::holdLayoutForChange(int from, int removed, int added)
         return;
     // Called as the change is applied, before the layout hears of it: with
     // no page size the layout leaves it alone (as while the box is filled).
+    // Asked of the layout, not of Qt's control: it may have no caret.
     m_heldScroll = m_scrollAtChange;
-    m_heldTop = cursorForPosition(QPoint(0, 0)).position();
-    m_heldBottom = cursorForPosition(QPoint(0, viewport()->height())).position();
+    QAbstractTextDocumentLayout *layout = doc->documentLayout();
+    const int top = verticalScrollBar()->value();
+    m_heldTop = layout->hitTest(QPointF(0, top), Qt::FuzzyHit);
+    m_heldBottom = layout->hitTest(QPointF(0, top + viewport()->height()), Qt::FuzzyHit);
     m_heldPageSize = doc->pageSize();
     m_layoutHeld = true;
     doc->setPageSize(QSizeF(0, 0));
@@ -359,6 +375,13 @@ void RichTextBox::chooseLayout(QTextDocument *doc, bool own)
         layout->setProperty("cursorWidth", cursorWidth);
     emit doc->documentLayoutChanged();
     layout->installEventFilter(this);
+    // A paragraph that grows long enough to be laid out in pieces: the box
+    // keeps the caret itself from then on.
+    if (auto *ours = qobject_cast<LongTextLayout *>(layout))
+        connect(ours, &LongTextLayout::longParagraphFound, this, [this, ours] {
+            if (document()->documentLayout() == ours)
+                enterOwnCaret(QTextCursor());
+        });
 }
 
 void RichTextBox::keepLayoutFitting()
@@ -366,6 +389,7 @@ void RichTextBox::keepLayoutFitting()
     // A table pasted or inserted into a long text: Qt's layout shows it.
     if (qobject_cast<LongTextLayout *>(document()->documentLayout()) && !LongTextLayout::stillSuits(document())) {
         chooseLayout(document(), false);
+        leaveOwnCaret();
         viewport()->update();
     }
 }
@@ -386,6 +410,9 @@ void RichTextBox::startSlices()
 
 bool RichTextBox::eventFilter(QObject *watched, QEvent *e)
 {
+    // While the box keeps its own caret, Qt's control has none to blink.
+    if (m_own && watched == m_control && e->type() == QEvent::Timer)
+        return true;
     QTextDocument *doc = document();
     // Qt's layout goes on through a text in steps on a timer of 10 ms, each
     // step twice as long as the one before, up to some 200,000 characters;
@@ -411,19 +438,23 @@ void RichTextBox::layoutSlice()
     }
     // Laid out anew from the top meanwhile (a new width, a change over much
     // of the text): the slices start again there.
-    if (m_slicedTo > 0 && !laidOut(doc->findBlock(qMin(m_slicedTo, end) - 1)))
+    if (m_slicedTo > 0 && !laidOutAt(qMin(m_slicedTo, end) - 1))
         m_slicedTo = 0;
     // Past what is laid out already, then one slice further: asking where a
     // paragraph stands lays the text out up to it, and no further.
-    QTextBlock target;
     for (int skips = 0; skips <= kLaidOutSkips; ++skips) {
         m_slicedTo = qMin(end, m_slicedTo + kLayoutSliceChars);
-        target = doc->findBlock(m_slicedTo);
-        if (m_slicedTo >= end || !laidOut(target))
+        if (m_slicedTo >= end || !laidOutAt(m_slicedTo))
             break;
     }
-    doc->documentLayout()->blockBoundingRect(target);
-    m_slicedTo = target.position() + target.length() - 1;
+    if (auto *own = qobject_cast<LongTextLayout *>(doc->documentLayout())) {
+        // Ours goes as far as the position, also inside a long paragraph.
+        own->layOutTo(m_slicedTo);
+    } else {
+        const QTextBlock target = doc->findBlock(m_slicedTo);
+        doc->documentLayout()->blockBoundingRect(target);
+        m_slicedTo = target.position() + target.length() - 1;
+    }
     if (m_slicedTo >= end) {
         m_slicer->stop(); // the whole text is laid out; Qt tells the view its size
         finishPendingMove();
@@ -436,15 +467,17 @@ bool RichTextBox::laidOutTo(int pos) const
 {
     if (!layoutSliced())
         return true; // laid out at once, or not at all yet
-    const QTextBlock block = document()->findBlock(pos);
-    return !block.isValid() || laidOut(block);
+    return laidOutAt(pos);
 }
 
-bool RichTextBox::laidOut(const QTextBlock &block) const
+bool RichTextBox::laidOutAt(int pos) const
 {
-    if (const auto *own = qobject_cast<const LongTextLayout *>(document()->documentLayout()))
-        return own->isLaidOut(block);
-    return block.layout() && block.layout()->lineCount() > 0;
+    const QTextDocument *doc = document();
+    pos = qBound(0, pos, doc->characterCount() - 1);
+    if (const auto *own = qobject_cast<const LongTextLayout *>(doc->documentLayout()))
+        return own->isLaidOutTo(pos);
+    const QTextBlock block = doc->findBlock(pos);
+    return !block.isValid() || (block.layout() && block.layout()->lineCount() > 0);
 }
 
 void RichTextBox::showSelection(int anchor, int position)
@@ -459,10 +492,7 @@ void RichTextBox::showSelection(int anchor, int position)
         startSlices();
         return;
     }
-    QTextCursor c = textCursor();
-    c.setPosition(anchor);
-    c.setPosition(position, QTextCursor::KeepAnchor);
-    setTextCursor(c);
+    select(anchor, position);
     showCaret();
 }
 
@@ -487,16 +517,11 @@ void RichTextBox::finishPendingMove()
     if (pending == Pending::None)
         return;
     m_pending = Pending::None;
-    QTextCursor c = textCursor();
-    if (pending == Pending::Select) {
-        const int last = document()->characterCount() - 1;
-        c.setPosition(qBound(0, m_pendingAnchor, last));
-        c.setPosition(qBound(0, m_pendingPosition, last), QTextCursor::KeepAnchor);
-    } else {
-        c.movePosition(QTextCursor::End,
-                       pending == Pending::SelectToEnd ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
-    }
-    setTextCursor(c);
+    const int last = document()->characterCount() - 1;
+    if (pending == Pending::Select)
+        select(m_pendingAnchor, m_pendingPosition);
+    else
+        select(pending == Pending::SelectToEnd ? textCursor().anchor() : last, last);
     showCaret();
 }
 
@@ -505,12 +530,236 @@ void RichTextBox::showCaret()
     // The scroll bar hears of the grown layout only at the next event. The
     // whole size is asked for only once it is known: asking lays it all out.
     QAbstractTextDocumentLayout *layout = document()->documentLayout();
-    const qreal height = laidOutTo(document()->characterCount() - 1)
-        ? layout->documentSize().height()
-        : layout->blockBoundingRect(textCursor().block()).bottom();
+    const qreal height = laidOutTo(document()->characterCount() - 1) ? layout->documentSize().height()
+        : m_own                                                       ? m_own->caretRect().bottom()
+                                                                      : layout->blockBoundingRect(textCursor().block()).bottom();
     QScrollBar *bar = verticalScrollBar();
     bar->setMaximum(qMax(bar->maximum(), qCeil(height) - viewport()->height()));
     ensureCursorVisible();
+}
+
+// --- The caret: Qt's, or the box's own ------------------------------------------------
+
+void RichTextBox::enterOwnCaret(const QTextCursor &at)
+{
+    if (m_own || !qobject_cast<LongTextLayout *>(document()->documentLayout()))
+        return;
+    m_own = new LongTextControl(this, at.isNull() ? QTextEdit::textCursor() : at);
+    {
+        // Qt's control gives up its caret, quietly: the box tells of its own.
+        const QSignalBlocker quiet(m_control);
+        QTextEdit::setTextCursor(QTextCursor());
+    }
+    viewport()->update();
+}
+
+void RichTextBox::leaveOwnCaret()
+{
+    if (!m_own)
+        return;
+    const QTextCursor caret = m_own->cursor();
+    delete m_own;
+    m_own = nullptr;
+    QTextEdit::setTextCursor(caret);
+}
+
+QTextCursor RichTextBox::textCursor() const
+{
+    return m_own ? m_own->cursor() : QTextEdit::textCursor();
+}
+
+void RichTextBox::setTextCursor(const QTextCursor &cursor)
+{
+    if (m_own)
+        m_own->setCursor(cursor);
+    else
+        QTextEdit::setTextCursor(cursor);
+}
+
+void RichTextBox::select(int anchor, int position)
+{
+    if (m_own) {
+        m_own->select(anchor, position);
+        return;
+    }
+    const int last = document()->characterCount() - 1;
+    QTextCursor c = QTextEdit::textCursor();
+    c.setPosition(qBound(0, anchor, last));
+    c.setPosition(qBound(0, position, last), QTextCursor::KeepAnchor);
+    QTextEdit::setTextCursor(c);
+}
+
+void RichTextBox::ensureCursorVisible()
+{
+    if (m_own)
+        m_own->ensureVisible();
+    else
+        QTextEdit::ensureCursorVisible();
+}
+
+QRect RichTextBox::cursorRect() const
+{
+    return m_own ? m_own->viewportCaretRect() : QTextEdit::cursorRect();
+}
+
+QRect RichTextBox::cursorRect(const QTextCursor &cursor) const
+{
+    if (!m_own)
+        return QTextEdit::cursorRect(cursor);
+    auto *layout = qobject_cast<LongTextLayout *>(document()->documentLayout());
+    const QRect caret = m_own->viewportCaretRect();
+    const QRect there = layout->caretRect(cursor.position()).toAlignedRect();
+    return there.translated(caret.topLeft() - layout->caretRect(m_own->cursor().position()).toAlignedRect().topLeft());
+}
+
+QTextCursor RichTextBox::cursorForPosition(const QPoint &pos) const
+{
+    if (!m_own)
+        return QTextEdit::cursorForPosition(pos);
+    QTextCursor c(document());
+    const int at = m_own->hitTest(pos);
+    LongTextControl::quietly(document(), [&] { c.setPosition(at); });
+    return c;
+}
+
+void RichTextBox::moveCursor(QTextCursor::MoveOperation op, QTextCursor::MoveMode mode)
+{
+    if (!m_own) {
+        QTextEdit::moveCursor(op, mode);
+        return;
+    }
+    // What callers ask of it: the text's ends and paragraph moves.
+    QTextCursor c = m_own->cursor();
+    LongTextControl::quietly(document(), [&] { c.movePosition(op, mode); });
+    m_own->setCursor(c);
+}
+
+QTextCharFormat RichTextBox::currentCharFormat() const
+{
+    return m_own ? m_own->currentCharFormat() : QTextEdit::currentCharFormat();
+}
+
+void RichTextBox::setCurrentCharFormat(const QTextCharFormat &format)
+{
+    if (m_own)
+        m_own->setCurrentCharFormat(format);
+    else
+        QTextEdit::setCurrentCharFormat(format);
+}
+
+void RichTextBox::mergeCurrentCharFormat(const QTextCharFormat &modifier)
+{
+    if (m_own)
+        m_own->mergeCurrentCharFormat(modifier);
+    else
+        QTextEdit::mergeCurrentCharFormat(modifier);
+}
+
+void RichTextBox::undo()
+{
+    if (m_own)
+        m_own->undo();
+    else
+        QTextEdit::undo();
+}
+
+void RichTextBox::redo()
+{
+    if (m_own)
+        m_own->redo();
+    else
+        QTextEdit::redo();
+}
+
+void RichTextBox::cut()
+{
+    if (m_own)
+        m_own->cut();
+    else
+        QTextEdit::cut();
+}
+
+void RichTextBox::copy()
+{
+    if (m_own)
+        m_own->copy();
+    else
+        QTextEdit::copy();
+}
+
+void RichTextBox::selectAll()
+{
+    if (m_own)
+        m_own->selectAll();
+    else
+        QTextEdit::selectAll();
+}
+
+QVariant RichTextBox::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    return inputMethodQuery(query, QVariant());
+}
+
+QVariant RichTextBox::inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const
+{
+    if (m_own) {
+        if (query == Qt::ImHints)
+            return QWidget::inputMethodQuery(query);
+        return m_own->inputMethodQuery(query, argument);
+    }
+    return QTextEdit::inputMethodQuery(query, argument);
+}
+
+void RichTextBox::inputMethodEvent(QInputMethodEvent *e)
+{
+    if (m_own)
+        m_own->inputMethod(e);
+    else
+        QTextEdit::inputMethodEvent(e);
+}
+
+void RichTextBox::focusInEvent(QFocusEvent *e)
+{
+    QTextEdit::focusInEvent(e);
+    if (m_own)
+        m_own->focusChanged(true);
+}
+
+void RichTextBox::focusOutEvent(QFocusEvent *e)
+{
+    QTextEdit::focusOutEvent(e);
+    if (m_own)
+        m_own->focusChanged(false);
+}
+
+void RichTextBox::dragMoveEvent(QDragMoveEvent *e)
+{
+    if (!m_own) {
+        QTextEdit::dragMoveEvent(e);
+        return;
+    }
+    if (isReadOnly() || !canInsertFromMimeData(e->mimeData())) {
+        e->ignore();
+        return;
+    }
+    e->acceptProposedAction();
+}
+
+void RichTextBox::dropEvent(QDropEvent *e)
+{
+    if (!m_own) {
+        QTextEdit::dropEvent(e);
+        return;
+    }
+    if (isReadOnly() || !canInsertFromMimeData(e->mimeData())) {
+        e->ignore();
+        return;
+    }
+    const bool here = e->source() == this || e->source() == viewport();
+    const bool move = here && e->dropAction() == Qt::MoveAction;
+    e->acceptProposedAction();
+    m_own->dropAt(e->position().toPoint(), e->mimeData(), move);
+    setFocus();
 }
 
 void RichTextBox::notePlace()
@@ -528,7 +777,8 @@ void RichTextBox::notePlace()
     // A cursor of its own: the caret may move on, the text around it change.
     if (m_place.isNull() || m_place.document() != doc)
         m_place = QTextCursor(doc);
-    m_place.setPosition(place.position());
+    // Quietly: a cursor moved outside an edit block reads its paragraph anew.
+    LongTextControl::quietly(doc, [&] { m_place.setPosition(place.position()); });
     m_placeY = at.top();
     m_placeScroll = verticalScrollBar()->value();
 }
@@ -627,23 +877,23 @@ void RichTextBox::replaceContent(const QTextCharFormat &format, const std::funct
     // usual.
     setTextCursor(QTextCursor(doc));
 
-    // A view that lays out keeps its caret in the document it shows: the
-    // inserted text would carry it to the end, and bringing it back would lay
-    // out the whole text before anything shows. So the document is filled
-    // while the view shows an empty stand-in; handed back, it is laid out
-    // from the top as far as the view needs, the rest in the background. It
-    // stays the same object: its settings, its undo history and every
-    // connection made to its signals are kept. A box not shown yet lays
-    // nothing out (and must not start to): it is filled in place.
-    const bool detach = !doc->pageSize().isNull();
-    QObject *owner = doc->parent();
-    QTextDocument standIn;
-    if (detach) {
-        const QSignalBlocker quiet(this);
-        doc->setParent(this); // the view deletes a document of its own that it lets go
-        setDocument(&standIn);
-        doc->setPageSize(QSizeF(0, 0)); // nothing lays it out meanwhile
+    // A caret in the document the view shows is carried to the end by the
+    // text put in, and brought back it would have the whole text laid out
+    // before anything shows (and a paragraph too long to lay out whole read
+    // whole): Qt's control lets go of its caret meanwhile. Nothing lays the
+    // text out while it is filled (no page size); given its page size back,
+    // it is laid out from the top as far as the view needs, the rest in the
+    // background. The document stays the same object: its settings, its
+    // undo history and every connection made to its signals are kept. A
+    // box not shown yet lays nothing out (and must not start to).
+    if (!m_own) {
+        const QSignalBlocker quiet(m_control);
+        QTextEdit::setTextCursor(QTextCursor());
     }
+    const QSizeF page = doc->pageSize();
+    const bool shown = !page.isNull();
+    if (shown)
+        doc->setPageSize(QSizeF(0, 0));
     QTextCursor c(doc);
     c.beginEditBlock();
     // Emptied inside the edit, so the change is reported once, as a whole.
@@ -658,20 +908,39 @@ void RichTextBox::replaceContent(const QTextCharFormat &format, const std::funct
     c.endEditBlock();
     doc->setUndoRedoEnabled(true);
     // A long text gets the layout whose edits cost what the edited
-    // paragraphs cost; anything it cannot show keeps Qt's.
-    chooseLayout(doc, doc->characterCount() > kBackgroundLayoutChars && LongTextLayout::suits(doc));
-    if (detach) {
-        // Letting go of the document also took its layout's paint device.
-        doc->documentLayout()->setPaintDevice(viewport());
-        {
-            const QSignalBlocker quiet(this);
-            setDocument(doc);
-            doc->setParent(owner);
-        }
+    // paragraphs cost, and so does one with a long paragraph (Qt's lays a
+    // paragraph out whole at each change, and a run in it in time growing
+    // with its square); anything it cannot show keeps Qt's.
+    const bool longParagraph = LongTextLayout::holdsLongParagraph(doc, kLongParagraphChars);
+    chooseLayout(doc, (doc->characterCount() > kBackgroundLayoutChars || longParagraph) && LongTextLayout::suits(doc));
+    // The new text shows from its top. There is no place in it to keep yet:
+    // a scroll bar that comes or goes as it is laid out (a new width) would
+    // otherwise move the view to where the old text's place was, or where a
+    // text laid out only in part puts the view's top.
+    m_place = QTextCursor();
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+    if (shown) {
+        const bool keeping = m_keepingPlace;
+        m_keepingPlace = true;
+        doc->setPageSize(page);
         watchLayout();
-        // What the view tells when its document changes in place.
-        emit textChanged();
-        emit cursorPositionChanged();
+        m_keepingPlace = keeping;
+    }
+    // A paragraph laid out in pieces: the box keeps the caret itself.
+    QTextCursor start(doc);
+    if (qobject_cast<LongTextLayout *>(doc->documentLayout()) && LongTextLayout::holdsLongParagraph(doc)) {
+        if (m_own) {
+            m_own->setCursor(start);
+        } else {
+            enterOwnCaret(start);
+            emit cursorPositionChanged();
+            m_own->ensureVisible();
+        }
+    } else {
+        delete m_own;
+        m_own = nullptr;
+        QTextEdit::setTextCursor(start);
     }
 }
 
@@ -806,9 +1075,7 @@ int RichTextBox::SelStart() const
 
 void RichTextBox::setSelStart(int pos)
 {
-    QTextCursor c = textCursor();
-    c.setPosition(qBound(0, pos, document()->characterCount() - 1));
-    setTextCursor(c);
+    select(pos, pos);
 }
 
 int RichTextBox::SelLength() const
@@ -819,12 +1086,8 @@ int RichTextBox::SelLength() const
 
 void RichTextBox::setSelLength(int len)
 {
-    QTextCursor c = textCursor();
-    const int start = c.selectionStart();
-    const int end = qBound(0, start + qMax(0, len), document()->characterCount() - 1);
-    c.setPosition(start);
-    c.setPosition(end, QTextCursor::KeepAnchor);
-    setTextCursor(c);
+    const int start = textCursor().selectionStart();
+    select(start, start + qMax(0, len));
 }
 
 QString RichTextBox::SelText() const
@@ -843,14 +1106,18 @@ void RichTextBox::setSelText(const QString &text)
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     t.remove(QChar::ObjectReplacementCharacter);
     const QTextCharFormat fmt = c.hasSelection() ? charFormatAt(c.selectionStart() + 1) : c.charFormat();
+    if (m_own)
+        c.beginEditBlock(); // or the cursor reads its paragraph anew afterwards
     c.insertText(t, fmt);
+    if (m_own)
+        c.endEditBlock();
     setTextCursor(c);
 }
 
 QTextCharFormat RichTextBox::charFormatAt(int pos) const
 {
     QTextCursor c(document());
-    c.setPosition(qBound(0, pos, document()->characterCount() - 1));
+    LongTextControl::quietly(document(), [&] { c.setPosition(qBound(0, pos, document()->characterCount() - 1)); });
     return c.charFormat();
 }
 
@@ -881,7 +1148,10 @@ bool RichTextBox::insertRtf(QTextCursor &c, const QByteArray &bytes)
 void RichTextBox::setSelRTF(const QString &rtf)
 {
     QTextCursor c = textCursor();
-    if (insertRtf(c, rtfToBytes(rtf)))
+    c.beginEditBlock();
+    const bool read = insertRtf(c, rtfToBytes(rtf));
+    c.endEditBlock();
+    if (read)
         setTextCursor(c);
 }
 
@@ -1126,7 +1396,8 @@ int RichTextBox::Find(const QString &text, int start, int end, int options)
         flags |= QTextDocument::FindWholeWords;
     if (options & FindMatchCase)
         flags |= QTextDocument::FindCaseSensitively;
-    const QTextCursor found = document()->find(text, start, flags);
+    QTextCursor found;
+    LongTextControl::quietly(document(), [&] { found = document()->find(text, start, flags); });
     if (found.isNull() || found.selectionEnd() > end)
         return -1;
     if (!(options & FindNoHighlight))
@@ -1172,7 +1443,38 @@ void RichTextBox::Paste()
 void RichTextBox::mousePressEvent(QMouseEvent *e)
 {
     cancelPendingMove(); // the click places the caret
+    if (m_own) {
+        if (e->button() == Qt::LeftButton && (textInteractionFlags() & Qt::TextSelectableByMouse)) {
+            if (!hasFocus() && focusPolicy() != Qt::NoFocus)
+                setFocus(Qt::MouseFocusReason);
+            m_own->mousePress(e);
+        }
+        e->accept();
+        return;
+    }
     QTextEdit::mousePressEvent(e);
+}
+
+void RichTextBox::mouseMoveEvent(QMouseEvent *e)
+{
+    if (m_own) {
+        if (textInteractionFlags() & Qt::TextSelectableByMouse)
+            m_own->mouseMove(e);
+        e->accept();
+        return;
+    }
+    QTextEdit::mouseMoveEvent(e);
+}
+
+void RichTextBox::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    if (m_own) {
+        if (textInteractionFlags() & Qt::TextSelectableByMouse)
+            m_own->mouseDoubleClick(e);
+        e->accept();
+        return;
+    }
+    QTextEdit::mouseDoubleClickEvent(e);
 }
 
 void RichTextBox::mouseReleaseEvent(QMouseEvent *e)
@@ -1180,6 +1482,12 @@ void RichTextBox::mouseReleaseEvent(QMouseEvent *e)
     // The middle button pastes the X11 selection: asked for, like the
     // clipboard, only once its owner has shown that it answers.
     if (e->button() == Qt::MiddleButton && !isReadOnly() && !editmenu::readyToPaste(QClipboard::Selection)) {
+        e->accept();
+        return;
+    }
+    if (m_own) {
+        if (textInteractionFlags() & Qt::TextSelectableByMouse)
+            m_own->mouseRelease(e);
         e->accept();
         return;
     }
@@ -1215,6 +1523,24 @@ void RichTextBox::keyPressEvent(QKeyEvent *e)
         e->accept();
         return;
     }
+    if (m_own) {
+        if (m_own->keyPress(e)) {
+            e->accept();
+            return;
+        }
+        // Read only: Home and End go to the text's ends, the rest scrolls.
+        if (isReadOnly() && e->modifiers() == Qt::NoModifier && (e->key() == Qt::Key_Home || e->key() == Qt::Key_End)) {
+            verticalScrollBar()->triggerAction(e->key() == Qt::Key_Home ? QAbstractSlider::SliderToMinimum
+                                                                         : QAbstractSlider::SliderToMaximum);
+            e->accept();
+            return;
+        }
+        if (isReadOnly())
+            QAbstractScrollArea::keyPressEvent(e);
+        else
+            e->ignore();
+        return;
+    }
     QTextEdit::keyPressEvent(e);
 }
 
@@ -1233,7 +1559,14 @@ void RichTextBox::contextMenuEvent(QContextMenuEvent *e)
     actions.cut = [this] { cut(); };
     actions.copy = [this] { copy(); };
     actions.paste = [this] { Paste(); };
-    actions.remove = [this] { textCursor().removeSelectedText(); };
+    actions.remove = [this] {
+        if (m_own) {
+            m_own->removeSelected();
+        } else {
+            QTextCursor c = textCursor();
+            c.removeSelectedText();
+        }
+    };
     actions.selectAll = [this] { selectAll(); };
     editmenu::exec(this, e->globalPos(), state, actions);
 }
@@ -1299,11 +1632,15 @@ void RichTextBox::paintEvent(QPaintEvent *e)
     // Without wrapping, backgrounds reach the view's right edge (Qt's view
     // tells its own layout so).
     auto *own = qobject_cast<LongTextLayout *>(document()->documentLayout());
-    if (own)
-        own->setViewport(viewport()->rect());
-    QTextEdit::paintEvent(e);
-    if (own)
-        own->setViewport(QRectF());
+    if (m_own) {
+        m_own->paint(e);
+    } else {
+        if (own)
+            own->setViewport(viewport()->rect());
+        QTextEdit::paintEvent(e);
+        if (own)
+            own->setViewport(QRectF());
+    }
     // The markers Qt leaves to us (lists that do not start at 1), drawn
     // over what it drew, in the same coordinates and with the same
     // selections as its own.
@@ -1348,10 +1685,15 @@ void RichTextBox::insertFromMimeData(const QMimeData *source)
 {
     if (!source)
         return;
+    // Each in an edit block: a cursor changing the text outside one reads
+    // the paragraph it is in anew afterwards.
     for (const char *m : {kRtfMime, kRtfMime2}) {
         if (source->hasFormat(QString::fromLatin1(m))) {
             QTextCursor c = textCursor();
-            if (insertRtf(c, source->data(QString::fromLatin1(m)))) {
+            c.beginEditBlock();
+            const bool read = insertRtf(c, source->data(QString::fromLatin1(m)));
+            c.endEditBlock();
+            if (read) {
                 setTextCursor(c);
                 ensureCursorVisible();
                 return;
@@ -1363,14 +1705,20 @@ void RichTextBox::insertFromMimeData(const QMimeData *source)
         const QTextImageFormat f = rtfpic::fromImage(document(), qvariant_cast<QImage>(source->imageData()));
         if (!f.name().isEmpty()) {
             QTextCursor c = textCursor();
+            if (m_own)
+                c.beginEditBlock();
             c.insertImage(f);
+            if (m_own)
+                c.endEditBlock();
             setTextCursor(c);
         }
         return;
     }
     if (source->hasHtml() && acceptRichText()) {
         QTextCursor c = textCursor();
+        c.beginEditBlock();
         insertPastedHtml(c, source->html());
+        c.endEditBlock();
         setTextCursor(c);
         ensureCursorVisible();
         return;
@@ -1382,6 +1730,10 @@ void RichTextBox::insertFromMimeData(const QMimeData *source)
     const bool qtRichText = acceptRichText() && source->hasFormat(QStringLiteral("application/x-qrichtext"));
     if (source->formats().isEmpty() || (!qtRichText && source->text().isEmpty()))
         return;
+    if (m_own) {
+        m_own->insertPlainText(source->text());
+        return;
+    }
     QTextEdit::insertFromMimeData(source);
 }
 
@@ -1473,7 +1825,11 @@ bool RichTextBox::InsertPicture(const QString &path, QString *error)
     if (f.name().isEmpty())
         return false;
     QTextCursor c = textCursor();
+    if (m_own)
+        c.beginEditBlock(); // or the cursor reads its paragraph anew afterwards
     c.insertImage(f);
+    if (m_own)
+        c.endEditBlock();
     setTextCursor(c);
     return true;
 }

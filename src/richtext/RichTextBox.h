@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <functional>
 
+class LongTextControl;
+
 // The rich-text box every window with formatted text uses: text and RTF in
 // and out, the selection and its attributes, find, undo and the clipboard.
 // Positions count characters of the document, a paragraph end and a picture
@@ -100,6 +102,34 @@ public:
     // Inserts a picture file at the caret (PNG/JPEG kept as they are).
     bool InsertPicture(const QString &path, QString *error = nullptr);
 
+    // The caret and selection. Qt's text control finds the caret's line in
+    // the paragraph's own layout; a paragraph laid out in pieces has none,
+    // and asking would lay all of it out. While the text holds such a
+    // paragraph the box keeps the caret itself (LongTextControl), and these
+    // give and take that one; Qt's own have no caret meanwhile.
+    QTextCursor textCursor() const;
+    void setTextCursor(const QTextCursor &cursor);
+    void ensureCursorVisible();
+    QRect cursorRect() const;
+    QRect cursorRect(const QTextCursor &cursor) const;
+    QTextCursor cursorForPosition(const QPoint &pos) const;
+    void moveCursor(QTextCursor::MoveOperation op, QTextCursor::MoveMode mode = QTextCursor::MoveAnchor);
+    QTextCharFormat currentCharFormat() const;
+    void setCurrentCharFormat(const QTextCharFormat &format);
+    void mergeCurrentCharFormat(const QTextCharFormat &modifier);
+    // Selects from `anchor` to `position` as they are laid out now.
+    void select(int anchor, int position);
+    bool keepsOwnCaret() const { return m_own != nullptr; }
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const;
+
+public slots:
+    void undo();
+    void redo();
+    void cut();
+    void copy();
+    void selectAll();
+
 signals:
     // Any change of the content, typing and formatting alike.
     void Change();
@@ -118,7 +148,14 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
     void changeEvent(QEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void inputMethodEvent(QInputMethodEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+    void dragMoveEvent(QDragMoveEvent *e) override;
+    void dropEvent(QDropEvent *e) override;
     void contextMenuEvent(QContextMenuEvent *e) override;
     QMimeData *createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
@@ -127,6 +164,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    friend class LongTextControl;
+    // The box's own caret from Qt's, and back.
+    void enterOwnCaret(const QTextCursor &at);
+    void leaveOwnCaret();
     QTextCharFormat charFormatAt(int pos) const;
     bool insertRtf(QTextCursor &c, const QByteArray &bytes);
     // Pasted HTML at `c`, its pictures embedded (or left out when they cannot be).
@@ -155,7 +196,7 @@ private:
     void layoutSlice();
     // The text is laid out as far as `pos`.
     bool laidOutTo(int pos) const;
-    bool laidOut(const QTextBlock &block) const; // by the layout in use
+    bool laidOutAt(int pos) const; // by the layout in use
     // Carries out a move that waited for the layout, once it got that far.
     void finishPendingMove();
     void cancelPendingMove();
@@ -196,4 +237,6 @@ private:
     int m_scrollAtChange = -1; // the scroll bar's value as a change began
     bool m_keepingPlace = false;
     plaintext::Form m_textForm;
+    QObject *m_control = nullptr;  // Qt's text control inside the box
+    LongTextControl *m_own = nullptr; // the caret while the box keeps its own
 };

@@ -176,7 +176,7 @@ QImage drawn(QTextDocument *doc, qreal top, int width, int height, int cursor, c
 // Without `hits`, where points hit is left out: where a paragraph's tall
 // line reaches into the next one's, Qt's layout gives the point to one or
 // the other by where it happened to keep a mark while laying out.
-QString difference(QTextDocument *qt, QTextDocument *own, int viewWidth, bool hits = true)
+QString difference(QTextDocument *qt, QTextDocument *own, int viewWidth, bool hits = true, int hitStep = 5)
 {
     layOutAll(qt);
     layOutAll(own);
@@ -199,8 +199,8 @@ QString difference(QTextDocument *qt, QTextDocument *own, int viewWidth, bool hi
             return QStringLiteral("block %1: %2 against %3").arg(x.blockNumber()).arg(rectText(ra), rectText(rb));
     }
     const int width = qMax(viewWidth, qCeil(sa.width()));
-    for (int y = -6; hits && y < sa.height() + 8; y += 5) {
-        for (int x = -6; x < width + 8; x += 9) {
+    for (int y = -6; hits && y < sa.height() + 8; y += hitStep) {
+        for (int x = -6; x < width + 8; x += hitStep > 5 ? qMax(9, width / 40) : 9) {
             const QPointF pt(x + 0.3, y + 0.7);
             for (Qt::HitTestAccuracy acc : {Qt::FuzzyHit, Qt::ExactHit}) {
                 const int ha = a->hitTest(pt, acc);
@@ -292,6 +292,10 @@ class TestLongTextLayout : public QObject {
 private slots:
     void sameAsQt_data();
     void sameAsQt();
+    void longRunsSameAsQt_data();
+    void longRunsSameAsQt();
+    void longParagraphSameAsQt_data();
+    void longParagraphSameAsQt();
     void editsSameAsQt_data();
     void editsSameAsQt();
     void randomEditsSameAsQt_data();
@@ -301,6 +305,10 @@ private slots:
     void boxTableBringsQtLayoutBack();
     void boxLooksAsWithQtLayout_data();
     void boxLooksAsWithQtLayout();
+    void boxLongParagraphActsAsWithQtLayout_data();
+    void boxLongParagraphActsAsWithQtLayout();
+    void boxLongParagraphOddText_data();
+    void boxLongParagraphOddText();
 };
 
 void TestLongTextLayout::sameAsQt_data()
@@ -346,6 +354,132 @@ void TestLongTextLayout::sameAsQt()
     if (!LongTextLayout::suits(&pair->qt))
         QSKIP("a document with frames keeps Qt's layout");
     const QString diff = difference(&pair->qt, &pair->own, 261);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+}
+
+// A run with no place to break, as in a base64 blob or a minified file.
+static QString run(int length, int seed = 0)
+{
+    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+=";
+    QString s;
+    s.reserve(length);
+    for (int i = 0; i < length; ++i)
+        s += QLatin1Char(digits[(i * 7919 + seed * 31) % 64]);
+    return s;
+}
+
+void TestLongTextLayout::longRunsSameAsQt_data()
+{
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<int>("wrap");
+    const int either = QTextOption::WrapAtWordBoundaryOrAnywhere;
+    QTest::newRow("narrow") << qreal(261) << either;
+    QTest::newRow("wide") << qreal(1900) << either;
+    QTest::newRow("words only") << qreal(261) << int(QTextOption::WordWrap);
+    QTest::newRow("anywhere") << qreal(261) << int(QTextOption::WrapAnywhere);
+    QTest::newRow("no wrap") << qreal(0) << int(QTextOption::NoWrap);
+}
+
+// Runs with no place to break, alone and among words, in a colour of their
+// own, right to left, after a tab, with an indent: broken where Qt breaks them.
+void TestLongTextLayout::longRunsSameAsQt()
+{
+    QFETCH(qreal, width);
+    QFETCH(int, wrap);
+    auto pair = makePair([](QTextDocument *doc) {
+        QTextCursor c(doc);
+        c.insertText(run(6000));
+        c.insertBlock();
+        c.insertText(QStringLiteral("Words before ") + run(3000, 1) + QStringLiteral(" and words after it, ") + run(300, 2)
+                     + QStringLiteral(" then ") + run(257, 3) + QStringLiteral(" and ") + run(255, 4) + QStringLiteral(" end."));
+        c.insertBlock();
+        QTextCharFormat red;
+        red.setForeground(Qt::red);
+        c.insertText(run(900, 5));
+        c.insertText(run(700, 6), red);
+        c.insertText(run(900, 7), QTextCharFormat());
+        c.insertBlock();
+        QString hebrew;
+        for (int i = 0; i < 1200; ++i)
+            hebrew += QChar(0x05D0 + i % 27);
+        QTextBlockFormat rtl;
+        rtl.setLayoutDirection(Qt::RightToLeft);
+        c.insertBlock(rtl);
+        c.insertText(hebrew + QStringLiteral(" 12345 ") + run(800, 8));
+        QTextBlockFormat indented;
+        indented.setLeftMargin(30);
+        indented.setTextIndent(-20);
+        c.insertBlock(indented);
+        c.insertText(QStringLiteral("\t") + run(2000, 9) + QStringLiteral("\tafter a tab ") + run(400, 10));
+        c.insertBlock(QTextBlockFormat());
+        c.insertText(run(1500, 11) + QStringLiteral("/") + run(1500, 12) + QStringLiteral("-") + run(600, 13));
+    }, width, QTextOption::WrapMode(wrap), 96);
+    const QString diff = difference(&pair->qt, &pair->own, 261);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+}
+
+// A paragraph of some hundred thousand characters: words in formats of
+// their own, tabs, a picture, a run with no place to break.
+static void longParagraph(QTextDocument *doc, int length)
+{
+    QImage picture(30, 22, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    doc->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("pic://long")), picture);
+    QTextCursor c(doc);
+    // In one edit: a cursor moved outside one reads the paragraph it is in anew.
+    c.beginEditBlock();
+    c.insertText(QStringLiteral("A short paragraph before it."));
+    c.insertBlock();
+    QTextCharFormat plain, bold, big, red;
+    bold.setFontWeight(QFont::Bold);
+    big.setFontPointSize(15);
+    red.setForeground(Qt::red);
+    int n = 0;
+    while (c.position() - c.block().position() < length) {
+        c.insertText(QStringLiteral("Sentence %1 of the long paragraph, ").arg(++n), plain);
+        c.insertText(QStringLiteral("bold words"), bold);
+        c.insertText(QStringLiteral(" and "), plain);
+        c.insertText(QStringLiteral("larger ones"), big);
+        c.insertText(QStringLiteral(", a\ttab and a "), plain);
+        c.insertText(QStringLiteral("red phrase. "), red);
+        if (n % 97 == 0) {
+            QTextImageFormat img;
+            img.setName(QStringLiteral("pic://long"));
+            c.insertImage(img);
+        }
+        if (n % 211 == 0)
+            c.insertText(run(1200, n) + QStringLiteral(" "), plain);
+    }
+    c.insertBlock();
+    c.insertText(QStringLiteral("A short paragraph after it."), plain);
+    c.endEditBlock();
+}
+
+void TestLongTextLayout::longParagraphSameAsQt_data()
+{
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<int>("wrap");
+    const int either = QTextOption::WrapAtWordBoundaryOrAnywhere;
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("narrow") << qreal(261) << either << 96;
+    QTest::newRow("wide") << qreal(900) << either << 96;
+    QTest::newRow("120 dpi") << qreal(300) << either << 120;
+    QTest::newRow("words only") << qreal(261) << int(QTextOption::WordWrap) << 96;
+}
+
+// Laid out from its start, a paragraph laid out in pieces looks as Qt lays
+// it out whole: the same lines, places, hits and pixels.
+void TestLongTextLayout::longParagraphSameAsQt()
+{
+    QFETCH(qreal, width);
+    QFETCH(int, wrap);
+    QFETCH(int, dpi);
+    auto pair = makePair([](QTextDocument *doc) { longParagraph(doc, 3 * LongParagraph::kLongChars / 2); }, width,
+                         QTextOption::WrapMode(wrap), dpi);
+    layOutAll(&pair->own);
+    auto *own = qobject_cast<LongTextLayout *>(pair->own.documentLayout());
+    QVERIFY(own->isLong(pair->own.findBlockByNumber(1)));
+    const QString diff = difference(&pair->qt, &pair->own, 261, true, 23);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
 }
 
@@ -656,6 +790,197 @@ void TestLongTextLayout::boxLooksAsWithQtLayout()
         qt.save(QDir::tempPath() + QStringLiteral("/longtext-box-qt.png"));
     }
     QVERIFY2(own == qt, "the views differ (images in the temporary folder)");
+}
+
+void TestLongTextLayout::boxLongParagraphActsAsWithQtLayout_data()
+{
+    QTest::addColumn<int>("wrap");
+    QTest::newRow("wrapped at the window") << int(RichTextBox::WrapWindow);
+    QTest::newRow("wrapped at the page") << int(RichTextBox::WrapPage);
+}
+
+// A paragraph long enough to be laid out in pieces (the box keeps its own
+// caret then): the same keys and clicks give the caret, selection and
+// pixels they give with Qt's layout, which a table at the end keeps.
+void TestLongTextLayout::boxLongParagraphActsAsWithQtLayout()
+{
+    QFETCH(int, wrap);
+    TestEnv env;
+    QApplication::setCursorFlashTime(0);
+    QByteArray words;
+    for (int n = 1; words.size() < LongParagraph::kLongChars + 6000; ++n) {
+        words += "Sentence " + QByteArray::number(n) + " of the paragraph, {\\b bold words} and more. ";
+        if (n % 150 == 0)
+            words += run(1200, n).toLatin1() + ' ';
+    }
+    const auto session = [&](bool table, QImage *view, int *anchor, int *position, int *undoSteps) {
+        QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\pard\\f0\\fs20 A first line.\\par\\pard "
+            + words + "\\par\\pard A last line.\\par";
+        if (table)
+            rtf += "\\pard\\trowd\\cellx1500\\cellx3000 \\intbl one\\cell two\\cell\\row\\pard the end\\par";
+        rtf += "}";
+        RichTextBox box;
+        box.setWrapMode(RichTextBox::WrapMode(wrap));
+        box.resize(261, 293);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(box.loadRtfBytes(rtf));
+        QCOMPARE(qobject_cast<LongTextLayout *>(box.document()->documentLayout()) != nullptr, !table);
+        box.activateWindow();
+        box.setFocus();
+        QTRY_VERIFY(box.hasFocus());
+        QTest::keyClick(&box, Qt::Key_Down);
+        QTest::keyClick(&box, Qt::Key_End);
+        QTest::keyClicks(&box, QStringLiteral("typed"));
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(&box, Qt::Key_PageDown);
+        QTest::keyClick(&box, Qt::Key_Right, Qt::ControlModifier);
+        QTest::keyClick(&box, Qt::Key_Return);
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        // Away from the end, where the table makes the two differ.
+        QTest::keyClick(&box, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(&box, Qt::Key_Down);
+        QTest::keyClick(&box, Qt::Key_Down);
+        QTest::keyClick(&box, Qt::Key_PageDown);
+        QTest::keyClick(&box, Qt::Key_PageDown);
+        QTest::keyClick(&box, Qt::Key_Up, Qt::ShiftModifier);
+        QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier | Qt::ControlModifier);
+        QTest::keyClicks(&box, QStringLiteral("over"));
+        QTest::mouseClick(box.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(61, 97));
+        QTest::mouseDClick(box.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(121, 157));
+        QTest::keyClick(&box, Qt::Key_Down, Qt::ShiftModifier);
+        QApplication::processEvents();
+        *view = box.viewport()->grab().toImage();
+        *anchor = box.textCursor().anchor();
+        *position = box.textCursor().position();
+        // Erasing both ways, typing, a new paragraph and typing again: as
+        // many undo steps back to the text as with Qt's control.
+        QTest::keyClick(&box, Qt::Key_Right);
+        const QString before = box.document()->toPlainText();
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QTest::keyClick(&box, Qt::Key_Delete);
+        QTest::keyClicks(&box, QStringLiteral("xy"));
+        QTest::keyClick(&box, Qt::Key_Return);
+        QTest::keyClicks(&box, QStringLiteral("zw"));
+        QTest::keyClick(&box, Qt::Key_Left);
+        QTest::keyClick(&box, Qt::Key_Delete);
+        *undoSteps = 0;
+        while (box.document()->toPlainText() != before && *undoSteps < 20) {
+            QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+            ++*undoSteps;
+        }
+    };
+    QImage own, qt;
+    int ownAnchor = 0, ownPosition = 0, qtAnchor = 0, qtPosition = 0, ownUndo = 0, qtUndo = 0;
+    session(false, &own, &ownAnchor, &ownPosition, &ownUndo);
+    if (QTest::currentTestFailed())
+        return;
+    session(true, &qt, &qtAnchor, &qtPosition, &qtUndo);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(ownUndo, qtUndo);
+    QCOMPARE(ownAnchor, qtAnchor);
+    QCOMPARE(ownPosition, qtPosition);
+    if (own != qt) {
+        own.save(QDir::tempPath() + QStringLiteral("/longpara-box-own.png"));
+        qt.save(QDir::tempPath() + QStringLiteral("/longpara-box-qt.png"));
+    }
+    QVERIFY2(own == qt, "the views differ (images in the temporary folder)");
+}
+
+// A paragraph of odd text: combining marks, surrogate pairs and right to left
+// letters where a line too long to keep whole is cut, an empty paragraph,
+// one just long enough for our layout. Keys over the cuts, the whole text
+// deleted, undone and redone give back the text as it was, with no crash.
+void TestLongTextLayout::boxLongParagraphOddText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("wrap");
+    const int cut = LongParagraph::kLineChars;
+    const auto around = [](int length, const QString &unit) {
+        QString s;
+        while (s.size() < length)
+            s += unit;
+        return s;
+    };
+    const QString combining = around(LongParagraph::kLongChars + 3 * cut, QStringLiteral("e\u0301\u0302\u0323"));
+    const QString pairs = around(LongParagraph::kLongChars + 3 * cut, QString::fromUcs4(U"\U0001F600\U00010348a"));
+    const QString rtl = around(LongParagraph::kLongChars + 3 * cut, QStringLiteral("\u05D0\u05D1\u05D2 \u0627\u0644\u0639abc "));
+    for (int wrap : {int(RichTextBox::WrapNone), int(RichTextBox::WrapWindow)}) {
+        const char *w = wrap == RichTextBox::WrapNone ? "not wrapped" : "wrapped";
+        QTest::newRow(qPrintable(QStringLiteral("combining marks, %1").arg(QLatin1String(w)))) << combining << wrap;
+        QTest::newRow(qPrintable(QStringLiteral("surrogate pairs, %1").arg(QLatin1String(w)))) << pairs << wrap;
+        QTest::newRow(qPrintable(QStringLiteral("right to left, %1").arg(QLatin1String(w)))) << rtl << wrap;
+        QTest::newRow(qPrintable(QStringLiteral("empty paragraphs around, %1").arg(QLatin1String(w))))
+            << (QStringLiteral("\n\n") + run(LongParagraph::kLongChars + 1) + QStringLiteral("\n\n")) << wrap;
+        QTest::newRow(qPrintable(QStringLiteral("just long enough for our layout, %1").arg(QLatin1String(w))))
+            << run(16 * 1024 + 1) << wrap;
+    }
+}
+
+void TestLongTextLayout::boxLongParagraphOddText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, wrap);
+    TestEnv env;
+    RichTextBox box;
+    box.setWrapMode(RichTextBox::WrapMode(wrap));
+    box.resize(261, 293);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.setText(text);
+    QVERIFY(qobject_cast<LongTextLayout *>(box.document()->documentLayout()));
+    box.activateWindow();
+    box.setFocus();
+    QTRY_VERIFY(box.hasFocus());
+    const QString original = box.document()->toPlainText();
+    const auto valid = [&box] {
+        const QTextCursor c = box.textCursor();
+        const int last = box.document()->characterCount() - 1;
+        return c.anchor() >= 0 && c.anchor() <= last && c.position() >= 0 && c.position() <= last;
+    };
+    // Along the first lines and across the cuts, a character and a word at a time.
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(&box, Qt::Key_Down);
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(&box, Qt::Key_End);
+        QTest::keyClick(&box, Qt::Key_Right);
+        QTest::keyClick(&box, Qt::Key_Right, Qt::ControlModifier);
+        QTest::keyClick(&box, Qt::Key_Left);
+        QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier | Qt::ControlModifier);
+        QVERIFY(valid());
+    }
+    // A change at a cut, taken back.
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClick(&box, Qt::Key_Delete);
+    QTest::keyClicks(&box, QStringLiteral("xy"));
+    QVERIFY(valid());
+    for (int i = 0; i < 8; ++i)
+        QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(box.document()->toPlainText(), original);
+    // To the end and back, then the whole text deleted, undone and redone.
+    QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(&box, Qt::Key_PageUp, Qt::ShiftModifier);
+    QVERIFY(valid());
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_Delete);
+    QCOMPARE(box.document()->toPlainText(), QString());
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClick(&box, Qt::Key_Right);
+    QTest::keyClick(&box, Qt::Key_Down);
+    QVERIFY(valid());
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(box.document()->toPlainText(), original);
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(box.document()->toPlainText(), QString());
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(box.document()->toPlainText(), original);
+    QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(valid());
+    QApplication::processEvents();
+    QVERIFY(!box.viewport()->grab().isNull());
 }
 
 QTEST_MAIN(TestLongTextLayout)
