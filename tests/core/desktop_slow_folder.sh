@@ -22,7 +22,7 @@ limit_ms=100
 share=$work/share
 mkdir -p "$share/home"
 switch=$work/slow-ms   # the wait of every call on the share, in ms
-calls=$work/slow.log   # one line per call that waited
+calls=$work/slow.log   # one line per call that waited, its wait last
 slow() { echo "$1" >"$switch"; }
 # waited_on THREAD: how many calls waited on that thread ("main" or "other").
 waited_on() { [ -f "$calls" ] && awk -v t="$1" '$2 == t' "$calls" | wc -l || echo 0; }
@@ -96,13 +96,17 @@ fi
 
 # The server stops answering: every call hangs. The program still ends on
 # SIGTERM, without waiting for the look under way.
-slow 3600000
+# Lines are counted from before the switch (a call that began between the
+# switch and the count would hang there uncounted), and only a call that
+# began with the hang's wait counts (one begun just before waits a second).
 before=$(wc -l <"$calls")
+slow 3600000
+hung() { tail -n +$((before + 1)) "$calls" | grep -q ' 3600000$'; }
 for _ in $(seq 600); do
-  [ "$(wc -l <"$calls")" -gt "$before" ] && break
+  hung && break
   sleep 0.1
 done
-[ "$(wc -l <"$calls")" -gt "$before" ] || fail "no look at the lock began on the hung folder"
+hung || fail "no look at the lock began on the hung folder"
 kill -TERM "$app"
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 ! kill -0 "$app" 2>/dev/null || fail "the program did not end within 10 s while a look at the hung folder went on"

@@ -7,7 +7,7 @@
  *   SLOW_FOLDER_SWITCH=F   a file outside it holding the wait in
  *                          milliseconds; no file (or 0): no wait
  *   SLOW_FOLDER_LOG=F      each wait appends "<thread id> <main|other>
- *                          <call> <path>" when it begins
+ *                          <call> <path> <wait in ms>" when it begins
  *
  * Calls on a file descriptor count by the path the descriptor was opened
  * with. What the switch and the log need goes through raw system calls, so
@@ -90,7 +90,8 @@ static void slowDown(const char *call, int dirfd, const char *name)
         if (fd >= 0) {
             char line[PATH_MAX + 128];
             long tid = syscall(SYS_gettid);
-            int len = snprintf(line, sizeof line, "%ld %s %s %s\n", tid, tid == getpid() ? "main" : "other", call, path);
+            int len = snprintf(line, sizeof line, "%ld %s %s %s %ld\n", tid, tid == getpid() ? "main" : "other", call,
+                               path, ms);
             syscall(SYS_write, fd, line, (size_t)len);
             syscall(SYS_close, fd);
         }
