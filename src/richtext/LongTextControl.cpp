@@ -702,26 +702,25 @@ void LongTextControl::insertPlainText(const QString &text)
 
 void LongTextControl::setCurrentCharFormat(const QTextCharFormat &format)
 {
-    const QTextCursor before = m_cursor;
-    if (m_cursor.hasSelection()) {
-        beginEdit(Edit::None);
-        m_cursor.setCharFormat(format);
-        endEdit(Edit::None);
-    } else {
-        m_cursor.setCharFormat(format);
-    }
-    changed(before);
+    applyCharFormat([&format](QTextCursor &c) { c.setCharFormat(format); });
 }
 
 void LongTextControl::mergeCurrentCharFormat(const QTextCharFormat &format)
 {
+    applyCharFormat([&format](QTextCursor &c) { c.mergeCharFormat(format); });
+}
+
+void LongTextControl::applyCharFormat(const std::function<void(QTextCursor &)> &apply)
+{
+    // Over a selection an edit of its own (one undo step); without one, the
+    // format the next typed text takes.
     const QTextCursor before = m_cursor;
     if (m_cursor.hasSelection()) {
         beginEdit(Edit::None);
-        m_cursor.mergeCharFormat(format);
+        apply(m_cursor);
         endEdit(Edit::None);
     } else {
-        m_cursor.mergeCharFormat(format);
+        apply(m_cursor);
     }
     changed(before);
 }

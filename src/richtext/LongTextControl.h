@@ -101,6 +101,7 @@ private:
     void endEdit(Edit kind);
     void typeText(const QString &text);
     void removeRange(int from, int to, Edit kind);
+    void applyCharFormat(const std::function<void(QTextCursor &)> &apply);
     void selectWordAt(int pos);
     void extendTo(int pos);
     void setClipboardSelection();
