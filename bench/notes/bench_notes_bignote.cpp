@@ -18,6 +18,7 @@
 //   bench_notes_bignote [sizes in MB, default "5 20 50"]
 //   MALVORIN_BENCH_SKIP_50MB=1 leaves the 50 MB note out.
 #include "../support/BenchRichText.h"
+#include "../support/BenchChild.h"
 #include "../support/BenchSupport.h"
 #include "core/Forms.h"
 #include "notes/frmnotes2.h"
@@ -192,40 +193,20 @@ const char *const kRunArgs[] = {"--child", "--child-first", "--child-short"};
 // reached is missing; "frozen" holds how long it was silent when ended.
 QMap<QString, double> runSide(const QString &side, int mb, Run run = Run::Full)
 {
-    QMap<QString, double> got;
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(QCoreApplication::applicationFilePath(),
             {QLatin1String(kRunArgs[int(run)]), side, QString::number(mb)});
     p.waitForStarted();
-    QElapsedTimer silence;
-    silence.start();
-    QByteArray pending;
-    while (true) {
-        if (p.waitForReadyRead(500)) {
-            pending += p.readAllStandardOutput();
-            silence.restart();
-            int nl;
-            while ((nl = pending.indexOf('\n')) >= 0) {
-                const QByteArray line = pending.left(nl).trimmed();
-                pending.remove(0, nl + 1);
-                const QList<QByteArray> parts = line.split(' ');
-                if (parts.size() == 2 && parts[0] != "size")
-                    got.insert(QString::fromLatin1(parts[0]), parts[1].toDouble());
-                else if (line != "alive")
-                    std::fprintf(stderr, "%s %d MB: %s\n", qPrintable(side), mb, line.constData());
-            }
-        }
-        if (p.state() == QProcess::NotRunning)
-            break;
-        if (silence.elapsed() > kSilentLimitMs) {
-            got.insert(QStringLiteral("frozen"), double(silence.elapsed()));
-            p.kill();
-            p.waitForFinished();
-            break;
-        }
-    }
-    return got;
+    // Other lines than measures are the child's own news, passed on.
+    return bench::childMeasures(p, 500, kSilentLimitMs, [&](const QByteArray &line) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() == 2 && parts[0] != "size")
+            return false;
+        if (line != "alive")
+            std::fprintf(stderr, "%s %d MB: %s\n", qPrintable(side), mb, line.constData());
+        return true;
+    });
 }
 
 bool sideRow(const QString &measure, const QMap<QString, double> &ours, const QMap<QString, double> &qt,

@@ -14,6 +14,7 @@
 // rows say "over" that time. Every keystroke row has a target of 100 ms;
 // the others must not take longer than the reference.
 //   bench_notes_longline [1m|10m|50mb ...]   (default: all three)
+#include "../support/BenchChild.h"
 #include "../support/BenchSupport.h"
 #include "core/Forms.h"
 #include "notes/frmnotes2.h"
@@ -202,36 +203,11 @@ int child(const QString &side, const Note &note)
 // Runs one side in a child; its measures by name, "frozen" when it was ended.
 QMap<QString, double> runSide(const QString &side, const Note &note)
 {
-    QMap<QString, double> got;
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), side, QLatin1String(note.key)});
     p.waitForStarted();
-    QElapsedTimer silence;
-    silence.start();
-    QByteArray pending;
-    while (true) {
-        if (p.waitForReadyRead(200)) {
-            pending += p.readAllStandardOutput();
-            silence.restart();
-            int nl;
-            while ((nl = pending.indexOf('\n')) >= 0) {
-                const QList<QByteArray> parts = pending.left(nl).trimmed().split(' ');
-                pending.remove(0, nl + 1);
-                if (parts.size() == 2)
-                    got.insert(QString::fromLatin1(parts[0]), parts[1].toDouble());
-            }
-        }
-        if (p.state() == QProcess::NotRunning)
-            break;
-        if (silence.elapsed() > kSilentLimitMs) {
-            got.insert(QStringLiteral("frozen"), double(silence.elapsed()));
-            p.kill();
-            p.waitForFinished();
-            break;
-        }
-    }
-    return got;
+    return bench::childMeasures(p, 200, kSilentLimitMs);
 }
 
 QString shown(const QMap<QString, double> &m, const QString &key)
